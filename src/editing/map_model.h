@@ -1,0 +1,115 @@
+// The image map held in memory: the HotSpot table, the map's own properties and
+// the document flags, with the primitives that add, remove and reorder HotSpots.
+//
+// Pure standard C++: nothing here knows of a window system, so the file formats,
+// the tools and the tests use it alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// Capacities, kept together so that every limit check names the same figure.
+// Every count still fits a signed 16-bit value.
+inline constexpr int kMaxHotSpots = 32767;
+inline constexpr int kMaxPolygonPoints = 16383;
+inline constexpr int kMaxPolygonValues = 2 * kMaxPolygonPoints;
+// Texts (URLs, names, messages) keep their first 255 characters.
+inline constexpr std::size_t kMaxTextChars = 255;
+// "Nothing selected". Any value above LastHotSpot() means no selection.
+inline constexpr std::uint16_t kNoSelection = 65535;
+
+// The kind code of a HotSpot, stored as its character. Other codes can occur in
+// principle (writers skip them), so the enumeration is open.
+enum class HotSpotKind : char { Polygon = 'p', Rectangle = 'r', Circle = 'c' };
+
+// The format of a map, passed around as its character code.
+enum class MapType : char { NCSA = 'n', CERN = 'c', HTML = 'h' };
+
+struct HotSpot {
+    HotSpotKind Kind = HotSpotKind::Rectangle;
+    // x,y pairs: value 2k is the x and value 2k+1 the y of point k. Rectangles and
+    // circles use values 0 to 3; polygons values 0 to LastCoord.
+    std::vector<std::int16_t> Coords = std::vector<std::int16_t>(4, 0);
+    // Polygons only: index of the last value in use, 2n - 1 for n vertices.
+    std::int16_t LastCoord = -1;
+    std::string URL;  // UTF-8, at most kMaxTextChars characters
+
+    bool operator==(const HotSpot&) const = default;
+
+    // The value at index i, 0 when the entry holds no such value.
+    std::int16_t Value(std::size_t i) const { return i < Coords.size() ? Coords[i] : 0; }
+    void SetValue(std::size_t i, std::int16_t v);
+};
+
+// Number of complete x,y pairs of a polygon (an odd trailing value is ignored).
+int PolygonPointCount(const HotSpot& h);
+
+// A HotSpot's whole content travels with it: kind, values, LastCoord and URL.
+struct HotSpotClipboard {
+    HotSpot Entry;
+    bool ClipboardFull = false;  // set by Copy and Cut, never cleared
+
+    void Put(const HotSpot& h) {
+        Entry = h;
+        ClipboardFull = true;
+    }
+};
+
+class MapDocument {
+public:
+    // Table order is z-order: index 0 is the front.
+    std::vector<HotSpot> HotSpots;
+    std::uint16_t SelectedHotSpot = kNoSelection;
+    std::string DefaultURL;
+    std::string MapFileName;
+    std::string MapName;
+    quorvel::MapType MapType = quorvel::MapType::NCSA;
+    bool ImageLoaded = false;
+    bool MapOpen = false;
+    bool MapModified = false;
+    bool MapUntitled = false;
+
+    // Index of the last entry in use; -1 for an empty table.
+    int LastHotSpot() const { return static_cast<int>(HotSpots.size()) - 1; }
+    // A selection counts only while it is not above LastHotSpot().
+    bool HasSelection() const { return static_cast<int>(SelectedHotSpot) <= LastHotSpot(); }
+    bool IsFull() const { return static_cast<int>(HotSpots.size()) >= kMaxHotSpots; }
+
+    const std::string& URL(int i) const { return HotSpots.at(static_cast<std::size_t>(i)).URL; }
+    void SetURL(int i, std::string_view url);
+
+    // The primitives. None sets MapModified or repaints; callers do. Indices are
+    // in 0..LastHotSpot() unless stated. The two that add an entry refuse (return
+    // false, change nothing) when the table is full.
+    bool AppendHotSpot(HotSpotKind kind, std::vector<std::int16_t> values, std::int16_t lastCoord,
+                       const std::string* url = nullptr);
+    bool AppendHotSpot(HotSpot h);  // the whole entry, URL included
+    void RemoveHotSpot(int i);
+    void MoveLastTo(int k);
+    void MoveToFront(int i);
+    void MoveToBack(int i);
+    bool InsertAtFront(const HotSpot& h);
+    void RemoveVertex(int i, int j);
+    void ClearHotSpots();
+
+private:
+    void Select(int i) { SelectedHotSpot = static_cast<std::uint16_t>(i); }
+};
+
+// Euclidean distance between the centre (values 0, 1) and the stored point on the
+// circle (values 2, 3); the squared distance is formed without 16-bit wrap-around.
+double CircleRadius(const HotSpot& h);
+double Distance(int x0, int y0, int x1, int y1);
+
+// Nearest integer, an exact half going to the even neighbour.
+long RoundHalfEven(double x);
+
+// The first kMaxTextChars characters of a UTF-8 text. A byte that does not start
+// a valid UTF-8 sequence counts as one character, so nothing is ever cut in half.
+std::string LimitText(std::string_view text, std::size_t maxChars = kMaxTextChars);
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+// Reading one map from an NCSA or CERN map file, or a named map of an HTML page.
+#pragma once
+
+#include <string>
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+
+struct ReadResult {
+    enum class Status { Ok, CannotOpen, ConversionError };
+    Status status = Status::Ok;
+    // For ConversionError: exactly "'WORD' is not a valid integer value".
+    // For CannotOpen: the file and the reason.
+    std::string message;
+    // What had to be left out because it went beyond the model's limits.
+    int droppedHotSpots = 0;
+    int droppedValues = 0;
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Fills `doc` from the file. `type` is the map type character ('n', 'c', 'h';
+// any other reads an empty map). The caller sets the selection, MapType and the
+// document flags, and puts doc.DefaultURL into the Default URL field.
+ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName);
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+// The picture layer: decodes the user's picture (GIF, JPEG, BMP, PCX and what
+// else Qt or GraphicsMagick read) and reports the picture's name.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace quorvel {
+
+// Call once at start-up, before the first picture is read (sets up the
+// GraphicsMagick decoder without its own crash-signal handlers).
+void InitializePictureDecoders(const char* argv0);
+
+// Pictures whose decoded size would pass this many pixels are refused before any
+// large allocation.
+inline constexpr qint64 kMaxPicturePixels = 400'000'000;
+
+struct PictureLoad {
+    QImage image;   // Format_RGB32, opaque; null on failure
+    QString error;  // names the file and the reason; empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+PictureLoad LoadPicture(const QString& path);
+
+// The picture as the editor holds it: its pixels and the file it came from.
+class Picture {
+public:
+    // Loads the file; on failure the picture keeps its previous content and the
+    // error is returned.
+    PictureLoad Load(const QString& path);
+
+    const QImage& Image() const { return image_; }
+    QSize Size() const { return image_.size(); }
+    // The picture's full path, in its own letter case, or "file not found" when
+    // that file no longer exists.
+    QString ImageName() const;
+
+private:
+    QImage image_;
+    QString path_;
+};
+
+}  // namespace quorvel

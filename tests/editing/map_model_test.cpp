@@ -1,0 +1,224 @@
+#include "editing/map_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+HotSpot Rect(int x1, int y1, int x2, int y2, std::string url) {
+    HotSpot h;
+    h.Kind = HotSpotKind::Rectangle;
+    h.Coords = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1), static_cast<std::int16_t>(x2),
+                static_cast<std::int16_t>(y2)};
+    h.URL = std::move(url);
+    return h;
+}
+
+// A table whose entries are told apart by their URLs.
+MapDocument Table(const std::vector<std::string>& urls) {
+    MapDocument doc;
+    int n = 0;
+    for (const auto& u : urls) {
+        EXPECT_TRUE(doc.AppendHotSpot(Rect(n, n, n + 10, n + 10, u)));
+        ++n;
+    }
+    return doc;
+}
+
+std::vector<std::string> Urls(const MapDocument& doc) {
+    std::vector<std::string> out;
+    for (const auto& h : doc.HotSpots) out.push_back(h.URL);
+    return out;
+}
+
+TEST(MapDocument, StartsEmptyWithNothingSelectedAndFlagsClear) {
+    MapDocument doc;
+    EXPECT_EQ(doc.LastHotSpot(), -1);
+    EXPECT_EQ(doc.SelectedHotSpot, kNoSelection);
+    EXPECT_FALSE(doc.HasSelection());
+    EXPECT_FALSE(doc.ImageLoaded || doc.MapOpen || doc.MapModified || doc.MapUntitled);
+    EXPECT_TRUE(doc.DefaultURL.empty() && doc.MapFileName.empty() && doc.MapName.empty());
+}
+
+TEST(MapDocument, SelectionCountsOnlyUpToLastHotSpot) {
+    MapDocument doc = Table({"a", "b"});
+    doc.SelectedHotSpot = 1;
+    EXPECT_TRUE(doc.HasSelection());
+    doc.SelectedHotSpot = 2;  // a stale index above the table means nothing selected
+    EXPECT_FALSE(doc.HasSelection());
+}
+
+TEST(MapDocument, AppendSelectsTheNewEntryAndKeepsAGivenUrlOnly) {
+    MapDocument doc;
+    ASSERT_TRUE(doc.AppendHotSpot(HotSpotKind::Circle, {1, 2, 3, 4}, -1));
+    EXPECT_EQ(doc.SelectedHotSpot, 0);
+    EXPECT_EQ(doc.URL(0), "");
+    const std::string url = "x.htm";
+    ASSERT_TRUE(doc.AppendHotSpot(HotSpotKind::Polygon, {1, 2, 3, 4, 5, 6}, 5, &url));
+    EXPECT_EQ(doc.SelectedHotSpot, 1);
+    EXPECT_EQ(doc.URL(1), "x.htm");
+    EXPECT_EQ(doc.HotSpots[1].LastCoord, 5);
+}
+
+TEST(MapDocument, RemoveOnlyHotSpotLeavesEmptyTable) {
+    MapDocument doc = Table({"a"});
+    doc.RemoveHotSpot(0);
+    EXPECT_EQ(doc.LastHotSpot(), -1);
+    EXPECT_FALSE(doc.HasSelection());
+}
+
+TEST(MapDocument, RemoveMiddleClosesUpWithUrls) {
+    MapDocument doc = Table({"a", "b", "c", "d", "e"});
+    const HotSpot fourth = doc.HotSpots[3];
+    doc.RemoveHotSpot(2);
+    EXPECT_EQ(Urls(doc), (std::vector<std::string>{"a", "b", "d", "e"}));
+    EXPECT_EQ(doc.HotSpots[2], fourth);
+    EXPECT_EQ(doc.SelectedHotSpot, kNoSelection);
+}
+
+struct ReorderCase {
+    const char* name;
+    void (*op)(MapDocument&);
+    std::vector<std::string> expected;
+    int selected;
+};
+
+class Reorder : public ::testing::TestWithParam<ReorderCase> {};
+
+TEST_P(Reorder, RotatesWholeEntriesAndSelects) {
+    const ReorderCase& c = GetParam();
+    MapDocument doc = Table({"A", "B", "C"});
+    const MapDocument before = doc;
+    c.op(doc);
+    EXPECT_EQ(Urls(doc), c.expected);
+    EXPECT_EQ(doc.SelectedHotSpot, c.selected);
+    // Each entry moved whole: its values travelled with its URL.
+    for (const auto& h : doc.HotSpots)
+        for (const auto& b : before.HotSpots)
+            if (b.URL == h.URL) {
+                EXPECT_EQ(h, b);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, Reorder,
+    ::testing::Values(
+        ReorderCase{"MoveLastToLastOnlySelects", [](MapDocument& d) { d.MoveLastTo(2); }, {"A", "B", "C"}, 2},
+        ReorderCase{"MoveLastToFront", [](MapDocument& d) { d.MoveLastTo(0); }, {"C", "A", "B"}, 0},
+        ReorderCase{"MoveLastToMiddle", [](MapDocument& d) { d.MoveLastTo(1); }, {"A", "C", "B"}, 1},
+        ReorderCase{"MoveToFrontOfLast", [](MapDocument& d) { d.MoveToFront(2); }, {"C", "A", "B"}, 0},
+        ReorderCase{"MoveToFrontOfFront", [](MapDocument& d) { d.MoveToFront(0); }, {"A", "B", "C"}, 0},
+        ReorderCase{"MoveToBackOfFront", [](MapDocument& d) { d.MoveToBack(0); }, {"B", "C", "A"}, 2},
+        ReorderCase{"MoveToBackOfBack", [](MapDocument& d) { d.MoveToBack(2); }, {"A", "B", "C"}, 2},
+        ReorderCase{"InsertAtFront",
+                    [](MapDocument& d) { d.InsertAtFront(Rect(0, 0, 1, 1, "N")); },
+                    {"N", "A", "B", "C"},
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MapDocument, InsertAtFrontOfEmptyTable) {
+    MapDocument doc;
+    ASSERT_TRUE(doc.InsertAtFront(Rect(1, 2, 3, 4, "p")));
+    EXPECT_EQ(doc.LastHotSpot(), 0);
+    EXPECT_EQ(doc.SelectedHotSpot, 0);
+    EXPECT_EQ(doc.URL(0), "p");
+}
+
+TEST(MapDocument, RectangleCornersAreKeptAsStored) {
+    MapDocument doc;
+    doc.AppendHotSpot(HotSpotKind::Rectangle, {50, 40, 10, 20}, -1);
+    EXPECT_EQ(doc.HotSpots[0].Coords, (std::vector<std::int16_t>{50, 40, 10, 20}));
+}
+
+TEST(MapDocument, RemoveVertexKeepsOtherPairsInOrder) {
+    MapDocument doc;
+    doc.AppendHotSpot(HotSpotKind::Polygon, {0, 0, 10, 0, 10, 10, 0, 10}, 7);
+    doc.RemoveVertex(0, 2);
+    const HotSpot& h = doc.HotSpots[0];
+    EXPECT_EQ(h.LastCoord, 5);
+    EXPECT_EQ(std::vector<std::int16_t>(h.Coords.begin(), h.Coords.begin() + 6),
+              (std::vector<std::int16_t>{0, 0, 10, 10, 0, 10}));
+}
+
+TEST(MapDocument, ClearHotSpotsEmptiesTableAndSelection) {
+    MapDocument doc = Table({"a", "b"});
+    doc.ClearHotSpots();
+    EXPECT_EQ(doc.LastHotSpot(), -1);
+    EXPECT_EQ(doc.SelectedHotSpot, kNoSelection);
+}
+
+TEST(MapDocument, AddingBeyondCapacityIsRefusedAndChangesNothing) {
+    MapDocument doc;
+    doc.HotSpots.resize(kMaxHotSpots);
+    doc.SelectedHotSpot = 7;
+    EXPECT_FALSE(doc.AppendHotSpot(Rect(0, 0, 1, 1, "x")));
+    EXPECT_FALSE(doc.InsertAtFront(Rect(0, 0, 1, 1, "x")));
+    EXPECT_EQ(doc.LastHotSpot(), kMaxHotSpots - 1);
+    EXPECT_EQ(doc.SelectedHotSpot, 7);
+    // Every count of the table fits a signed 16-bit value.
+    EXPECT_LE(kMaxHotSpots, 32767);
+    EXPECT_LE(kMaxPolygonValues - 1, 32767);
+}
+
+TEST(MapDocument, UrlsKeepTheirFirst255Characters) {
+    MapDocument doc = Table({""});
+    doc.SetURL(0, std::string(300, 'u'));
+    EXPECT_EQ(doc.URL(0).size(), 255u);
+}
+
+struct RadiusCase {
+    int cx, cy, px, py;
+    double radius;
+};
+
+class Radius : public ::testing::TestWithParam<RadiusCase> {};
+
+TEST_P(Radius, IsTheDistanceWithoutWrapAround) {
+    const auto& c = GetParam();
+    HotSpot h;
+    h.Kind = HotSpotKind::Circle;
+    h.Coords = {static_cast<std::int16_t>(c.cx), static_cast<std::int16_t>(c.cy), static_cast<std::int16_t>(c.px),
+                static_cast<std::int16_t>(c.py)};
+    EXPECT_DOUBLE_EQ(CircleRadius(h), c.radius);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, Radius,
+                         ::testing::Values(RadiusCase{0, 0, 300, 400, 500.0}, RadiusCase{0, 0, 3, 4, 5.0},
+                                           RadiusCase{100, 100, 103, 104, 5.0}, RadiusCase{5, 5, 5, 5, 0.0},
+                                           RadiusCase{-32768, 0, 32767, 0, 65535.0}));
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    const std::vector<std::pair<double, long>> cases = {
+        {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {7.0, 7}, {-3.2, -3}, {-3.7, -4}};
+    for (const auto& [x, r] : cases) EXPECT_EQ(RoundHalfEven(x), r) << x;
+}
+
+TEST(LimitText, CountsCharactersNotBytes) {
+    const std::string e_acute = "\xC3\xA9";  // one character, two bytes
+    std::string s;
+    for (int i = 0; i < 300; ++i) s += e_acute;
+    const std::string cut = LimitText(s);
+    EXPECT_EQ(cut.size(), 510u);
+    EXPECT_EQ(LimitText("abc", 2), "ab");
+    // Invalid UTF-8 (Latin-1 bytes) counts byte by byte.
+    EXPECT_EQ(LimitText(std::string(300, '\xE9')).size(), 255u);
+    // A sequence cut short by the end of the text is never completed or split.
+    EXPECT_EQ(LimitText("a\xE2\x82", 2), "a\xE2");
+}
+
+TEST(PolygonPointCount, UsesCompletePairsOnly) {
+    HotSpot h;
+    h.Kind = HotSpotKind::Polygon;
+    h.Coords = {1, 2, 3, 4, 5};
+    h.LastCoord = 4;
+    EXPECT_EQ(PolygonPointCount(h), 2);
+    h.LastCoord = -1;
+    EXPECT_EQ(PolygonPointCount(h), 0);
+}
+
+}  // namespace
+}  // namespace quorvel
