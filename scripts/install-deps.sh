@@ -9,7 +9,7 @@ packages=(
   libgraphicsmagick++1-dev graphicsmagick
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils x11-apps python3
+  xvfb xauth xdotool x11-utils x11-apps python3 fonts-dejavu-core
 )
 
 missing=()

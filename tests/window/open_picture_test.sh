@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The finished editor in a real window: at start it asks for a picture; the
+# picture chosen in that dialog is shown at its own size; Exit closes it.
+set -euo pipefail
+editor=$1
+find_subimage=$2
+source "$(dirname "$0")/window_lib.sh"
+make_private_home
+
+# A picture no screen shows by chance: stripes of three colours.
+gm convert -size 90x60 xc:'#1f8a4c' -fill '#d1242f' -draw 'rectangle 0,0 29,59' \
+  -fill '#2457d6' -draw 'rectangle 60,0 89,59' "$work/stripes.bmp"
+gm convert "$work/stripes.bmp" "$work/expected.png"
+
+start_editor
+dialog=$(wait_window '^Open Image$')
+focus_window "$dialog"
+xdotool type --delay 20 "$work/stripes.bmp"
+xdotool key Return
+main=$(wait_window '^Quorvel - Untitled$')
+sleep 0.5
+screenshot "$work/shot.png"
+"$find_subimage" "$work/shot.png" "$work/expected.png" >/dev/null \
+  || fail "the picture is not shown on the screen"
+
+focus_window "$main"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+wait_editor_exit
+echo "ok: picture shown, editor closed"
