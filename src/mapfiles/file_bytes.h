@@ -1,0 +1,64 @@
+// Read-only, block-wise access to the bytes of a file, with 64-bit positions.
+//
+// The file is opened for reading only, so read-only files are searched and read
+// like any other. Two buffers are kept: the scan block, handed out as a view for
+// sequential scanning, and a small peek window for the look-ahead of a match
+// that runs past the scan block, so peeking never invalidates the scan view.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+inline constexpr std::size_t kScanBlockBytes = 256 * 1024;
+
+class FileBytes {
+public:
+    // Opens the file; check IsOpen(). `blockBytes` is the size of the scan block
+    // (small values exercise the block edges in tests).
+    explicit FileBytes(const std::string& fileName, std::size_t blockBytes = kScanBlockBytes);
+    ~FileBytes();
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Set when opening or a read failed: "<file>: <reason>".
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    // The bytes from `from` to the end of the block that holds it; empty at the
+    // end of the file, for a negative position, or after a read error. The view
+    // stays valid until the next BlockAt call.
+    std::string_view BlockAt(std::int64_t from);
+
+    // The byte at `pos`; false at or beyond the end of the file.
+    bool At(std::int64_t pos, unsigned char& byte) {
+        if (pos >= scanStart_ && pos - scanStart_ < static_cast<std::int64_t>(scanLen_)) {
+            byte = static_cast<unsigned char>(scan_[static_cast<std::size_t>(pos - scanStart_)]);
+            return true;
+        }
+        return PeekAt(pos, byte);
+    }
+
+private:
+    bool PeekAt(std::int64_t pos, unsigned char& byte);
+    // Fills `buf` from `pos`; the number of bytes read (0 at the end or on error).
+    std::size_t ReadAt(std::int64_t pos, std::vector<char>& buf);
+    void Fail(int err);
+
+    std::string fileName_;
+    int fd_ = -1;
+    std::string error_;
+    std::vector<char> scan_;
+    std::int64_t scanStart_ = 0;
+    std::size_t scanLen_ = 0;
+    std::vector<char> peek_;
+    std::int64_t peekStart_ = 0;
+    std::size_t peekLen_ = 0;
+};
+
+}  // namespace quorvel
