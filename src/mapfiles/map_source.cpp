@@ -1,6 +1,135 @@
 #include "mapfiles/map_source.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace quorvel {
+
+namespace {
+
+std::string Num(long v) { return std::to_string(v); }
+
+// The values of a polygon that count: indices 0 to LastCoord, but never past
+// what the entry actually holds.
+std::size_t PolygonValueCount(const HotSpot& h) {
+    const long wanted = static_cast<long>(h.LastCoord) + 1;
+    if (wanted <= 0) return 0;
+    return std::min(static_cast<std::size_t>(wanted), h.Coords.size());
+}
+
+// A polygon's complete x,y pairs; an odd trailing value has no partner and is
+// left out, so no line ever shows a value that was never set.
+std::size_t PolygonPairCount(const HotSpot& h) { return PolygonValueCount(h) / 2; }
+
+long Radius(const HotSpot& h) { return RoundHalfEven(CircleRadius(h)); }
+
+// "x,y" of point k.
+std::string Pair(const HotSpot& h, std::size_t k) {
+    return Num(h.Value(2 * k)) + "," + Num(h.Value(2 * k + 1));
+}
+
+std::string NcsaLine(const HotSpot& h) {
+    std::string line;
+    switch (h.Kind) {
+        case HotSpotKind::Polygon:
+            line = "poly " + h.URL + " ";
+            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Pair(h, k) + " ";
+            break;
+        case HotSpotKind::Rectangle:
+            line = "rect " + h.URL + " " + Pair(h, 0) + " " + Pair(h, 1) + " ";
+            break;
+        case HotSpotKind::Circle:
+            line = "circle " + h.URL + " " + Pair(h, 0) + " " + Pair(h, 1) + " ";
+            break;
+    }
+    return line;
+}
+
+std::string CernLine(const HotSpot& h) {
+    std::string line;
+    switch (h.Kind) {
+        case HotSpotKind::Polygon:
+            line = "poly ";
+            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += "(" + Pair(h, k) + ") ";
+            line += h.URL;
+            break;
+        case HotSpotKind::Rectangle:
+            line = "rect (" + Pair(h, 0) + ") (" + Pair(h, 1) + ") " + h.URL;
+            break;
+        case HotSpotKind::Circle:
+            line = "circle (" + Pair(h, 0) + ") " + Num(Radius(h)) + " " + h.URL;
+            break;
+    }
+    return line;
+}
+
+std::string HtmlCoords(const HotSpot& h) {
+    std::string coords;
+    switch (h.Kind) {
+        case HotSpotKind::Polygon:
+            for (std::size_t i = 0; i < PolygonValueCount(h); ++i) {
+                if (i > 0) coords += ",";
+                coords += Num(h.Value(i));
+            }
+            break;
+        case HotSpotKind::Rectangle:
+            coords = Pair(h, 0) + "," + Pair(h, 1);
+            break;
+        case HotSpotKind::Circle:
+            coords = Pair(h, 0) + "," + Num(Radius(h));
+            break;
+    }
+    return coords;
+}
+
+const char* HtmlShape(HotSpotKind kind) {
+    switch (kind) {
+        case HotSpotKind::Polygon: return "polygon";
+        case HotSpotKind::Rectangle: return "rect";
+        case HotSpotKind::Circle: return "circle";
+    }
+    return "";
+}
+
+// Kind codes other than the three known ones produce no line.
+bool IsWritable(const HotSpot& h) {
+    return h.Kind == HotSpotKind::Polygon || h.Kind == HotSpotKind::Rectangle || h.Kind == HotSpotKind::Circle;
+}
+
+template <typename LineOf>
+std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) {
+    std::vector<std::string> lines;
+    lines.reserve(doc.HotSpots.size() + 1);
+    for (const HotSpot& h : doc.HotSpots) {
+        if (IsWritable(h)) lines.push_back(lineOf(h));
+    }
+    if (!doc.DefaultURL.empty()) lines.push_back("default " + doc.DefaultURL);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> NcsaLines(const MapDocument& doc) { return ServerSideLines(doc, NcsaLine); }
+
+std::vector<std::string> CernLines(const MapDocument& doc) { return ServerSideLines(doc, CernLine); }
+
+std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
+                                   bool withImgLine) {
+    const std::string name(mapName);
+    std::vector<std::string> lines;
+    lines.reserve(doc.HotSpots.size() + 4);
+    if (withImgLine) lines.push_back("<img src=\"" + PictureFileName(imageName) + "\" usemap=\"#" + name + "\">");
+    lines.push_back("<map name=\"" + name + "\">");
+    for (const HotSpot& h : doc.HotSpots) {
+        if (!IsWritable(h)) continue;
+        lines.push_back(std::string("<area shape=\"") + HtmlShape(h.Kind) + "\" coords=\"" + HtmlCoords(h) +
+                        "\" href=\"" + h.URL + "\">");
+    }
+    lines.push_back(doc.DefaultURL.empty() ? std::string("<area shape=\"default\" nohref>")
+                                           : "<area shape=\"default\" href=\"" + doc.DefaultURL + "\">");
+    lines.push_back("</map>");
+    return lines;
+}
 
 std::string PictureFileName(std::string_view imageName) {
     const auto cut = imageName.find_last_of("/\\:");

@@ -1,0 +1,24 @@
+// Replacing a file's whole content in one step.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mapfiles/file_result.h"
+
+namespace quorvel {
+
+// Writes `pieces`, one after another, into a uniquely named new file beside
+// `fileName` and then puts that file in the target's place in one step. An
+// existing target keeps its name, its mode bits and, where the system allows,
+// its owner and group; a symbolic link is followed and stays a link. On any
+// failure the target is left exactly as it was, no new file remains, and the
+// message names the file and the reason.
+FileResult ReplaceFileContent(const std::string& fileName, const std::vector<std::string_view>& pieces);
+
+// The complete text of a file of lines: every line, the last one included,
+// followed by CR LF.
+std::string LinesText(const std::vector<std::string>& lines);
+
+}  // namespace quorvel

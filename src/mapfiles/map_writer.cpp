@@ -1,0 +1,39 @@
+#include "mapfiles/map_writer.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include "mapfiles/atomic_file.h"
+#include "mapfiles/map_source.h"
+
+namespace quorvel {
+
+namespace {
+
+FileResult WriteLines(const std::string& fileName, const std::vector<std::string>& lines) {
+    const std::string text = LinesText(lines);
+    return ReplaceFileContent(fileName, {text});
+}
+
+}  // namespace
+
+FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
+                        const std::string& mapName, const std::string& imageName) {
+    switch (type) {
+        case MapType::NCSA:
+            return WriteLines(fileName, NcsaLines(doc));
+        case MapType::CERN:
+            return WriteLines(fileName, CernLines(doc));
+        case MapType::HTML:
+            // An existing page gets the map put into it; otherwise the file holds
+            // the map alone.
+            if (QFileInfo::exists(QString::fromStdString(fileName))) {
+                return InsertMapIntoHtml(doc, fileName, mapName, imageName);
+            }
+            return WriteLines(fileName, HtmlLines(doc, imageName, mapName));
+    }
+    return FileResult::Failure("Cannot write \"" + fileName + "\": the map type '" +
+                               std::string(1, static_cast<char>(type)) + "' is not NCSA, CERN or HTML");
+}
+
+}  // namespace quorvel

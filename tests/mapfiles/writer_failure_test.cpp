@@ -1,0 +1,200 @@
+// What the writer does when a file cannot be read or written: the target and
+// every other file stay exactly as they were, and the message names the file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "mapfiles/map_writer.h"
+#include "mapfiles/writer_scratch.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::ChildResult;
+using testing::FolderPicture;
+using testing::PictureOf;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+MapDocument OneCircle() {
+    MapDocument doc;
+    HotSpot h;
+    h.Kind = HotSpotKind::Circle;
+    h.Coords = {50, 50, 53, 54};
+    h.URL = "c.htm";
+    doc.HotSpots.push_back(h);
+    doc.DefaultURL = "home.htm";
+    return doc;
+}
+
+const std::string kPage = "<html>\r\n<body>\r\n<map name=\"nav\">\r\n</map>\r\n</body>\r\n</html>\r\n";
+
+class WriterFailureTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+    // The result of a save that must fail, with the folder unchanged.
+    void ExpectRefused(const ChildResult& r, const FolderPicture& before, const std::string& named) {
+        ASSERT_TRUE(r.ran) << "the restricted child could not be started";
+        EXPECT_FALSE(r.result.ok);
+        EXPECT_THAT(r.result.message, HasSubstr(named));
+        EXPECT_EQ(PictureOf(folder.Path()), before);
+    }
+};
+
+TEST_F(WriterFailureTest, ReadOnlyPageIsLeftAlone) {
+    WriteBytes(Path("page.htm"), kPage);
+    ::chmod(Path("page.htm").c_str(), 0444);
+    ::chmod(folder.Path().c_str(), 0777);  // the folder itself accepts new files
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunWhereModesCount(
+        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
+    ExpectRefused(r, before, Path("page.htm"));
+}
+
+TEST_F(WriterFailureTest, UnreadablePageIsLeftAlone) {
+    WriteBytes(Path("page.htm"), kPage);
+    ::chmod(Path("page.htm").c_str(), 0222);
+    ::chmod(folder.Path().c_str(), 0777);
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunWhereModesCount(
+        [&] { return WriteMapFile(OneCircle(), Path("page.htm"), MapType::HTML, "nav", "logo.gif"); });
+    ExpectRefused(r, before, Path("page.htm"));
+}
+
+TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesThePageAlone) {
+    // The page itself may be written, but its folder takes no new file, so it
+    // cannot be replaced in one step; writing over it in place is not an option.
+    WriteBytes(Path("page.htm"), kPage);
+    ::chmod(Path("page.htm").c_str(), 0666);
+    ::chmod(folder.Path().c_str(), 0555);
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunWhereModesCount(
+        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
+    ExpectRefused(r, before, Path("page.htm"));
+}
+
+TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAMapFileAlone) {
+    WriteBytes(Path("old.map"), "rect old 1,1 2,2 \r\n");
+    ::chmod(Path("old.map").c_str(), 0666);
+    ::chmod(folder.Path().c_str(), 0555);
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunWhereModesCount(
+        [&] { return WriteMapFile(OneCircle(), Path("old.map"), MapType::NCSA, "", "logo.gif"); });
+    ExpectRefused(r, before, Path("old.map"));
+}
+
+TEST_F(WriterFailureTest, FolderThatIsARegularFile) {
+    WriteBytes(Path("notafolder"), "plain");
+    const FolderPicture before = PictureOf(folder.Path());
+    for (MapType type : {MapType::NCSA, MapType::CERN, MapType::HTML}) {
+        const std::string target = Path("notafolder") + "/m.map";
+        const FileResult r = WriteMapFile(OneCircle(), target, type, "nav", "logo.gif");
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(r.message, HasSubstr(target));
+    }
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+TEST_F(WriterFailureTest, TargetThatIsAFolder) {
+    fs::create_directory(Path("dir.htm"));
+    const FolderPicture before = PictureOf(folder.Path());
+    for (MapType type : {MapType::NCSA, MapType::HTML}) {
+        const FileResult r = WriteMapFile(OneCircle(), Path("dir.htm"), type, "nav", "logo.gif");
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(r.message, HasSubstr(Path("dir.htm")));
+    }
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+TEST_F(WriterFailureTest, FifoIsNeitherWaitedForNorReplaced) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+    const FolderPicture before = PictureOf(folder.Path());
+    for (MapType type : {MapType::NCSA, MapType::CERN, MapType::HTML}) {
+        const FileResult r = WriteMapFile(OneCircle(), Path("pipe"), type, "nav", "logo.gif");
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(r.message, HasSubstr(Path("pipe")));
+    }
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+TEST_F(WriterFailureTest, PageThatVanishedIsNotCreatedAnew) {
+    WriteBytes(Path("other.htm"), kPage);
+    const FolderPicture before = PictureOf(folder.Path());
+    const FileResult r = InsertMapIntoHtml(OneCircle(), Path("gone.htm"), "nav", "logo.gif");
+    EXPECT_FALSE(r.ok);
+    EXPECT_THAT(r.message, HasSubstr(Path("gone.htm")));
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+TEST_F(WriterFailureTest, FullDiskLeavesThePageAndNoTemporaryFile) {
+    // A file size limit makes every write past it fail, as a full disk does.
+    const std::string page = kPage + std::string(64 * 1024, 'x');
+    WriteBytes(Path("page.htm"), page);
+    WriteBytes(Path("old.map"), std::string(64 * 1024, 'y'));
+    const FolderPicture before = PictureOf(folder.Path());
+    const auto limitFileSize = [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    ExpectRefused(testing::RunInChild(limitFileSize,
+                                      [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); }),
+                  before, Path("page.htm"));
+    MapDocument big;
+    for (int i = 0; i < 2000; ++i) big.HotSpots.push_back(OneCircle().HotSpots[0]);
+    ExpectRefused(testing::RunInChild(limitFileSize,
+                                      [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); }),
+                  before, Path("old.map"));
+}
+
+// Changes the current folder for one test and goes back afterwards.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& to) : saved_(fs::current_path()) { fs::current_path(to); }
+    ~CurrentFolder() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_;
+};
+
+TEST_F(WriterFailureTest, FilesUnderTheOldTemporaryNamesAreNeverTouched) {
+    // Links planted in the current folder under the names an insertion once
+    // used for its work files, pointing at files that must not change, and a
+    // user's own files of those names beside the page.
+    fs::create_directory(Path("cwd"));
+    fs::create_directory(Path("site"));
+    WriteBytes(Path("victim1"), "keep me 1");
+    WriteBytes(Path("victim2"), "keep me 2");
+    fs::create_symlink(Path("victim1"), Path("cwd/$$$$$$.$$$"));
+    fs::create_symlink(Path("victim2"), Path("cwd/$$map$$.$$$"));
+    WriteBytes(Path("site/$$$$$$.$$$"), "user file 1");
+    WriteBytes(Path("site/$$map$$.$$$"), "user file 2");
+    WriteBytes(Path("site/page.htm"), kPage);
+    const FolderPicture top = PictureOf(folder.Path());
+    const FolderPicture cwd = PictureOf(Path("cwd"));
+    FolderPicture site = PictureOf(Path("site"));
+
+    {
+        CurrentFolder here(Path("cwd"));
+        ASSERT_TRUE(InsertMapIntoHtml(OneCircle(), Path("site/page.htm"), "nav", "logo.gif").ok);
+        ASSERT_TRUE(InsertMapIntoHtml(OneCircle(), "../site/page.htm", "new", "logo.gif").ok);
+        ASSERT_TRUE(WriteMapFile(OneCircle(), "../site/n.map", MapType::NCSA, "", "logo.gif").ok);
+    }
+    EXPECT_EQ(PictureOf(folder.Path()), top);
+    EXPECT_EQ(PictureOf(Path("cwd")), cwd);
+    FolderPicture siteAfter = PictureOf(Path("site"));
+    EXPECT_NE(siteAfter["page.htm"], site["page.htm"]);
+    EXPECT_EQ(siteAfter.erase("n.map"), 1u);
+    siteAfter.erase("page.htm");
+    site.erase("page.htm");
+    EXPECT_EQ(siteAfter, site);
+}
+
+}  // namespace
+}  // namespace quorvel
