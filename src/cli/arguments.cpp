@@ -1,0 +1,216 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "cli/map_texts.h"
+#include "cli/map_type_names.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+enum class Option { Type, To, Output, Map, Name, Picture };
+
+struct OptionSpelling {
+    Option option;
+    std::string_view spelling;
+};
+
+constexpr std::array kOptions{
+    OptionSpelling{Option::Type, "--type"}, OptionSpelling{Option::To, "--to"},
+    OptionSpelling{Option::Output, "-o"},   OptionSpelling{Option::Map, "--map"},
+    OptionSpelling{Option::Name, "--name"}, OptionSpelling{Option::Picture, "--picture"},
+};
+
+struct CommandRule {
+    Command command;
+    std::string_view word;
+    std::vector<Option> allowed;
+    std::vector<Option> required;
+    std::size_t minFiles;
+    std::size_t maxFiles;
+};
+
+const std::vector<CommandRule>& CommandRules() {
+    static const std::vector<CommandRule> rules{
+        {Command::Detect, "detect", {}, {}, 1, 1},
+        {Command::List, "list", {}, {}, 1, 1},
+        {Command::Read, "read", {Option::Type, Option::Map}, {}, 1, 1},
+        {Command::Write, "write", {Option::Type, Option::Output, Option::Map, Option::Picture},
+         {Option::Type, Option::Output}, 0, 0},
+        {Command::Convert, "convert", {Option::To, Option::Output, Option::Map, Option::Name, Option::Picture},
+         {Option::To, Option::Output}, 1, SIZE_MAX},
+    };
+    return rules;
+}
+
+std::string_view Spelling(Option option) {
+    return std::find_if(kOptions.begin(), kOptions.end(), [&](const auto& o) { return o.option == option; })->spelling;
+}
+
+struct Failure {
+    std::string text;
+};
+
+class Parser {
+public:
+    explicit Parser(const CommandRule& rule) : rule_(rule) { result_.command = rule.command; }
+
+    std::optional<Failure> Take(const std::vector<std::string>& args) {
+        bool optionsEnded = false;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (!optionsEnded && arg == "--") {
+                optionsEnded = true;
+            } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+                if (auto failure = TakeOption(args, i)) return failure;
+            } else if (arg == "-" && !optionsEnded) {
+                return Failure{"'" + std::string(rule_.word) + "' reads files, not standard input; name a file"};
+            } else {
+                result_.files.push_back(arg);
+            }
+        }
+        return CheckComplete();
+    }
+
+    Arguments Result() && { return std::move(result_); }
+
+private:
+    const CommandRule& rule_;
+    Arguments result_;
+    std::vector<Option> given_;
+
+    std::optional<Failure> TakeOption(const std::vector<std::string>& args, std::size_t& i) {
+        const std::string& arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string_view spelling = std::string_view(arg).substr(0, equals);
+        const auto known = std::find_if(kOptions.begin(), kOptions.end(), [&](const auto& o) { return o.spelling == spelling; });
+        if (known == kOptions.end()) return Failure{"unknown option '" + std::string(spelling) + "'"};
+        const Option option = known->option;
+        if (std::find(rule_.allowed.begin(), rule_.allowed.end(), option) == rule_.allowed.end()) {
+            return Failure{"'" + std::string(rule_.word) + "' does not take " + std::string(spelling)};
+        }
+        if (std::find(given_.begin(), given_.end(), option) != given_.end()) {
+            return Failure{std::string(spelling) + " is given twice"};
+        }
+        given_.push_back(option);
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return Failure{std::string(spelling) + " needs a value"};
+        }
+        return Store(option, std::move(value));
+    }
+
+    static std::optional<Failure> TypeValue(std::string_view spelling, const std::string& value,
+                                            std::optional<MapType>& out) {
+        out = MapTypeFromName(value);
+        if (out) return std::nullopt;
+        return Failure{std::string(spelling) + ": '" + value + "' is not ncsa, cern or html"};
+    }
+
+    // A map name must be something a map can carry.
+    static std::optional<Failure> NameValue(std::string_view spelling, std::string value,
+                                            std::optional<std::string>& out) {
+        if (value.empty()) return Failure{std::string(spelling) + " needs a map name"};
+        if (const auto why = MapTextProblem(value)) return Failure{std::string(spelling) + ": the map name " + *why};
+        out = std::move(value);
+        return std::nullopt;
+    }
+
+    std::optional<Failure> Store(Option option, std::string value) {
+        const std::string_view spelling = Spelling(option);
+        switch (option) {
+            case Option::Type: return TypeValue(spelling, value, result_.type);
+            case Option::To: return TypeValue(spelling, value, result_.to);
+            case Option::Map: return NameValue(spelling, std::move(value), result_.map);
+            case Option::Name: return NameValue(spelling, std::move(value), result_.name);
+            case Option::Output:
+                if (value.empty()) return Failure{"-o needs a file name"};
+                result_.output = std::move(value);
+                return std::nullopt;
+            case Option::Picture:
+                // The picture's name goes into the <img> line, which is one line.
+                if (value.find_first_of("\r\n") != std::string::npos) return Failure{"--picture: the name holds a line break"};
+                result_.picture = std::move(value);
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Failure> CheckComplete() const {
+        for (const Option option : rule_.required) {
+            if (std::find(given_.begin(), given_.end(), option) == given_.end()) {
+                return Failure{"'" + std::string(rule_.word) + "' needs " + std::string(Spelling(option))};
+            }
+        }
+        const std::size_t count = result_.files.size();
+        if (count < rule_.minFiles) return Failure{"'" + std::string(rule_.word) + "' needs a FILE"};
+        if (count > rule_.maxFiles) {
+            return Failure{rule_.maxFiles == 0 ? "'" + std::string(rule_.word) + "' takes no FILE (it reads standard input)"
+                                               : "'" + std::string(rule_.word) + "' takes one FILE"};
+        }
+        return std::nullopt;
+    }
+};
+
+bool Wants(const std::vector<std::string>& args, std::string_view flag) {
+    // Only before "--": after it, "--help" would be a file's name.
+    for (const auto& arg : args) {
+        if (arg == "--") return false;
+        if (arg == flag) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+    if (Wants(args, "--help") || Wants(args, "-h")) return {Arguments{Command::Help, {}, {}, {}, {}, {}, {}, {}}, {}};
+    if (Wants(args, "--version")) return {Arguments{Command::Version, {}, {}, {}, {}, {}, {}, {}}, {}};
+    if (args.empty()) return {std::nullopt, "no command given"};
+    const auto& rules = CommandRules();
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.word == args[0]; });
+    if (rule == rules.end()) return {std::nullopt, "unknown command '" + args[0] + "'"};
+    Parser parser(*rule);
+    if (auto failure = parser.Take(args)) return {std::nullopt, failure->text};
+    return {std::move(parser).Result(), {}};
+}
+
+std::string UsageText() {
+    return R"(Usage:
+  quorvel-map detect FILE
+  quorvel-map list FILE
+  quorvel-map read FILE [--type ncsa|cern|html] [--map NAME]
+  quorvel-map write --type ncsa|cern|html -o OUT [--map NAME] [--picture PICTURE]
+  quorvel-map convert FILE... --to ncsa|cern|html -o OUT [--map NAME] [--name NEWNAME] [--picture PICTURE]
+  quorvel-map --help | --version
+
+Reads and writes image maps: NCSA and CERN map files and HTML client-side maps.
+
+  detect   print the map type of FILE: ncsa, cern or html
+  list     print the names of the maps in the page FILE, one a line, in page order
+  read     print one map of FILE as JSON; the type is detected unless --type is
+           given; for a page, the map --map, or else its first map
+  write    read a map as JSON from standard input and write it to OUT as --type;
+           into an existing page OUT the map --map (required there) is replaced
+           or inserted; "-o -" prints the text instead
+  convert  read then write in one step; several FILEs (or -o naming a directory)
+           are each written into the directory OUT under their own name with
+           the extension .map or .htm; --name names the new map (default: the
+           map read, or the file's name)
+
+  --picture PICTURE  the picture of the <img> line of a new HTML map (only the
+                     part after the last "/", "\" or ":" is written)
+
+Exit status: 0 on success, 1 when a file cannot be read or written or holds bad
+data, 2 for a usage error.
+)";
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,39 @@
+// The command line of quorvel-map: which command, its files and its options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/map_model.h"
+
+namespace quorvel::cli {
+
+enum class Command { Detect, List, Read, Write, Convert, Help, Version };
+
+struct Arguments {
+    Command command = Command::Help;
+    std::vector<std::string> files;
+    std::optional<MapType> type;         // --type
+    std::optional<MapType> to;           // --to
+    std::optional<std::string> output;   // -o; "-" is standard output
+    std::optional<std::string> map;      // --map
+    std::optional<std::string> name;     // --name
+    std::optional<std::string> picture;  // --picture
+};
+
+struct ParsedArguments {
+    std::optional<Arguments> arguments;  // empty on a usage error
+    std::string usageError;
+};
+
+// Parses the arguments after the program's name. Options take their value as
+// the next argument or after "=" (--type=html); "--" ends the options. Each
+// command accepts only its own options, each at most once, and checks that its
+// required ones and its number of files are there.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace quorvel::cli

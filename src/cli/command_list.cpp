@@ -1,0 +1,17 @@
+// list FILE: the names of the page's maps, one a line, in page order.
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/map_loading.h"
+#include "mapfiles/map_detection.h"
+
+namespace quorvel::cli {
+
+int RunList(const Arguments& args) {
+    const std::string& file = args.files.front();
+    if (!CheckReadable(file)) return kExitFailure;
+    std::string text;
+    for (const std::string& name : ListHtmlMaps(file)) text += name + "\n";
+    return WriteStandardOutput(text) ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace quorvel::cli

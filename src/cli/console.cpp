@@ -1,0 +1,42 @@
+#include "cli/console.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace quorvel::cli {
+
+namespace {
+
+void ToStandardError(std::string_view prefix, std::string_view text) {
+    std::string line = "quorvel-map: ";
+    line += prefix;
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void ReportError(std::string_view text) { ToStandardError("", text); }
+
+void ReportWarning(std::string_view text) { ToStandardError("warning: ", text); }
+
+int UsageFailure(std::string_view text) {
+    ToStandardError("", text);
+    ToStandardError("", "try 'quorvel-map --help'");
+    return kExitUsage;
+}
+
+bool WriteStandardOutput(std::string_view bytes) {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (std::fflush(stdout) == 0 && written) return true;
+    ReportError(std::string("cannot write to standard output: ") + std::strerror(errno));
+    return false;
+}
+
+std::string Quoted(std::string_view fileName) { return "\"" + std::string(fileName) + "\""; }
+
+}  // namespace quorvel::cli

@@ -1,0 +1,45 @@
+// A map as JSON, the form in which `read` prints a map and `write` takes one:
+//
+//   {"type":"html","mapName":"nav","defaultUrl":"index.htm",
+//    "hotspots":[{"kind":"rect","coords":[10,20,110,80],"url":"a.htm"}, ...]}
+//
+// "kind" is rect, circle or poly; "coords" are the values in use as the model
+// stores them (four for rectangles and circles, values 0 to LastCoord for
+// polygons), HotSpots in table order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editing/map_model.h"
+
+namespace quorvel::cli {
+
+struct MapJsonText {
+    std::string json;  // one line, no line end
+    // The members whose bytes were not valid UTF-8 (such as "hotspots[2].url");
+    // their bad bytes are shown as U+FFFD, since JSON text must be UTF-8.
+    std::vector<std::string> notUtf8;
+};
+
+// `type` is the format the map was read from.
+MapJsonText MapToJson(const MapDocument& doc, MapType type);
+
+struct JsonMap {
+    MapDocument doc;                // HotSpots, DefaultURL, MapName; nothing selected
+    std::optional<MapType> type;    // the "type" member, when given
+};
+
+struct MapFromJsonResult {
+    std::optional<JsonMap> map;  // empty on error
+    std::string error;           // "line L, column C: what is wrong"
+};
+
+// Takes a map document. "hotspots" is required; "type", "mapName" and
+// "defaultUrl" may be left out; every value is checked and any member not
+// listed above is refused, so that a misspelt name never goes unnoticed.
+MapFromJsonResult MapFromJson(std::string_view text);
+
+}  // namespace quorvel::cli

@@ -1,0 +1,89 @@
+#include "cli/map_loading.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include "cli/console.h"
+#include "mapfiles/map_detection.h"
+#include "mapfiles/map_reader.h"
+#include "mapfiles/page_insertion.h"
+#include "mapfiles/text_search.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+// The map of the page to read: the one asked for, or else the first listed.
+std::optional<std::string> ChooseMap(const std::string& fileName, const std::optional<std::string>& mapName) {
+    if (mapName) return mapName;
+    const std::vector<std::string> names = ListHtmlMaps(fileName);
+    if (names.empty()) {
+        ReportError(Quoted(fileName) + " holds no client-side map");
+        return std::nullopt;
+    }
+    return names.front();
+}
+
+// The reader takes a map it cannot find for an empty one. Asking the page with
+// the very search by which the reader locates its map tells the two apart, so
+// that a misspelt name is reported rather than read as a map without HotSpots.
+bool PageHasMap(const std::string& fileName, const std::string& mapName) {
+    if (FindTextInFile(fileName, MapStartPattern(mapName), 0).Found()) return true;
+    ReportError(Quoted(fileName) + ": no map named \"" + mapName + "\" can be read from the page");
+    return false;
+}
+
+void WarnAboutDropped(const std::string& fileName, const ReadResult& result) {
+    if (result.droppedHotSpots > 0) {
+        ReportWarning(Quoted(fileName) + ": " + std::to_string(result.droppedHotSpots) +
+                      " HotSpots beyond the limit of " + std::to_string(kMaxHotSpots) + " were dropped");
+    }
+    if (result.droppedValues > 0) {
+        ReportWarning(Quoted(fileName) + ": " + std::to_string(result.droppedValues) +
+                      " polygon values beyond the limit of " + std::to_string(kMaxPolygonValues) +
+                      " per polygon were dropped");
+    }
+}
+
+}  // namespace
+
+bool CheckReadable(const std::string& fileName) {
+    const QString name = QString::fromStdString(fileName);
+    if (QFileInfo(name).isDir()) {
+        ReportError("cannot read " + Quoted(fileName) + ": it is a directory");
+        return false;
+    }
+    QFile file(name);
+    if (file.open(QIODevice::ReadOnly)) return true;
+    ReportError("cannot read " + Quoted(fileName) + ": " + file.errorString().toStdString());
+    return false;
+}
+
+std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapType> type,
+                                 const std::optional<std::string>& mapName) {
+    if (!CheckReadable(fileName)) return std::nullopt;
+    LoadedMap loaded;
+    loaded.type = type ? *type : DetectMapType(fileName);
+    std::string name;
+    if (loaded.type == MapType::HTML) {
+        const auto chosen = ChooseMap(fileName, mapName);
+        if (!chosen || !PageHasMap(fileName, *chosen)) return std::nullopt;
+        name = *chosen;
+    } else if (mapName) {
+        name = *mapName;
+    }
+    const ReadResult result = ReadMapFile(loaded.doc, fileName, static_cast<char>(loaded.type), name);
+    if (!result.ok()) {
+        // The reader's own text: the file and the reason, or the conversion error.
+        const bool namesFile = result.status == ReadResult::Status::CannotOpen;
+        ReportError(namesFile ? result.message : Quoted(fileName) + ": " + result.message);
+        return std::nullopt;
+    }
+    WarnAboutDropped(fileName, result);
+    loaded.doc.MapType = loaded.type;
+    loaded.doc.SelectedHotSpot = kNoSelection;
+    return loaded;
+}
+
+}  // namespace quorvel::cli

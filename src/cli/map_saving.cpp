@@ -1,0 +1,38 @@
+#include "cli/map_saving.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/console.h"
+#include "mapfiles/atomic_file.h"
+#include "mapfiles/map_source.h"
+#include "mapfiles/map_writer.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+std::vector<std::string> LinesOf(const MapDocument& doc, const SaveTarget& target) {
+    switch (target.type) {
+        case MapType::NCSA: return NcsaLines(doc);
+        case MapType::CERN: return CernLines(doc);
+        case MapType::HTML: return HtmlLines(doc, target.picture, target.mapName);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool IsExistingPage(const std::string& output) {
+    std::error_code ec;
+    return output != "-" && std::filesystem::exists(output, ec);
+}
+
+bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
+    if (target.output == "-") return WriteStandardOutput(LinesText(LinesOf(doc, target)));
+    const FileResult result = WriteMapFile(doc, target.output, target.type, target.mapName, target.picture);
+    if (!result.ok) ReportError(result.message);
+    return result.ok;
+}
+
+}  // namespace quorvel::cli

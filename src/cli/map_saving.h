@@ -1,0 +1,26 @@
+// Writing a map as the editor's Save Map As writes it, or printing its text.
+#pragma once
+
+#include <string>
+
+#include "editing/map_model.h"
+
+namespace quorvel::cli {
+
+struct SaveTarget {
+    std::string output;   // a file, or "-" for standard output
+    MapType type = MapType::NCSA;
+    std::string mapName;  // HTML only
+    std::string picture;  // HTML only: the picture of the <img> line
+};
+
+// Standard output gets the text the file would hold (CR LF lines, a new HTML
+// map with its <img> line); a file is written by the library's writer, which
+// puts an HTML map into an existing page. False, with the message given, on
+// failure.
+bool SaveMap(const MapDocument& doc, const SaveTarget& target);
+
+// Whether `output` names an existing file, so that an HTML map would go into it.
+bool IsExistingPage(const std::string& output);
+
+}  // namespace quorvel::cli
