@@ -1,0 +1,90 @@
+// The geometric questions the mouse tools ask about a point of the drawing area
+// (picture coordinates): which HotSpot lies under it, whether it grabs a handle
+// of a HotSpot, which polygon vertex lies next to it, and the removal of that
+// vertex by the Remove Points tool.
+//
+// Pure geometry on the map model: no window system, no URL field, no repaint.
+// All arithmetic runs in 32- or 64-bit integers (or doubles for the circle's
+// real radius), so no coordinate difference, product or square ever wraps.
+#pragma once
+
+#include <optional>
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+
+// Returned by the searches when nothing is found.
+inline constexpr int kNotFound = -1;
+
+// (px, py) is near (x, y) when it lies within 2 pixels along each axis: the
+// 5 x 5 pixel square centred on (x, y). Every vertex and corner test uses this.
+bool IsNear(int px, int py, int x, int y);
+// The same rule along one axis only.
+bool IsNearAlongAxis(int p, int v);
+
+// Inside tests, one per kind.
+//
+// Polygon: a point on any edge or on any vertex is inside; any other point is
+// inside when a ray from it crosses the outline an odd number of times (the
+// even-odd rule, which web servers and browsers apply to the written maps, so a
+// self-crossing polygon has holes where its loops overlap an even number of
+// times). Only complete x,y pairs are vertices; a polygon without vertices
+// contains nothing, one vertex contains just that point, two vertices the
+// segment between them.
+bool PolygonContains(const HotSpot& polygon, int x, int y);
+// Rectangle: both edges included, the two stored corners in either order.
+bool RectangleContains(const HotSpot& rectangle, int x, int y);
+// Circle: the hit area is one pixel wider than the drawn circle. With (cx, cy)
+// the centre and R1 = RoundHalfEven(CircleRadius + 1.0), the point is inside
+// when (x - cx)^2 + (y - cy)^2 <= R1^2: the pixel's centre lies in (or on) the
+// ellipse inscribed in the box whose corner pixels are (cx - R1, cy - R1) and
+// (cx + R1, cy + R1), which for that square box is the disc of radius R1.
+bool CircleContains(const HotSpot& circle, int x, int y);
+// By the HotSpot's kind; an unknown kind contains nothing.
+bool HotSpotContains(const HotSpot& hotSpot, int x, int y);
+
+// The first HotSpot, searching from index 0 (the front) upwards, that contains
+// the point; kNotFound when none does.
+int FindHotSpotAt(const MapDocument& doc, int x, int y);
+
+// The handle grabbed by a press: which values a drag moves.
+struct DragHandle {
+    int DragVertex = 0;   // polygons: even value index of the vertex (2k for vertex k)
+    int DragCornerX = 0;  // rectangles: value index of the x being dragged, 0 or 2
+    int DragCornerY = 1;  // rectangles: value index of the y being dragged, 1 or 3
+};
+
+// Whether (x, y) grabs a handle of the HotSpot; on true, sets the fields of
+// `handle` that belong to its kind and leaves the others alone.
+//   polygon: the first vertex near the point (DragVertex);
+//   rectangle: a corner near the point; DragCornerX is 0 when x is near value 0
+//     along x, else 2, and DragCornerY 1 when y is near value 1 along y, else 3,
+//     so for a rectangle narrow enough that both are near, the first is taken;
+//   circle: RoundHalfEven(radius - distance from the centre) < 4, that is the
+//     outer band of the circle, out to the edge of its hit area (the caller has
+//     already found the point inside the hit area).
+bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle);
+
+// A vertex of a polygon of the table: the HotSpot's index and the even value
+// index of the vertex.
+struct VertexRef {
+    int HotSpotIndex = kNotFound;
+    int ValueIndex = 0;
+    bool operator==(const VertexRef&) const = default;
+};
+
+// The first polygon vertex near the point, searching the polygons from index 0
+// upwards and each one's vertices in order. Rectangles and circles are skipped.
+std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y);
+
+// What a Remove Points press did.
+enum class RemovePointsResult { Nothing, VertexRemoved, PolygonRemoved };
+
+// The Remove Points action: the vertex found by FindVertexNear is removed from a
+// polygon of four or more vertices (the selection is kept), and a polygon of
+// three or fewer is removed whole (the selection is cleared). Either sets
+// MapModified; the caller repaints. At most one vertex goes per press.
+RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y);
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+// The Polygon and Add Points tools, which share the polygon under
+// construction: left presses place vertices, a rubber band follows the mouse
+// from the last vertex, and a right press completes the polygon.
+#pragma once
+
+#include "editing/tool_context.h"
+
+namespace quorvel {
+
+class PolygonTool final : public EditingTool {
+public:
+    void LeftPress(ToolContext& ctx, CanvasPoint p) override;
+    void RightPress(ToolContext& ctx) override;
+    void Move(ToolContext& ctx, CanvasPoint p) override;
+};
+
+// Reopens the polygon under the mouse for more vertices after its old last
+// vertex; completing puts it back at its place in the z-order with its URL.
+class AddPointsTool final : public EditingTool {
+public:
+    void LeftPress(ToolContext& ctx, CanvasPoint p) override;
+    void RightPress(ToolContext& ctx) override;
+    void Move(ToolContext& ctx, CanvasPoint p) override;
+};
+
+// Puts a reopened polygon back unchanged, unselected, and drops the vertices
+// added since. Nothing happens when no Add Points edit is open.
+void AbandonAddPointsEdit(ToolContext& ctx);
+
+// Drops a polygon under construction of the Polygon tool (its lines stay on
+// the screen until the next repaint) or abandons an Add Points edit.
+void AbandonPolygon(ToolContext& ctx);
+
+}  // namespace quorvel

@@ -1,0 +1,11 @@
+#include "editing/remove_points_tool.h"
+
+#include "editing/hit_testing.h"
+
+namespace quorvel {
+
+void RemovePointsTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
+    if (RemovePointsAt(ctx.Doc, p.x, p.y) != RemovePointsResult::Nothing) ctx.Host.RebuildBuffer();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,66 @@
+#include "editing/tool_context.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "editing/hit_testing.h"
+
+namespace quorvel {
+
+std::int16_t ToCoord(std::int64_t v) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(std::clamp(v, lo, hi));
+}
+
+CanvasPoint ToCanvasPoint(std::int64_t x, std::int64_t y) { return {ToCoord(x), ToCoord(y)}; }
+
+void SelectHotSpotAt(ToolContext& ctx, CanvasPoint p) {
+    // Emptying the field first, with nothing selected, stores nothing.
+    ctx.Doc.SelectedHotSpot = kNoSelection;
+    ctx.Host.SetHotSpotUrlText(std::string());
+    const int found = FindHotSpotAt(ctx.Doc, p.x, p.y);
+    if (found == kNotFound) return;
+    ctx.Doc.SelectedHotSpot = static_cast<std::uint16_t>(found);
+    ShowSelectedInUrlField(ctx);
+}
+
+void ShowSelectedInUrlField(ToolContext& ctx) {
+    ctx.Host.SetHotSpotUrlText(ctx.Doc.URL(ctx.Doc.SelectedHotSpot));
+    ctx.Host.EnableHotSpotUrlField();
+    ctx.Host.FocusHotSpotUrlField();
+}
+
+bool PutBack(ToolContext& ctx, HotSpot hotSpot, int homeIndex) {
+    if (!ctx.Doc.AppendHotSpot(std::move(hotSpot))) {
+        ctx.Host.ShowLimitMessage(TooManyHotSpotsMessage());
+        return false;
+    }
+    ctx.Doc.MoveLastTo(std::min(homeIndex, ctx.Doc.LastHotSpot()));
+    return true;
+}
+
+bool RefuseNewHotSpot(ToolContext& ctx) {
+    if (!ctx.Doc.IsFull()) return false;
+    ctx.Host.ShowLimitMessage(TooManyHotSpotsMessage());
+    return true;
+}
+
+bool RefuseNewVertex(ToolContext& ctx, const HotSpot& polygon) {
+    if (PolygonPointCount(polygon) < kMaxPolygonPoints) return false;
+    ctx.Host.ShowLimitMessage(TooManyPointsMessage());
+    return true;
+}
+
+std::string TooManyHotSpotsMessage() {
+    return "The map already holds " + std::to_string(kMaxHotSpots) +
+           " HotSpots, the most it can hold. Delete a HotSpot before adding another.";
+}
+
+std::string TooManyPointsMessage() {
+    return "A polygon can have at most " + std::to_string(kMaxPolygonPoints) +
+           " points, so no point was added. Click the right mouse button to complete the polygon.";
+}
+
+}  // namespace quorvel

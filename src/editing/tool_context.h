@@ -1,0 +1,61 @@
+// What every tool works on, the interface of one tool, and the steps that
+// several tools share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editing/editing_state.h"
+#include "editing/feedback_pen.h"
+#include "editing/map_model.h"
+#include "editing/tool_host.h"
+
+namespace quorvel {
+
+struct ToolContext {
+    MapDocument& Doc;
+    ToolHost& Host;
+    FeedbackPen& Pen;
+    EditingState& State;
+};
+
+// One tool's answer to the mouse. The controller runs the steps common to all
+// tools (the right and middle buttons, the flags after a left release) and
+// hands the rest to the active tool.
+class EditingTool {
+public:
+    virtual ~EditingTool() = default;
+    virtual void LeftPress(ToolContext& ctx, CanvasPoint p) = 0;
+    // Only called while a polygon is under construction.
+    virtual void RightPress(ToolContext& /*ctx*/) {}
+    virtual void Move(ToolContext& /*ctx*/, CanvasPoint /*p*/) {}
+    virtual void LeftRelease(ToolContext& /*ctx*/, CanvasPoint /*p*/) {}
+};
+
+// A coordinate as the model stores it: signed 16-bit, saturated at the ends of
+// that range instead of wrapping round.
+std::int16_t ToCoord(std::int64_t v);
+CanvasPoint ToCanvasPoint(std::int64_t x, std::int64_t y);
+
+// Makes the front-most HotSpot under the point the selection, or clears the
+// selection, and shows the selected HotSpot's URL in the HotSpot URL field.
+void SelectHotSpotAt(ToolContext& ctx, CanvasPoint p);
+
+// After a HotSpot was created or put back and selected: the URL field shows its
+// URL, is enabled and takes the focus.
+void ShowSelectedInUrlField(ToolContext& ctx);
+
+// Puts a HotSpot that was taken out of the table back at `homeIndex` (at the
+// end when the table has shrunk below it meanwhile). Returns false, after
+// telling the user, when the table has no room.
+bool PutBack(ToolContext& ctx, HotSpot hotSpot, int homeIndex);
+
+// The capacity checks. Each returns true, after telling the user, when the
+// gesture must be refused.
+bool RefuseNewHotSpot(ToolContext& ctx);
+bool RefuseNewVertex(ToolContext& ctx, const HotSpot& polygon);
+
+std::string TooManyHotSpotsMessage();
+std::string TooManyPointsMessage();
+
+}  // namespace quorvel

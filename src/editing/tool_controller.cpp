@@ -1,0 +1,72 @@
+#include "editing/tool_controller.h"
+
+namespace quorvel {
+
+ToolController::ToolController(MapDocument& doc, ToolHost& host, FeedbackSurface& surface)
+    : doc_(doc), host_(host), pen_(surface), ctx_{doc_, host_, pen_, state_} {}
+
+EditingTool& ToolController::ActiveToolUnit() {
+    switch (state_.ActiveTool) {
+        case Tool::MoveEdit:
+            return moveEdit_;
+        case Tool::Polygon:
+            return polygon_;
+        case Tool::Rectangle:
+            return rectangle_;
+        case Tool::Circle:
+            return circle_;
+        case Tool::AddPoints:
+            return addPoints_;
+        case Tool::RemovePoints:
+            return removePoints_;
+    }
+    return moveEdit_;
+}
+
+void ToolController::PaintBoxMouseDown(MouseButton button, int x, int y) {
+    if (button == MouseButton::Right) {
+        // A right press does one thing only: complete a polygon under construction.
+        if (state_.PolygonUnderConstruction()) ActiveToolUnit().RightPress(ctx_);
+        return;
+    }
+    if (button != MouseButton::Left) return;
+    // A left press while a left gesture is still held means its release was lost.
+    EndInterruptedDrag(ctx_);
+    state_.Lifted = false;
+    ActiveToolUnit().LeftPress(ctx_, ToCanvasPoint(x, y));
+}
+
+void ToolController::PaintBoxMouseMove(int x, int y) { ActiveToolUnit().Move(ctx_, ToCanvasPoint(x, y)); }
+
+void ToolController::PaintBoxMouseUp(MouseButton button, int x, int y) {
+    if (button != MouseButton::Left) return;
+    ActiveToolUnit().LeftRelease(ctx_, ToCanvasPoint(x, y));
+    state_.MouseHeld = false;
+    state_.MovingWhole = false;
+    state_.HandleDrag = false;
+}
+
+void ToolController::SelectHotSpotAt(int x, int y) { quorvel::SelectHotSpotAt(ctx_, ToCanvasPoint(x, y)); }
+
+void ToolController::SelectTool(Tool tool) {
+    EndInterruptedDrag(ctx_);
+    const bool restoring = state_.AddPointsEditOpen();
+    AbandonPolygon(ctx_);
+    if (restoring) host_.RebuildBuffer();
+    state_.ActiveTool = tool;
+}
+
+void ToolController::AbandonAddPoints() {
+    if (!state_.AddPointsEditOpen()) return;
+    AbandonAddPointsEdit(ctx_);
+    host_.RebuildBuffer();
+}
+
+void ToolController::FinishPendingEdit() {
+    EndInterruptedDrag(ctx_);
+    AbandonAddPoints();
+}
+
+void ToolController::ResetForNewMap() { state_ = EditingState{}; }
+
+}  // namespace quorvel

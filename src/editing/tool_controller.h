@@ -1,0 +1,95 @@
+// The six editing tools of the drawing area behind one object: the three mouse
+// handlers, the choice of tool, and the editing state they share.
+//
+// How the main window uses it (one ToolController for the window's lifetime,
+// made with the window's MapDocument, the window as ToolHost, and the paint
+// box canvas as FeedbackSurface):
+//   - PaintBoxMouseDown: from the paint box's press and double-click events
+//     (the second press of a double click arrives as a double click); the
+//     paint box has mouse tracking on, so PaintBoxMouseMove gets every move,
+//     also with no button held (the rubber band of a polygon follows it);
+//     PaintBoxMouseUp: from the release event. Coordinates are paint box
+//     pixels, passed as they come, also outside the paint box while it holds
+//     the mouse.
+//   - SpeedButton1Click to SpeedButton6Click (palette and Tools menu): show the
+//     tool's hint page when hints are on, then SelectTool(tool), then check the
+//     tool's menu item and put its button down. ToolHost::ReturnToMoveEditTool
+//     runs SpeedButton1Click.
+//   - Every command that reads or changes the whole table (Save Map, Save Map
+//     As, Source, the Edit commands, New Map, Open Map, Close Map, Open Image,
+//     closing the window) calls FinishPendingEdit() first, before it asks about
+//     unsaved changes or touches the table, so that no HotSpot taken out by a
+//     gesture is missing from what is saved, shown or closed.
+//   - NewMap1Click calls ResetForNewMap() at its tool-state step, then sets the
+//     Move/Edit button and menu check without a hint page.
+//   - ToolHost::SetHotSpotUrlText sets Edit3's text (its change handler runs on
+//     every change, also this one); ShowLimitMessage shows an error box.
+#pragma once
+
+#include "editing/editing_state.h"
+#include "editing/feedback_pen.h"
+#include "editing/feedback_surface.h"
+#include "editing/map_model.h"
+#include "editing/move_edit_tool.h"
+#include "editing/polygon_tools.h"
+#include "editing/remove_points_tool.h"
+#include "editing/shape_tools.h"
+#include "editing/tool_context.h"
+#include "editing/tool_host.h"
+
+namespace quorvel {
+
+class ToolController {
+public:
+    ToolController(MapDocument& doc, ToolHost& host, FeedbackSurface& surface);
+    ToolController(const ToolController&) = delete;
+    ToolController& operator=(const ToolController&) = delete;
+
+    void PaintBoxMouseDown(MouseButton button, int x, int y);
+    void PaintBoxMouseMove(int x, int y);
+    void PaintBoxMouseUp(MouseButton button, int x, int y);
+
+    // Selects the front-most HotSpot under the point (or none) and shows its URL
+    // in the HotSpot URL field. The caller repaints.
+    void SelectHotSpotAt(int x, int y);
+
+    // The tool-selection step: ends a drag that is still held, abandons a polygon
+    // under construction (an Add Points edit puts its polygon back unchanged),
+    // and makes `tool` the active one. Choosing the active tool again does the
+    // same.
+    void SelectTool(Tool tool);
+
+    // Puts the polygon of an open Add Points edit back unchanged at its place,
+    // with its URL, unselected, and repaints. Nothing happens without one.
+    void AbandonAddPoints();
+    // Settles every gesture that has taken a HotSpot out of the table: an
+    // interrupted drag (see EndInterruptedDrag) and an Add Points edit. A polygon
+    // of the Polygon tool is not yet part of the map and stays under
+    // construction.
+    void FinishPendingEdit();
+    // New Map: the map has been replaced, so nothing pending is put back; no
+    // polygon under construction, no gesture, the Move/Edit tool.
+    void ResetForNewMap();
+
+    const EditingState& State() const { return state_; }
+    Tool ActiveTool() const { return state_.ActiveTool; }
+    bool PolygonUnderConstruction() const { return state_.PolygonUnderConstruction(); }
+
+private:
+    EditingTool& ActiveToolUnit();
+
+    MapDocument& doc_;
+    ToolHost& host_;
+    FeedbackPen pen_;
+    EditingState state_;
+    ToolContext ctx_;
+
+    MoveEditTool moveEdit_;
+    PolygonTool polygon_;
+    RectangleTool rectangle_;
+    CircleTool circle_;
+    AddPointsTool addPoints_;
+    RemovePointsTool removePoints_;
+};
+
+}  // namespace quorvel
