@@ -1,0 +1,85 @@
+#include "shell/about_dialog.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace quorvel {
+namespace {
+
+QLabel* MakeLine(const QString& text, const QString& name, const QFont& font, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFont Letters(QFont::StyleHint family, int pointSize, bool boldItalic) {
+    QFont font(family == QFont::Serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif"), pointSize);
+    font.setStyleHint(family);
+    font.setBold(boldItalic);
+    font.setItalic(boldItalic);
+    return font;
+}
+
+}  // namespace
+
+TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("AboutDlg"));
+    setWindowTitle(QStringLiteral("About Quorvel"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(palette);
+
+    const QColor red(255, 0, 0);
+    const QColor navy(0, 0, 128);
+    const QFont markFont = Letters(QFont::SansSerif, 7, false);
+    Label2_ = MakeLine(QStringLiteral("The Quorvel Project"), QStringLiteral("Label2"),
+                       Letters(QFont::SansSerif, 18, true), red, this);
+    Label1_ = MakeLine(QStringLiteral("TM"), QStringLiteral("Label1"), markFont, red, this);
+    Label3_ = MakeLine(QStringLiteral("Quorvel 1.0"), QStringLiteral("Label3"), Letters(QFont::SansSerif, 28, true),
+                       navy, this);
+    Label5_ = MakeLine(QStringLiteral("TM"), QStringLiteral("Label5"), markFont, navy, this);
+    Label4_ = MakeLine(QStringLiteral("Free software under the MIT License"), QStringLiteral("Label4"),
+                       Letters(QFont::Serif, 8, false), Qt::black, this);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setVerticalSpacing(10);
+    layout->addWidget(Label2_, 0, 0, Qt::AlignCenter);
+    layout->addWidget(Label1_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(Label3_, 1, 0, Qt::AlignCenter);
+    layout->addWidget(Label5_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(Label4_, 2, 0, 1, 2, Qt::AlignCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAboutDlg::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect box = frameGeometry();
+        box.moveCenter(screen->geometry().center());
+        move(box.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+void TAboutDlg::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a press and a release of the left button over the box.
+void TAboutDlg::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) accept();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+#include "shell/hint_texts.h"
+
+#include <array>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+constexpr std::array<std::string_view, kHintPageCount> kPageNames{"Default", "1", "2", "3", "4", "5"};
+
+// Each entry is one line of the page's text area, spaces and spelling as they
+// stand; the text area wraps a line that is wider than itself.
+const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
+    // Page "Default": Move/Edit
+    {
+        "To move an existing HotSpot, click on the ",
+        "inside of the HotSpot and drag it the desired ",
+        "position.",
+        "",
+        "To move an individual point on a polygon, ",
+        "click on the vertex that you desire to move ",
+        "and drag it to the desired position. ",
+        "To change the size of a rectangle, click on ",
+        "anyone of the corners and drag it to the ",
+        "desired position.",
+        "To change the size of a circle, click on ",
+        "circumference of the circle and drag it to the ",
+        "desired position.",
+    },
+    // Page "1": Polygon
+    {
+        "To create a polygon shaped HotSpot click the ",
+        "left mouse button at some  point on the edge ",
+        "of an area of interest in the image. Move the ",
+        "mouse pointer to another point on the edge of ",
+        "the area of interest, tracing its outline. Click ",
+        "again at this second point. Continue clicking ",
+        "points until you have outlined all but the final ",
+        "connection back to the first point. To ",
+        "complete the polygon, click the right mouse ",
+        "button. The Quorvel will finish the last ",
+        "edge of polygon automaticly.",
+    },
+    // Page "2": Rectangle
+    {
+        "To create a rectangular shape HotSpot, click ",
+        "on the image where you desire the upper left ",
+        "corner of the rectangle to apear. Then drag ",
+        "the mouse to the position where you desire ",
+        "the lower right corner of the rectangle to ",
+        "apear, and release the mouse button.",
+    },
+    // Page "3": Circle
+    {
+        "To create a circle shaped HotSpot, click on ",
+        "the image where you desire the center of the ",
+        "circle to apear. Then drag the mouse to the ",
+        "position where you desire the edge of the ",
+        "circle to apear, and release the mouse button.",
+    },
+    // Page "4": Add Points
+    {
+        "To add point to the polygon click on the ",
+        "inside of the polygon you desire to add points ",
+        "to. Then proceed as if you were creating a ",
+        "new polygon shaped HotSpot. To complete ",
+        "the polygon, click the right mouse button. The ",
+        "Quorvel will finish the last edge of ",
+        "polygon automaticly.",
+    },
+    // Page "5": Remove Points
+    {
+        "To remove a point from the polygon click on ",
+        "the vertex you desire to remove. Once the ",
+        "polygon is left with less than three vertexes it ",
+        "will be removed from the map.",
+    },
+}};
+
+}  // namespace
+
+std::string_view HintPageName(int page) {
+    if (page < 0 || page >= kHintPageCount) return {};
+    return kPageNames[static_cast<std::size_t>(page)];
+}
+
+std::span<const std::string_view> HintPageLines(int page) {
+    if (page < 0 || page >= kHintPageCount) return {};
+    return kPages[static_cast<std::size_t>(page)];
+}
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+// The texts of the hints window, one page per tool, line by line as the pages
+// hold them. Plain data, no Qt.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace quorvel {
+
+// Tools in the order of their numbers (ActiveTool): Move/Edit, Polygon,
+// Rectangle, Circle, Add Points, Remove Points.
+inline constexpr int kHintPageCount = 6;
+
+// The page names: "Default" for Move/Edit, then "1" to "5".
+std::string_view HintPageName(int page);
+
+// The page's lines; empty for a page number outside 0..5.
+std::span<const std::string_view> HintPageLines(int page);
+
+}  // namespace quorvel

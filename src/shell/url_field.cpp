@@ -1,0 +1,25 @@
+#include "shell/url_field.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+#include "shell/url_text.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kBytesProperty = "quorvelUrlBytes";
+
+}  // namespace
+
+void SetUrlFieldText(QLineEdit* field, std::string_view bytes) {
+    field->setProperty(kBytesProperty, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    field->setText(UrlDisplayText(bytes));
+}
+
+std::string UrlFieldBytes(const QLineEdit* field) {
+    const QByteArray original = field->property(kBytesProperty).toByteArray();
+    return UrlBytesFromText(field->text(), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+#include "shell/url_list_format.h"
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+// The text up to the first Ctrl-Z.
+std::string_view TextBeforeEnd(std::string_view text) {
+    const std::size_t end = text.find(kCtrlZ);
+    return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+// Past the line end at pos: CR LF, CR or LF (nothing at the end of the text).
+std::size_t SkipLineEnd(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return pos;
+    if (text[pos] == '\r') return pos + 1 < text.size() && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
+    return pos + 1;  // an LF
+}
+
+}  // namespace
+
+UrlList ParseUrlList(std::string_view text) {
+    text = TextBeforeEnd(text);
+    UrlList entries;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        // Lines count in characters (UTF-8 aware), like every other text.
+        entries.push_back(LimitText(text.substr(pos, end - pos), kMaxTextChars));
+        pos = SkipLineEnd(text, end);
+    }
+    return entries;
+}
+
+std::string SerializeUrlList(const UrlList& entries) {
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += entry;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace quorvel

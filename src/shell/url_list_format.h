@@ -1,0 +1,23 @@
+// The format of urls.lst: plain text, one URL per line, every line ended by CR LF
+// when written. Pure logic on bytes, no Qt.
+//
+// Reading: a line ends at CR LF, at a CR alone or at an LF alone; a Ctrl-Z byte
+// (26) ends the text; each line becomes one entry, empty lines included; a line
+// longer than 255 characters keeps its first 255 and the rest of that line is
+// dropped; line ends at the very end add no empty entry.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+using UrlList = std::vector<std::string>;
+
+UrlList ParseUrlList(std::string_view text);
+
+// Every entry followed by CR LF; an empty list gives an empty text.
+std::string SerializeUrlList(const UrlList& entries);
+
+}  // namespace quorvel
