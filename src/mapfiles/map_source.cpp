@@ -9,6 +9,15 @@ namespace {
 
 std::string Num(long v) { return std::to_string(v); }
 
+// The parts joined in order. (Appending, rather than chains of "literal" +
+// string, also keeps a known false warning of GCC 12 at -O3 away.)
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+
 // The values of a polygon that count: indices 0 to LastCoord, but never past
 // what the entry actually holds.
 std::size_t PolygonValueCount(const HotSpot& h) {
@@ -25,21 +34,21 @@ long Radius(const HotSpot& h) { return RoundHalfEven(CircleRadius(h)); }
 
 // "x,y" of point k.
 std::string Pair(const HotSpot& h, std::size_t k) {
-    return Num(h.Value(2 * k)) + "," + Num(h.Value(2 * k + 1));
+    return Join(Num(h.Value(2 * k)), ",", Num(h.Value(2 * k + 1)));
 }
 
 std::string NcsaLine(const HotSpot& h) {
     std::string line;
     switch (h.Kind) {
         case HotSpotKind::Polygon:
-            line = "poly " + h.URL + " ";
-            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Pair(h, k) + " ";
+            line = Join("poly ", h.URL, " ");
+            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join(Pair(h, k), " ");
             break;
         case HotSpotKind::Rectangle:
-            line = "rect " + h.URL + " " + Pair(h, 0) + " " + Pair(h, 1) + " ";
+            line = Join("rect ", h.URL, " ", Pair(h, 0), " ", Pair(h, 1), " ");
             break;
         case HotSpotKind::Circle:
-            line = "circle " + h.URL + " " + Pair(h, 0) + " " + Pair(h, 1) + " ";
+            line = Join("circle ", h.URL, " ", Pair(h, 0), " ", Pair(h, 1), " ");
             break;
     }
     return line;
@@ -50,14 +59,14 @@ std::string CernLine(const HotSpot& h) {
     switch (h.Kind) {
         case HotSpotKind::Polygon:
             line = "poly ";
-            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += "(" + Pair(h, k) + ") ";
+            for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join("(", Pair(h, k), ") ");
             line += h.URL;
             break;
         case HotSpotKind::Rectangle:
-            line = "rect (" + Pair(h, 0) + ") (" + Pair(h, 1) + ") " + h.URL;
+            line = Join("rect (", Pair(h, 0), ") (", Pair(h, 1), ") ", h.URL);
             break;
         case HotSpotKind::Circle:
-            line = "circle (" + Pair(h, 0) + ") " + Num(Radius(h)) + " " + h.URL;
+            line = Join("circle (", Pair(h, 0), ") ", Num(Radius(h)), " ", h.URL);
             break;
     }
     return line;
@@ -73,10 +82,10 @@ std::string HtmlCoords(const HotSpot& h) {
             }
             break;
         case HotSpotKind::Rectangle:
-            coords = Pair(h, 0) + "," + Pair(h, 1);
+            coords = Join(Pair(h, 0), ",", Pair(h, 1));
             break;
         case HotSpotKind::Circle:
-            coords = Pair(h, 0) + "," + Num(Radius(h));
+            coords = Join(Pair(h, 0), ",", Num(Radius(h)));
             break;
     }
     return coords;
@@ -103,7 +112,7 @@ std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) 
     for (const HotSpot& h : doc.HotSpots) {
         if (IsWritable(h)) lines.push_back(lineOf(h));
     }
-    if (!doc.DefaultURL.empty()) lines.push_back("default " + doc.DefaultURL);
+    if (!doc.DefaultURL.empty()) lines.push_back(Join("default ", doc.DefaultURL));
     return lines;
 }
 
@@ -115,18 +124,17 @@ std::vector<std::string> CernLines(const MapDocument& doc) { return ServerSideLi
 
 std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine) {
-    const std::string name(mapName);
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 4);
-    if (withImgLine) lines.push_back("<img src=\"" + PictureFileName(imageName) + "\" usemap=\"#" + name + "\">");
-    lines.push_back("<map name=\"" + name + "\">");
+    if (withImgLine) lines.push_back(Join("<img src=\"", PictureFileName(imageName), "\" usemap=\"#", mapName, "\">"));
+    lines.push_back(Join("<map name=\"", mapName, "\">"));
     for (const HotSpot& h : doc.HotSpots) {
         if (!IsWritable(h)) continue;
-        lines.push_back(std::string("<area shape=\"") + HtmlShape(h.Kind) + "\" coords=\"" + HtmlCoords(h) +
-                        "\" href=\"" + h.URL + "\">");
+        lines.push_back(
+            Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"", h.URL, "\">"));
     }
     lines.push_back(doc.DefaultURL.empty() ? std::string("<area shape=\"default\" nohref>")
-                                           : "<area shape=\"default\" href=\"" + doc.DefaultURL + "\">");
+                                           : Join("<area shape=\"default\" href=\"", doc.DefaultURL, "\">"));
     lines.push_back("</map>");
     return lines;
 }

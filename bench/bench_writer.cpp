@@ -1,0 +1,141 @@
+// InsertMapIntoHtml on a large page beside the plain sequential read of the
+// same bytes, and beside the bare atomic replacement of a page of that size.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "mapfiles/atomic_file.h"
+#include "mapfiles/map_writer.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr std::size_t kPageBytes = 8u << 20;
+constexpr int kMaps = 200;
+
+// A page of about 8 MB: text and tags, with 200 maps spread evenly through it.
+std::string GeneratedPage() {
+    const std::string paragraph =
+        "<p class=\"text\">Lorem ipsum dolor sit amet, <a href=\"more.htm\">consectetur</a> adipiscing elit, "
+        "sed do <b>eiusmod</b> tempor incididunt ut labore et dolore magna aliqua.</p>\r\n";
+    std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Big page</title></head>\r\n<body>\r\n";
+    const std::size_t perMap = kPageBytes / kMaps;
+    for (int m = 1; m <= kMaps; ++m) {
+        const std::string name = "map" + std::to_string(m);
+        const std::size_t stop = static_cast<std::size_t>(m) * perMap;
+        while (page.size() + paragraph.size() < stop) page += paragraph;
+        page += "<img src=\"pic" + std::to_string(m) + ".gif\" usemap=\"#" + name + "\">\r\n";
+        page += "<map name=\"" + name + "\">\r\n";
+        for (int a = 0; a < 10; ++a) {
+            page += "<area shape=\"rect\" coords=\"" + std::to_string(a * 10) + ",0," + std::to_string(a * 10 + 9) +
+                    ",20\" href=\"p" + std::to_string(a) + ".htm\">\r\n";
+        }
+        page += "<area shape=\"default\" nohref>\r\n</map>\r\n";
+    }
+    page += "</body>\r\n</html>\r\n";
+    return page;
+}
+
+MapDocument TenHotSpots() {
+    MapDocument doc;
+    for (int i = 0; i < 10; ++i) {
+        HotSpot h;
+        h.Kind = i % 2 ? HotSpotKind::Circle : HotSpotKind::Rectangle;
+        h.Coords = {static_cast<std::int16_t>(i * 10), 5, static_cast<std::int16_t>(i * 10 + 8), 15};
+        h.URL = "target" + std::to_string(i) + ".htm";
+        doc.HotSpots.push_back(h);
+    }
+    doc.DefaultURL = "index.htm";
+    return doc;
+}
+
+// The page in a private folder for the whole run.
+class PageFile {
+public:
+    PageFile() {
+        const char* base = std::getenv("TMPDIR");
+        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-writer-XXXXXX";
+        if (::mkdtemp(templ.data()) == nullptr) std::abort();
+        folder_ = templ;
+        path_ = folder_ + "/page.htm";
+        const std::string page = GeneratedPage();
+        std::ofstream(path_, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
+    }
+    ~PageFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+PageFile& Page() {
+    static PageFile page;
+    return page;
+}
+
+std::int64_t PageBytes() { return static_cast<std::int64_t>(std::filesystem::file_size(Page().Path())); }
+
+void RunInsertion(benchmark::State& state, double aim) {
+    const MapDocument doc = TenHotSpots();
+    for (auto _ : state) {
+        // The last map of the page: the search runs through nearly all of it.
+        const FileResult r = InsertMapIntoHtml(doc, Page().Path(), "map200", "/pics/pic200.gif");
+        if (!r.ok) state.SkipWithError(r.message.c_str());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * PageBytes());
+    state.counters["aim"] = aim;
+}
+
+void InsertOp(benchmark::State& state) { RunInsertion(state, 3); }
+
+void InsertLimit(benchmark::State& state) {
+    std::vector<char> block(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(Page().Path().c_str(), O_RDONLY);
+        std::size_t total = 0;
+        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::size_t>(got);
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * PageBytes());
+}
+
+// The same insertion beside the least that replacing the page in one step
+// costs: its bytes, already in memory, written to a new file beside it, made
+// durable and put in its place. The insertion's own work (reading the page,
+// searching it, assembling the new text) is what this ratio shows.
+void InsertOverSaveOp(benchmark::State& state) { RunInsertion(state, 1.5); }
+
+void InsertOverSaveLimit(benchmark::State& state) {
+    std::ifstream in(Page().Path(), std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string copy = Page().Path() + ".copy";
+    for (auto _ : state) {
+        const FileResult r = ReplaceFileContent(copy, {page});
+        if (!r.ok) state.SkipWithError(r.message.c_str());
+    }
+    std::filesystem::remove(copy);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(page.size()));
+}
+
+BENCHMARK(InsertOp)->Name("InsertMapIntoHtml/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertLimit)->Name("InsertMapIntoHtml/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertOverSaveOp)->Name("InsertMapIntoHtmlOverAtomicSave/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertOverSaveLimit)->Name("InsertMapIntoHtmlOverAtomicSave/limit")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
