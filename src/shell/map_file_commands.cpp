@@ -1,0 +1,194 @@
+#include "shell/map_file_commands.h"
+
+#include "mapfiles/map_detection.h"
+#include "mapfiles/map_list_dialog.h"
+#include "mapfiles/map_reader.h"
+#include "mapfiles/map_writer.h"
+#include "shell/map_file_notices.h"
+#include "shell/open_map_dialog.h"
+#include "shell/save_map_dialog.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kErrorOpeningFile = "Error Opening File";
+
+// The hourglass for one step; the normal cursor however the step ends.
+class Hourglass {
+public:
+    explicit Hourglass(FileCommandHost& host) : host_(host) { host_.SetHourglass(true); }
+    ~Hourglass() { host_.SetHourglass(false); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    FileCommandHost& host_;
+};
+
+// The radio group of the Save Map As dialog counts 0 NCSA, 1 CERN, 2 HTML; its
+// result 1, 2, 3.
+int RadioIndexOf(MapType type) {
+    switch (type) {
+        case MapType::CERN: return TSaveMapDlg::kCern;
+        case MapType::HTML: return TSaveMapDlg::kHtml;
+        case MapType::NCSA: break;
+    }
+    return TSaveMapDlg::kNcsa;
+}
+
+MapType TypeOfSaveResult(int saveMapType) {
+    switch (saveMapType) {
+        case 2: return MapType::CERN;
+        case 3: return MapType::HTML;
+        default: return MapType::NCSA;
+    }
+}
+
+}  // namespace
+
+MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, TSaveMapDlg& saveDlg,
+                                 TMapListDlg& mapListDlg, QWidget* dialogParent)
+    : doc_(doc), host_(host), saveDlg_(saveDlg), mapListDlg_(mapListDlg),
+      openMapDlg_(new OpenMapDialog(dialogParent)) {}
+
+// The dialog may already have gone with its parent window.
+MapFileCommands::~MapFileCommands() { delete openMapDlg_.data(); }
+
+MapFileCommands::FileState MapFileCommands::Snapshot() const {
+    return {doc_.MapFileName, doc_.MapName, doc_.MapType, doc_.MapUntitled, doc_.MapModified};
+}
+
+void MapFileCommands::Restore(const FileState& state) {
+    doc_.MapFileName = state.fileName;
+    doc_.MapName = state.mapName;
+    doc_.MapType = state.type;
+    doc_.MapUntitled = state.untitled;
+    doc_.MapModified = state.modified;
+}
+
+std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
+    {
+        Hourglass busy(host_);
+        mapListDlg_.Fill(ListHtmlMaps(fileName));
+    }
+    mapListDlg_.MapListMode = mode;
+    if (mapListDlg_.exec() != QDialog::Accepted) return std::nullopt;
+    return mapListDlg_.MapName;
+}
+
+bool MapFileCommands::SaveMap() {
+    const FileState before = Snapshot();
+    saveDlg_.SaveFileName.clear();
+    saveDlg_.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+    if (doc_.MapUntitled) {
+        if (!saveDlg_.Execute()) return false;
+        doc_.MapFileName = saveDlg_.SaveFileName;
+        doc_.MapType = TypeOfSaveResult(saveDlg_.SaveMapType);
+    }
+    if (doc_.MapType == MapType::HTML && doc_.MapName.empty()) {
+        // A cancel here leaves the file and type just chosen as the document's.
+        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        if (!name) return false;
+        doc_.MapName = *name;
+    }
+    return WriteAndSettle(before);
+}
+
+void MapFileCommands::SaveMap1Click() { SaveMap(); }
+
+void MapFileCommands::SaveMapAs1Click() {
+    const FileState before = Snapshot();
+    saveDlg_.SaveFileName = doc_.MapFileName;
+    saveDlg_.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
+    if (!saveDlg_.Execute()) return;
+    doc_.MapFileName = saveDlg_.SaveFileName;
+    doc_.MapType = TypeOfSaveResult(saveDlg_.SaveMapType);
+    if (doc_.MapType == MapType::HTML) {
+        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        if (!name) return;
+        doc_.MapName = *name;
+    }
+    WriteAndSettle(before);
+}
+
+// A write that fails is reported, and the document goes back to how the command
+// found it: its file, type and name, still marked modified if it was, and the
+// title bar unchanged. So a save asked for by the question about unsaved changes
+// abandons the command that asked.
+bool MapFileCommands::WriteAndSettle(const FileState& before) {
+    if (doc_.MapType == MapType::NCSA && HasLongNcsaPolygon(doc_)) host_.ShowWarning(LongNcsaPolygonWarning());
+    doc_.MapUntitled = false;
+    doc_.MapModified = false;
+    FileResult written;
+    {
+        Hourglass busy(host_);
+        written = WriteMapFile(doc_, doc_.MapFileName, doc_.MapType, doc_.MapName, host_.ImageName());
+    }
+    if (!written.ok) {
+        Restore(before);
+        host_.ShowError(written.message);
+        return false;
+    }
+    host_.UpdateTitleBar();
+    return true;
+}
+
+// The type and the map of the chosen file are settled first, while the open map
+// is still untouched; the document takes them only once the question about
+// unsaved changes has let the command go on, so that a Yes there saves the open
+// map under its own type and name.
+void MapFileCommands::OpenMap1Click() {
+    const std::optional<std::string> file = openMapDlg_->Choose();
+    if (!file) return;
+    MapType type = MapType::NCSA;
+    {
+        Hourglass busy(host_);
+        type = DetectMapType(*file);
+    }
+    std::string mapName;
+    if (type == MapType::HTML) {
+        const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
+        if (!chosen) return;
+        mapName = *chosen;
+    }
+    if (!host_.QuerySaveChanges()) return;
+
+    doc_.MapType = type;
+    doc_.MapName = mapName;
+    ReadResult read;
+    {
+        Hourglass busy(host_);
+        read = ReadMapFile(doc_, *file, static_cast<char>(type), mapName);
+    }
+    switch (read.status) {
+        case ReadResult::Status::CannotOpen: return EndFailedOpen(kErrorOpeningFile);
+        case ReadResult::Status::ConversionError: return EndFailedOpen(read.message);
+        case ReadResult::Status::Ok: break;
+    }
+    host_.SetDefaultURLField(doc_.DefaultURL);
+    doc_.MapOpen = true;
+    doc_.MapUntitled = false;
+    doc_.MapModified = false;
+    doc_.SelectedHotSpot = kNoSelection;
+    host_.UpdateTitleBar();
+    host_.RebuildBuffer();
+    host_.SpeedButton1Click();
+    ShowReadLosses(read.droppedHotSpots, read.droppedValues);
+}
+
+// No map is open now (the question about unsaved changes closed the previous
+// one). What a stopped read had put into the table is emptied and the picture
+// redrawn, so that no outlines of a map that is not open stay on the screen.
+void MapFileCommands::EndFailedOpen(const std::string& message) {
+    doc_.ClearHotSpots();
+    host_.RebuildBuffer();
+    host_.ShowError(message);
+}
+
+void MapFileCommands::ShowReadLosses(int droppedHotSpots, int droppedValues) {
+    const std::string warning = ReadLossWarning(doc_.MapFileName, droppedHotSpots, droppedValues);
+    if (!warning.empty()) host_.ShowWarning(warning);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+// Open Map, Save Map and Save Map As: they ask the dialogs for a file, a map
+// type and a map name, hand the work to the map reader or writer, and keep the
+// document's flags in step. The main window owns one and delegates to it.
+#pragma once
+
+#include <QPointer>
+
+#include <optional>
+#include <string>
+
+#include "editing/map_model.h"
+
+class QWidget;
+
+namespace quorvel {
+
+class OpenMapDialog;
+class TMapListDlg;
+class TSaveMapDlg;
+
+// What the commands need of the main window.
+class FileCommandHost {
+public:
+    virtual ~FileCommandHost() = default;
+
+    // The question about unsaved changes, with the reset that closes the map;
+    // false abandons the command that asked.
+    virtual bool QuerySaveChanges() = 0;
+    // The picture's full path as the picture layer reports it, or
+    // "file not found".
+    virtual std::string ImageName() const = 0;
+    // Recomposes the drawing buffer and repaints.
+    virtual void RebuildBuffer() = 0;
+    // Makes Move/Edit the current tool (with its hint page when hints are on).
+    virtual void SpeedButton1Click() = 0;
+    // Puts the text into the Default URL field; the field's change handler runs
+    // as on any change of its text.
+    virtual void SetDefaultURLField(const std::string& text) = 0;
+    // Composes the title bar from the document.
+    virtual void UpdateTitleBar() = 0;
+    // Message boxes: an error (OK button) and a warning (OK button).
+    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowWarning(const std::string& text) = 0;
+    // The hourglass over the whole screen while `on`, the normal cursor after.
+    virtual void SetHourglass(bool on) = 0;
+};
+
+class MapFileCommands {
+public:
+    // `dialogParent` parents the Open Map dialog (normally the main window).
+    MapFileCommands(MapDocument& doc, FileCommandHost& host, TSaveMapDlg& saveDlg, TMapListDlg& mapListDlg,
+                    QWidget* dialogParent);
+    ~MapFileCommands();
+    MapFileCommands(const MapFileCommands&) = delete;
+    MapFileCommands& operator=(const MapFileCommands&) = delete;
+
+    // Saves the open map to its file, asking for one when the map is untitled.
+    // True means the map was written.
+    bool SaveMap();
+    void SaveMap1Click();
+    void SaveMapAs1Click();
+    void OpenMap1Click();
+
+    OpenMapDialog& OpenMapDlg() { return *openMapDlg_; }
+
+private:
+    // The document's file, type, name and flags, as a save found them.
+    struct FileState {
+        std::string fileName;
+        std::string mapName;
+        MapType type;
+        bool untitled;
+        bool modified;
+    };
+    FileState Snapshot() const;
+    void Restore(const FileState& state);
+
+    // The map list for `fileName` in `mode`; the chosen name, or none on Cancel.
+    std::optional<std::string> ChooseMapName(const std::string& fileName, int mode);
+    // Steps shared by Save Map and Save Map As once file, type and name are known.
+    bool WriteAndSettle(const FileState& before);
+    void ShowReadLosses(int droppedHotSpots, int droppedValues);
+    void EndFailedOpen(const std::string& message);
+
+    MapDocument& doc_;
+    FileCommandHost& host_;
+    TSaveMapDlg& saveDlg_;
+    TMapListDlg& mapListDlg_;
+    QPointer<OpenMapDialog> openMapDlg_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,96 @@
+// The Save Map As dialog: a file chooser of its own (file name box, file list,
+// folder list, drive list, file type list) with the map type.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+class TSaveMapDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // The map type choices of the radio group, by index.
+    enum MapTypeIndex { kNcsa = 0, kCern = 1, kHtml = 2 };
+
+    explicit TSaveMapDlg(QWidget* parent = nullptr);
+
+    // In: the name shown in the file name box. Out: the chosen file, a full path.
+    std::string SaveFileName;
+    // Out: 1 NCSA, 2 CERN, 3 HTML.
+    int SaveMapType = 1;
+
+    // The caller's preset of the radio group (kNcsa, kCern or kHtml).
+    void SetMapTypeIndex(int index);
+    int MapTypeIndex() const;
+
+    // Shows the dialog modally; true when the user confirmed a file.
+    bool Execute();
+
+    // The folder that the folder list shows.
+    QString Folder() const { return folder_; }
+    // Moves the folder list to `path`, which becomes the current directory.
+    void SetFolder(const QString& path);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* Dir = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* FilterComboBox1 = nullptr;
+    QGroupBox* RG = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
+private slots:
+    void OKBtnClick();
+    void FileListBox1DblClick(QListWidgetItem* item);
+    void FilterComboBox1Change(int index);
+    void HelpBtnClick();
+    void FileListBox1SelectionChange();
+    void DirChosen(QListWidgetItem* item);
+    void DriveChosen(int index);
+
+private:
+    void BuildControls();
+    void LayOutControls();
+    void ConnectHandlers();
+    void FillDrives();
+    void FillFolders();
+    void FillFiles();
+    void SetMask(const QString& mask);
+    void PutPresetName();
+
+    // The full path of the file selected in the file list; empty when none is.
+    QString SelectedFilePath() const;
+    // The typed name expanded against the folder the folder list shows.
+    QString TypedFullPath() const;
+    // Asks the overwrite question when it is due; false when the user said No.
+    bool MayWrite(const QString& path);
+    void KeepOpen();
+
+    QButtonGroup* types_ = nullptr;
+    QRadioButton* typeButtons_[3] = {};
+    QString folder_;
+    QString mask_;
+};
+
+}  // namespace quorvel
