@@ -1,0 +1,86 @@
+#include "mapfiles/map_reader.h"
+
+#include <cstdint>
+
+#include "mapfiles/file_bytes.h"
+#include "mapfiles/map_word_rules.h"
+#include "mapfiles/map_words.h"
+#include "mapfiles/text_match.h"
+
+namespace quorvel {
+
+namespace {
+
+// The stretch of the file whose words are read: [begin, end), end -1 meaning
+// the end of the file.
+struct Region {
+    std::int64_t begin = 0;
+    std::int64_t end = -1;
+    bool empty = false;
+};
+
+// The pattern of a map's start tag, as the page insertion finds it too.
+std::string MapStartPattern(const std::string& mapName) {
+    std::string pattern = "<MAPNAME=\"";
+    for (const char c : mapName) pattern += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    return pattern + "\"";
+}
+
+// From the "<" of the map's start tag to the "<" of the first end tag after
+// it; without both there are no words.
+Region LocateHtmlMap(FileBytes& file, const std::string& mapName) {
+    const TextMatch start = text_match::Search(file, text_match::Pattern(MapStartPattern(mapName)), 0);
+    if (!start.Found()) return {0, 0, true};
+    const TextMatch end = text_match::Search(file, text_match::Pattern("</"), start.first);
+    if (!end.Found()) return {0, 0, true};
+    return {start.first, end.first, false};
+}
+
+Region RegionFor(FileBytes& file, char type, const std::string& mapName) {
+    switch (type) {
+        case 'n':
+        case 'c': return {};
+        case 'h': return LocateHtmlMap(file, mapName);
+        default: return {0, 0, true};
+    }
+}
+
+WordList CutRegion(FileBytes& file, const Region& region) {
+    WordCutter cutter;
+    if (region.empty) return cutter.Finish();
+    std::int64_t pos = region.begin;
+    while (region.end < 0 || pos < region.end) {
+        std::string_view block = file.BlockAt(pos);
+        if (block.empty()) break;
+        if (region.end >= 0 && region.end - pos < static_cast<std::int64_t>(block.size())) {
+            block = block.substr(0, static_cast<std::size_t>(region.end - pos));
+        }
+        cutter.Feed(block);
+        pos += static_cast<std::int64_t>(block.size());
+    }
+    return cutter.Finish();
+}
+
+}  // namespace
+
+ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
+    ReadResult result;
+    FileBytes file(fileName);
+    const std::string name = LimitText(mapName);
+    const Region region = RegionFor(file, type, name);
+    const WordList words = CutRegion(file, region);
+    // Nothing of the document changes unless the whole file could be read.
+    if (file.Failed()) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.message = file.Error();
+        return result;
+    }
+    doc.HotSpots.clear();
+    doc.DefaultURL.clear();
+    doc.MapFileName = fileName;
+    doc.MapName = name;
+    ReadMapWords(words, type, doc, result);
+    return result;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,272 @@
+#include "mapfiles/map_word_rules.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "mapfiles/integer_conversion.h"
+
+namespace quorvel {
+
+namespace {
+
+bool IsShapeKeyword(std::string_view w, HotSpotKind& kind) {
+    if (IsKeyword(w, "circle")) {
+        kind = HotSpotKind::Circle;
+    } else if (IsKeyword(w, "rect") || IsKeyword(w, "rectangle")) {
+        kind = HotSpotKind::Rectangle;
+    } else if (IsKeyword(w, "poly") || IsKeyword(w, "polygon")) {
+        kind = HotSpotKind::Polygon;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Appends a URL word, the URL keeping its first 255 characters.
+void AppendUrlWord(std::string& url, std::string_view word) {
+    if (url.size() + word.size() <= kMaxTextChars) {
+        url += word;  // fewer bytes than the limit of characters
+    } else {
+        url = LimitText(url + std::string(word));
+    }
+}
+
+// What all three walks share: the position in the words, the HotSpot being read,
+// the conversion of values and the limits of the table.
+class WordWalk {
+public:
+    WordWalk(const WordList& words, MapDocument& doc, ReadResult& result)
+        : words_(words), doc_(doc), result_(result) {}
+
+protected:
+    bool Running() const { return result_.ok(); }
+    bool More() const { return p_ < words_.size(); }
+    bool More(std::size_t q) const { return q < words_.size(); }
+    std::string_view Word() const { return words_[p_]; }
+    std::string_view WordAt(std::size_t q) const { return words_[q]; }
+
+    // A new HotSpot at the end of the table, or, once the table is full, a
+    // scratch entry that is read as usual and then left out.
+    HotSpot& Start(HotSpotKind kind) {
+        HotSpot fresh;
+        fresh.Kind = kind;
+        fresh.LastCoord = -1;
+        if (static_cast<int>(doc_.HotSpots.size()) < kMaxHotSpots) {
+            doc_.HotSpots.push_back(std::move(fresh));
+            return doc_.HotSpots.back();
+        }
+        ++result_.droppedHotSpots;
+        dropped_ = std::move(fresh);
+        return dropped_;
+    }
+
+    // Converts the current word into value `index` and moves past it.
+    bool ConvertInto(HotSpot& h, std::size_t index) {
+        std::int32_t v = 0;
+        if (!Convert(v)) return false;
+        h.SetValue(index, Low16Bits(v));
+        return true;
+    }
+
+    // Converts the current word and moves past it; false (and the read ends) when
+    // the conversion rejects it.
+    bool Convert(std::int32_t& value) {
+        const std::string_view word = Word();
+        ++p_;
+        const std::optional<std::int32_t> v = TextToInt32(word);
+        if (!v) {
+            result_.status = ReadResult::Status::ConversionError;
+            result_.message = ConversionErrorMessage(word);
+            return false;
+        }
+        value = *v;
+        return true;
+    }
+
+    // Values 0 to count-1 from the next words, each only while words remain.
+    void ReadValues(HotSpot& h, std::size_t count) {
+        for (std::size_t i = 0; i < count && More() && Running(); ++i) ConvertInto(h, i);
+    }
+
+    // Centre x, centre y and radius; the stored point lies on the circle to the
+    // right of the centre (16-bit wrap-around, as every stored value).
+    void ReadCircleValues(HotSpot& h) {
+        ReadValues(h, 2);
+        std::int32_t r = 0;
+        if (!More() || !Running() || !Convert(r)) return;
+        h.SetValue(2, Low16Bits(static_cast<std::int32_t>((std::int64_t{h.Value(0)} + r) & 0xFFFF)));
+        h.SetValue(3, h.Value(1));
+    }
+
+    // A polygon's values: the number words from here on.
+    void ReadValueList(HotSpot& h) {
+        while (More() && Running() && IsNumberWord(Word())) {
+            std::int32_t v = 0;
+            if (!Convert(v)) return;
+            if (&h == &dropped_) continue;
+            if (h.LastCoord + 1 < kMaxPolygonValues) {
+                ++h.LastCoord;
+                h.SetValue(static_cast<std::size_t>(h.LastCoord), Low16Bits(v));
+            } else {
+                ++result_.droppedValues;
+            }
+        }
+    }
+
+    void ReadDefault() {
+        ++p_;
+        if (!More()) return;
+        doc_.DefaultURL = LowerAscii(Word());
+        ++p_;
+    }
+
+    const WordList& words_;
+    MapDocument& doc_;
+    ReadResult& result_;
+    std::size_t p_ = 0;
+    HotSpot dropped_;
+};
+
+class NcsaWalk : public WordWalk {
+public:
+    using WordWalk::WordWalk;
+
+    void Run() {
+        while (More() && Running()) {
+            HotSpotKind kind{};
+            if (IsKeyword(Word(), "default")) {
+                ReadDefault();
+            } else if (IsShapeKeyword(Word(), kind)) {
+                ++p_;
+                ReadEntry(Start(kind));
+            } else {
+                ++p_;
+            }
+        }
+    }
+
+private:
+    void ReadEntry(HotSpot& h) {
+        while (More() && !IsNumberWord(Word())) AppendUrlWord(h.URL, words_[p_++]);
+        if (h.Kind == HotSpotKind::Polygon) {
+            ReadValueList(h);
+        } else {
+            // Only the first of the four has been seen to be a number word.
+            ReadValues(h, 4);
+        }
+    }
+};
+
+class CernWalk : public WordWalk {
+public:
+    using WordWalk::WordWalk;
+
+    void Run() {
+        while (More() && Running()) {
+            HotSpotKind kind{};
+            if (IsKeyword(Word(), "default")) {
+                ReadDefault();
+            } else if (IsShapeKeyword(Word(), kind)) {
+                ++p_;
+                ReadEntry(Start(kind));
+            } else {
+                ++p_;
+            }
+        }
+    }
+
+private:
+    void ReadEntry(HotSpot& h) {
+        switch (h.Kind) {
+            case HotSpotKind::Circle: ReadCircleValues(h); break;
+            case HotSpotKind::Rectangle: ReadValues(h, 4); break;
+            default: ReadValueList(h); break;
+        }
+        if (!Running()) return;
+        // The URL runs up to the keyword that starts the next entry.
+        HotSpotKind next{};
+        while (More() && !IsKeyword(Word(), "default") && !IsShapeKeyword(Word(), next)) {
+            AppendUrlWord(h.URL, words_[p_++]);
+        }
+    }
+};
+
+class HtmlWalk : public WordWalk {
+public:
+    using WordWalk::WordWalk;
+
+    void Run() {
+        while (More() && Running()) {
+            if (!IsKeyword(words_[p_++], "shape")) continue;
+            if (!More()) return;
+            const std::string_view shape = words_[p_++];
+            HotSpotKind kind{};
+            if (IsShapeKeyword(shape, kind)) {
+                ReadAttributes(Start(kind));
+            } else if (IsKeyword(shape, "default")) {
+                ReadDefaultArea();
+            }
+        }
+    }
+
+private:
+    static bool EndsHref(std::string_view w) {
+        return IsKeyword(w, "coords") || IsKeyword(w, "area") || IsKeyword(w, "shape") || w == ">";
+    }
+
+    // The attributes after the shape value, up to and including the word "area"
+    // that starts the next area element.
+    void ReadAttributes(HotSpot& h) {
+        while (More() && Running()) {
+            const std::string_view w = words_[p_++];
+            if (IsKeyword(w, "area")) return;
+            if (IsKeyword(w, "nohref")) {
+                h.URL.clear();
+            } else if (IsKeyword(w, "href")) {
+                while (More() && !EndsHref(Word())) AppendUrlWord(h.URL, words_[p_++]);
+            } else if (IsKeyword(w, "coords")) {
+                ReadCoords(h);
+            }
+        }
+    }
+
+    void ReadCoords(HotSpot& h) {
+        switch (h.Kind) {
+            case HotSpotKind::Circle: ReadCircleValues(h); break;
+            case HotSpotKind::Rectangle: ReadValues(h, 4); break;
+            default: ReadValueList(h); break;
+        }
+    }
+
+    // The Default URL from the href of an area of shape "default", in its own
+    // case; nohref leaves it empty. The walk itself goes on after the shape
+    // value as for any other shape it does not read, so the HotSpots read are
+    // the same whether or not a default area stands in the map.
+    void ReadDefaultArea() {
+        std::string url;
+        std::size_t q = p_;
+        while (More(q) && !IsKeyword(WordAt(q), "area") && !IsKeyword(WordAt(q), "shape")) {
+            const std::string_view w = WordAt(q++);
+            if (IsKeyword(w, "nohref")) {
+                url.clear();
+            } else if (IsKeyword(w, "href")) {
+                while (More(q) && !EndsHref(WordAt(q))) AppendUrlWord(url, WordAt(q++));
+            }
+        }
+        doc_.DefaultURL = std::move(url);
+    }
+};
+
+}  // namespace
+
+void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result) {
+    switch (type) {
+        case 'n': NcsaWalk(words, doc, result).Run(); break;
+        case 'c': CernWalk(words, doc, result).Run(); break;
+        case 'h': HtmlWalk(words, doc, result).Run(); break;
+        default: break;  // an unknown type reads an empty map
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,16 @@
+// The reading rules of the three map formats, applied to the words of a map.
+#pragma once
+
+#include "editing/map_model.h"
+#include "mapfiles/map_reader.h"
+#include "mapfiles/map_words.h"
+
+namespace quorvel {
+
+// Walks `words` with the rules of `type` ('n' NCSA, 'c' CERN, 'h' HTML; any
+// other character reads nothing), appending HotSpots to `doc` and setting its
+// DefaultURL. A word the integer conversion rejects ends the walk with
+// ConversionError in `result`; what was read until then stays in `doc`.
+void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result);
+
+}  // namespace quorvel

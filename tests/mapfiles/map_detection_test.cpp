@@ -1,0 +1,178 @@
+// The map type of a file from its content, and the list of a page's maps.
+#include "mapfiles/map_detection.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mapfiles/file_bytes.h"
+#include "mapfiles/reader_scratch.h"
+#include "mapfiles/text_search.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ReaderScratch;
+
+// The detection as nine separate searches from the start of the file.
+MapType DetectBySearches(const std::string& bytes) {
+    for (const char* tag : {"<HTML>", "<TOPIC>", "<H", "<IMG", "<MAP", "<BR>", "<P"}) {
+        if (FindTextInBuffer(bytes, tag, 0).Found()) return MapType::HTML;
+    }
+    const TextMatch open = FindTextInBuffer(bytes, "(", 0);
+    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) return MapType::CERN;
+    return MapType::NCSA;
+}
+
+struct DetectCase {
+    const char* what;
+    std::string bytes;
+    MapType type;
+};
+
+const DetectCase kDetectCases[] = {
+    {"<html>", "x <html> y", MapType::HTML},
+    {"<HTML>", "<HTML>", MapType::HTML},
+    {"< html>", "< html>", MapType::HTML},
+    {"< HTML >", "< HTML >", MapType::HTML},
+    {"<html lang>", "<html lang=\"en\">", MapType::HTML},
+    {"<p>", "text <p> text", MapType::HTML},
+    {"<h1>", "<h1>", MapType::HTML},
+    {"<hr>", "<hr>", MapType::HTML},
+    {"<head>", "<head>", MapType::HTML},
+    {"<pre>", "<pre>", MapType::HTML},
+    {"<param>", "<param>", MapType::HTML},
+    {"<img", "<img src=x>", MapType::HTML},
+    {"<map", "<map name=\"m\">", MapType::HTML},
+    {"<br>", "line<br>", MapType::HTML},
+    {"<topic>", "<topic>", MapType::HTML},
+    {"<b> alone is no tag of a page", "<b>bold</b>", MapType::NCSA},
+    {"<br/> is not <br>", "<br/>", MapType::NCSA},
+    {"tab after < is not skipped", "<\thtml>", MapType::NCSA},
+    {"HTML tag wins over brackets", "rect (1,2) (3,4) a <P>", MapType::HTML},
+    {"CERN by its brackets", "rect (10,20) (110,80) a.htm", MapType::CERN},
+    {"NCSA URL with brackets", "rect a(1).htm 1,2 3,4", MapType::CERN},
+    {"closing bracket only before the first opening", "a ) b ( c", MapType::NCSA},
+    {"closing bracket after the first opening far away", "( " + std::string(1000, 'x') + " )", MapType::CERN},
+    {"NCSA", "rect a.htm 10,20 110,80 \r\ndefault index.htm\r\n", MapType::NCSA},
+    {"empty file", "", MapType::NCSA},
+    {"a lone <", "a <", MapType::NCSA},
+    {"< at the end among spaces", "(a) <   ", MapType::CERN},
+};
+
+class DetectTable : public ::testing::TestWithParam<DetectCase> {};
+
+TEST_P(DetectTable, GivesTheTypeOfTheContent) {
+    const DetectCase& c = GetParam();
+    ASSERT_EQ(DetectBySearches(c.bytes), c.type) << c.what << " (the nine searches)";
+    ReaderScratch scratch;
+    EXPECT_EQ(DetectMapType(scratch.Write("file.map", c.bytes)), c.type) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Detection, DetectTable, ::testing::ValuesIn(kDetectCases));
+
+// The one reading of the file gives what the nine searches give, also when the
+// tags and brackets stand across the block edges.
+TEST(DetectMapType, SameAsTheNineSearchesOnRandomTexts) {
+    std::mt19937 rng(7);
+    const std::string alphabet = "<<  ()hHtTmMlL>pP\r\n";
+    ReaderScratch scratch;
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(rng() % 12, ' ');
+        for (char& c : bytes) c = alphabet[rng() % alphabet.size()];
+        EXPECT_EQ(DetectMapType(scratch.Write("r.txt", bytes)), DetectBySearches(bytes)) << "'" << bytes << "'";
+    }
+}
+
+TEST(DetectMapType, TagsAndBracketsAcrossTheBlockEdge) {
+    ReaderScratch scratch;
+    const std::string filler(kScanBlockBytes - 2, 'x');
+    EXPECT_EQ(DetectMapType(scratch.Write("a", filler + "< " + std::string(9000, ' ') + "p")), MapType::HTML);
+    EXPECT_EQ(DetectMapType(scratch.Write("b", filler + "<" + std::string(9000, ' ') + "b>")), MapType::NCSA);
+    EXPECT_EQ(DetectMapType(scratch.Write("c", filler + "x(" + std::string(kScanBlockBytes, 'y') + ")")),
+              MapType::CERN);
+    EXPECT_EQ(DetectMapType(scratch.Write("d", ")" + filler + "x(" + std::string(kScanBlockBytes, 'y'))),
+              MapType::NCSA);
+}
+
+TEST(DetectMapType, FileThatCannotBeOpenedIsNcsa) {
+    ReaderScratch scratch;
+    EXPECT_EQ(DetectMapType((scratch.Folder() / "missing.htm").string()), MapType::NCSA);
+    EXPECT_EQ(DetectMapType(scratch.Folder().string()), MapType::NCSA);
+}
+
+// A read-only page is opened and found to be HTML (the old way of opening for
+// reading and writing took it for NCSA). Checked without write rights.
+TEST(DetectMapType, ReadOnlyPageIsHtml) {
+    ReaderScratch scratch;
+    const std::string page = testing::WriteReadOnlyFile(scratch, "ro.htm", "<html><map name=\"m\"></map>");
+    const int status = testing::RunWithoutWriteRights([&] {
+        const int fd = ::open(page.c_str(), O_RDWR);
+        if (fd >= 0 || errno != EACCES) return false;
+        return DetectMapType(page) == MapType::HTML && ListHtmlMaps(page) == std::vector<std::string>{"m"};
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Listing
+
+struct ListCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names;
+};
+
+const ListCase kListCases[] = {
+    {"two maps in page order, case and spacing of the tag free", "<map name=\"nav\"> x <MAP NAME = \"Top\">",
+     {"nav", "Top"}},
+    {"name kept as written, spaces included", "<map name=\"My Map \">", {"My Map "}},
+    {"unquoted name is not listed", "<map name=nav>", {}},
+    {"single quotes are not listed", "<map name='nav'>", {}},
+    {"same name twice", "<map name=\"a\"></map><map name=\"a\"></map>", {"a", "a"}},
+    {"empty name", "<map name=\"\">", {""}},
+    {"missing closing quote takes the rest of the file", "<map name=\"abc\r\ndef", {"abc\r\ndef"}},
+    {"missing closing quote, one byte left", "<map name=\"x", {"x"}},
+    {"opening quote is the last byte", "<map name=\"", {""}},
+    {"a name running into the next tag; that tag is listed too", "<map name=\"a <map name=\"b\">",
+     {"a <map name=", "b"}},
+    {"empty file", "", {}},
+    {"no maps", "<html><body></body></html>", {}},
+    {"name with bytes from 128", "<map name=\"caf\xc3\xa9\">", {"caf\xc3\xa9"}},
+};
+
+class ListTable : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListTable, ListsTheNames) {
+    const ListCase& c = GetParam();
+    ReaderScratch scratch;
+    EXPECT_EQ(ListHtmlMaps(scratch.Write("page.htm", c.bytes)), c.names) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Listing, ListTable, ::testing::ValuesIn(kListCases));
+
+TEST(ListHtmlMaps, LongNameKeepsItsFirst255Characters) {
+    ReaderScratch scratch;
+    const std::string page = scratch.Write("p.htm", "<map name=\"" + std::string(3000, 'n') + "\"><map name=\"b\">");
+    EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{std::string(255, 'n'), "b"}));
+}
+
+TEST(ListHtmlMaps, NamesAcrossTheBlockEdge) {
+    ReaderScratch scratch;
+    const std::string filler(kScanBlockBytes - 5, 'x');
+    const std::string page = scratch.Write("p.htm", filler + "<map name=\"edge\">" + filler + "<map name=\"two");
+    EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{"edge", "two"}));
+}
+
+TEST(ListHtmlMaps, FileThatCannotBeOpenedListsNothing) {
+    ReaderScratch scratch;
+    EXPECT_TRUE(ListHtmlMaps((scratch.Folder() / "missing.htm").string()).empty());
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,146 @@
+// Word characters, number words, the cutting into words and the conversion of
+// value words.
+#include "mapfiles/map_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mapfiles/integer_conversion.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<std::string> Words(const WordList& list) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < list.size(); ++i) out.emplace_back(list[i]);
+    return out;
+}
+
+TEST(MapWords, ExactlyNineBytesSeparateWords) {
+    const std::string separators = std::string("\n\r \"(),<=");
+    for (int b = 0; b < 256; ++b) {
+        const bool separator = separators.find(static_cast<char>(b)) != std::string::npos;
+        EXPECT_EQ(IsWordChar(static_cast<unsigned char>(b)), !separator) << "byte " << b;
+    }
+}
+
+struct NumberWordCase {
+    std::string word;
+    bool number;
+};
+
+TEST(MapWords, NumberWords) {
+    const NumberWordCase cases[] = {
+        {"12", true}, {"0", true}, {"007", true}, {"99999999999", true}, {"-12", false}, {"+3", false},
+        {"1.5", false}, {"", false}, {"12a", false}, {"a12", false}, {"1 2", true}, {"\t1", false},
+    };
+    for (const NumberWordCase& c : cases) EXPECT_EQ(IsNumberWord(c.word), c.number) << "'" << c.word << "'";
+}
+
+struct CutCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> words;
+};
+
+TEST(MapWords, CuttingIntoWords) {
+    const CutCase cases[] = {
+        {"empty", "", {}},
+        {"separators only", "\r\n (),<=\"", {}},
+        {"NCSA line", "rect docs/a.htm 10,20 110,80 \r\n", {"rect", "docs/a.htm", "10", "20", "110", "80"}},
+        {"CERN line", "circle (200,150) 5 b.htm", {"circle", "200", "150", "5", "b.htm"}},
+        {"area line", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a.htm\">",
+         {"area", "shape", "rect", "coords", "1", "2", "3", "4", "href", "a.htm", ">"}},
+        {"greater-than inside a word", "href=a.htm>", {"href", "a.htm>"}},
+        {"tab is a word character", "rect\ta.htm", {"rect\ta.htm"}},
+        {"last word without line end", "110,80", {"110", "80"}},
+        {"bytes from 128 are word characters", "\xe9t\xe9 caf\xc3\xa9", {"\xe9t\xe9", "caf\xc3\xa9"}},
+        {"NUL is a word character", std::string("a\0b c", 5), {std::string("a\0b", 3), "c"}},
+    };
+    for (const CutCase& c : cases) EXPECT_EQ(Words(CutWords(c.bytes)), c.words) << c.what;
+}
+
+TEST(MapWords, WordRunningAcrossPiecesIsOneWord) {
+    WordCutter cutter;
+    for (const std::string piece : {"re", "ct a", ".h", "tm ", " 1", "0"}) cutter.Feed(piece);
+    EXPECT_EQ(Words(cutter.Finish()), (std::vector<std::string>{"rect", "a.htm", "10"}));
+}
+
+// A word keeps its first 255 characters; the rest of the run is dropped, and
+// the next word is not affected. A character of several bytes is never cut.
+TEST(MapWords, LongWordsKeepTheirFirst255Characters) {
+    const std::string longAscii(300, 'x');
+    std::string longUtf8;
+    for (int i = 0; i < 300; ++i) longUtf8 += "\xc3\xa9";
+    WordCutter cutter;
+    cutter.Feed(longAscii.substr(0, 100));
+    cutter.Feed(longAscii.substr(100) + " " + longUtf8 + " next");
+    const std::vector<std::string> words = Words(cutter.Finish());
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0], std::string(255, 'x'));
+    EXPECT_EQ(words[1], longUtf8.substr(0, 2 * 255));
+    EXPECT_EQ(words[2], "next");
+}
+
+TEST(MapWords, KeywordComparisonLowerCasesOnlyAsciiLetters) {
+    EXPECT_TRUE(IsKeyword("RECT", "rect"));
+    EXPECT_TRUE(IsKeyword("Rectangle", "rectangle"));
+    EXPECT_FALSE(IsKeyword("rects", "rect"));
+    EXPECT_FALSE(IsKeyword("rec", "rect"));
+    EXPECT_FALSE(IsKeyword("R\xc9" "CT", "r\xe9" "ct"));
+    EXPECT_EQ(LowerAscii("Index.HTM\xc9"), "index.htm\xc9");
+}
+
+struct ConversionCase {
+    std::string text;
+    std::optional<std::int32_t> value;
+};
+
+TEST(IntegerConversion, SignAndDecimalDigitsInto32Bits) {
+    const ConversionCase cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"+42", 42},
+        {"-5", -5},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"00000000000000000000000000012", 12},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x1F", std::nullopt},
+        {"$1F", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"\t1", std::nullopt},
+        {"x", std::nullopt},
+    };
+    for (const ConversionCase& c : cases) EXPECT_EQ(TextToInt32(c.text), c.value) << "'" << c.text << "'";
+}
+
+TEST(IntegerConversion, StoredValueIsTheLow16Bits) {
+    EXPECT_EQ(Low16Bits(70000), 4464);
+    EXPECT_EQ(Low16Bits(-70000), -4464);
+    EXPECT_EQ(Low16Bits(32767), 32767);
+    EXPECT_EQ(Low16Bits(32768), -32768);
+    EXPECT_EQ(Low16Bits(65535), -1);
+    EXPECT_EQ(Low16Bits(-5), -5);
+    EXPECT_EQ(Low16Bits(-2147483647 - 1), 0);
+}
+
+TEST(IntegerConversion, ErrorMessage) {
+    EXPECT_EQ(ConversionErrorMessage("x1"), "'x1' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace quorvel
