@@ -7,8 +7,9 @@
 
 namespace quorvel {
 
-// Call once at start-up, before the first picture is read (sets up the
-// GraphicsMagick decoder without its own crash-signal handlers).
+// Sets up the GraphicsMagick decoder without its own crash-signal handlers.
+// Meant for start-up with argv[0]; later calls do nothing, and a picture read
+// without it sets the decoder up on first use.
 void InitializePictureDecoders(const char* argv0);
 
 // Pictures whose decoded size would pass this many pixels are refused before any
@@ -21,6 +22,8 @@ struct PictureLoad {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Decodes the file, choosing the decoder by its content. The error reads
+// "Cannot read picture <full path>: <reason>".
 PictureLoad LoadPicture(const QString& path);
 
 // The picture as the editor holds it: its pixels and the file it came from.
@@ -33,7 +36,7 @@ public:
     const QImage& Image() const { return image_; }
     QSize Size() const { return image_.size(); }
     // The picture's full path, in its own letter case, or "file not found" when
-    // that file no longer exists.
+    // that file no longer exists (or no picture was ever loaded).
     QString ImageName() const;
 
 private:

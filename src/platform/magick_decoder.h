@@ -1,0 +1,31 @@
+// GraphicsMagick, used for PCX and the formats Qt does not read. Pictures are
+// always decoded from bytes we read ourselves (never from a file name, which
+// GraphicsMagick would parse for "[...]" frame selections and format prefixes).
+#pragma once
+
+#include "platform/picture_decoding.h"
+
+#include <QByteArray>
+#include <string>
+
+namespace quorvel::picture_detail {
+
+// Sets GraphicsMagick up, once per process, without its crash-signal
+// handlers. Later calls do nothing; the decoders below call it themselves.
+void InitializeMagickOnce(const char* argv0);
+
+// The declared size of the picture in `bytes`, read by GraphicsMagick without
+// decoding its pixels; `reason` tells why when it cannot be read.
+struct MagickPing {
+    qint64 width = 0;
+    qint64 height = 0;
+    QString reason;  // empty on success
+};
+MagickPing PingWithMagick(const QByteArray& bytes, const std::string& format);
+
+// Decodes `bytes`, which must turn out to hold a picture in `format` (a
+// GraphicsMagick format name such as "PCX"). Any exception, warnings included,
+// is a failure: a truncated file raises one.
+DecodedPicture DecodeWithMagick(const QByteArray& bytes, const std::string& format);
+
+}  // namespace quorvel::picture_detail

@@ -1,0 +1,16 @@
+// Raster formats that neither Qt nor our PCX reader handle (SGI, Sun raster,
+// Photoshop, XWD and the like), decoded by GraphicsMagick.
+#pragma once
+
+#include "platform/picture_decoding.h"
+
+class QFile;
+
+namespace quorvel::picture_detail {
+
+// Decodes the file open for reading when GraphicsMagick recognises its content
+// as one of the raster formats it decodes in-process; refuses it before
+// decoding when it declares more than kMaxPicturePixels.
+DecodedPicture ReadWithMagick(QFile& file);
+
+}  // namespace quorvel::picture_detail

@@ -1,0 +1,36 @@
+// The fixed 128-byte header of a ZSoft PCX file, read by us before the file is
+// handed to GraphicsMagick, so that a huge declared size is refused first.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace quorvel::picture_detail {
+
+inline constexpr qsizetype kPcxHeaderSize = 128;
+
+struct PcxHeader {
+    int version = 0;
+    int encoding = 0;      // 1: run-length encoded; 0: stored as is
+    int bitsPerPixel = 0;  // per plane: 1, 2, 4 or 8
+    int planes = 0;
+    int bytesPerLine = 0;  // per plane
+    qint64 width = 0;
+    qint64 height = 0;
+};
+
+struct PcxHeaderResult {
+    PcxHeader header;
+    QString problem;  // empty when the header is usable
+};
+
+// True when the bytes begin like a PCX file: the ZSoft signature 0x0A followed by
+// a known version, encoding and pixel depth.
+bool HasPcxSignature(QByteArrayView head);
+
+// Reads the header at the start of `bytes`. A header is refused when it is
+// incomplete, its picture window is empty, or its lines are too short for its
+// width; the size limit is checked by the caller.
+PcxHeaderResult ParsePcxHeader(QByteArrayView bytes);
+
+}  // namespace quorvel::picture_detail

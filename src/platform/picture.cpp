@@ -1,0 +1,65 @@
+#include "platform/picture.h"
+
+#include "platform/magick_decoder.h"
+#include "platform/magick_picture_reader.h"
+#include "platform/pcx_header.h"
+#include "platform/pcx_picture_reader.h"
+#include "platform/picture_decoding.h"
+#include "platform/qt_picture_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quorvel {
+
+using picture_detail::DecodedPicture;
+
+namespace {
+
+// Picks the reader by the file's content, never by its name: PCX goes to
+// GraphicsMagick after our header check, what Qt recognises to Qt, and the rest
+// to GraphicsMagick's other raster formats.
+DecodedPicture DecodePictureFile(const QString& path) {
+    if (QFileInfo(path).isDir()) return DecodedPicture::Failure(QStringLiteral("it is a folder, not a file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::Failure(file.errorString());
+    const QByteArray head = file.peek(picture_detail::kPcxHeaderSize);
+    if (head.isEmpty()) {
+        return DecodedPicture::Failure(file.error() == QFileDevice::NoError ? QStringLiteral("the file is empty")
+                                                                            : file.errorString());
+    }
+    if (picture_detail::HasPcxSignature(head)) return picture_detail::ReadPcx(file);
+    if (picture_detail::QtRecognisesPicture(file)) return picture_detail::ReadWithQt(file);
+    return picture_detail::ReadWithMagick(file);
+}
+
+QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+}  // namespace
+
+void InitializePictureDecoders(const char* argv0) { picture_detail::InitializeMagickOnce(argv0); }
+
+PictureLoad LoadPicture(const QString& path) {
+    DecodedPicture decoded = DecodePictureFile(path);
+    if (!decoded.reason.isEmpty()) {
+        return {QImage(), QStringLiteral("Cannot read picture %1: %2").arg(AbsolutePath(path), decoded.reason)};
+    }
+    return {std::move(decoded.image), {}};
+}
+
+PictureLoad Picture::Load(const QString& path) {
+    PictureLoad load = LoadPicture(path);
+    if (load.ok()) {
+        image_ = load.image;
+        path_ = AbsolutePath(path);
+    }
+    return load;
+}
+
+QString Picture::ImageName() const {
+    // The name is looked up each time: the file may have gone since it was read.
+    if (path_.isEmpty() || !QFileInfo::exists(path_)) return QStringLiteral("file not found");
+    return path_;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+// Pieces shared by the picture readers: what a reader hands back, the size
+// limit against decompression bombs, and the pixel format the editor keeps.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QFile;
+
+namespace quorvel::picture_detail {
+
+// The pixels a reader decoded, or why it could not decode them.
+struct DecodedPicture {
+    QImage image;
+    QString reason;  // empty on success
+
+    static DecodedPicture Failure(QString why) { return {QImage(), std::move(why)}; }
+};
+
+// The rest of an open file, or why it could not be read.
+struct FileBytes {
+    QByteArray bytes;
+    QString reason;  // empty on success
+};
+FileBytes ReadRemainingBytes(QFile& file);
+
+// Why a picture of this declared size is refused, or nothing when it is within
+// kMaxPicturePixels (an empty size is not refused here; the decoder reports it).
+// Readers ask this before anything of that size is allocated.
+std::optional<QString> OversizeReason(qint64 width, qint64 height);
+// The same refusal when only the decoder knows the size it refused.
+QString OverLimitReason();
+
+// The picture as the editor draws on it: Format_RGB32 and opaque. Transparent
+// parts are laid over white, as a web page's default background shows them.
+QImage ToOpaqueRgb32(QImage image);
+
+// DecodedPicture of `image` made opaque, or a failure when there was not
+// enough memory for it.
+DecodedPicture OpaqueResult(QImage image);
+
+}  // namespace quorvel::picture_detail

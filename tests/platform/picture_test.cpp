@@ -1,0 +1,334 @@
+// The picture layer: every format decoded pixel for pixel against the picture
+// it was made from, the files it must refuse, and the picture's name.
+#include "platform/picture.h"
+#include "platform/picture_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace quorvel {
+namespace {
+
+using namespace quorvel::testing;
+
+// Same size, Format_RGB32, opaque, and every channel within `tolerance` of the
+// expected picture's.
+::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected, int tolerance = 0) {
+    if (actual.isNull()) return ::testing::AssertionFailure() << "no picture was decoded";
+    if (actual.format() != QImage::Format_RGB32)
+        return ::testing::AssertionFailure() << "format " << actual.format() << ", not Format_RGB32";
+    if (actual.size() != expected.size()) {
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
+                                             << expected.width() << "x" << expected.height();
+    }
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            const int worst = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                        std::abs(qBlue(a) - qBlue(e))});
+            if (qAlpha(a) != 255 || worst > tolerance) {
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is #" << std::hex << a
+                                                     << ", expected #" << e;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // Qt writes the source as PPM; gm converts it with `options` into `name`.
+    QString Converted(const QImage& source, const QString& name, const QStringList& options) {
+        const QString input = Path(QStringLiteral("source-%1.ppm").arg(name));
+        EXPECT_TRUE(source.save(input, "PPM"));
+        const QString output = Path(name);
+        const QString complaint = GmConvert(QStringList{input} + options + QStringList{output});
+        EXPECT_TRUE(complaint.isEmpty()) << complaint.toStdString();
+        return output;
+    }
+
+    QString Written(const QString& name, const QByteArray& bytes) {
+        const QString path = Path(name);
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return path;
+    }
+
+    // The message must name the file by its full path and give a reason.
+    static void ExpectRefusal(const PictureLoad& load, const QString& path, const QString& reasonPart) {
+        EXPECT_FALSE(load.ok());
+        EXPECT_TRUE(load.image.isNull());
+        const QString prefix = QStringLiteral("Cannot read picture %1: ").arg(QFileInfo(path).absoluteFilePath());
+        EXPECT_TRUE(load.error.startsWith(prefix)) << load.error.toStdString();
+        EXPECT_GT(load.error.size(), prefix.size()) << "no reason given";
+        EXPECT_TRUE(load.error.contains(reasonPart)) << load.error.toStdString();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// ---- Every format, from fixtures made by gm convert ----
+
+struct GmCase {
+    const char* label;
+    QList<QRgb> (*colours)();
+    const char* fileName;
+    QStringList options;
+    int pcxBitsPerPixel;  // for PCX: the layout the fixture must have (0: not PCX)
+    int pcxPlanes;
+    int pcxEncoding;
+};
+
+void PrintTo(const GmCase& c, std::ostream* out) { *out << c.label; }
+
+class GmFixture : public PictureFiles, public ::testing::WithParamInterface<GmCase> {};
+
+TEST_P(GmFixture, DecodesPixelForPixel) {
+    const GmCase& c = GetParam();
+    const QImage source = PatternOf(21, 9, c.colours());
+    const QString path = Converted(source, QString::fromLatin1(c.fileName), c.options);
+    if (c.pcxBitsPerPixel) {
+        // gm picks the layout itself: make sure the fixture is the one this case is about.
+        const QByteArray file = ReadFile(path);
+        ASSERT_GE(file.size(), 128);
+        ASSERT_EQ(file[2], c.pcxEncoding);
+        ASSERT_EQ(file[3], c.pcxBitsPerPixel);
+        ASSERT_EQ(file[65], c.pcxPlanes);
+    }
+    const PictureLoad load = LoadPicture(path);
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    EXPECT_TRUE(SamePixels(load.image, source));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, GmFixture,
+    ::testing::Values(GmCase{"gif", SixColours, "six.gif", {}, 0, 0, 0},
+                      GmCase{"bmp", SixColours, "six.bmp", {}, 0, 0, 0},
+                      GmCase{"png", SixColours, "six.png", {}, 0, 0, 0},
+                      // A format only GraphicsMagick reads here.
+                      GmCase{"sun_raster", SixColours, "six.sun", {}, 0, 0, 0},
+                      GmCase{"pcx_24bit", SixColours, "true.pcx", {"-type", "TrueColor", "-compress", "RLE"}, 8, 3, 1},
+                      GmCase{"pcx_24bit_stored", SixColours, "stored.pcx", {"-type", "TrueColor", "-compress", "None"}, 8, 3, 0},
+                      GmCase{"pcx_8bit", SixColours, "palette.pcx", {"-type", "Palette", "-compress", "RLE"}, 8, 1, 1},
+                      GmCase{"pcx_1bit", BlackAndWhite, "mono.pcx", {"-monochrome", "-compress", "RLE"}, 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---- PCX layouts gm does not write (it writes 16 colours as 8 bits) ----
+
+struct EncodedPcxCase {
+    const char* label;
+    QList<QRgb> (*palette)();
+    int bitsPerPixel;
+    int planes;
+};
+
+void PrintTo(const EncodedPcxCase& c, std::ostream* out) { *out << c.label; }
+
+class EncodedPcx : public PictureFiles, public ::testing::WithParamInterface<EncodedPcxCase> {};
+
+TEST_P(EncodedPcx, DecodesPixelForPixel) {
+    const EncodedPcxCase& c = GetParam();
+    const QList<QRgb> palette = c.palette();
+    const QString path = Written(QStringLiteral("encoded.pcx"), EncodePcx(23, 7, palette, c.bitsPerPixel, c.planes));
+    const PictureLoad load = LoadPicture(path);
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    EXPECT_TRUE(SamePixels(load.image, PatternOf(23, 7, palette)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, EncodedPcx,
+    ::testing::Values(
+        // The EGA layout of PC Paintbrush: one bit of the colour index in each of four planes.
+        EncodedPcxCase{"pcx_4bit_four_planes", EgaColours, 1, 4},
+        EncodedPcxCase{"pcx_4bit_one_plane", EgaColours, 4, 1},
+        // Monochrome: a set bit is a lit (white) pixel, and the header palette says so too.
+        EncodedPcxCase{"pcx_1bit_set_bit_is_white", BlackAndWhite, 1, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// JPEG is lossy, so the picture is compared with its source within a tolerance.
+// Flat 16 x 16 blocks, aligned with JPEG's blocks, come back within a few
+// levels; a flip, a transposition or swapped channels would be off by far more.
+TEST_F(PictureFiles, DecodesJpegCloseToItsSource) {
+    const QImage source = BlockPatternOf(96, 64, SixColours());
+    const QString path = Converted(source, QStringLiteral("blocks.jpg"), {"-quality", "95"});
+    const PictureLoad load = LoadPicture(path);
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    EXPECT_TRUE(SamePixels(load.image, source, 8));
+}
+
+TEST_F(PictureFiles, LaysTransparentPartsOverWhite) {
+    const QImage source = PatternOf(21, 9, SixColours());
+    QImage expected = source;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) == qRgb(255, 0, 0)) expected.setPixel(x, y, qRgb(255, 255, 255));
+
+    for (const char* name : {"clear.gif", "clear.png"}) {
+        SCOPED_TRACE(name);
+        const QString path = Converted(source, QString::fromLatin1(name), {"-transparent", "#ff0000"});
+        const PictureLoad load = LoadPicture(path);
+        ASSERT_TRUE(load.ok()) << load.error.toStdString();
+        EXPECT_TRUE(SamePixels(load.image, expected));
+    }
+}
+
+// The content decides the decoder, not the file's name.
+TEST_F(PictureFiles, ReadsMisnamedFilesByTheirContent) {
+    const QImage source = PatternOf(21, 9, SixColours());
+    const QString pcx = Converted(source, QStringLiteral("p.pcx"), {"-type", "TrueColor", "-compress", "RLE"});
+    const QString gif = Converted(source, QStringLiteral("g.gif"), {});
+    ASSERT_TRUE(QFile::rename(pcx, Path(QStringLiteral("really-pcx.gif"))));
+    ASSERT_TRUE(QFile::rename(gif, Path(QStringLiteral("really-gif.pcx"))));
+
+    for (const char* name : {"really-pcx.gif", "really-gif.pcx"}) {
+        SCOPED_TRACE(name);
+        const PictureLoad load = LoadPicture(Path(QString::fromLatin1(name)));
+        ASSERT_TRUE(load.ok()) << load.error.toStdString();
+        EXPECT_TRUE(SamePixels(load.image, source));
+    }
+}
+
+// ---- Files that cannot be read ----
+
+TEST_F(PictureFiles, RefusesGarbageWithAPictureName) {
+    const QString path = Written(QStringLiteral("garbage.gif"), QByteArray("this is no picture at all\n").repeated(20));
+    ExpectRefusal(LoadPicture(path), path, QStringLiteral("no picture in a known format"));
+}
+
+TEST_F(PictureFiles, RefusesAnEmptyFile) {
+    const QString path = Written(QStringLiteral("empty.bmp"), {});
+    ExpectRefusal(LoadPicture(path), path, QStringLiteral("the file is empty"));
+}
+
+TEST_F(PictureFiles, RefusesTruncatedPcxFiles) {
+    const QByteArray whole = EncodePcx(23, 7, EgaColours(), 1, 4);
+    ASSERT_TRUE(LoadPicture(Written(QStringLiteral("whole.pcx"), whole)).ok());
+
+    const QString cutInPixels = Written(QStringLiteral("cut-pixels.pcx"), whole.left(128 + 20));
+    ExpectRefusal(LoadPicture(cutInPixels), cutInPixels, QString());
+    const QString cutInHeader = Written(QStringLiteral("cut-header.pcx"), whole.left(60));
+    ExpectRefusal(LoadPicture(cutInHeader), cutInHeader, QStringLiteral("the PCX header is incomplete"));
+}
+
+// GraphicsMagick would hand PostScript to an outside program: not a picture here.
+TEST_F(PictureFiles, RefusesFormatsGraphicsMagickDoesNotDecodeItself) {
+    const QString path = Written(QStringLiteral("drawing.gif"), "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n");
+    ExpectRefusal(LoadPicture(path), path, QStringLiteral("PS files are not pictures this editor opens"));
+}
+
+TEST_F(PictureFiles, RefusesAFileThatDoesNotExist) {
+    const QString path = Path(QStringLiteral("never-there.gif"));
+    ExpectRefusal(LoadPicture(path), path, QStringLiteral("No such file"));
+}
+
+TEST_F(PictureFiles, RefusesAFolder) {
+    ASSERT_TRUE(QDir(Path({})).mkdir(QStringLiteral("folder.gif")));
+    const QString path = Path(QStringLiteral("folder.gif"));
+    ExpectRefusal(LoadPicture(path), path, QStringLiteral("folder"));
+}
+
+// ---- Decompression bombs: small files that declare huge pictures ----
+
+struct BombCase {
+    const char* label;
+    QByteArray (*header)(int, int);
+    int width;
+    int height;
+    bool refusedForSize;
+};
+
+void PrintTo(const BombCase& c, std::ostream* out) { *out << c.label; }
+
+class DeclaredSize : public PictureFiles, public ::testing::WithParamInterface<BombCase> {};
+
+// Only the size checks produce this text, and they run on the header, before
+// any pixels are decoded; a decoder allocating first would fail with another
+// message or not at all.
+TEST_P(DeclaredSize, IsCheckedBeforeDecoding) {
+    const BombCase& c = GetParam();
+    const QString path = Written(QStringLiteral("declared"), c.header(c.width, c.height));
+    const PictureLoad load = LoadPicture(path);
+    if (c.refusedForSize) {
+        ExpectRefusal(load, path, QStringLiteral("more than the 400000000 pixels this editor opens"));
+    } else {
+        // At the limit the size passes; the file is then refused for its missing pixels.
+        ExpectRefusal(load, path, QString());
+        EXPECT_FALSE(load.error.contains(QStringLiteral("more than the"))) << load.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bombs, DeclaredSize,
+    ::testing::Values(BombCase{"pcx_900_megapixels", PcxDeclaring, 30000, 30000, true},
+                      BombCase{"pcx_wide_and_flat", PcxDeclaring, 65534, 6200, true},
+                      BombCase{"pcx_at_the_limit", PcxDeclaring, 20000, 20000, false},
+                      BombCase{"gif_one_row_over_the_limit", GifDeclaring, 20000, 20001, true},
+                      BombCase{"sun_raster_900_megapixels", SunRasterDeclaring, 30000, 30000, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---- The picture the editor holds, and its name ----
+
+TEST_F(PictureFiles, PictureHoldsTheImageAndItsFullPathInItsOwnCase) {
+    const QImage source = PatternOf(21, 9, SixColours());
+    const QString path = Converted(source, QStringLiteral("MixedCase.Gif"), {});
+    Picture picture;
+    ASSERT_TRUE(picture.Load(path).ok());
+    EXPECT_TRUE(SamePixels(picture.Image(), source));
+    EXPECT_EQ(picture.Size(), QSize(21, 9));
+    EXPECT_EQ(picture.ImageName(), QDir(Path({})).absoluteFilePath(QStringLiteral("MixedCase.Gif")));
+}
+
+TEST_F(PictureFiles, PictureNamesARelativePathInFull) {
+    const QString path = Converted(PatternOf(5, 5, SixColours()), QStringLiteral("Here.bmp"), {});
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(path).absolutePath()));
+    Picture picture;
+    const bool loaded = picture.Load(QStringLiteral("Here.bmp")).ok();
+    const QString name = picture.ImageName();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(name, QFileInfo(path).absoluteFilePath());
+}
+
+TEST_F(PictureFiles, PictureNameIsFileNotFoundOnceTheFileVanished) {
+    const QString path = Converted(PatternOf(21, 9, SixColours()), QStringLiteral("gone.bmp"), {});
+    Picture picture;
+    EXPECT_EQ(picture.ImageName(), QStringLiteral("file not found"));  // nothing loaded yet
+    ASSERT_TRUE(picture.Load(path).ok());
+    ASSERT_EQ(picture.ImageName(), QFileInfo(path).absoluteFilePath());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(picture.ImageName(), QStringLiteral("file not found"));
+    EXPECT_EQ(picture.Size(), QSize(21, 9));  // the pixels stay
+}
+
+TEST_F(PictureFiles, PictureKeepsItsContentWhenALoadFails) {
+    const QImage source = PatternOf(21, 9, SixColours());
+    const QString good = Converted(source, QStringLiteral("good.gif"), {});
+    const QString bad = Written(QStringLiteral("bad.gif"), "GIF89a and then nothing useful");
+    Picture picture;
+    ASSERT_TRUE(picture.Load(good).ok());
+    const PictureLoad failed = picture.Load(bad);
+    ExpectRefusal(failed, bad, QString());
+    EXPECT_TRUE(SamePixels(picture.Image(), source));
+    EXPECT_EQ(picture.ImageName(), QFileInfo(good).absoluteFilePath());
+}
+
+// Start-up calls this with argv[0]; a second call must leave the decoder working.
+TEST_F(PictureFiles, DecoderSetUpMayBeRepeated) {
+    InitializePictureDecoders("picture_test");
+    InitializePictureDecoders(nullptr);
+    const QString path = Written(QStringLiteral("after-setup.pcx"), EncodePcx(9, 4, EgaColours(), 4, 1));
+    const PictureLoad load = LoadPicture(path);
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    EXPECT_TRUE(SamePixels(load.image, PatternOf(9, 4, EgaColours())));
+}
+
+}  // namespace
+}  // namespace quorvel
