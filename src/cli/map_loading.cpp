@@ -34,15 +34,19 @@ bool PageHasMap(const std::string& fileName, const std::string& mapName) {
     return false;
 }
 
+// "1 HotSpot was", "3 HotSpots were".
+std::string CountOf(int count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? " was" : "s were");
+}
+
 void WarnAboutDropped(const std::string& fileName, const ReadResult& result) {
     if (result.droppedHotSpots > 0) {
-        ReportWarning(Quoted(fileName) + ": " + std::to_string(result.droppedHotSpots) +
-                      " HotSpots beyond the limit of " + std::to_string(kMaxHotSpots) + " were dropped");
+        ReportWarning(Quoted(fileName) + ": " + CountOf(result.droppedHotSpots, "HotSpot") +
+                      " left out: a map holds at most " + std::to_string(kMaxHotSpots));
     }
     if (result.droppedValues > 0) {
-        ReportWarning(Quoted(fileName) + ": " + std::to_string(result.droppedValues) +
-                      " polygon values beyond the limit of " + std::to_string(kMaxPolygonValues) +
-                      " per polygon were dropped");
+        ReportWarning(Quoted(fileName) + ": " + CountOf(result.droppedValues, "polygon value") +
+                      " left out: a polygon holds at most " + std::to_string(kMaxPolygonValues));
     }
 }
 

@@ -1,0 +1,174 @@
+// The map as JSON: what `read` prints and what `write` accepts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/map_json.h"
+#include "cli/test_labels.h"
+
+namespace quorvel::cli {
+namespace {
+
+MapDocument WorkedExample() {
+    MapDocument doc;
+    doc.MapName = "nav";
+    doc.DefaultURL = "index.htm";
+    const std::string a = "a.htm", b = "b.htm", c = "c.htm";
+    doc.AppendHotSpot(HotSpotKind::Rectangle, {10, 20, 110, 80}, -1, &a);
+    doc.AppendHotSpot(HotSpotKind::Circle, {200, 150, 205, 150}, -1, &b);
+    doc.AppendHotSpot(HotSpotKind::Polygon, {5, 5, 60, 5, 30, 40}, 5, &c);
+    return doc;
+}
+
+constexpr const char* kWorkedExampleJson =
+    R"({"type":"html","mapName":"nav","defaultUrl":"index.htm","hotspots":[)"
+    R"({"kind":"rect","coords":[10,20,110,80],"url":"a.htm"},)"
+    R"({"kind":"circle","coords":[200,150,205,150],"url":"b.htm"},)"
+    R"({"kind":"poly","coords":[5,5,60,5,30,40],"url":"c.htm"}]})";
+
+TEST(CliMapJsonTest, PrintsTheMapAsOneLineInTableOrder) {
+    const MapJsonText out = MapToJson(WorkedExample(), MapType::HTML);
+    EXPECT_EQ(out.json, kWorkedExampleJson);
+    EXPECT_TRUE(out.notUtf8.empty());
+}
+
+TEST(CliMapJsonTest, PolygonsShowValuesUpToLastCoordOnly) {
+    MapDocument doc;
+    // Seven values held, five in use: an odd count, as a reader can leave it.
+    doc.AppendHotSpot(HotSpotKind::Polygon, {1, 2, 3, 4, 123, 9, 9}, 4);
+    doc.AppendHotSpot(HotSpotKind::Polygon, {}, -1);
+    doc.AppendHotSpot(HotSpotKind::Rectangle, {-5, 32767, -32768, 0}, -1);
+    EXPECT_EQ(MapToJson(doc, MapType::CERN).json,
+              R"({"type":"cern","mapName":"","defaultUrl":"","hotspots":[)"
+              R"({"kind":"poly","coords":[1,2,3,4,123],"url":""},)"
+              R"({"kind":"poly","coords":[],"url":""},)"
+              R"({"kind":"rect","coords":[-5,32767,-32768,0],"url":""}]})");
+}
+
+TEST(CliMapJsonTest, EscapesTextsAndReportsBytesThatAreNotUtf8) {
+    MapDocument doc;
+    doc.MapName = "m\"1\\";
+    doc.DefaultURL = "caf\xE9.htm";  // Latin-1, as an old page may hold it
+    const std::string url = "\xC3\xA9t\xC3\xA9\x01.htm";
+    doc.AppendHotSpot(HotSpotKind::Rectangle, {0, 0, 1, 1}, -1, &url);
+    const MapJsonText out = MapToJson(doc, MapType::NCSA);
+    EXPECT_EQ(out.json, "{\"type\":\"ncsa\",\"mapName\":\"m\\\"1\\\\\",\"defaultUrl\":\"caf\xEF\xBF\xBD.htm\","
+                        "\"hotspots\":[{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"\xC3\xA9t\xC3\xA9\\u0001.htm\"}]}");
+    EXPECT_EQ(out.notUtf8, std::vector<std::string>{"defaultUrl"});
+}
+
+TEST(CliMapJsonTest, ReadsBackWhatItPrints) {
+    const MapFromJsonResult r = MapFromJson(kWorkedExampleJson);
+    ASSERT_TRUE(r.map) << r.error;
+    const MapDocument& doc = r.map->doc;
+    EXPECT_EQ(r.map->type, MapType::HTML);
+    EXPECT_EQ(doc.MapName, "nav");
+    EXPECT_EQ(doc.DefaultURL, "index.htm");
+    ASSERT_EQ(doc.HotSpots.size(), 3u);
+    EXPECT_FALSE(doc.HasSelection());
+    EXPECT_EQ(doc.HotSpots[1].Kind, HotSpotKind::Circle);
+    EXPECT_EQ(doc.HotSpots[1].URL, "b.htm");
+    EXPECT_EQ(doc.HotSpots[2].Kind, HotSpotKind::Polygon);
+    EXPECT_EQ(doc.HotSpots[2].LastCoord, 5);
+    EXPECT_EQ(MapToJson(doc, MapType::HTML).json, kWorkedExampleJson);
+}
+
+TEST(CliMapJsonTest, OptionalMembersDefaultToEmpty) {
+    const MapFromJsonResult r = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[1,2,3]}]})");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_FALSE(r.map->type);
+    EXPECT_EQ(r.map->doc.MapName, "");
+    EXPECT_EQ(r.map->doc.DefaultURL, "");
+    ASSERT_EQ(r.map->doc.HotSpots.size(), 1u);
+    EXPECT_EQ(r.map->doc.HotSpots[0].LastCoord, 2);
+    EXPECT_EQ(r.map->doc.HotSpots[0].URL, "");
+}
+
+struct BadMap {
+    std::string json;
+    std::string error;  // the whole message: place, member, fault
+};
+
+void PrintTo(const BadMap& b, std::ostream* os) { *os << testing::Label(b.json); }
+
+class CliMapJsonRefusalTest : public ::testing::TestWithParam<BadMap> {};
+
+TEST_P(CliMapJsonRefusalTest, NamesThePlaceTheMemberAndTheFault) {
+    const MapFromJsonResult r = MapFromJson(GetParam().json);
+    EXPECT_FALSE(r.map);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+std::string Rect(const std::string& coords) {
+    return R"({"hotspots":[{"kind":"rect","coords":)" + coords + "}]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliMapJsonRefusalTest,
+    ::testing::Values(
+        BadMap{"[]", "line 1, column 1: the map: expected an object, found an array"},
+        BadMap{"{}", "line 1, column 1: the map: the member \"hotspots\" is missing"},
+        BadMap{R"({"hotspots":[],"defaultURL":"x"})",
+               "line 1, column 16: the map: unknown member \"defaultURL\" (known: type, mapName, defaultUrl, hotspots)"},
+        BadMap{R"({"type":"NCSA","hotspots":[]})", "line 1, column 9: type: \"NCSA\" is not ncsa, cern or html"},
+        BadMap{R"({"hotspots":{}})", "line 1, column 13: hotspots: expected an array, found an object"},
+        BadMap{R"({"mapName":7,"hotspots":[]})", "line 1, column 12: mapName: expected a string, found a number"},
+        BadMap{R"({"mapName":"a\nb","hotspots":[]})", "line 1, column 12: mapName: the text holds a line break"},
+        BadMap{"{\"defaultUrl\":\"" + std::string(256, 'x') + "\",\"hotspots\":[]}",
+               "line 1, column 15: defaultUrl: the text is longer than 255 characters"},
+        BadMap{R"({"hotspots":[{"coords":[1,2,3,4]}]})", "line 1, column 14: hotspots[0]: the member \"kind\" is missing"},
+        BadMap{R"({"hotspots":[{"kind":"rectangle","coords":[1,2,3,4]}]})",
+               "line 1, column 22: hotspots[0].kind: \"rectangle\" is not rect, circle or poly"},
+        BadMap{R"({"hotspots":[{"kind":"rect"}]})", "line 1, column 14: hotspots[0]: the member \"coords\" is missing"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"href":"a"}]})",
+               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url)"},
+        BadMap{Rect("[1,2,3]"), "line 1, column 38: hotspots[0].coords: a rectangle or circle has exactly 4 values, found 3"},
+        BadMap{Rect("[1,2,3,32768]"),
+               "line 1, column 45: hotspots[0].coords[3]: 32768 is outside the coordinate range -32768 to 32767"},
+        BadMap{Rect("[1,2,-32769,4]"),
+               "line 1, column 43: hotspots[0].coords[2]: -32769 is outside the coordinate range -32768 to 32767"},
+        BadMap{Rect("[1,2,3,99999999999999999999999]"),
+               "line 1, column 45: hotspots[0].coords[3]: 99999999999999999999999 is outside the coordinate range -32768 to 32767"},
+        BadMap{Rect("[1,2.0,3,4]"), "line 1, column 41: hotspots[0].coords[1]: 2.0 is not an integer"},
+        BadMap{Rect("[1,2,3,4e1]"), "line 1, column 45: hotspots[0].coords[3]: 4e1 is not an integer"},
+        BadMap{Rect("[1,\"2\",3,4]"), "line 1, column 41: hotspots[0].coords[1]: expected a number, found a string"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":null}]})",
+               "line 1, column 54: hotspots[0].url: expected a string, found null"},
+        BadMap{"{\"hotspots\":[}", "line 1, column 14: unexpected character '}' where a value was expected"}));
+
+TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {
+    std::string many = R"({"hotspots":[)";
+    for (int i = 0; i <= kMaxHotSpots; ++i) many += std::string(i ? "," : "") + R"({"kind":"rect","coords":[0,0,1,1]})";
+    many += "]}";
+    const MapFromJsonResult r = MapFromJson(many);
+    EXPECT_FALSE(r.map);
+    EXPECT_EQ(r.error, "line 1, column 13: hotspots: 32768 HotSpots; a map holds at most 32767");
+
+    std::string values;
+    for (int i = 0; i <= kMaxPolygonValues; ++i) values += std::string(i ? "," : "") + "1";
+    const MapFromJsonResult p = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[)" + values + "]}]}");
+    EXPECT_FALSE(p.map);
+    EXPECT_EQ(p.error, "line 1, column 38: hotspots[0].coords: 32767 values; a polygon holds at most 32766");
+
+    values.resize(values.size() - 2);  // exactly the limit
+    const MapFromJsonResult ok = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[)" + values + "]}]}");
+    ASSERT_TRUE(ok.map) << ok.error;
+    EXPECT_EQ(ok.map->doc.HotSpots.at(0).LastCoord, kMaxPolygonValues - 1);
+}
+
+}  // namespace
+}  // namespace quorvel::cli
+
+namespace quorvel::cli {
+namespace {
+
+TEST(CliMapJsonTest, CountsTheLengthLimitInCharactersNotBytes) {
+    std::string url;
+    for (int i = 0; i < 255; ++i) url += "\xC3\xA9";  // 510 bytes, 255 characters
+    const MapFromJsonResult r = MapFromJson(R"({"hotspots":[{"kind":"rect","coords":[0,0,1,1],"url":")" + url + "\"}]}");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->doc.HotSpots.at(0).URL, url);
+}
+
+}  // namespace
+}  // namespace quorvel::cli

@@ -1,0 +1,91 @@
+// Running the built quorvel-map as a process, in a scratch folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quorvel::cli::testing {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `args` in `workDir`, `input` on its standard input.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir) {
+    QProcess process;
+    process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
+    QStringList list;
+    for (const auto& a : args) list << QString::fromStdString(a);
+    process.setArguments(list);
+    process.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process.start();
+    ProgramRun run;
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << "quorvel-map did not start";
+        return run;
+    }
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "quorvel-map did not end normally";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names of the files in a folder, sorted.
+inline std::vector<std::string> FolderListing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A test with its own scratch folder, removed afterwards.
+class ProgramTest : public ::testing::Test {
+protected:
+    QTemporaryDir scratch_;
+
+    fs::path Dir() const { return fs::path(scratch_.path().toStdString()); }
+    fs::path Put(const std::string& name, const std::string& bytes) const {
+        const fs::path path = Dir() / name;
+        WriteBytes(path, bytes);
+        return path;
+    }
+    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
+        return RunProgram(args, input, Dir());
+    }
+};
+
+}  // namespace quorvel::cli::testing

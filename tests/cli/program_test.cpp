@@ -1,0 +1,402 @@
+// quorvel-map run as a process: every command on small files, compared byte for
+// byte, and the exit status and message of each failure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/program_runner.h"
+#include "cli/test_labels.h"
+
+namespace quorvel::cli::testing {
+namespace {
+
+// The worked example map "nav" in the three formats, as the editor writes them.
+const std::string kNcsa =
+    "rect a.htm 10,20 110,80 \r\n"
+    "circle b.htm 200,150 203,154 \r\n"
+    "poly c.htm 5,5 60,5 30,40 \r\n"
+    "default index.htm\r\n";
+const std::string kCern =
+    "rect (10,20) (110,80) a.htm\r\n"
+    "circle (200,150) 5 b.htm\r\n"
+    "poly (5,5) (60,5) (30,40) c.htm\r\n"
+    "default index.htm\r\n";
+
+std::string HtmlMapLines(const std::string& name) {
+    return "<map name=\"" + name + "\">\r\n"
+           "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\r\n"
+           "<area shape=\"circle\" coords=\"200,150,5\" href=\"b.htm\">\r\n"
+           "<area shape=\"polygon\" coords=\"5,5,60,5,30,40\" href=\"c.htm\">\r\n"
+           "<area shape=\"default\" href=\"index.htm\">\r\n"
+           "</map>\r\n";
+}
+std::string HtmlMap(const std::string& name) {
+    return "<img src=\"LOGO.GIF\" usemap=\"#" + name + "\">\r\n" + HtmlMapLines(name);
+}
+const std::string kHtml = HtmlMap("nav");
+
+// The JSON of each: the NCSA circle keeps its stored point, the CERN and HTML
+// ones carry the radius and read back with the point to the right.
+std::string Json(const std::string& type, const std::string& mapName, const std::string& circlePoint) {
+    return R"({"type":")" + type + R"(","mapName":")" + mapName +
+           R"(","defaultUrl":"index.htm","hotspots":[{"kind":"rect","coords":[10,20,110,80],"url":"a.htm"},)"
+           R"({"kind":"circle","coords":[200,150,)" + circlePoint + R"(],"url":"b.htm"},)"
+           R"({"kind":"poly","coords":[5,5,60,5,30,40],"url":"c.htm"}]})" "\n";
+}
+const std::string kNcsaJson = Json("ncsa", "", "203,154");
+const std::string kCernJson = Json("cern", "", "205,150");
+const std::string kHtmlJson = Json("html", "nav", "205,150");
+
+// A page with three maps: Top, nav and Top again.
+const std::string kPageHead =
+    "<HTML>\r\n<body>\r\n<img src=\"top.gif\" usemap=\"#Top\">\r\n"
+    "<MAP NAME = \"Top\">\r\n<area shape=\"rect\" coords=\"0,0,9,9\" href=\"home.htm\">\r\n</MAP>\r\n";
+const std::string kPageNav = "<map name=\"nav\">\r\n<area shape=\"circle\" coords=\"5,5,2\" href=\"x.htm\">\r\n</map>";
+const std::string kPageTail = "\r\n<map name=\"Top\"></map>\r\n</body>\r\n</HTML>\r\n";
+const std::string kPage = kPageHead + kPageNav + kPageTail;
+
+const std::string kUsageHint = "quorvel-map: try 'quorvel-map --help'\n";
+
+class CliProgramTest : public ProgramTest {};
+
+// --- detect, list, read -------------------------------------------------------
+
+TEST_F(CliProgramTest, DetectPrintsTheTypeOfEachFormat) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {kNcsa, "ncsa\n"}, {kCern, "cern\n"}, {kHtml, "html\n"}, {kPage, "html\n"}, {"", "ncsa\n"}};
+    for (const auto& [content, expected] : cases) {
+        Put("f", content);
+        const ProgramRun r = Run({"detect", "f"});
+        EXPECT_EQ(r.status, 0) << content;
+        EXPECT_EQ(r.out, expected) << content;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CliProgramTest, ListPrintsTheMapNamesInPageOrderWithDuplicates) {
+    Put("page.htm", kPage);
+    const ProgramRun r = Run({"list", "page.htm"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Top\nnav\nTop\n");
+    EXPECT_EQ(r.err, "");
+
+    Put("plain.htm", "<HTML><p>no maps</p></HTML>\r\n");
+    const ProgramRun none = Run({"list", "plain.htm"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST_F(CliProgramTest, ReadPrintsEachFormatAsJson) {
+    Put("nav.map", kNcsa);
+    Put("cern.map", kCern);
+    Put("nav.htm", kHtml);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"nav.map", kNcsaJson}, {"cern.map", kCernJson}, {"nav.htm", kHtmlJson}};
+    for (const auto& [file, json] : cases) {
+        const ProgramRun r = Run({"read", file});
+        EXPECT_EQ(r.status, 0) << file << r.err;
+        EXPECT_EQ(r.out, json) << file;
+        EXPECT_EQ(r.err, "") << file;
+    }
+}
+
+TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
+    Put("page.htm", kPage);
+    const ProgramRun first = Run({"read", "page.htm"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, R"({"type":"html","mapName":"Top","defaultUrl":"","hotspots":[)"
+                         R"({"kind":"rect","coords":[0,0,9,9],"url":"home.htm"}]})" "\n");
+
+    // The name is found in any case, as the editor finds it.
+    const ProgramRun named = Run({"read", "page.htm", "--map", "NAV"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, R"({"type":"html","mapName":"NAV","defaultUrl":"","hotspots":[)"
+                         R"({"kind":"circle","coords":[5,5,7,5],"url":"x.htm"}]})" "\n");
+}
+
+TEST_F(CliProgramTest, ReadWithTypeReadsTheFileAsThatFormat) {
+    // A CERN file read by the NCSA rules: "(" and ")" separate words, and
+    // "default" is a keyword in both.
+    Put("cern.map", "rect (1,2) (3,4) a.htm\r\ndefault x.htm\r\n");
+    const ProgramRun r = Run({"read", "cern.map", "--type", "ncsa"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, R"({"type":"ncsa","mapName":"","defaultUrl":"x.htm","hotspots":[)"
+                     R"({"kind":"rect","coords":[1,2,3,4],"url":""}]})" "\n");
+}
+
+TEST_F(CliProgramTest, ReadWarnsWhenTextsAreNotUtf8AndConvertKeepsTheirBytes) {
+    Put("latin1.map", "rect caf\xE9.htm 1,2 3,4 \r\n");
+    const ProgramRun r = Run({"read", "latin1.map"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"type\":\"ncsa\",\"mapName\":\"\",\"defaultUrl\":\"\",\"hotspots\":[{\"kind\":\"rect\","
+                     "\"coords\":[1,2,3,4],\"url\":\"caf\xEF\xBF\xBD.htm\"}]}\n");
+    EXPECT_EQ(r.err, "quorvel-map: warning: \"latin1.map\": hotspots[0].url is not valid UTF-8; "
+                     "its invalid bytes are shown as U+FFFD\n");
+
+    const ProgramRun c = Run({"convert", "latin1.map", "--to", "cern", "-o", "-"});
+    EXPECT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(c.out, "rect (1,2) (3,4) caf\xE9.htm\r\n");
+}
+
+TEST_F(CliProgramTest, ReadWarnsWhenHotSpotsOrValuesBeyondTheLimitsAreDropped) {
+    std::string many;
+    for (int i = 0; i < 32768; ++i) many += "rect a 1,2 3,4\r\n";
+    Put("many.map", many);
+    const ProgramRun r = Run({"read", "many.map"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quorvel-map: warning: \"many.map\": 1 HotSpot was left out: a map holds at most 32767\n");
+    std::size_t kept = 0;
+    for (std::size_t p = 0; (p = r.out.find("\"kind\"", p)) != std::string::npos; ++p) ++kept;
+    EXPECT_EQ(kept, 32767u);
+
+    std::string poly = "poly p ";
+    for (int i = 0; i < 16384; ++i) poly += "1,2 ";  // 32768 values, two beyond the limit
+    Put("poly.map", poly + "\r\n");
+    const ProgramRun p = Run({"read", "poly.map"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.err, "quorvel-map: warning: \"poly.map\": 2 polygon values were left out: a polygon holds at most 32766\n");
+}
+
+// --- write --------------------------------------------------------------------
+
+TEST_F(CliProgramTest, WritePrintsOrWritesEachFormat) {
+    struct Case {
+        std::string type;
+        std::string json;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"ncsa", kNcsaJson, kNcsa}, Case{"cern", kHtmlJson, kCern}, Case{"html", kHtmlJson, kHtml}}) {
+        const std::vector<std::string> picture{"--picture", "C:\\PICS/www:LOGO.GIF"};
+        std::vector<std::string> toOut{"write", "--type", c.type, "-o", "-"};
+        toOut.insert(toOut.end(), picture.begin(), picture.end());
+        const ProgramRun printed = Run(toOut, c.json);
+        EXPECT_EQ(printed.status, 0) << c.type << printed.err;
+        EXPECT_EQ(printed.out, c.expected) << c.type;
+        EXPECT_EQ(printed.err, "");
+
+        std::vector<std::string> toFile{"write", "--type", c.type, "-o", "out." + c.type};
+        toFile.insert(toFile.end(), picture.begin(), picture.end());
+        const ProgramRun written = Run(toFile, c.json);
+        EXPECT_EQ(written.status, 0) << c.type << written.err;
+        EXPECT_EQ(written.out, "");
+        EXPECT_EQ(ReadBytes(Dir() / ("out." + c.type)), c.expected) << c.type;
+    }
+}
+
+TEST_F(CliProgramTest, ReadThenWriteGivesTheSameFileForEachFormat) {
+    struct Case {
+        std::string file;
+        std::string type;
+        std::string content;
+    };
+    for (const Case& c : {Case{"nav.map", "ncsa", kNcsa}, Case{"cern.map", "cern", kCern}, Case{"nav.htm", "html", kHtml}}) {
+        Put(c.file, c.content);
+        const ProgramRun read = Run({"read", c.file});
+        ASSERT_EQ(read.status, 0) << read.err;
+        const std::string back = "back." + c.type;
+        const ProgramRun written = Run({"write", "--type", c.type, "-o", back, "--picture", "LOGO.GIF"}, read.out);
+        EXPECT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(ReadBytes(Dir() / back), c.content) << c.type;
+    }
+}
+
+TEST_F(CliProgramTest, WriteIntoAnExistingPageReplacesTheNamedMapAndKeepsTheRest) {
+    Put("page.htm", kPage);
+    const ProgramRun r = Run({"write", "--type", "html", "-o", "page.htm", "--map", "nav"}, kHtmlJson);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The page's own <img> stays; the map's lines take the old map's place.
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + HtmlMapLines("nav") + kPageTail);
+}
+
+TEST_F(CliProgramTest, WriteIntoAnExistingPageInsertsANewMapAfterTheHtmlTag) {
+    Put("page.htm", kPage);
+    const ProgramRun r =
+        Run({"write", "--type", "html", "-o", "page.htm", "--map", "extra", "--picture", "LOGO.GIF"}, kHtmlJson);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), "<HTML>\r\n" + HtmlMap("extra") + kPage.substr(6));
+    EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"page.htm"});  // no temporary file left
+}
+
+TEST_F(CliProgramTest, WriteTakesTheMapNameFromTheJsonWhenNoneIsGiven) {
+    const ProgramRun r = Run({"write", "--type", "html", "-o", "-", "--picture", "LOGO.GIF"}, kHtmlJson);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kHtml);
+    const ProgramRun renamed = Run({"write", "--type", "html", "-o", "-", "--map", "m2", "--picture", "LOGO.GIF"}, kHtmlJson);
+    EXPECT_EQ(renamed.out, HtmlMap("m2"));
+}
+
+// --- convert ------------------------------------------------------------------
+
+TEST_F(CliProgramTest, ConvertOneFileToAFileOrStandardOutput) {
+    Put("nav.map", kNcsa);
+    const ProgramRun r = Run({"convert", "nav.map", "--to", "html", "-o", "nav.htm", "--picture", "/pics/LOGO.GIF"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Dir() / "nav.htm"), kHtml);  // the map is named after the file
+
+    const ProgramRun named = Run({"convert", "nav.map", "--to", "html", "-o", "-", "--name", "m", "--picture", "LOGO.GIF"});
+    EXPECT_EQ(named.out, HtmlMap("m"));
+
+    Put("page.htm", kPage);
+    const ProgramRun fromPage = Run({"convert", "page.htm", "--map", "nav", "--to", "cern", "-o", "-"});
+    EXPECT_EQ(fromPage.status, 0) << fromPage.err;
+    EXPECT_EQ(fromPage.out, "circle (5,5) 2 x.htm\r\n");
+}
+
+TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {
+    fs::create_directory(Dir() / "in");
+    Put("in/nav.map", kNcsa);
+    Put("in/cern.map", kCern);
+    Put("in/page.htm", kPage);
+    fs::create_directory(Dir() / "html");
+    fs::create_directory(Dir() / "ncsa");
+    const std::vector<std::string> inputs{"in/nav.map", "in/cern.map", "in/page.htm"};
+
+    std::vector<std::string> toHtml{"convert"};
+    toHtml.insert(toHtml.end(), inputs.begin(), inputs.end());
+    toHtml.insert(toHtml.end(), {"--to", "html", "-o", "html", "--picture", "LOGO.GIF"});
+    const ProgramRun h = Run(toHtml);
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_EQ(FolderListing(Dir() / "html"), (std::vector<std::string>{"cern.htm", "nav.htm", "page.htm"}));
+    EXPECT_EQ(ReadBytes(Dir() / "html/nav.htm"), kHtml);
+    EXPECT_EQ(ReadBytes(Dir() / "html/cern.htm"), HtmlMap("cern"));
+    EXPECT_EQ(ReadBytes(Dir() / "html/page.htm"),
+              "<img src=\"LOGO.GIF\" usemap=\"#Top\">\r\n<map name=\"Top\">\r\n"
+              "<area shape=\"rect\" coords=\"0,0,9,9\" href=\"home.htm\">\r\n<area shape=\"default\" nohref>\r\n</map>\r\n");
+
+    std::vector<std::string> toNcsa{"convert"};
+    toNcsa.insert(toNcsa.end(), inputs.begin(), inputs.end());
+    toNcsa.insert(toNcsa.end(), {"--to", "ncsa", "-o", "ncsa"});
+    const ProgramRun n = Run(toNcsa);
+    EXPECT_EQ(n.status, 0) << n.err;
+    EXPECT_EQ(FolderListing(Dir() / "ncsa"), (std::vector<std::string>{"cern.map", "nav.map", "page.map"}));
+    EXPECT_EQ(ReadBytes(Dir() / "ncsa/nav.map"), kNcsa);
+    EXPECT_EQ(ReadBytes(Dir() / "ncsa/cern.map"),
+              "rect a.htm 10,20 110,80 \r\ncircle b.htm 200,150 205,150 \r\npoly c.htm 5,5 60,5 30,40 \r\n"
+              "default index.htm\r\n");
+    EXPECT_EQ(ReadBytes(Dir() / "ncsa/page.map"), "rect home.htm 0,0 9,9 \r\n");
+}
+
+TEST_F(CliProgramTest, ConvertGoesOnAfterAFileThatFailsAndEndsWithStatusOne) {
+    Put("bad.map", "rect a.htm 10,20 x1,40 \r\n");
+    Put("good.map", kNcsa);
+    fs::create_directory(Dir() / "out");
+    const ProgramRun r = Run({"convert", "bad.map", "good.map", "--to", "cern", "-o", "out"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvel-map: \"bad.map\": 'x1' is not a valid integer value\n");
+    EXPECT_EQ(FolderListing(Dir() / "out"), std::vector<std::string>{"good.map"});
+    EXPECT_EQ(ReadBytes(Dir() / "out/good.map"), kCern);
+}
+
+// --- failures -----------------------------------------------------------------
+
+struct Failure {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;  // the whole of standard error
+};
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << Label(f.args); }
+
+class CliProgramFailureTest : public ProgramTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(CliProgramFailureTest, EndsWithItsStatusAndMessageAndWritesNothing) {
+    Put("nav.map", kNcsa);
+    Put("page.htm", kPage);
+    Put("plain.htm", "<p>no maps here</p>\r\n");
+    Put("bad.map", "rect a.htm 10,20 x1,40 \r\n");
+    Put("badcern.map", "circle (1,2) r5 a.htm\r\n");
+    fs::create_directory(Dir() / "out");
+    const auto before = FolderListing(Dir());
+    const ProgramRun r = Run(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.err, GetParam().err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FolderListing(Dir()), before);
+    EXPECT_TRUE(fs::is_empty(Dir() / "out"));
+    EXPECT_EQ(ReadBytes(Dir() / "nav.map"), kNcsa);
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPage);
+}
+
+const std::string kNoSuchFile = "No such file or directory";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliProgramFailureTest,
+    ::testing::Values(
+        // Files that cannot be read.
+        Failure{{"read", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
+        Failure{{"detect", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
+        Failure{{"list", "missing.htm"}, "", 1, "quorvel-map: cannot read \"missing.htm\": " + kNoSuchFile + "\n"},
+        Failure{{"read", "out"}, "", 1, "quorvel-map: cannot read \"out\": it is a directory\n"},
+        Failure{{"convert", "missing.map", "--to", "html", "-o", "out"}, "", 1,
+                "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
+        // Values that are not numbers: the reader's own text.
+        Failure{{"read", "bad.map"}, "", 1, "quorvel-map: \"bad.map\": 'x1' is not a valid integer value\n"},
+        Failure{{"read", "badcern.map"}, "", 1, "quorvel-map: \"badcern.map\": 'r5' is not a valid integer value\n"},
+        Failure{{"convert", "bad.map", "--to", "html", "-o", "out/x.htm"}, "", 1,
+                "quorvel-map: \"bad.map\": 'x1' is not a valid integer value\n"},
+        // Pages without the map asked for.
+        Failure{{"read", "plain.htm"}, "", 1, "quorvel-map: \"plain.htm\" holds no client-side map\n"},
+        Failure{{"read", "page.htm", "--map", "gone"}, "", 1,
+                "quorvel-map: \"page.htm\": no map named \"gone\" can be read from the page\n"},
+        // Bad data on standard input.
+        Failure{{"write", "--type", "ncsa", "-o", "out/x.map"}, "{hotspots:[]}", 1,
+                "quorvel-map: standard input: line 1, column 2: expected a member name in double quotes\n"},
+        Failure{{"write", "--type", "ncsa", "-o", "nav.map"}, R"({"hotspots":[{"kind":"rect","coords":[1,2,3,40000]}]})", 1,
+                "quorvel-map: standard input: line 1, column 45: hotspots[0].coords[3]: 40000 is outside the "
+                "coordinate range -32768 to 32767\n"},
+        Failure{{"write", "--type", "ncsa", "-o", "nav.map"}, "", 1,
+                "quorvel-map: standard input: line 1, column 1: the text ends where a value was expected\n"},
+        // The map name of a page.
+        Failure{{"write", "--type", "html", "-o", "page.htm"}, kHtmlJson, 2,
+                "quorvel-map: writing into the existing page \"page.htm\" needs --map, the name of the map to replace "
+                "or insert\n" + kUsageHint},
+        Failure{{"write", "--type", "html", "-o", "out/x.htm"}, R"({"hotspots":[]})", 2,
+                "quorvel-map: an HTML map needs a name: give --map\n" + kUsageHint},
+        // Conversions that would lose a file.
+        Failure{{"convert", "nav.map", "--to", "ncsa", "-o", "nav.map"}, "", 1,
+                "quorvel-map: \"nav.map\" is the file being converted; choose another -o\n"},
+        Failure{{"convert", "nav.map", "--to", "ncsa", "-o", "."}, "", 1,
+                "quorvel-map: \"./nav.map\" is the file being converted; choose another -o\n"},
+        Failure{{"convert", "nav.map", "page.htm", "--to", "ncsa", "-o", "out/none"}, "", 1,
+                "quorvel-map: \"out/none\" is not a directory; several FILEs are converted into a directory\n"},
+        Failure{{"convert", "nav.map", "out/../nav.map", "--to", "html", "-o", "out"}, "", 2,
+                "quorvel-map: \"nav.map\" and \"out/../nav.map\" would both be written to \"out/nav.htm\"\n" + kUsageHint},
+        Failure{{"convert", "nav.map", "page.htm", "--to", "ncsa", "-o", "-"}, "", 2,
+                "quorvel-map: several FILEs need -o DIR, a directory\n" + kUsageHint},
+        // Usage errors.
+        Failure{{}, "", 2, "quorvel-map: no command given\n" + kUsageHint},
+        Failure{{"show", "nav.map"}, "", 2, "quorvel-map: unknown command 'show'\n" + kUsageHint},
+        Failure{{"read", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'read' does not take --to\n" + kUsageHint},
+        Failure{{"write", "--type", "xml", "-o", "x"}, "", 2,
+                "quorvel-map: --type: 'xml' is not ncsa, cern or html\n" + kUsageHint},
+        Failure{{"convert", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'convert' needs -o\n" + kUsageHint}));
+
+TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
+    const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "none/x.map"}, R"({"hotspots":[]})");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("none/x.map"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("quorvel-map: ", 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(Dir() / "none"));
+}
+
+// --- help and version ---------------------------------------------------------
+
+TEST_F(CliProgramTest, VersionAndHelp) {
+    const ProgramRun v = Run({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "quorvel-map " QUORVEL_EXPECTED_VERSION "\n");
+    EXPECT_EQ(v.err, "");
+
+    const ProgramRun h = Run({"convert", "--help"});
+    EXPECT_EQ(h.status, 0);
+    EXPECT_EQ(h.out.rfind("Usage:\n", 0), 0u);
+    for (const char* command : {"detect FILE", "list FILE", "read FILE", "write --type", "convert FILE..."}) {
+        EXPECT_NE(h.out.find(command), std::string::npos) << command;
+    }
+    EXPECT_EQ(h.err, "");
+}
+
+}  // namespace
+}  // namespace quorvel::cli::testing
