@@ -40,7 +40,8 @@ protected:
 
     // The result of a save that must fail, with the folder unchanged.
     void ExpectRefused(const ChildResult& r, const FolderPicture& before, const std::string& named) {
-        ASSERT_TRUE(r.ran) << "the restricted child could not be started";
+        if (!r.restricted) GTEST_SKIP() << "this system lets no process take on the restriction the test needs";
+        ASSERT_TRUE(r.ran) << "the child process ended without reporting back";
         EXPECT_FALSE(r.result.ok);
         EXPECT_THAT(r.result.message, HasSubstr(named));
         EXPECT_EQ(PictureOf(folder.Path()), before);

@@ -88,7 +88,8 @@ private:
 
 // A FileResult handed back from a child process.
 struct ChildResult {
-    bool ran = false;  // false: the child could not take on the restriction
+    bool ran = false;         // the work ran under the restriction and reported back
+    bool restricted = true;   // false: the system would not let the child take on the restriction
     FileResult result;
 };
 
@@ -114,8 +115,9 @@ inline ChildResult RunInChild(const std::function<bool()>& restrict, const std::
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return {false, false, {}};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.empty()) return {};
-    return {true, reply[0] == '1' ? FileResult::Success() : FileResult::Failure(reply.substr(1))};
+    return {true, true, reply[0] == '1' ? FileResult::Success() : FileResult::Failure(reply.substr(1))};
 }
 
 inline constexpr uid_t kNobody = 65534;
@@ -123,7 +125,7 @@ inline constexpr uid_t kNobody = 65534;
 // File modes bind everyone but the superuser; as the superuser, the saving runs
 // as the unprivileged user "nobody" in a child so that the modes count.
 inline ChildResult RunWhereModesCount(const std::function<FileResult()>& work) {
-    if (::geteuid() != 0) return {true, work()};
+    if (::geteuid() != 0) return {true, true, work()};
     return RunInChild(
         [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }, work);
 }
