@@ -42,6 +42,16 @@ QStringList LinksOf(const QString& html) {
     return links;
 }
 
+// Every anchor name of an HTML text.
+QStringList AnchorsOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) names << it.fragment().charFormat().anchorNames();
+    return names;
+}
+
 TEST(HelpViewer, EveryContextNumberOpensItsOwnTopic) {
     // The numbers the program's dialogs and menus use.
     const int used[] = {10, 40, 70, 90, 240, 260, 280};
@@ -94,9 +104,15 @@ TEST(HelpViewer, EveryLinkLeadsToATopicThatExists) {
             SCOPED_TRACE(href.toStdString());
             const QUrl url(href);
             EXPECT_TRUE(url.isRelative()) << topic.file;
-            const QByteArray target = url.path().toUtf8();
+            // A bare "#place" points into the same topic.
+            const QString file = url.path().isEmpty() ? Str(topic.file) : url.path();
+            const QByteArray target = file.toUtf8();
             EXPECT_NE(FindHelpTopicByFile(std::string_view(target.constData(), target.size())), nullptr)
                 << topic.file << " links to a missing topic";
+            if (url.hasFragment()) {
+                EXPECT_TRUE(AnchorsOf(ReadResource(Str(kHelpResourceFolder) + file)).contains(url.fragment()))
+                    << topic.file << " links to a missing place";
+            }
         }
     }
 }

@@ -1,0 +1,140 @@
+// The hints window: the tool pages and their texts, Close and "&No more hints",
+// shown without a modal loop, placed at the top-left corner and kept there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QDir>
+#include <QFile>
+
+#include "platform/profile_setting.h"
+#include "shell/hint_dialog.h"
+
+namespace quorvel {
+namespace {
+
+struct PageCase {
+    int tool;
+    const char* name;
+    QStringList lines;
+};
+
+const PageCase kPages[] = {
+    {0, "Default",
+     {"To move an existing HotSpot, click on the ", "inside of the HotSpot and drag it the desired ", "position.", "",
+      "To move an individual point on a polygon, ", "click on the vertex that you desire to move ",
+      "and drag it to the desired position. ", "To change the size of a rectangle, click on ",
+      "anyone of the corners and drag it to the ", "desired position.", "To change the size of a circle, click on ",
+      "circumference of the circle and drag it to the ", "desired position."}},
+    {1, "1",
+     {"To create a polygon shaped HotSpot click the ", "left mouse button at some  point on the edge ",
+      "of an area of interest in the image. Move the ", "mouse pointer to another point on the edge of ",
+      "the area of interest, tracing its outline. Click ", "again at this second point. Continue clicking ",
+      "points until you have outlined all but the final ", "connection back to the first point. To ",
+      "complete the polygon, click the right mouse ", "button. The Quorvel will finish the last ",
+      "edge of polygon automaticly."}},
+    {2, "2",
+     {"To create a rectangular shape HotSpot, click ", "on the image where you desire the upper left ",
+      "corner of the rectangle to apear. Then drag ", "the mouse to the position where you desire ",
+      "the lower right corner of the rectangle to ", "apear, and release the mouse button."}},
+    {3, "3",
+     {"To create a circle shaped HotSpot, click on ", "the image where you desire the center of the ",
+      "circle to apear. Then drag the mouse to the ", "position where you desire the edge of the ",
+      "circle to apear, and release the mouse button."}},
+    {4, "4",
+     {"To add point to the polygon click on the ", "inside of the polygon you desire to add points ",
+      "to. Then proceed as if you were creating a ", "new polygon shaped HotSpot. To complete ",
+      "the polygon, click the right mouse button. The ", "Quorvel will finish the last edge of ",
+      "polygon automaticly."}},
+    {5, "5",
+     {"To remove a point from the polygon click on ", "the vertex you desire to remove. Once the ",
+      "polygon is left with less than three vertexes it ", "will be removed from the map."}},
+};
+
+TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
+    THintDlg hints;
+    // Shown in an order that never matches the page order by accident.
+    for (int tool : {3, 0, 5, 1, 4, 2}) {
+        const PageCase& page = kPages[tool];
+        SCOPED_TRACE(page.name);
+        hints.ShowPage(tool);
+        EXPECT_TRUE(hints.isVisible());
+        EXPECT_EQ(hints.CurrentPage(), tool);
+        auto* text = qobject_cast<QPlainTextEdit*>(hints.NT()->currentWidget());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->objectName(), QString::fromLatin1(page.name));
+        EXPECT_EQ(text->toPlainText(), page.lines.join('\n'));
+        EXPECT_EQ(text->document()->blockCount(), page.lines.size());  // one text line per line
+        EXPECT_TRUE(text->isReadOnly());
+        EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    EXPECT_EQ(hints.NT()->count(), 6);
+}
+
+TEST(HintDialog, IsShownWithoutAModalLoopAndGivesCloseTheFocus) {
+    THintDlg hints;
+    hints.BitBtn2()->setFocus();
+    hints.ShowPage(1);
+    EXPECT_FALSE(hints.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(hints.focusWidget(), hints.BitBtn1());
+    EXPECT_EQ(hints.windowTitle(), QStringLiteral("HINTS"));
+    EXPECT_TRUE(hints.font().bold());
+    EXPECT_EQ(hints.BitBtn2()->text(), QStringLiteral("&No more hints"));
+    EXPECT_EQ(hints.BitBtn1()->width(), hints.BitBtn2()->width());
+}
+
+TEST(HintDialog, CloseHidesAndKeepsHintsOn) {
+    THintDlg hints;
+    QSignalSpy noMore(&hints, &THintDlg::noMoreHints);
+    hints.ShowPage(2);
+    QTest::mouseClick(hints.BitBtn1(), Qt::LeftButton);
+    EXPECT_FALSE(hints.isVisible());
+    EXPECT_EQ(noMore.count(), 0);
+    hints.ShowPage(2);
+    QTest::keyClick(&hints, Qt::Key_Escape);
+    EXPECT_FALSE(hints.isVisible());
+    EXPECT_EQ(noMore.count(), 0);
+}
+
+// The window's part: ShowHints is cleared by the signal and written at the end.
+TEST(HintDialog, NoMoreHintsThenClosingWritesNo) {
+    const QString profile = HintsProfilePath();
+    QFile::remove(profile);
+    bool showHints = ReadHintsSetting().showHints;
+    ASSERT_TRUE(showHints);
+    THintDlg hints;
+    QObject::connect(&hints, &THintDlg::noMoreHints, [&] { showHints = false; });
+    hints.ShowPage(0);
+    QTest::mouseClick(hints.BitBtn2(), Qt::LeftButton);
+    EXPECT_FALSE(hints.isVisible());
+    EXPECT_FALSE(showHints);
+    EXPECT_EQ(WriteHintsSetting(showHints), QString());
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Hints=NO\n"));
+    EXPECT_FALSE(ReadHintsSetting().showHints);  // the next start shows no hints
+    QFile::remove(profile);
+}
+
+TEST(HintDialog, StartsAtTheTopLeftCornerAndStaysWhereTheUserMovesIt) {
+    THintDlg hints;
+    hints.PlaceAtTopLeft();
+    hints.ShowPage(0);
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    EXPECT_EQ(hints.frameGeometry().topLeft(), corner);
+    hints.move(corner + QPoint(140, 90));
+    hints.BitBtn1()->click();
+    hints.ShowPage(3);
+    EXPECT_EQ(hints.frameGeometry().topLeft(), corner + QPoint(140, 90));
+}
+
+}  // namespace
+}  // namespace quorvel

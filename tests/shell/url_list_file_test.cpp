@@ -1,0 +1,133 @@
+// urls.lst on disk: missing, read and written back byte for byte, unreadable and
+// unwritable files, and the path fixed at loading.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shell/url_list_file.h"
+
+namespace quorvel {
+namespace {
+
+class UrlListFileTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    QString ListPath() const { return PathOf(QStringLiteral("urls.lst")); }
+
+    void WriteBytes(const QString& path, const QByteArray& bytes) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(UrlListFileTest, AMissingFileGivesAnEmptyListWithoutAMessage) {
+    const UrlListRead read = ReadUrlListFile(ListPath());
+    EXPECT_TRUE(read.ok());
+    EXPECT_FALSE(read.existed);
+    EXPECT_TRUE(read.entries.empty());
+}
+
+TEST_F(UrlListFileTest, ACrLfFileIsWrittenBackByteForByte) {
+    const QByteArray bytes("http://a/\r\n\r\nhttp://c/caf\xe9\r\n");
+    WriteBytes(ListPath(), bytes);
+    const UrlListRead read = ReadUrlListFile(ListPath());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_TRUE(read.existed);
+    EXPECT_EQ(read.entries, (UrlList{"http://a/", "", "http://c/caf\xe9"}));
+    EXPECT_EQ(WriteUrlListFile(ListPath(), read.entries), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), bytes);
+}
+
+TEST_F(UrlListFileTest, AnLfOnlyFileIsWrittenBackWithCrLf) {
+    WriteBytes(ListPath(), "a\n\nb\n");
+    const UrlListRead read = ReadUrlListFile(ListPath());
+    EXPECT_EQ(read.entries, (UrlList{"a", "", "b"}));
+    EXPECT_EQ(WriteUrlListFile(ListPath(), read.entries), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray("a\r\n\r\nb\r\n"));
+}
+
+TEST_F(UrlListFileTest, CtrlZAndALongLineAreReadAsTheRulesSay) {
+    const QByteArray longLine(300, 'x');
+    WriteBytes(ListPath(), longLine + "\r\nshort\r\n\x1A" "after\r\n");
+    const UrlListRead read = ReadUrlListFile(ListPath());
+    EXPECT_EQ(read.entries, (UrlList{std::string(255, 'x'), "short"}));
+    EXPECT_EQ(WriteUrlListFile(ListPath(), read.entries), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray(255, 'x') + "\r\nshort\r\n");
+}
+
+// Tests may run as root, where permission bits do not stop reading; a folder
+// standing where the file should be cannot be read as a file by anyone.
+TEST_F(UrlListFileTest, AnUnreadableFileNamesTheFileAndTheReasonAndGivesAnEmptyList) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("urls.lst")));
+    const UrlListRead read = ReadUrlListFile(ListPath());
+    EXPECT_TRUE(read.existed);
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(ListPath()))) << read.error.toStdString();
+    EXPECT_TRUE(read.error.contains(QStringLiteral("folder"))) << read.error.toStdString();
+}
+
+TEST_F(UrlListFileTest, AnUnwritableListNamesTheFileAndTheReason) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("urls.lst")));
+    const QString error = WriteUrlListFile(ListPath(), {"a"});
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(ListPath()))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("folder"))) << error.toStdString();
+
+    const QString missingFolder = PathOf(QStringLiteral("gone/urls.lst"));
+    const QString error2 = WriteUrlListFile(missingFolder, {"a"});
+    EXPECT_TRUE(error2.contains(QDir::toNativeSeparators(missingFolder))) << error2.toStdString();
+    EXPECT_GT(error2.size(), QDir::toNativeSeparators(missingFolder).size() + 25) << "no reason given";
+}
+
+TEST_F(UrlListFileTest, WritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    WriteBytes(ListPath(), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(WriteUrlListFile(ListPath(), {"1"}), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray("1\r\n"));
+    EXPECT_EQ(WriteUrlListFile(ListPath(), {}), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"urls.lst"});
+}
+
+TEST_F(UrlListFileTest, TheStoreFixesThePathAtLoadingWhateverTheCurrentDirectoryDoesLater) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("pictures")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("elsewhere")));
+    WriteBytes(PathOf(QStringLiteral("pictures/urls.lst")), "http://a/\r\n");
+
+    UrlListStore store;
+    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("pictures"))));
+    const UrlListRead read = store.LoadFromCurrentDirectory();
+    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("elsewhere"))));
+    const QString error = store.Save({"http://a/", "http://b/"});
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(read.entries, UrlList{"http://a/"});
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("pictures/urls.lst"))), QByteArray("http://a/\r\nhttp://b/\r\n"));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("elsewhere/urls.lst"))));
+}
+
+TEST_F(UrlListFileTest, WithoutAFileTheListIsCreatedAtTheEnd) {
+    UrlListStore store;
+    EXPECT_TRUE(store.Load(ListPath()).ok());
+    EXPECT_EQ(store.UrlListPath(), ListPath());
+    EXPECT_EQ(store.Save({"a", "a"}), QString());
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray("a\r\na\r\n"));
+}
+
+TEST_F(UrlListFileTest, SavingBeforeLoadingIsRefusedWithAMessage) {
+    UrlListStore store;
+    EXPECT_FALSE(store.Save({"a"}).isEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel

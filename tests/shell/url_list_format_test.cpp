@@ -1,0 +1,75 @@
+// urls.lst text: line ends, Ctrl-Z, long lines, and writing back with CR LF.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/url_list_format.h"
+
+namespace quorvel {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    UrlList entries;
+};
+
+class ParseUrlListTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseUrlListTest, ReadsTheEntries) { EXPECT_EQ(ParseUrlList(GetParam().text), GetParam().entries); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseUrlListTest,
+    ::testing::Values(
+        ParseCase{"Empty", "", {}},
+        ParseCase{"CrLfWithEmptyMiddle", "http://a/\r\n\r\nhttp://c/\r\n", {"http://a/", "", "http://c/"}},
+        ParseCase{"LfOnly", "http://a/\n\nhttp://c/\n", {"http://a/", "", "http://c/"}},
+        ParseCase{"CrOnly", "http://a/\r\rhttp://c/\r", {"http://a/", "", "http://c/"}},
+        ParseCase{"MixedEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        ParseCase{"LfThenCrAreTwoEnds", "a\n\rb", {"a", "", "b"}},
+        ParseCase{"NoEndOnLastLine", "a\r\nb", {"a", "b"}},
+        ParseCase{"OneEmptyLine", "\r\n", {""}},
+        ParseCase{"TwoEmptyLines", "\n\n", {"", ""}},
+        ParseCase{"TrailingEmptyLineKept", "a\r\n\r\n", {"a", ""}},
+        ParseCase{"CtrlZEndsTheText", std::string("a\r\nb\x1A" "c\r\nd\r\n"), {"a", "b"}},
+        ParseCase{"CtrlZAfterLineEnd", std::string("a\r\n\x1A\r\nb\r\n"), {"a"}},
+        ParseCase{"CtrlZFirst", std::string("\x1A" "a\r\n"), {}},
+        ParseCase{"SpacesKept", " a \r\n\t\r\n", {" a ", "\t"}},
+        ParseCase{"Latin1BytesKept", "caf\xe9\r\n", {"caf\xe9"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseUrlList, ALongLineKeepsItsFirst255CharactersAndTheNextLineStays) {
+    const std::string longLine = "http://x/" + std::string(291, 'a');  // 300 characters
+    ASSERT_EQ(longLine.size(), 300u);
+    const UrlList entries = ParseUrlList(longLine + "\r\nnext\r\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], longLine.substr(0, 255));
+    EXPECT_EQ(entries[1], "next");
+}
+
+TEST(ParseUrlList, LongLinesCountCharactersNotBytes) {
+    std::string line;
+    for (int i = 0; i < 300; ++i) line += "\xc3\xa9";  // 300 times U+00E9, two bytes each
+    const UrlList entries = ParseUrlList(line + "\n");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], line.substr(0, 510));  // 255 whole characters, none cut in half
+}
+
+TEST(ParseUrlList, ALineOfExactly255CharactersIsKeptWhole) {
+    const std::string line(255, 'b');
+    EXPECT_EQ(ParseUrlList(line + "\r\n"), UrlList{line});
+}
+
+TEST(SerializeUrlList, EndsEveryEntryWithCrLf) {
+    EXPECT_EQ(SerializeUrlList({}), "");
+    EXPECT_EQ(SerializeUrlList({""}), "\r\n");
+    EXPECT_EQ(SerializeUrlList({"a", "", "a"}), "a\r\n\r\na\r\n");
+}
+
+TEST(SerializeUrlList, ACrLfFileComesBackByteForByte) {
+    const std::string file = "http://a/\r\n\r\nhttp://c/\r\n";
+    EXPECT_EQ(SerializeUrlList(ParseUrlList(file)), file);
+}
+
+}  // namespace
+}  // namespace quorvel
