@@ -203,7 +203,8 @@ Reads and writes image maps: NCSA and CERN map files and HTML client-side maps.
   convert  read then write in one step; several FILEs (or -o naming a directory)
            are each written into the directory OUT under their own name with
            the extension .map or .htm; --name names the new map (default: the
-           map read, or the file's name)
+           map read, or the file's name; required to put the map into an
+           existing page)
 
   --picture PICTURE  the picture of the <img> line of a new HTML map (only the
                      part after the last "/", "\" or ":" is written)

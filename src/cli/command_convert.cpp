@@ -46,10 +46,6 @@ std::optional<std::string> NewMapName(const Arguments& args, const LoadedMap& lo
 }
 
 bool ConvertOne(const Arguments& args, const Conversion& c) {
-    if (IsSameFile(c.input, c.output)) {
-        ReportError(Quoted(c.output) + " is the file being converted; choose another -o");
-        return false;
-    }
     const auto loaded = LoadMap(c.input, std::nullopt, args.map);
     if (!loaded) return false;
     const MapType to = *args.to;
@@ -60,6 +56,27 @@ bool ConvertOne(const Arguments& args, const Conversion& c) {
         mapName = *name;
     }
     return SaveMap(loaded->doc, SaveTarget{c.output, to, mapName, args.picture.value_or("")});
+}
+
+// What would make a conversion lose or mix up a file, found before anything is
+// written. Returns the exit status to end with, or success to go on.
+int CheckPlan(const Arguments& args, const std::vector<Conversion>& plan) {
+    for (const Conversion& c : plan) {
+        if (IsSameFile(c.input, c.output)) {
+            ReportError(Quoted(c.output) + " is the file being converted; choose another -o");
+            return kExitFailure;
+        }
+    }
+    // As for write: a map goes into an existing page only under a name the user
+    // chose, never under a default that might replace one of the page's maps.
+    if (*args.to != MapType::HTML || args.name) return kExitSuccess;
+    for (const Conversion& c : plan) {
+        if (IsExistingPage(c.output)) {
+            return UsageFailure("converting into the existing page " + Quoted(c.output) +
+                                " needs --name, the name of the map to replace or insert");
+        }
+    }
+    return kExitSuccess;
 }
 
 // Each FILE into DIR under its own name with the new extension. Two FILEs that
@@ -101,6 +118,7 @@ int RunConvert(const Arguments& args) {
     } else {
         plan.push_back({args.files.front(), output});
     }
+    if (const int status = CheckPlan(args, plan); status != kExitSuccess) return status;
     // Every file is tried; one that fails does not stop the others.
     bool allDone = true;
     for (const Conversion& c : plan) allDone = ConvertOne(args, c) && allDone;

@@ -243,6 +243,14 @@ TEST_F(CliProgramTest, ConvertOneFileToAFileOrStandardOutput) {
     EXPECT_EQ(fromPage.out, "circle (5,5) 2 x.htm\r\n");
 }
 
+TEST_F(CliProgramTest, ConvertIntoAnExistingPageReplacesTheMapNamed) {
+    Put("nav.map", kNcsa);
+    Put("page.htm", kPage);
+    const ProgramRun r = Run({"convert", "nav.map", "--to", "html", "-o", "page.htm", "--name", "nav"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + HtmlMapLines("nav") + kPageTail);
+}
+
 TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {
     fs::create_directory(Dir() / "in");
     Put("in/nav.map", kNcsa);
@@ -275,6 +283,18 @@ TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {
               "rect a.htm 10,20 110,80 \r\ncircle b.htm 200,150 205,150 \r\npoly c.htm 5,5 60,5 30,40 \r\n"
               "default index.htm\r\n");
     EXPECT_EQ(ReadBytes(Dir() / "ncsa/page.map"), "rect home.htm 0,0 9,9 \r\n");
+
+    // Run again: the map files are replaced alike; the pages are left alone,
+    // since putting a map into an existing page needs a name chosen for it.
+    EXPECT_EQ(Run(toNcsa).status, 0);
+    EXPECT_EQ(ReadBytes(Dir() / "ncsa/nav.map"), kNcsa);
+    const std::string pageBefore = ReadBytes(Dir() / "html/page.htm");
+    const ProgramRun again = Run(toHtml);
+    EXPECT_EQ(again.status, 2);
+    EXPECT_EQ(again.err, "quorvel-map: converting into the existing page \"html/nav.htm\" needs --name, the name of "
+                         "the map to replace or insert\n" + kUsageHint);
+    EXPECT_EQ(ReadBytes(Dir() / "html/nav.htm"), kHtml);
+    EXPECT_EQ(ReadBytes(Dir() / "html/page.htm"), pageBefore);
 }
 
 TEST_F(CliProgramTest, ConvertGoesOnAfterAFileThatFailsAndEndsWithStatusOne) {
@@ -359,6 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "quorvel-map: \"nav.map\" is the file being converted; choose another -o\n"},
         Failure{{"convert", "nav.map", "--to", "ncsa", "-o", "."}, "", 1,
                 "quorvel-map: \"./nav.map\" is the file being converted; choose another -o\n"},
+        Failure{{"convert", "nav.map", "--to", "html", "-o", "page.htm"}, "", 2,
+                "quorvel-map: converting into the existing page \"page.htm\" needs --name, the name of the map to "
+                "replace or insert\n" + kUsageHint},
         Failure{{"convert", "nav.map", "page.htm", "--to", "ncsa", "-o", "out/none"}, "", 1,
                 "quorvel-map: \"out/none\" is not a directory; several FILEs are converted into a directory\n"},
         Failure{{"convert", "nav.map", "out/../nav.map", "--to", "html", "-o", "out"}, "", 2,
