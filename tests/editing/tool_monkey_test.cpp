@@ -1,0 +1,173 @@
+// Random presses, moves, releases and tool choices on a map of mixed HotSpots.
+// After every event the map must still be one the editor can hold and write,
+// and no HotSpot may have gone missing except by the Remove Points tool.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editing/hit_testing.h"
+#include "editing/tool_controller.h"
+#include "editing/tool_test_support.h"
+
+namespace quorvel {
+namespace {
+
+using testing::FakeWindow;
+using testing::MakeCircle;
+using testing::MakePolygon;
+using testing::MakeRect;
+using testing::RecordingSurface;
+
+void FillMixedMap(MapDocument& doc) {
+    doc.AppendHotSpot(MakeRect(10, 10, 90, 60, "r1"));
+    doc.AppendHotSpot(MakeRect(120, 80, 60, 30, "r2"));  // swapped corners
+    doc.AppendHotSpot(MakeCircle(150, 150, 170, 150, "c1"));
+    doc.AppendHotSpot(MakeCircle(40, 200, 43, 204));
+    doc.AppendHotSpot(MakePolygon({{20, 100}, {100, 100}, {60, 160}}, "p1"));
+    doc.AppendHotSpot(MakePolygon({{150, 20}, {220, 20}, {220, 90}, {150, 90}, {185, 55}}, "p2"));
+    doc.AppendHotSpot(MakePolygon({{100, 100}, {200, 200}, {200, 100}, {100, 200}}));  // self-crossing
+    doc.AppendHotSpot(MakeRect(0, 0, 240, 240, "back"));
+    doc.SelectedHotSpot = kNoSelection;
+    doc.MapOpen = true;
+}
+
+// The HotSpots the map holds, counting one taken out by a gesture in progress.
+int HotSpotsHeld(const MapDocument& doc, const EditingState& st) {
+    int n = doc.LastHotSpot() + 1;
+    if (st.MovingWhole && st.Lifted) ++n;
+    if (st.AddPointsEditOpen()) ++n;
+    return n;
+}
+
+void ExpectModelInvariants(const MapDocument& doc, const std::string& where) {
+    ASSERT_LE(doc.LastHotSpot(), kMaxHotSpots - 1) << where;
+    ASSERT_TRUE(doc.HasSelection() || doc.SelectedHotSpot == kNoSelection) << where;
+    for (int i = 0; i <= doc.LastHotSpot(); ++i) {
+        const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(i)];
+        ASSERT_GE(h.Coords.size(), 4u) << where << " HotSpot " << i;
+        if (h.Kind != HotSpotKind::Polygon) continue;
+        ASSERT_EQ(h.LastCoord % 2, 1) << where << " HotSpot " << i;
+        ASSERT_LT(static_cast<std::size_t>(h.LastCoord), h.Coords.size()) << where << " HotSpot " << i;
+        ASSERT_GE(PolygonPointCount(h), 3) << where << " HotSpot " << i;
+        ASSERT_LE(PolygonPointCount(h), kMaxPolygonPoints) << where << " HotSpot " << i;
+    }
+}
+
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed) : rng_(seed) {
+        window_.Tools = &tools_;
+        FillMixedMap(doc_);
+    }
+
+    void Run(int events) {
+        for (int e = 0; e < events; ++e) {
+            const Tool tool = tools_.ActiveTool();
+            const int before = HotSpotsHeld(doc_, tools_.State());
+            const std::vector<HotSpot> table = doc_.HotSpots;
+            const std::string what = Step();
+            window_.Idle();
+            const std::string where = "event " + std::to_string(e) + ": " + what;
+            ExpectModelInvariants(doc_, where);
+            if (::testing::Test::HasFatalFailure()) return;
+            const int change = HotSpotsHeld(doc_, tools_.State()) - before;
+            if (change == 0 && doc_.HotSpots != table) ++reshaped_;
+            ASSERT_LE(change, 1) << where;
+            ASSERT_GE(change, -1) << where;
+            if (change == -1) {
+                ASSERT_EQ(tool, Tool::RemovePoints) << where;
+                ++removed_;
+            }
+            if (change == 1) {
+                ++created_;
+                const bool creates = tool == Tool::Polygon || tool == Tool::Rectangle || tool == Tool::Circle;
+                ASSERT_TRUE(creates) << where;
+            }
+        }
+        tools_.FinishPendingEdit();
+        ExpectModelInvariants(doc_, "after the pending edit was finished");
+        EXPECT_FALSE(tools_.State().AddPointsEditOpen());
+        EXPECT_FALSE(tools_.State().MovingWhole);
+    }
+
+    int Created() const { return created_; }
+    int Removed() const { return removed_; }
+    int Reshaped() const { return reshaped_; }
+
+private:
+    // Mostly on the map, often next to a stored point so that handles and
+    // vertices are hit; now and then far outside, beyond the 16-bit range.
+    std::pair<int, int> Point() {
+        if (Chance(2)) return {Pick(-100000, 100000), Pick(-100000, 100000)};
+        if (Chance(30) && doc_.LastHotSpot() >= 0) {
+            const HotSpot& h = doc_.HotSpots[static_cast<std::size_t>(Pick(0, doc_.LastHotSpot()))];
+            const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;
+            const auto k = static_cast<std::size_t>(2 * Pick(0, pairs - 1));
+            return {h.Value(k) + Pick(-3, 3), h.Value(k + 1) + Pick(-3, 3)};
+        }
+        return {Pick(-30, 270), Pick(-30, 270)};
+    }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+    MouseButton Button() {
+        const int b = Pick(0, 9);
+        return b < 7 ? MouseButton::Left : (b < 9 ? MouseButton::Right : MouseButton::Middle);
+    }
+
+    std::string Step() {
+        const int kind = Pick(0, 99);
+        const auto [x, y] = Point();
+        const std::string at = " " + std::to_string(x) + "," + std::to_string(y);
+        if (kind < 40) {
+            tools_.PaintBoxMouseMove(x, y);
+            return "move" + at;
+        }
+        if (kind < 65) {
+            tools_.PaintBoxMouseDown(Button(), x, y);
+            return "press" + at;
+        }
+        if (kind < 90) {
+            tools_.PaintBoxMouseUp(Button(), x, y);
+            return "release" + at;
+        }
+        if (kind < 97) {
+            const auto t = static_cast<Tool>(Pick(0, kToolCount - 1));
+            tools_.SelectTool(t);
+            return "tool " + std::to_string(static_cast<int>(t));
+        }
+        if (kind < 99) {
+            tools_.FinishPendingEdit();
+            return "a command";
+        }
+        window_.Type("typed" + std::to_string(Pick(0, 9)));
+        return "typing";
+    }
+
+    std::mt19937 rng_;
+    int created_ = 0;
+    int removed_ = 0;
+    int reshaped_ = 0;
+    MapDocument doc_;
+    RecordingSurface surface_;
+    FakeWindow window_{doc_, surface_};
+    ToolController tools_{doc_, window_, surface_};
+};
+
+class ToolMonkeyTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(ToolMonkeyTest, RandomGesturesKeepTheMapSound) {
+    Monkey monkey(GetParam());
+    monkey.Run(4000);
+    // The run reached the gestures that add and change HotSpots.
+    EXPECT_GT(monkey.Created(), 0);
+    EXPECT_GT(monkey.Reshaped(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ToolMonkeyTest, ::testing::Values(1u, 2u, 20240607u));
+
+}  // namespace
+}  // namespace quorvel
