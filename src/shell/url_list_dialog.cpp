@@ -136,19 +136,25 @@ void TURLDlg::HelpBtnClick() { ShowHelpTopic(kHelpUrls); }
 // A click anywhere in the list, on an entry or below the last one, runs the
 // list's click handler; a double click also closes the dialog.
 bool TURLDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox_->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && !ListBox_->indexAt(mouse->position().toPoint()).isValid()) {
+    if (watched != ListBox_->viewport()) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
             // A press below the last entry keeps the selection as it is.
-            ListBox_->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            ListBoxClick();
-        } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-            ListBoxDblClick();
-            return true;
-        }
+            if (!ListBox_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+                ListBox_->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ListBoxClick();
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                ListBoxDblClick();
+                return true;
+            }
+            break;
+        default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
