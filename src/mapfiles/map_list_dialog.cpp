@@ -25,13 +25,20 @@ constexpr int kSavingHelpContext = 90;
 // it as UTF-8 but hands back these bytes.
 constexpr int kNameBytesRole = Qt::UserRole;
 
-// Radio buttons that sit alone in their panels: a click always checks them (as
-// Qt's auto-exclusive buttons do), and the program may still uncheck them.
-void Uncheck(QRadioButton* button) {
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-}
+// A radio button alone in its panel: Qt would let a click uncheck it again, as
+// it has no sibling to pass the check to. Here a click always checks it, as a
+// radio button's click does; only the dialog's handlers uncheck it.
+class PanelRadioButton : public QRadioButton {
+public:
+    PanelRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+void Uncheck(QRadioButton* button) { button->setChecked(false); }
 
 QFont DialogFont() {
     QFont font("MS Sans Serif");
@@ -66,7 +73,7 @@ void TMapListDlg::BuildControls() {
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(15, 15, 306, 115);
-    RadioButton1 = new QRadioButton("Edit Existing &Map:", Panel1);
+    RadioButton1 = new PanelRadioButton("Edit Existing &Map:", Panel1);
     RadioButton1->setGeometry(5, 5, 293, 17);
     MapList = new QListWidget(Panel1);
     MapList->setGeometry(23, 24, 275, 79);
@@ -75,7 +82,7 @@ void TMapListDlg::BuildControls() {
     Panel2 = new QFrame(this);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(15, 130, 306, 55);
-    RadioButton2 = new QRadioButton("&Insert New Map at the Begining of the File:", Panel2);
+    RadioButton2 = new PanelRadioButton("&Insert New Map at the Begining of the File:", Panel2);
     RadioButton2->setGeometry(5, 5, 294, 17);
     Label1 = new QLabel("Map &Name:", Panel2);
     Label1->move(23, 24);

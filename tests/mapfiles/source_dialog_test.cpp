@@ -1,0 +1,220 @@
+// The Map Source dialog through its widgets: the three memos, the cut of long
+// lines, Copy from the page on show only, Esc as the Copy key, the page kept
+// between showings.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "mapfiles/source_dialog.h"
+#include "platform/help_viewer.h"
+#include "support/example_map.h"
+#include "support/modal_script.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ModalScript;
+
+QString Text(QPlainTextEdit* memo) { return memo->toPlainText(); }
+
+// Selects `count` characters of line `line` from column `column` on.
+void SelectInLine(QPlainTextEdit* memo, int line, int column, int count) {
+    QTextCursor cursor(memo->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, count);
+    memo->setTextCursor(cursor);
+}
+
+int PageIndex(QTabWidget* notebook, const QString& name) {
+    for (int i = 0; i < notebook->count(); ++i) {
+        if (notebook->tabText(i) == name) return i;
+    }
+    return -1;
+}
+
+class SourceDialogTest : public ::testing::Test {
+protected:
+    void Show(const MapDocument& doc, ModalScript& script) {
+        dlg.ShowSource(doc, testing::kExampleImage);
+        EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+        EXPECT_TRUE(script.Failures().empty()) << script.Report();
+    }
+
+    TSourceDlg dlg;
+};
+
+TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
+    const MapDocument doc = testing::ExampleMap();
+    QStringList pages;
+    QString shownPage;
+    QWidget* focus = nullptr;
+    ModalScript script;
+    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
+        for (int i = 0; i < d->TabbedNotebook1->count(); ++i) pages << d->TabbedNotebook1->tabText(i);
+        shownPage = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
+        focus = d->focusWidget();
+        d->OKBtn->click();
+    });
+    Show(doc, script);
+    EXPECT_EQ(pages, QStringList({"HTML", "NCSA", "CERN"}));
+    EXPECT_EQ(shownPage, "HTML");
+    EXPECT_EQ(focus, dlg.OKBtn);
+    EXPECT_EQ(Text(dlg.Memo1),
+              "rect a.htm 10,20 110,80 \ncircle b.htm 200,150 203,154 \npoly c.htm 5,5 60,5 30,40 \n"
+              "default index.htm");
+    EXPECT_EQ(Text(dlg.Memo2),
+              "rect (10,20) (110,80) a.htm\ncircle (200,150) 5 b.htm\npoly (5,5) (60,5) (30,40) c.htm\n"
+              "default index.htm");
+    EXPECT_EQ(Text(dlg.Memo3),
+              "<img src=\"LOGO.GIF\" usemap=\"#nav\">\n<map name=\"nav\">\n"
+              "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\n"
+              "<area shape=\"circle\" coords=\"200,150,5\" href=\"b.htm\">\n"
+              "<area shape=\"polygon\" coords=\"5,5,60,5,30,40\" href=\"c.htm\">\n"
+              "<area shape=\"default\" href=\"index.htm\">\n</map>");
+    for (QPlainTextEdit* memo : {dlg.Memo1, dlg.Memo2, dlg.Memo3}) {
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+}
+
+TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
+    MapDocument doc;
+    ModalScript script;
+    script.On<TSourceDlg>("source", [](TSourceDlg* d) { d->OKBtn->click(); });
+    Show(doc, script);
+    EXPECT_EQ(Text(dlg.Memo1), "");
+    EXPECT_EQ(Text(dlg.Memo2), "");
+    EXPECT_EQ(Text(dlg.Memo3),
+              "<img src=\"LOGO.GIF\" usemap=\"#\">\n<map name=\"\">\n<area shape=\"default\" nohref>\n</map>");
+}
+
+// A polygon of 40 points: its NCSA line runs past 255 characters and is cut
+// there in the memo, and the CERN line loses its URL the same way.
+TEST_F(SourceDialogTest, LongLinesAreCutAfterTheir255thCharacter) {
+    MapDocument doc;
+    std::vector<std::int16_t> values;
+    for (int i = 0; i < 40; ++i) {
+        values.push_back(static_cast<std::int16_t>(100 + i));
+        values.push_back(static_cast<std::int16_t>(200 + i));
+    }
+    const std::string url = "http://example.org/a/long/target.htm";
+    doc.AppendHotSpot(HotSpotKind::Polygon, values, static_cast<std::int16_t>(values.size() - 1), &url);
+    std::string ncsa = "poly " + url + " ";
+    std::string cern = "poly ";
+    for (int i = 0; i < 40; ++i) {
+        ncsa += std::to_string(100 + i) + "," + std::to_string(200 + i) + " ";
+        cern += "(" + std::to_string(100 + i) + "," + std::to_string(200 + i) + ") ";
+    }
+    cern += url;
+    ASSERT_GT(ncsa.size(), 255u);
+    ASSERT_GT(cern.size() - url.size(), 255u);
+    ModalScript script;
+    script.On<TSourceDlg>("source", [](TSourceDlg* d) { d->OKBtn->click(); });
+    Show(doc, script);
+    EXPECT_EQ(Text(dlg.Memo1).toStdString(), ncsa.substr(0, 255));
+    EXPECT_EQ(Text(dlg.Memo2).toStdString().substr(0, 255), cern.substr(0, 255));
+    EXPECT_EQ(Text(dlg.Memo2).split('\n').first().size(), 255);
+    EXPECT_EQ(Text(dlg.Memo2).toStdString().find("target.htm"), std::string::npos);
+}
+
+TEST(MemoTextTest, CutsEachLineOnItsOwnAndCountsCharactersNotBytes) {
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "\xc3\xa4";  // 300 times a-umlaut
+    const std::string text = MemoText({std::string(256, 'x'), "short", wide});
+    const std::string expectedWide = wide.substr(0, 255 * 2);
+    EXPECT_EQ(text, std::string(255, 'x') + "\nshort\n" + expectedWide);
+}
+
+// Copy takes the selection of the page on show, even when another page's memo
+// holds a selection too; Esc does the same and leaves the dialog open; with
+// nothing selected the clipboard keeps its text.
+TEST_F(SourceDialogTest, CopyTakesTheVisiblePagesSelectionOnly) {
+    const MapDocument doc = testing::ExampleMap();
+    QString afterButton, afterEscape, afterEmptySelection;
+    bool openAfterEscape = false;
+    ModalScript script;
+    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
+        QApplication::clipboard()->setText("untouched");
+        SelectInLine(d->Memo3, 1, 0, 16);  // in the HTML memo: <map name="nav">
+        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "CERN"));
+        SelectInLine(d->Memo2, 1, 7, 9);   // (200,150)
+        QTest::mouseClick(d->CancelBtn, Qt::LeftButton);
+        afterButton = QApplication::clipboard()->text();
+
+        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "HTML"));
+        QTest::keyClick(d->Memo3, Qt::Key_Escape);
+        afterEscape = QApplication::clipboard()->text();
+        openAfterEscape = d->isVisible();
+
+        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "NCSA"));
+        d->Memo1->moveCursor(QTextCursor::Start);
+        QTest::keyClick(d, Qt::Key_Escape);
+        afterEmptySelection = QApplication::clipboard()->text();
+        d->OKBtn->click();
+    });
+    Show(doc, script);
+    EXPECT_EQ(afterButton, "(200,150)");
+    EXPECT_EQ(afterEscape, "<map name=\"nav\">");
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(afterEmptySelection, "<map name=\"nav\">");
+    EXPECT_EQ(dlg.CancelBtn->text(), "&Copy");
+    EXPECT_EQ(dlg.OKBtn->text(), "C&lose");
+}
+
+TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
+    const MapDocument doc = testing::ExampleMap();
+    QStringList formats;
+    QString copied;
+    ModalScript script;
+    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
+        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "NCSA"));
+        QTextCursor cursor(d->Memo1->document()->findBlockByNumber(2));
+        cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        d->Memo1->setTextCursor(cursor);
+        d->CancelBtn->click();
+        copied = QApplication::clipboard()->text();
+        formats = QApplication::clipboard()->mimeData()->formats();
+        d->OKBtn->click();
+    });
+    Show(doc, script);
+    EXPECT_EQ(copied, "poly c.htm 5,5 60,5 30,40 \ndefault index.htm");
+    EXPECT_EQ(formats, QStringList({"text/plain"}));
+}
+
+// The dialog lives for the whole run: the page on show when it closed is the
+// page it opens on, and a new Source command refills the memos.
+TEST_F(SourceDialogTest, NotebookKeepsItsPageAndMemosAreRefilled) {
+    MapDocument doc = testing::ExampleMap();
+    ModalScript first;
+    first.On<TSourceDlg>("source", [](TSourceDlg* d) {
+        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "CERN"));
+        d->OKBtn->click();
+    });
+    Show(doc, first);
+
+    doc.RemoveHotSpot(0);
+    doc.DefaultURL.clear();
+    QString page;
+    int helpTopic = -1;
+    ModalScript second;
+    second.On<TSourceDlg>("source", [&](TSourceDlg* d) {
+        page = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
+        d->HelpBtn->click();
+        helpTopic = CurrentHelpTopic();
+        d->OKBtn->click();
+    });
+    Show(doc, second);
+    EXPECT_EQ(page, "CERN");
+    EXPECT_EQ(helpTopic, 240);
+    EXPECT_EQ(Text(dlg.Memo2), "circle (200,150) 5 b.htm\npoly (5,5) (60,5) (30,40) c.htm");
+}
+
+}  // namespace
+}  // namespace quorvel
