@@ -78,7 +78,9 @@ void MapDocument::RemoveVertex(int i, int j) {
         kept.push_back(h.Value(static_cast<std::size_t>(k) + 1));
     }
     // Values from the new LastCoord + 1 on carry no meaning; keep the old tail so
-    // that the entry keeps its size.
+    // that the entry keeps its size. An entry read from a file may hold fewer
+    // values than LastCoord names: it grows rather than being written past.
+    if (h.Coords.size() < kept.size()) h.Coords.resize(kept.size(), 0);
     std::copy(kept.begin(), kept.end(), h.Coords.begin());
     h.LastCoord = static_cast<std::int16_t>(h.LastCoord - 2);
 }
