@@ -143,6 +143,21 @@ QByteArray SunRasterDeclaring(int width, int height) {
     return file;
 }
 
+QByteArray XwdDeclaring(int width, int height) {
+    const QByteArray windowName("big", 4);  // with its terminating zero
+    const quint32 w = quint32(width), h = quint32(height);
+    // The 25 header words: size, version 7, ZPixmap, depth, size, offset,
+    // byte and bit order, units and pads, bits per pixel, line length,
+    // TrueColor and its masks, colour counts, and the window's geometry.
+    const quint32 words[25] = {100 + quint32(windowName.size()), 7, 2, 24, w, h, 0, 1, 32, 1, 32, 24, w * 4,
+                               4, 0xff0000, 0xff00, 0xff, 8, 256, 0, w, h, 0, 0, 0};
+    QByteArray file(sizeof words, '\0');
+    for (int i = 0; i < 25; ++i) qToBigEndian<quint32>(words[i], file.data() + 4 * i);
+    file += windowName;
+    file += QByteArray(16, '\x7f');
+    return file;
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

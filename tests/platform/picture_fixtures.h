@@ -39,6 +39,8 @@ QByteArray PcxDeclaring(int width, int height);
 QByteArray GifDeclaring(int width, int height);
 // A Sun raster header (24 bits) declaring width x height, with a few bytes.
 QByteArray SunRasterDeclaring(int width, int height);
+// An X window dump header (24-bit true colour) declaring width x height.
+QByteArray XwdDeclaring(int width, int height);
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);

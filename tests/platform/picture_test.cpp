@@ -1,5 +1,6 @@
 // The picture layer: every format decoded pixel for pixel against the picture
 // it was made from, the files it must refuse, and the picture's name.
+#include "platform/magick_decoder.h"
 #include "platform/picture.h"
 #include "platform/picture_fixtures.h"
 
@@ -154,13 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // JPEG is lossy, so the picture is compared with its source within a tolerance.
 // Flat 16 x 16 blocks, aligned with JPEG's blocks, come back within a few
-// levels; a flip, a transposition or swapped channels would be off by far more.
+// levels (1 with this file); a flip, a transposition or swapped channels would
+// be off by far more.
 TEST_F(PictureFiles, DecodesJpegCloseToItsSource) {
     const QImage source = BlockPatternOf(96, 64, SixColours());
     const QString path = Converted(source, QStringLiteral("blocks.jpg"), {"-quality", "95"});
     const PictureLoad load = LoadPicture(path);
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
-    EXPECT_TRUE(SamePixels(load.image, source, 8));
+    EXPECT_TRUE(SamePixels(load.image, source, 4));
 }
 
 TEST_F(PictureFiles, LaysTransparentPartsOverWhite) {
@@ -193,6 +195,15 @@ TEST_F(PictureFiles, ReadsMisnamedFilesByTheirContent) {
         ASSERT_TRUE(load.ok()) << load.error.toStdString();
         EXPECT_TRUE(SamePixels(load.image, source));
     }
+}
+
+// GraphicsMagick decides the format by the content even when told "PCX"; what
+// it decodes as anything else is refused.
+TEST_F(PictureFiles, MagickDecoderRefusesAnotherFormatThanTheOneAskedFor) {
+    const QString png = Converted(PatternOf(21, 9, SixColours()), QStringLiteral("not-pcx.png"), {});
+    const picture_detail::DecodedPicture decoded = picture_detail::DecodeWithMagick(ReadFile(png), "PCX");
+    EXPECT_TRUE(decoded.image.isNull());
+    EXPECT_EQ(decoded.reason, QStringLiteral("the file holds a PNG picture, not PCX"));
 }
 
 // ---- Files that cannot be read ----
@@ -241,7 +252,10 @@ struct BombCase {
     QByteArray (*header)(int, int);
     int width;
     int height;
-    bool refusedForSize;
+    // Whose check refuses it: ours, from the header or GraphicsMagick's ping,
+    // naming the size; GraphicsMagick's own limit, set to ours, without it; or
+    // none, at the limit itself.
+    enum { OurCheck, MagickLimit, Accepted } refusedBy;
 };
 
 void PrintTo(const BombCase& c, std::ostream* out) { *out << c.label; }
@@ -255,22 +269,30 @@ TEST_P(DeclaredSize, IsCheckedBeforeDecoding) {
     const BombCase& c = GetParam();
     const QString path = Written(QStringLiteral("declared"), c.header(c.width, c.height));
     const PictureLoad load = LoadPicture(path);
-    if (c.refusedForSize) {
-        ExpectRefusal(load, path, QStringLiteral("more than the 400000000 pixels this editor opens"));
-    } else {
-        // At the limit the size passes; the file is then refused for its missing pixels.
-        ExpectRefusal(load, path, QString());
-        EXPECT_FALSE(load.error.contains(QStringLiteral("more than the"))) << load.error.toStdString();
+    const QString overLimit = QStringLiteral("more than the 400000000 pixels this editor opens");
+    switch (c.refusedBy) {
+        case BombCase::OurCheck:
+            ExpectRefusal(load, path, QStringLiteral("the picture is %1 x %2 pixels, ").arg(c.width).arg(c.height) + overLimit);
+            break;
+        case BombCase::MagickLimit:
+            ExpectRefusal(load, path, QStringLiteral("the picture has ") + overLimit);
+            break;
+        case BombCase::Accepted:
+            // The size passes; the file is then refused for its missing pixels.
+            ExpectRefusal(load, path, QString());
+            EXPECT_FALSE(load.error.contains(overLimit)) << load.error.toStdString();
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bombs, DeclaredSize,
-    ::testing::Values(BombCase{"pcx_900_megapixels", PcxDeclaring, 30000, 30000, true},
-                      BombCase{"pcx_wide_and_flat", PcxDeclaring, 65534, 6200, true},
-                      BombCase{"pcx_at_the_limit", PcxDeclaring, 20000, 20000, false},
-                      BombCase{"gif_one_row_over_the_limit", GifDeclaring, 20000, 20001, true},
-                      BombCase{"sun_raster_900_megapixels", SunRasterDeclaring, 30000, 30000, true}),
+    ::testing::Values(BombCase{"pcx_900_megapixels", PcxDeclaring, 30000, 30000, BombCase::OurCheck},
+                      BombCase{"pcx_wide_and_flat", PcxDeclaring, 65534, 6200, BombCase::OurCheck},
+                      BombCase{"pcx_at_the_limit", PcxDeclaring, 20000, 20000, BombCase::Accepted},
+                      BombCase{"gif_one_row_over_the_limit", GifDeclaring, 20000, 20001, BombCase::OurCheck},
+                      BombCase{"xwd_900_megapixels", XwdDeclaring, 30000, 30000, BombCase::OurCheck},
+                      BombCase{"sun_raster_900_megapixels", SunRasterDeclaring, 30000, 30000, BombCase::MagickLimit}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // ---- The picture the editor holds, and its name ----
