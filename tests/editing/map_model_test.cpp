@@ -143,6 +143,20 @@ TEST(MapDocument, RemoveVertexKeepsOtherPairsInOrder) {
               (std::vector<std::int16_t>{0, 0, 10, 10, 0, 10}));
 }
 
+TEST(MapDocument, RemoveVertexOnAnEntryShorterThanItsLastCoord) {
+    MapDocument doc;
+    HotSpot h;
+    h.Kind = HotSpotKind::Polygon;
+    h.Coords = {1, 2, 3, 4};
+    h.LastCoord = 7;  // names values the entry does not hold; they read as 0
+    doc.AppendHotSpot(h);
+    doc.RemoveVertex(0, 0);
+    const HotSpot& r = doc.HotSpots[0];
+    EXPECT_EQ(r.LastCoord, 5);
+    EXPECT_EQ(std::vector<std::int16_t>(r.Coords.begin(), r.Coords.begin() + 6),
+              (std::vector<std::int16_t>{3, 4, 0, 0, 0, 0}));
+}
+
 TEST(MapDocument, ClearHotSpotsEmptiesTableAndSelection) {
     MapDocument doc = Table({"a", "b"});
     doc.ClearHotSpots();
