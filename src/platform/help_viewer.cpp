@@ -30,23 +30,13 @@ HelpWindow* HelpWindowInstance() {
     return g_window;
 }
 
-// A modal dialog blocks every window that is not its own. When help is asked for
-// from inside one, the help window joins that dialog so the user can still
-// scroll and follow links; otherwise it stands on its own beside the editor.
-void AttachToModalDialog(HelpWindow* window) {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == window || window->parentWidget() == owner) return;
-    const QRect place = window->geometry();
-    const bool placed = window->testAttribute(Qt::WA_Moved) || window->isVisible();
-    window->setParent(owner, Qt::Window);
-    if (placed) window->setGeometry(place);
-}
-
 }  // namespace
 
 void ShowHelpTopic(int contextNumber) {
     HelpWindow* window = HelpWindowInstance();
-    AttachToModalDialog(window);
+    // A modal dialog blocks every window but its own: help asked for from inside
+    // one joins it, so the user can still scroll and follow links.
+    window->setOwner(QApplication::activeModalWidget());
     window->showTopic(contextNumber);
     window->show();
     window->raise();

@@ -1,5 +1,6 @@
 #include "platform/help_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -57,6 +58,23 @@ void HelpWindow::showTopic(int contextNumber) {
         browser_->scrollToAnchor(QString());  // back to the topic's top
     else
         browser_->setSource(url);
+}
+
+void HelpWindow::setOwner(QWidget* owner) {
+    if (owner == this || owner == parentWidget()) return;
+    if (parentWidget()) parentWidget()->removeEventFilter(this);
+    const QRect place = geometry();
+    const bool placed = testAttribute(Qt::WA_Moved) || isVisible();
+    const bool shown = isVisible();
+    setParent(owner, Qt::Window);  // this hides the window
+    if (owner) owner->installEventFilter(this);
+    if (placed) setGeometry(place);
+    if (shown) show();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide) setOwner(nullptr);
+    return QWidget::eventFilter(watched, event);
 }
 
 // Keeps the context number and the title in step with the page on show, also

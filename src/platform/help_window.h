@@ -20,8 +20,16 @@ public:
     // The context number of the topic on show; -1 before the first topic.
     int currentTopic() const { return currentTopic_; }
 
+    // Makes the window one of `owner` (nullptr: a window of its own), keeping its
+    // place and whether it is shown. When the owner hides, the window stands on
+    // its own again, so closing a dialog never takes the help with it.
+    void setOwner(QWidget* owner);
+
     QTextBrowser* browser() const { return browser_; }
     QPushButton* contentsButton() const { return contentsButton_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followSource(const QUrl& source);

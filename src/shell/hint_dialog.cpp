@@ -55,10 +55,11 @@ THintDlg::THintDlg(QWidget* parent)
     setFont(bold);
     setModal(false);
 
-    // Room for about eight lines of the widest line's length; longer pages scroll.
+    // Room for about nine lines of the widest line's length; longer pages scroll.
     const QFontMetrics metrics(bold);
-    const QSize pageSize(metrics.horizontalAdvance(QLatin1Char('n')) * 44, metrics.lineSpacing() * 8 + 8);
+    const QSize pageSize(metrics.horizontalAdvance(QLatin1Char('n')) * 44, metrics.lineSpacing() * 9 + 12);
     NT_->setObjectName(QStringLiteral("NT"));
+    NT_->setFixedSize(pageSize);
     for (int page = 0; page < kHintPageCount; ++page) NT_->addWidget(MakePage(page, pageSize));
 
     BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));

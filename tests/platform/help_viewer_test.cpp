@@ -159,10 +159,10 @@ TEST(HelpViewer, TheEditorStaysUsableWhileHelpIsOpen) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST(HelpViewer, HelpOpenedFromAModalDialogTakesClicks) {
-    QDialog dialog;
+TEST(HelpViewer, HelpOpenedFromAModalDialogTakesClicksAndOutlivesTheDialog) {
+    auto* dialog = new QDialog;
     bool ranInside = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    QTimer::singleShot(0, dialog, [&] {
         ranInside = true;
         ShowHelpTopic(kHelpUrls);
         HelpWindow* window = ExistingHelpWindow();
@@ -172,19 +172,20 @@ TEST(HelpViewer, HelpOpenedFromAModalDialogTakesClicks) {
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                           contents->mapTo(window, contents->rect().center()));
         EXPECT_EQ(CurrentHelpTopic(), kHelpContents);
-        dialog.accept();
+        dialog->accept();
     });
-    dialog.exec();
+    dialog->exec();
     EXPECT_TRUE(ranInside);
-    // Closing the dialog leaves the help where the user reads it.
-    ASSERT_NE(ExistingHelpWindow(), nullptr);
-    EXPECT_TRUE(ExistingHelpWindow()->isVisible());
-    // Help asked for from the editor afterwards uses the same window.
     HelpWindow* window = ExistingHelpWindow();
+    delete dialog;
+    // Closing and even deleting the dialog leaves the help where the user reads it.
+    ASSERT_EQ(ExistingHelpWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(CurrentHelpTopic(), kHelpContents);
+    // Help asked for from the editor afterwards uses the same window.
     ShowHelpTopic(kHelpOpenMap);
     EXPECT_EQ(ExistingHelpWindow(), window);
     EXPECT_EQ(CurrentHelpTopic(), kHelpOpenMap);
-    EXPECT_TRUE(ExistingHelpWindow()->isVisible());
 }
 
 }  // namespace
