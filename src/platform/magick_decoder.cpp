@@ -60,10 +60,7 @@ DecodedPicture ToQImage(Magick::Image& decoded) {
     const int width = int(decoded.columns()), height = int(decoded.rows());
     const bool transparent = decoded.matte();
     QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) {
-        return DecodedPicture::Failure(
-            QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels").arg(width).arg(height));
-    }
+    if (image.isNull()) return DecodedPicture::Failure(OutOfMemoryReason(QSize(width, height)));
     // 32-bit pixels leave no padding at the end of a line, so the rows are contiguous.
     decoded.write(0, 0, unsigned(width), unsigned(height), ArgbMemoryOrder(), Magick::CharPixel, image.bits());
     return OpaqueResult(std::move(image));

@@ -28,6 +28,10 @@ QString OverLimitReason() {
     return QStringLiteral("the picture has more than the %1 pixels this editor opens").arg(kMaxPicturePixels);
 }
 
+QString OutOfMemoryReason(QSize size) {
+    return QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels").arg(size.width()).arg(size.height());
+}
+
 QImage ToOpaqueRgb32(QImage image) {
     if (image.isNull()) return image;
     if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
@@ -42,11 +46,7 @@ QImage ToOpaqueRgb32(QImage image) {
 DecodedPicture OpaqueResult(QImage image) {
     const QSize size = image.size();
     QImage opaque = ToOpaqueRgb32(std::move(image));
-    if (opaque.isNull()) {
-        return DecodedPicture::Failure(QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
-                                           .arg(size.width())
-                                           .arg(size.height()));
-    }
+    if (opaque.isNull()) return DecodedPicture::Failure(OutOfMemoryReason(size));
     return {std::move(opaque), {}};
 }
 

@@ -33,6 +33,9 @@ std::optional<QString> OversizeReason(qint64 width, qint64 height);
 // The same refusal when only the decoder knows the size it refused.
 QString OverLimitReason();
 
+// Why a decoded picture of this size could not be kept.
+QString OutOfMemoryReason(QSize size);
+
 // The picture as the editor draws on it: Format_RGB32 and opaque. Transparent
 // parts are laid over white, as a web page's default background shows them.
 QImage ToOpaqueRgb32(QImage image);
