@@ -46,7 +46,7 @@ THintDlg::THintDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       NT_(new QStackedWidget(this)),
-      BitBtn1_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this)),
+      BitBtn1_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this)),
       BitBtn2_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("&No more hints"), this)) {
     setObjectName(QStringLiteral("HintDlg"));
     setWindowTitle(QStringLiteral("HINTS"));
