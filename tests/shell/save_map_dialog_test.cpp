@@ -1,0 +1,345 @@
+// The Save Map As dialog through its widgets: typed names and the name check,
+// files picked in the list, folders in the folder list, the file type list and
+// the map type, the overwrite question.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/help_viewer.h"
+#include "shell/save_map_dialog.h"
+#include "support/modal_script.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ClickItem;
+using testing::DoubleClickItem;
+using testing::FindItem;
+using testing::ModalScript;
+
+QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
+
+QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text().trimmed();
+    return items;
+}
+
+void TypeName(TSaveMapDlg* d, const QString& name) {
+    d->Edit1->selectAll();
+    QTest::keyClicks(d->Edit1, name);
+}
+
+class SaveMapDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        startDir = QDir::currentPath();
+        for (const char* name : {"a.map", "b.map", "page.htm", "notes.txt", "noext"}) Touch(name);
+        QDir(folder.path()).mkdir("sub");
+        Touch("sub/inner.map");
+        dlg.SetFolder(folder.path());
+    }
+    void TearDown() override { QDir::setCurrent(startDir); }
+
+    void Touch(const QString& name) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
+
+    bool Run(ModalScript& script) {
+        const bool ok = dlg.Execute();
+        EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+        EXPECT_TRUE(script.Failures().empty()) << script.Report();
+        return ok;
+    }
+
+    QTemporaryDir folder;
+    QString startDir;
+    TSaveMapDlg dlg;
+};
+
+TEST_F(SaveMapDialogTest, ExistingServerSideFileAsksAndNoKeepsTheDialogOpen) {
+    dlg.SaveFileName = "";
+    dlg.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+    std::string question;
+    bool openAfterNo = false;
+    QWidget* focusAfterNo = nullptr;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        TypeName(d, "a.map");
+        d->OKBtn->click();
+    });
+    script.Answer(QMessageBox::No, &question);
+    script.On<TSaveMapDlg>("save dialog after No", [&](TSaveMapDlg* d) {
+        openAfterNo = d->isVisible();
+        focusAfterNo = d->focusWidget();
+        QTest::keyClick(d->Edit1, Qt::Key_Return);
+    });
+    script.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(question, "File " + StdPath("a.map") + " already exists! Overwrite?");
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(focusAfterNo, dlg.Edit1);
+    EXPECT_EQ(dlg.SaveFileName, StdPath("a.map"));
+    EXPECT_EQ(dlg.SaveMapType, 1);
+}
+
+TEST_F(SaveMapDialogTest, NewFileClosesAtOnceWithTheChosenType) {
+    dlg.SaveFileName = "Untitled";
+    dlg.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+    QString shownName;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        shownName = d->Edit1->text();
+        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
+        TypeName(d, "new.map");
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(shownName, "Untitled");
+    EXPECT_EQ(dlg.SaveFileName, StdPath("new.map"));
+    EXPECT_EQ(dlg.SaveMapType, 2);
+}
+
+TEST_F(SaveMapDialogTest, HtmlTypeWritesIntoAnExistingFileWithoutAsking) {
+    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        TypeName(d, "page.htm");
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("page.htm"));
+    EXPECT_EQ(dlg.SaveMapType, 3);
+}
+
+// A typed wildcard with nothing picked in the list: the dialog just stays open.
+TEST_F(SaveMapDialogTest, InvalidNameWithNothingSelectedStaysOpenSilently) {
+    bool open = false;
+    QWidget* focus = nullptr;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        TypeName(d, "*.map");
+        d->OKBtn->click();
+        TypeName(d, "my map.map");
+        d->OKBtn->click();
+        open = d->isVisible();
+        focus = d->focusWidget();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(Run(script));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focus, dlg.Edit1);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SaveMapDialogTest, InvalidNameWhileAnotherFileIsSelectedIsRefusedWithAMessage) {
+    std::string message;
+    bool open = false;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+        TypeName(d, "bad name.map");
+        d->OKBtn->click();
+    });
+    script.Answer(QMessageBox::Ok, &message);
+    script.On<TSaveMapDlg>("save dialog after the message", [&](TSaveMapDlg* d) {
+        open = d->isVisible();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(Run(script));
+    EXPECT_EQ(message, "Invalid File Name!");
+    EXPECT_TRUE(open);
+}
+
+TEST_F(SaveMapDialogTest, PickedFileIsUsedWhenTheNameIsLeftAsIs) {
+    QString nameShown;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+        nameShown = d->Edit1->text();
+        d->OKBtn->click();
+    });
+    script.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(nameShown, "b.map");
+    EXPECT_EQ(dlg.SaveFileName, StdPath("b.map"));
+}
+
+// File names keep their case here: a name that differs from the picked file in
+// case only is another file.
+TEST_F(SaveMapDialogTest, NameDifferingFromThePickedFileInCaseIsANewFile) {
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+        TypeName(d, "B.MAP");
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("B.MAP"));
+}
+
+TEST_F(SaveMapDialogTest, DoubleClickAsksForAServerSideTypeAndNoKeepsTheDialogOpen) {
+    std::string question;
+    bool openAfterNo = false;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "a.map"));
+    });
+    script.Answer(QMessageBox::No, &question);
+    script.On<TSaveMapDlg>("save dialog after No", [&](TSaveMapDlg* d) {
+        openAfterNo = d->isVisible();
+        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
+        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+    });
+    script.Answer(QMessageBox::Yes);
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(question, "File " + StdPath("a.map") + " already exists! Overwrite?");
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(dlg.SaveFileName, StdPath("b.map"));
+    EXPECT_EQ(dlg.SaveMapType, 2);
+}
+
+TEST_F(SaveMapDialogTest, DoubleClickWithHtmlTypeClosesWithoutAsking) {
+    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "a.map"));
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("a.map"));
+    EXPECT_EQ(dlg.SaveMapType, 3);
+}
+
+// The file type list sets the file list's mask and the map type: its second
+// entry HTML, the first and the third NCSA.
+TEST_F(SaveMapDialogTest, FileTypeListSwitchesTheMapTypeAndTheMask) {
+    dlg.SetMapTypeIndex(TSaveMapDlg::kCern);
+    struct Seen {
+        int comboIndex;
+        int typeIndex;
+        QStringList files;
+    };
+    std::vector<Seen> seen;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        auto look = [&] { seen.push_back({d->FilterComboBox1->currentIndex(), d->MapTypeIndex(), Items(d->FileListBox1)}); };
+        look();
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);
+        look();
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);
+        look();
+        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Up);
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Up);
+        look();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(Run(script));
+    ASSERT_EQ(seen.size(), 4u);
+    // Execute puts the list on its first entry and keeps the caller's type.
+    EXPECT_EQ(seen[0].comboIndex, 0);
+    EXPECT_EQ(seen[0].typeIndex, TSaveMapDlg::kCern);
+    EXPECT_EQ(seen[0].files, QStringList({"a.map", "b.map"}));
+    EXPECT_EQ(seen[1].typeIndex, TSaveMapDlg::kHtml);
+    EXPECT_EQ(seen[1].files, QStringList({"page.htm"}));
+    EXPECT_EQ(seen[2].typeIndex, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(seen[2].files, QStringList({"a.map", "b.map", "noext", "notes.txt", "page.htm"}));
+    EXPECT_EQ(seen[3].comboIndex, 0);
+    EXPECT_EQ(seen[3].typeIndex, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(dlg.FilterComboBox1->itemText(2), "All files (*.*)");
+}
+
+// Choosing a folder (double click or Enter) makes it the current directory and
+// the folder of a typed name; the drive list goes to the root.
+TEST_F(SaveMapDialogTest, FolderListChoosesTheFolderOfTheFile) {
+    QStringList subFiles;
+    QString label, currentAfterEnter;
+    bool openAfterEnter = false;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        DoubleClickItem(d->Dir, FindItem(d->Dir, "sub"));
+        subFiles = Items(d->FileListBox1);
+        label = d->Label3->text();
+        d->Dir->setFocus();
+        d->Dir->setCurrentItem(FindItem(d->Dir, QDir(folder.path()).dirName()));
+        QTest::keyClick(d->Dir, Qt::Key_Return);
+        openAfterEnter = d->isVisible();
+        currentAfterEnter = QDir::currentPath();
+        DoubleClickItem(d->Dir, FindItem(d->Dir, "sub"));
+        TypeName(d, "there.map");
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(subFiles, QStringList({"inner.map"}));
+    EXPECT_EQ(label, Path("sub"));
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(currentAfterEnter, folder.path());
+    EXPECT_EQ(QDir::currentPath(), Path("sub"));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("sub/there.map"));
+}
+
+TEST_F(SaveMapDialogTest, DriveListGoesToTheRoot) {
+    QString shown;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        QComboBox* drives = d->DriveComboBox1;
+        drives->showPopup();
+        QAbstractItemView* view = drives->view();
+        const QModelIndex root = view->model()->index(drives->findText("/"), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(root).center());
+        shown = d->Label3->text();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(Run(script));
+    EXPECT_EQ(shown, "/");
+    EXPECT_EQ(dlg.Folder(), "/");
+}
+
+// A map's own file is a path of this system: the folder list opens at its
+// folder and the box shows the bare name, which OK then accepts.
+TEST_F(SaveMapDialogTest, PresetPathOpensItsFolder) {
+    dlg.SetFolder(QDir::rootPath());
+    dlg.SaveFileName = StdPath("sub/inner.map");
+    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    QString name, selected;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        name = d->Edit1->text();
+        selected = d->Edit1->selectedText();
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(name, "inner.map");
+    EXPECT_EQ(selected, "inner.map");
+    EXPECT_EQ(dlg.Folder(), Path("sub"));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("sub/inner.map"));
+}
+
+TEST_F(SaveMapDialogTest, HelpOpensTopic90AndCancelCloses) {
+    int topic = -1;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        d->HelpBtn->click();
+        topic = CurrentHelpTopic();
+        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(Run(script));
+    EXPECT_EQ(topic, 90);
+}
+
+}  // namespace
+}  // namespace quorvel
