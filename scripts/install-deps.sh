@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps python3 fonts-dejavu-core
+  apache2 chromium nodejs
 )
 
 missing=()
@@ -19,7 +20,8 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]} == 0)); then
-  exit 0
+  # The npm tools of the agreement tests are checked even when no package is missing.
+  exec "$(dirname "${BASH_SOURCE[0]}")/install-peer-tools.sh"
 fi
 
 echo "Installing missing packages: ${missing[*]}"
@@ -30,3 +32,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+"$(dirname "${BASH_SOURCE[0]}")/install-peer-tools.sh"
