@@ -1,0 +1,38 @@
+#include "shell/command_rules.h"
+
+namespace quorvel {
+
+IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+    const bool selected = HotSpotSelected(doc);
+    return IdleEnabling{
+        .emptyHotSpotUrlField = !selected,
+        .paste = CanPaste(doc, clipboard),
+        .selectionCommands = selected,
+        .pictureCommands = doc.ImageLoaded,
+        .mapCommands = doc.MapOpen,
+    };
+}
+
+FileMenuEnabling FileMenuRule(const MapDocument& doc) {
+    return FileMenuEnabling{
+        .newMap = doc.ImageLoaded,
+        .openMap = doc.ImageLoaded,
+        .saveMap = doc.MapOpen,
+        .saveMapAs = doc.MapOpen,
+        .closeMap = doc.MapOpen,
+    };
+}
+
+EditMenuEnabling EditMenuRule(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+    const bool selected = HotSpotSelected(doc);
+    return EditMenuEnabling{
+        .cut = selected,
+        .copy = selected,
+        .paste = CanPaste(doc, clipboard),
+        .del = selected,
+        .bringToFront = selected,
+        .sendToBack = selected,
+    };
+}
+
+}  // namespace quorvel

@@ -1,0 +1,53 @@
+// When each command of the main window is available, as plain rules on the
+// document and the clipboard. The idle handler and the menus apply them to the
+// controls.
+#pragma once
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+
+// A HotSpot counts as selected while the selection is not above the last one.
+inline bool HotSpotSelected(const MapDocument& doc) { return doc.HasSelection(); }
+
+// Paste needs a HotSpot on the clipboard and a map to put it in: pasting into a
+// closed document would change data the user cannot see.
+inline bool CanPaste(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+    return doc.MapOpen && clipboard.ClipboardFull;
+}
+
+// What the idle handler sets, each time the event queue runs empty.
+struct IdleEnabling {
+    bool emptyHotSpotUrlField;  // nothing is selected
+    bool paste;                 // BitBtn8
+    bool selectionCommands;     // BitBtn6, BitBtn7, BitBtn5, BitBtn9, Edit3, BitBtn14
+    bool pictureCommands;       // BitBtn2, BitBtn3
+    bool mapCommands;           // BitBtn4, Edit2, BitBtn13, Source1, the six tool buttons
+};
+IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
+
+// The File menu; Open Image and Exit are always available.
+struct FileMenuEnabling {
+    bool newMap;
+    bool openMap;
+    bool saveMap;
+    bool saveMapAs;
+    bool closeMap;
+};
+FileMenuEnabling FileMenuRule(const MapDocument& doc);
+
+// The Edit menu.
+struct EditMenuEnabling {
+    bool cut;
+    bool copy;
+    bool paste;
+    bool del;
+    bool bringToFront;
+    bool sendToBack;
+};
+EditMenuEnabling EditMenuRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
+
+// The six tool items of the Tools menu.
+inline bool ToolsAvailable(const MapDocument& doc) { return doc.MapOpen; }
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+// The Edit commands on the map: Cut, Copy, Paste and Delete through the
+// internal one-HotSpot clipboard, Bring to Front and Send to Back in the
+// stacking order (index 0 is the front). Each does nothing unless its command
+// is available (see command_rules.h), and says what the window must then do.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+
+struct EditOutcome {
+    bool redraw = false;                     // the table changed: rebuild the drawing
+    std::optional<std::string> hotSpotUrl;   // text for the HotSpot URL field
+    std::optional<std::string> refusal;      // why nothing was done, for the user
+};
+
+// The selected HotSpot, whole, onto the clipboard; the map is not changed.
+EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+// Copy, then remove the selected HotSpot; the map is modified.
+EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+// Remove the selected HotSpot, leaving the clipboard alone; the map is modified.
+EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+// The clipboard's HotSpot at the front (index 0), selected, its URL for the
+// field; the map is modified. Refused with a message when the table is full.
+EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+// The selected HotSpot to index 0 / to the last index, still selected. The
+// map's modified flag is left as it was.
+EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& clipboard);
+
+}  // namespace quorvel

@@ -1,0 +1,33 @@
+// The pictures on the tool bar, the tool palette and the URL List buttons:
+// simple line drawings made with QPainter, each in a normal and a greyed form.
+#pragma once
+
+#include <QIcon>
+
+namespace quorvel {
+
+enum class Glyph {
+    OpenImage,
+    NewMap,
+    OpenMap,
+    SaveMap,
+    Cut,
+    Copy,
+    Paste,
+    BringToFront,
+    SendToBack,
+    UrlList,
+    MoveEdit,
+    Polygon,
+    Rectangle,
+    Circle,
+    AddPoints,
+    RemovePoints,
+};
+
+// The side of the square the glyphs are drawn in, in device-independent pixels.
+inline constexpr int kGlyphSize = 18;
+
+QIcon GlyphIcon(Glyph glyph);
+
+}  // namespace quorvel

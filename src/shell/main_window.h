@@ -1,0 +1,156 @@
+// TQuorvel, the main window: the map document, the picture, the clipboard and
+// the current tool, the controls and the menu, and the handlers of the
+// picture, document and Edit commands. The rules behind the handlers live in
+// small units of their own (title_bar, command_rules, document_state,
+// edit_commands, control_states); the handlers apply them to the controls.
+//
+// Commands that arrive with other parts of the editor have named seams here,
+// with empty bodies in main_window_seams.cpp.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editing/map_model.h"
+#include "platform/picture.h"
+#include "shell/edit_commands.h"
+#include "shell/main_menu.h"
+#include "shell/main_window_controls.h"
+#include "shell/user_prompts.h"
+
+namespace quorvel {
+
+class IdleHook;
+
+class TQuorvel : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without `prompts` the window asks through real message boxes and dialogs.
+    explicit TQuorvel(std::unique_ptr<UserPrompts> prompts = nullptr, QWidget* parent = nullptr);
+    ~TQuorvel() override;
+
+    MapDocument& Document() { return doc_; }
+    const MapDocument& Document() const { return doc_; }
+    const HotSpotClipboard& Clipboard() const { return clipboard_; }
+    // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points.
+    std::uint8_t ActiveTool() const { return activeTool_; }
+    // Whether choosing a tool shows the hints window.
+    bool ShowHints = false;
+    const MainWindowControls& Controls() const { return controls_; }
+    const MainMenuItems& Menu() const { return menu_; }
+    UserPrompts& Prompts() { return *prompts_; }
+
+    // Start-up and the main window.
+    void FormResize();
+    void AppIdle();
+    void Tools1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    // The key handler for keys that reach the window itself; true when the key
+    // is one of its commands.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // Picture and document state.
+    void File1Click();
+    void OpenImage1Click();
+    void NewMap1Click();
+    void C1Click();
+    void Exit1Click();
+    // Asks whether unsaved changes are to be saved and, unless the user
+    // cancels, closes the map. True lets the caller go on; no map is open then.
+    bool QuerySaveChanges();
+    // Saves the open map, asking for a file when it has none; true when written.
+    virtual bool SaveMap();
+    bool FormCloseQuery();
+
+    // Edit commands.
+    void Edit1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void Bringto1Click();
+    void SendtoBack1Click();
+
+    // What the commands need of the window.
+    void RebuildBuffer();
+    void UpdateTitleBar();
+    // The picture's full path as the picture layer reports it, or "file not found".
+    std::string ImageName() const;
+    // Puts the text into the HotSpot URL field; the field's change handler runs.
+    void SetHotSpotUrlText(const std::string& text);
+    void SetDefaultURLField(const std::string& text);
+
+    // Seams for the parts that arrive later (main_window_seams.cpp).
+    // Map file commands.
+    void OpenMap1Click();
+    void SaveMap1Click();
+    void SaveMapAs1Click();
+    void Source1Click();
+    // URL fields and the URL list.
+    void Edit2Change();
+    void Edit3Change();
+    void BitBtn13Click();
+    void BitBtn14Click();
+    void LoadUrlList();
+    // Writes the URL list at the end; false keeps the window open.
+    bool SaveUrlList();
+    // Hints, About, help and the profile setting.
+    void PlaceHintsWindow();
+    void ReadHintsSetting();
+    void WriteHintsSetting();
+    void ShowToolHint(int tool);
+    void ShowHints1Click();
+    void Content1Click();
+    void LicenseAgreement1Click();
+    void About1Click();
+    // The mouse tools.
+    void PaintBoxMouseDown(Qt::MouseButton button, QPoint point);
+    void PaintBoxMouseMove(QPoint point);
+    void PaintBoxMouseUp(Qt::MouseButton button, QPoint point);
+    // Abandons a polygon under construction and makes `tool` the tools' own.
+    void ToolChosen(int tool);
+    // New Map: nothing of a gesture survives; the Move/Edit tool.
+    void ResetToolsForNewMap();
+    // Puts back whatever a gesture has taken out of the table, before a command
+    // reads or replaces the whole table.
+    void FinishPendingToolEdit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;     // FormCloseQuery
+    void keyPressEvent(QKeyEvent* event) override;    // FormKeyDown
+    void changeEvent(QEvent* event) override;         // FormActivate
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void ConnectControls();
+    void ConnectMenu();
+    void PlaceInScreenCentre();
+    // Runs the first-activation work once.
+    void FormActivate();
+    void FirstActivation();
+    // The tool handlers' steps; New Map chooses Move/Edit without a hint page.
+    void SelectTool(int tool, bool showHint);
+    void LoadPicture(const QString& file);
+    void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
+
+    MapDocument doc_;
+    HotSpotClipboard clipboard_;
+    Picture image_;  // the opened picture; the drawing buffer is the paint box's
+    std::uint8_t activeTool_ = 0;
+    std::unique_ptr<UserPrompts> prompts_;
+    MainWindowControls controls_;
+    MainMenuItems menu_;
+    std::unique_ptr<IdleHook> idleHook_;
+    bool activated_ = false;
+};
+
+}  // namespace quorvel

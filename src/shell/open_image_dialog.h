@@ -1,0 +1,27 @@
+// OpenDlg, the dialog of Open Image: "Open Image", the picture types, a Help
+// button for its help topic, existing files only. It starts in the current
+// directory and leaves the current directory at the folder it showed last, so
+// that the URL list is looked for beside the picture chosen at start.
+#pragma once
+
+#include <QFileDialog>
+#include <optional>
+
+namespace quorvel {
+
+inline constexpr int kOpenImageHelpContext = 40;
+
+class OpenImageDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit OpenImageDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog with no file name filled in; the chosen file, or nothing
+    // when the user cancels.
+    std::optional<QString> Choose();
+
+private:
+    void AddHelpButton();
+};
+
+}  // namespace quorvel
