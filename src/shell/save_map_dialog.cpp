@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -184,7 +185,22 @@ bool TSaveMapDlg::Execute() {
     FilterComboBox1->setCurrentIndex(0);
     SetMask(kFileTypes[0].mask);
     PutPresetName();
+    Refresh();
     return exec() == QDialog::Accepted;
+}
+
+// Files and folders may have come and gone since the last showing. The lists
+// are read again; the file picked last stays picked while it is still there.
+void TSaveMapDlg::Refresh() {
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    const QString picked = selected.isEmpty() ? QString() : selected.first()->text();
+    FillFolders();
+    FillFiles();
+    if (picked.isEmpty()) return;
+    const QList<QListWidgetItem*> again = FileListBox1->findItems(picked, Qt::MatchExactly);
+    if (again.isEmpty()) return;
+    const QSignalBlocker quiet(FileListBox1);  // the name box keeps the preset
+    FileListBox1->setCurrentItem(again.first());
 }
 
 // A preset that names a folder ("/" is this system's separator) opens the folder

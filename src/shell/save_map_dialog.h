@@ -78,6 +78,7 @@ private:
     void FillFiles();
     void SetMask(const QString& mask);
     void PutPresetName();
+    void Refresh();
 
     // The full path of the file selected in the file list; empty when none is.
     QString SelectedFilePath() const;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -123,11 +124,19 @@ private:
 
 // Clicks a list item as the mouse would, after scrolling it into view.
 inline void ClickItem(QListWidget* list, QListWidgetItem* item) {
+    if (!item) {
+        ADD_FAILURE() << "no such item in the list";
+        return;
+    }
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 inline void DoubleClickItem(QListWidget* list, QListWidgetItem* item) {
+    if (!item) {
+        ADD_FAILURE() << "no such item in the list";
+        return;
+    }
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     // A double click is a press, release, then a double-click event.

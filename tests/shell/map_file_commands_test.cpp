@@ -1,0 +1,719 @@
+// Open Map, Save Map and Save Map As through the real dialogs, driven as a user
+// would, with a scripted stand-in for the main window. Files are compared byte
+// for byte.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+#include "mapfiles/map_list_dialog.h"
+#include "platform/help_viewer.h"
+#include "shell/map_file_commands.h"
+#include "shell/open_map_dialog.h"
+#include "shell/save_map_dialog.h"
+#include "support/example_map.h"
+#include "support/modal_script.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ClickItem;
+using testing::FindItem;
+using testing::ModalScript;
+
+std::string ReadBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The main window as the commands see it. The question about unsaved changes
+// answers from a script and resets as the window does; every call is logged.
+class ScriptedHost : public FileCommandHost {
+public:
+    explicit ScriptedHost(MapDocument& doc) : doc_(doc) {}
+
+    MapFileCommands* commands = nullptr;
+    std::deque<QMessageBox::StandardButton> answers;  // to "Save changes to file ...?"
+    std::vector<std::string> questions;
+    std::function<void()> whenAsked;  // runs as the question comes
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    std::string defaultUrlField;
+    bool hourglass = false;
+    bool hourglassDuringMessage = false;
+    struct Title {
+        std::string file;
+        std::string mapName;
+        MapType type;
+    };
+    std::vector<Title> titles;
+
+    bool QuerySaveChanges() override {
+        log.push_back("query");
+        if (whenAsked) whenAsked();
+        if (doc_.MapModified) {
+            questions.push_back("Save changes to file " + doc_.MapFileName + "?");
+            const QMessageBox::StandardButton answer = answers.empty() ? QMessageBox::Cancel : answers.front();
+            if (!answers.empty()) answers.pop_front();
+            if (answer == QMessageBox::Cancel) return false;
+            if (answer == QMessageBox::Yes && !commands->SaveMap()) return false;
+        }
+        doc_.MapOpen = doc_.MapUntitled = doc_.MapModified = false;
+        doc_.MapFileName.clear();
+        doc_.MapName.clear();
+        doc_.DefaultURL.clear();
+        doc_.ClearHotSpots();
+        defaultUrlField.clear();
+        log.push_back("reset");
+        return true;
+    }
+    std::string ImageName() const override { return testing::kExampleImage; }
+    void RebuildBuffer() override { log.push_back("rebuild"); }
+    void SpeedButton1Click() override { log.push_back("move/edit"); }
+    // As the field's change handler does: the text becomes the Default URL and
+    // counts as an edit.
+    void SetDefaultURLField(const std::string& text) override {
+        defaultUrlField = text;
+        doc_.DefaultURL = text;
+        doc_.MapModified = true;
+    }
+    void UpdateTitleBar() override {
+        log.push_back("title");
+        titles.push_back({doc_.MapFileName, doc_.MapName, doc_.MapType});
+    }
+    void ShowError(const std::string& text) override {
+        log.push_back("error");
+        errors.push_back(text);
+        hourglassDuringMessage |= hourglass;
+    }
+    void ShowWarning(const std::string& text) override {
+        log.push_back("warning");
+        warnings.push_back(text);
+        hourglassDuringMessage |= hourglass;
+    }
+    void SetHourglass(bool on) override {
+        EXPECT_NE(hourglass, on) << "hourglass nested or restored twice";
+        hourglass = on;
+    }
+
+private:
+    MapDocument& doc_;
+};
+
+QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
+
+bool Contains(const std::vector<std::string>& log, const std::string& entry) {
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+// Typing goes to the file name box as the user's focus is there; a box without
+// the focus would take the name of a file still selected in the list back.
+void TypeIntoOpenDialog(OpenMapDialog* d, const QString& name) {
+    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// HotSpots compared by what the formats carry: kind, URL, the values in use.
+std::string Describe(const MapDocument& doc) {
+    std::string text;
+    for (const HotSpot& h : doc.HotSpots) {
+        text += std::string(1, static_cast<char>(h.Kind)) + " " + h.URL;
+        const std::size_t count = h.Kind == HotSpotKind::Polygon ? static_cast<std::size_t>(h.LastCoord + 1) : 4;
+        for (std::size_t i = 0; i < count; ++i) text += " " + std::to_string(h.Value(i));
+        text += "\n";
+    }
+    return text;
+}
+
+class MapFileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        startDir = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        saveDlg.SetFolder(folder.path());
+        host.commands = &commands;
+    }
+    void TearDown() override { QDir::setCurrent(startDir); }
+
+    QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
+
+    // A new map over the picture with the worked example drawn, not yet saved.
+    void NewExampleMap() {
+        doc = MapDocument();
+        doc.ImageLoaded = doc.MapOpen = doc.MapUntitled = doc.MapModified = true;
+        doc.MapFileName = "Untitled";
+        testing::AddExampleHotSpots(doc);
+    }
+
+    // A map as Open Map leaves it: the example, read from `file`.
+    void OpenedExampleMap(const QString& file, MapType type, const std::string& mapName) {
+        NewExampleMap();
+        doc.MapUntitled = doc.MapModified = false;
+        doc.MapFileName = StdPath(file);
+        doc.MapType = type;
+        doc.MapName = mapName;
+    }
+
+    void ExpectScriptDone(const ModalScript& script) {
+        EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+        EXPECT_TRUE(script.Failures().empty()) << script.Report();
+    }
+
+    // Save dialog steps: the name typed, the type chosen, OK pressed.
+    static void SaveAs(ModalScript& script, const QString& name, int typeIndex) {
+        script.On<TSaveMapDlg>("save dialog", [name, typeIndex](TSaveMapDlg* d) {
+            QTest::mouseClick(TypeButton(d, typeIndex), Qt::LeftButton);
+            d->Edit1->selectAll();
+            QTest::keyClicks(d->Edit1, name);
+            d->OKBtn->click();
+        });
+    }
+    static void NewMapName(ModalScript& script, const QString& name) {
+        script.On<TMapListDlg>("map list", [name](TMapListDlg* d) {
+            QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
+            QTest::keyClicks(d->Edit1, name);
+            d->OKBtn->click();
+        });
+    }
+    static void PickMap(ModalScript& script, const QString& name, QStringList* listed = nullptr,
+                        QString* caption = nullptr) {
+        script.On<TMapListDlg>("map list", [=](TMapListDlg* d) {
+            if (listed) {
+                for (int i = 0; i < d->MapList->count(); ++i) *listed << d->MapList->item(i)->text();
+            }
+            if (caption) *caption = d->windowTitle();
+            ClickItem(d->MapList, FindItem(d->MapList, name));
+            d->OKBtn->click();
+        });
+    }
+    static void CancelMapList(ModalScript& script) {
+        script.On<TMapListDlg>("map list", [](TMapListDlg* d) { d->CancelBtn->click(); });
+    }
+    // The Open Map dialog: the file's name typed, Enter pressed.
+    static void OpenFile(ModalScript& script, const QString& name) {
+        script.On<OpenMapDialog>("open dialog", [name](OpenMapDialog* d) { TypeIntoOpenDialog(d, name); });
+    }
+
+    QTemporaryDir folder;
+    QString startDir;
+    MapDocument doc;
+    ScriptedHost host{doc};
+    TSaveMapDlg saveDlg;
+    TMapListDlg listDlg;
+    MapFileCommands commands{doc, host, saveDlg, listDlg, nullptr};
+};
+
+struct RoundTrip {
+    const char* name;
+    const char* file;
+    int typeIndex;
+    MapType type;
+    std::string bytes;
+    bool circleReadAsRadius;  // CERN and HTML store only the radius
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+
+class RoundTripTest : public MapFileCommandsTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+// A new map saved with Save Map (which asks for the file), closed, and opened
+// again: the file byte for byte, and the same HotSpots as each format reads
+// them back.
+TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
+    const RoundTrip& c = GetParam();
+    NewExampleMap();
+    QString presetName;
+    int presetType = -1;
+    ModalScript saving;
+    saving.On<TSaveMapDlg>("save dialog as it opens", [&](TSaveMapDlg* d) {
+        presetName = d->Edit1->text();
+        presetType = d->MapTypeIndex();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(commands.SaveMap());  // Cancel: nothing happens
+    EXPECT_TRUE(doc.MapUntitled);
+    EXPECT_EQ(presetName, "");
+    EXPECT_EQ(presetType, TSaveMapDlg::kNcsa);
+
+    SaveAs(saving, c.file, c.typeIndex);
+    if (c.type == MapType::HTML) NewMapName(saving, "nav");
+    commands.SaveMap1Click();
+    ExpectScriptDone(saving);
+    EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
+    EXPECT_FALSE(doc.MapUntitled);
+    EXPECT_FALSE(doc.MapModified);
+    EXPECT_EQ(doc.MapFileName, StdPath(c.file));
+    EXPECT_EQ(doc.MapType, c.type);
+    ASSERT_EQ(host.titles.size(), 1u);
+    EXPECT_EQ(host.titles[0].file, StdPath(c.file));
+    EXPECT_FALSE(host.hourglass);
+
+    ASSERT_TRUE(host.QuerySaveChanges());  // Close Map
+    ASSERT_TRUE(doc.HotSpots.empty());
+
+    ModalScript opening;
+    QString caption;
+    OpenFile(opening, c.file);
+    if (c.type == MapType::HTML) PickMap(opening, "nav", nullptr, &caption);
+    commands.OpenMap1Click();
+    ExpectScriptDone(opening);
+    MapDocument expected = testing::ExampleMap();
+    if (c.circleReadAsRadius) {
+        expected.HotSpots[1].SetValue(2, 205);
+        expected.HotSpots[1].SetValue(3, 150);
+    }
+    EXPECT_EQ(Describe(doc), Describe(expected));
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_FALSE(doc.MapUntitled);
+    EXPECT_FALSE(doc.MapModified);  // also after the Default URL field changed
+    EXPECT_FALSE(doc.HasSelection());
+    EXPECT_EQ(doc.MapType, c.type);
+    EXPECT_EQ(doc.MapFileName, StdPath(c.file));
+    EXPECT_EQ(doc.MapName, c.type == MapType::HTML ? "nav" : "");
+    EXPECT_EQ(doc.DefaultURL, "index.htm");
+    EXPECT_EQ(host.defaultUrlField, "index.htm");
+    if (c.type == MapType::HTML) {
+        EXPECT_EQ(caption, "Open Client Side Map");
+    }
+    const std::vector<std::string> tail(host.log.end() - 3, host.log.end());
+    EXPECT_EQ(tail, std::vector<std::string>({"title", "rebuild", "move/edit"}));
+    EXPECT_FALSE(host.hourglass);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(host.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeFormats, RoundTripTest,
+    ::testing::Values(RoundTrip{"NCSA", "nav.map", TSaveMapDlg::kNcsa, MapType::NCSA, testing::kExampleNcsa, false},
+                      RoundTrip{"CERN", "nav.map", TSaveMapDlg::kCern, MapType::CERN, testing::kExampleCern, true},
+                      RoundTrip{"HTML", "nav.htm", TSaveMapDlg::kHtml, MapType::HTML, testing::ExampleHtml("nav"),
+                                true}),
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+const std::string kPageHead = "<HTML>";
+const std::string kPageRest = "\r\n<HEAD><TITLE>Our page</TITLE></HEAD>\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\r\n";
+
+// Save Map As into an existing page: a new map after <HTML> under the typed
+// name without its spaces, then the same map replaced, with the rest of the
+// page unchanged byte for byte; then Save Map writes into the same page under
+// the same name without asking anything.
+TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
+    WriteBytes(Path("page.htm"), kPageHead + kPageRest);
+    NewExampleMap();
+    QString presetName;
+    ModalScript first;
+    first.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        presetName = d->Edit1->text();
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);  // HTML Client Side: the type follows
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "page.htm"));
+        d->OKBtn->click();
+    });
+    QString caption;
+    bool newMapChecked = false;
+    first.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+        caption = d->windowTitle();
+        newMapChecked = d->RadioButton2->isChecked();
+        QTest::keyClicks(d->Edit1, "my map");
+        d->OKBtn->click();
+    });
+    commands.SaveMapAs1Click();
+    ExpectScriptDone(first);
+    EXPECT_EQ(presetName, "Untitled");
+    EXPECT_EQ(caption, "Save Client Side Map");
+    EXPECT_TRUE(newMapChecked);
+    EXPECT_EQ(doc.MapName, "mymap");
+    EXPECT_EQ(doc.MapType, MapType::HTML);
+    const std::string inserted = kPageHead + "\r\n" + testing::ExampleHtml("mymap") + kPageRest;
+    ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
+
+    doc.SetURL(0, "z.htm");
+    doc.MapModified = true;
+    QStringList listed;
+    ModalScript second;
+    QString secondPreset;
+    second.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        secondPreset = d->Edit1->text();
+        d->OKBtn->click();  // the map's own page, no overwrite question for HTML
+    });
+    PickMap(second, "mymap", &listed);
+    commands.SaveMapAs1Click();
+    ExpectScriptDone(second);
+    EXPECT_EQ(secondPreset, "page.htm");
+    EXPECT_EQ(listed, QStringList({"mymap"}));
+    std::string replacedMap = testing::ExampleHtmlMap("mymap");
+    replacedMap.replace(replacedMap.find("a.htm"), 5, "z.htm");
+    const std::size_t start = inserted.find("<map name=\"mymap\">");
+    const std::size_t end = inserted.find("</map>", start) + 6;
+    const std::string replaced = inserted.substr(0, start) + replacedMap + inserted.substr(end);
+    ASSERT_EQ(ReadBytes(Path("page.htm")), replaced);
+    EXPECT_FALSE(doc.MapModified);
+
+    doc.SetURL(0, "y.htm");
+    doc.MapModified = true;
+    ModalScript third;  // no dialog at all
+    commands.SaveMap1Click();
+    ExpectScriptDone(third);
+    std::string againMap = replacedMap;
+    againMap.replace(againMap.find("z.htm"), 5, "y.htm");
+    const std::size_t againStart = replaced.find("<map name=\"mymap\">");
+    const std::size_t againEnd = replaced.find("</map>", againStart) + 6;
+    const std::string again = replaced.substr(0, againStart) + againMap + replaced.substr(againEnd);
+    EXPECT_EQ(ReadBytes(Path("page.htm")), again);
+    EXPECT_EQ(host.titles.size(), 3u);
+    EXPECT_EQ(host.titles.back().mapName, "mymap");
+}
+
+// Confirming the Save Map As dialog and then cancelling the map list: nothing
+// is written, but the chosen file and type have become the document's.
+TEST_F(MapFileCommandsTest, CancelledMapListAfterSaveAsKeepsTheChosenFileAndType) {
+    WriteBytes(Path("page.htm"), kPageHead + kPageRest);
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    doc.MapModified = true;
+    ModalScript script;
+    SaveAs(script, "page.htm", TSaveMapDlg::kHtml);
+    CancelMapList(script);
+    commands.SaveMapAs1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(ReadBytes(Path("page.htm")), kPageHead + kPageRest);
+    EXPECT_EQ(doc.MapFileName, StdPath("page.htm"));
+    EXPECT_EQ(doc.MapType, MapType::HTML);
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_TRUE(host.titles.empty());
+}
+
+const std::string kTwoMapsPage =
+    "<HTML><BODY>\r\n"
+    "<MAP NAME=\"nav\">\r\n<AREA SHAPE=\"rect\" COORDS=\"1,2,3,4\" HREF=\"n.htm\">\r\n</MAP>\r\n"
+    "<map name=\"footer\">\r\n<area shape=\"circle\" coords=\"50,60,10\" href=\"f.htm\">\r\n"
+    "<area shape=\"default\" href=\"home.htm\">\r\n</map>\r\n"
+    "</BODY></HTML>\r\n";
+
+// Open Map of a page with two maps: Cancel in the map list, then Cancel in the
+// question about unsaved changes, each leave the open map as it was; No then
+// opens the map chosen.
+TEST_F(MapFileCommandsTest, OpeningAPageWithTwoMapsAndTheTwoCancels) {
+    WriteBytes(Path("two.htm"), kTwoMapsPage);
+    OpenedExampleMap("old.map", MapType::CERN, "");
+    doc.MapModified = true;
+    const std::string before = Describe(doc);
+
+    ModalScript cancelList;
+    QStringList listed;
+    QString caption;
+    OpenFile(cancelList, "two.htm");
+    cancelList.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+        for (int i = 0; i < d->MapList->count(); ++i) listed << d->MapList->item(i)->text();
+        caption = d->windowTitle();
+        d->CancelBtn->click();
+    });
+    commands.OpenMap1Click();
+    ExpectScriptDone(cancelList);
+    EXPECT_EQ(listed, QStringList({"nav", "footer"}));
+    EXPECT_EQ(caption, "Open Client Side Map");
+    EXPECT_FALSE(Contains(host.log, "query"));
+
+    ModalScript cancelQuestion;
+    OpenFile(cancelQuestion, "two.htm");
+    PickMap(cancelQuestion, "footer");
+    host.answers = {QMessageBox::Cancel};
+    commands.OpenMap1Click();
+    ExpectScriptDone(cancelQuestion);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], "Save changes to file " + StdPath("old.map") + "?");
+    EXPECT_EQ(Describe(doc), before);
+    EXPECT_EQ(doc.MapType, MapType::CERN);
+    EXPECT_EQ(doc.MapName, "");
+    EXPECT_EQ(doc.MapFileName, StdPath("old.map"));
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_TRUE(host.titles.empty());
+
+    ModalScript open;
+    OpenFile(open, "two.htm");
+    PickMap(open, "footer");
+    host.answers = {QMessageBox::No};
+    commands.OpenMap1Click();
+    ExpectScriptDone(open);
+    EXPECT_EQ(Describe(doc), "c f.htm 50 60 60 60\n");
+    EXPECT_EQ(doc.MapName, "footer");
+    EXPECT_EQ(doc.MapType, MapType::HTML);
+    EXPECT_EQ(doc.DefaultURL, "home.htm");
+    EXPECT_EQ(ReadBytes(Path("old.map")), "");  // No: nothing saved
+}
+
+// A Yes to the question saves the open map under its own type and name, not
+// under those of the file being opened.
+TEST_F(MapFileCommandsTest, YesWhileOpeningSavesTheOpenMapInItsOwnFormat) {
+    WriteBytes(Path("two.htm"), kTwoMapsPage);
+    WriteBytes(Path("old.map"), "");
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    doc.MapModified = true;
+    ModalScript script;
+    OpenFile(script, "two.htm");
+    PickMap(script, "nav");
+    host.answers = {QMessageBox::Yes};
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(ReadBytes(Path("old.map")), testing::kExampleNcsa);
+    EXPECT_EQ(doc.MapName, "nav");
+    EXPECT_EQ(Describe(doc), "r n.htm 1 2 3 4\n");
+}
+
+TEST_F(MapFileCommandsTest, OpeningAnNcsaFileGivesAnEmptyMapName) {
+    WriteBytes(Path("plain.map"), "rect x.htm 1,2 3,4 \r\ndefault Home.HTM\r\n");
+    OpenedExampleMap("two.htm", MapType::HTML, "nav");
+    ModalScript script;
+    OpenFile(script, "plain.map");
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(doc.MapName, "");
+    EXPECT_EQ(doc.MapType, MapType::NCSA);
+    EXPECT_EQ(doc.DefaultURL, "home.htm");
+    EXPECT_TRUE(host.questions.empty());  // nothing was modified
+
+    // A save straight afterwards writes the map back as it was read.
+    commands.SaveMap1Click();
+    EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault home.htm\r\n");
+}
+
+TEST_F(MapFileCommandsTest, FileThatCannotBeOpenedEndsWithNoMapOpen) {
+    WriteBytes(Path("gone.map"), "rect x.htm 1,2 3,4 \r\n");
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    // The file goes away while the user is asked about the open map.
+    host.whenAsked = [this] { QFile::remove(Path("gone.map")); };
+    ModalScript script;
+    OpenFile(script, "gone.map");
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(host.errors, std::vector<std::string>({"Error Opening File"}));
+    EXPECT_FALSE(host.hourglassDuringMessage);
+    EXPECT_FALSE(host.hourglass);
+    EXPECT_FALSE(doc.MapOpen);
+    EXPECT_TRUE(host.titles.empty());
+    EXPECT_FALSE(Contains(host.log, "move/edit"));
+}
+
+// The conversion error's own text; no map open, the normal cursor, and no
+// outlines of the half-read map left.
+TEST_F(MapFileCommandsTest, CoordinateThatIsNotANumberEndsWithNoMapOpen) {
+    WriteBytes(Path("bad.map"), "circle c.htm 1,1 2,2 \r\nrect a.htm 10,20 x,80 \r\n");
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    ModalScript script;
+    OpenFile(script, "bad.map");
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(host.errors, std::vector<std::string>({"'x' is not a valid integer value"}));
+    EXPECT_FALSE(host.hourglassDuringMessage);
+    EXPECT_FALSE(host.hourglass);
+    EXPECT_FALSE(doc.MapOpen);
+    EXPECT_TRUE(doc.HotSpots.empty());
+    EXPECT_TRUE(host.titles.empty());
+    EXPECT_TRUE(Contains(host.log, "rebuild"));
+    EXPECT_FALSE(Contains(host.log, "move/edit"));
+    EXPECT_EQ(host.defaultUrlField, "");
+}
+
+// The save goes into a folder that is no longer one (a regular file took its
+// place after it was chosen), which fails for every user. The map stays
+// modified and untitled, the title bar keeps its text, and Exit, which asked,
+// does not go on; the next Exit asks again.
+TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
+    QDir(folder.path()).mkdir("gone");
+    NewExampleMap();
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [this](TSaveMapDlg* d) {
+        testing::DoubleClickItem(d->Dir, FindItem(d->Dir, "gone"));
+        d->Edit1->selectAll();
+        QTest::keyClicks(d->Edit1, "x.map");
+        QDir::setCurrent(folder.path());
+        QDir(folder.path()).rmdir("gone");
+        WriteBytes(Path("gone"), "a file now");
+        d->OKBtn->click();
+    });
+    host.answers = {QMessageBox::Yes, QMessageBox::No};
+    const bool exitFirst = host.QuerySaveChanges();
+    ExpectScriptDone(script);
+    EXPECT_FALSE(exitFirst);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find(StdPath("gone/x.map")), std::string::npos) << host.errors[0];
+    EXPECT_FALSE(host.hourglassDuringMessage);
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_TRUE(doc.MapUntitled);
+    EXPECT_EQ(doc.MapFileName, "Untitled");
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_EQ(doc.HotSpots.size(), 3u);
+    EXPECT_TRUE(host.titles.empty());
+    EXPECT_EQ(ReadBytes(Path("gone")), "a file now");
+
+    const bool exitSecond = host.QuerySaveChanges();
+    EXPECT_TRUE(exitSecond);
+    EXPECT_EQ(host.questions.size(), 2u);
+}
+
+// Save Map As of an opened map onto a folder of the chosen name: Yes to the
+// overwrite question, the write fails, and the map keeps its own file.
+TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
+    QDir(folder.path()).mkdir("taken.map");
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    ModalScript script;
+    SaveAs(script, "taken.map", TSaveMapDlg::kCern);
+    script.Answer(QMessageBox::Yes);
+    commands.SaveMapAs1Click();
+    ExpectScriptDone(script);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(doc.MapFileName, StdPath("old.map"));
+    EXPECT_EQ(doc.MapType, MapType::NCSA);
+    EXPECT_FALSE(doc.MapModified);
+    EXPECT_TRUE(host.titles.empty());
+    EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
+}
+
+// A page whose map of that name never ends: the writer's message, and the page
+// as it was.
+TEST_F(MapFileCommandsTest, MapWithoutEndTagInThePageIsReportedAndNothingWritten) {
+    const std::string page = "<HTML>\r\n<map name=\"nav\">\r\n<area shape=\"rect\" coords=\"1,2,3,4\" href=\"x\">\r\n"
+                             "</BODY></HTML>\r\n";
+    WriteBytes(Path("open.htm"), page);
+    NewExampleMap();
+    ModalScript script;
+    SaveAs(script, "open.htm", TSaveMapDlg::kHtml);
+    PickMap(script, "nav");
+    commands.SaveMap1Click();
+    ExpectScriptDone(script);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("</map>"), std::string::npos) << host.errors[0];
+    EXPECT_EQ(ReadBytes(Path("open.htm")), page);
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_TRUE(doc.MapUntitled);
+    EXPECT_TRUE(host.titles.empty());
+}
+
+struct LongPolygonCase {
+    const char* name;
+    int points;
+    int polygons;
+    int typeIndex;
+    bool warned;
+};
+
+void PrintTo(const LongPolygonCase& c, std::ostream* os) { *os << c.name; }
+
+class LongPolygonTest : public MapFileCommandsTest, public ::testing::WithParamInterface<LongPolygonCase> {};
+
+// Common NCSA servers read only the first 100 points of a polygon: one warning
+// per save, and the whole map is written all the same.
+TEST_P(LongPolygonTest, WarnsOnceAndSavesInFull) {
+    const LongPolygonCase& c = GetParam();
+    NewExampleMap();
+    for (int k = 0; k < c.polygons; ++k) {
+        std::vector<std::int16_t> values;
+        for (int i = 0; i < c.points; ++i) {
+            values.push_back(static_cast<std::int16_t>(i));
+            values.push_back(static_cast<std::int16_t>(k));
+        }
+        doc.AppendHotSpot(HotSpotKind::Polygon, values, static_cast<std::int16_t>(values.size() - 1));
+    }
+    ModalScript script;
+    SaveAs(script, "long.map", c.typeIndex);
+    commands.SaveMapAs1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(host.warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+        EXPECT_NE(host.warnings[0].find("100 points"), std::string::npos) << host.warnings[0];
+        EXPECT_FALSE(host.hourglassDuringMessage);
+    }
+    const std::string text = ReadBytes(Path("long.map"));
+    const std::string lastPoint = std::to_string(c.points - 1) + "," + std::to_string(c.polygons - 1);
+    EXPECT_NE(text.find(lastPoint), std::string::npos);
+    EXPECT_FALSE(doc.MapModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongPolygonTest,
+    ::testing::Values(LongPolygonCase{"Ncsa100", 100, 1, TSaveMapDlg::kNcsa, false},
+                      LongPolygonCase{"Ncsa101", 101, 1, TSaveMapDlg::kNcsa, true},
+                      LongPolygonCase{"NcsaTwoLong", 150, 2, TSaveMapDlg::kNcsa, true},
+                      LongPolygonCase{"Cern101", 101, 1, TSaveMapDlg::kCern, false}),
+    [](const ::testing::TestParamInfo<LongPolygonCase>& info) { return std::string(info.param.name); });
+
+// A file beyond the editor's limits: the map opens with what fits, and a
+// warning says how much was left out.
+TEST_F(MapFileCommandsTest, ReadLossesAreReportedOnceTheMapIsOpen) {
+    std::string text;
+    for (int i = 0; i < kMaxHotSpots - 1; ++i) text += "rect a 1,2 3,4 \r\n";
+    text += "poly p";
+    for (int i = 0; i < kMaxPolygonValues / 2 + 2; ++i) text += " 1,2";
+    text += "\r\n";
+    for (int i = 0; i < 3; ++i) text += "rect b 1,2 3,4 \r\n";
+    WriteBytes(Path("huge.map"), text);
+    ModalScript script;
+    OpenFile(script, "huge.map");
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_EQ(doc.LastHotSpot(), kMaxHotSpots - 1);
+    ASSERT_EQ(host.warnings.size(), 1u);
+    EXPECT_NE(host.warnings[0].find("3 HotSpots and 4 polygon values"), std::string::npos) << host.warnings[0];
+    EXPECT_EQ(host.log.back(), "warning");
+}
+
+// The Open Map dialog: its title and help topic, no read-only files, and the
+// current directory left at the folder it showed last.
+TEST_F(MapFileCommandsTest, OpenDialogRefusesReadOnlyFilesAndMovesTheCurrentDirectory) {
+    QDir(folder.path()).mkdir("sub");
+    WriteBytes(Path("sub/locked.map"), "rect x 1,2 3,4 \r\n");
+    WriteBytes(Path("sub/free.map"), "rect y 1,2 3,4 \r\n");
+    QFile::setPermissions(Path("sub/locked.map"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    std::string refusal;
+    QString title;
+    int topic = -1;
+    ModalScript script;
+    script.On<OpenMapDialog>("open dialog", [&](OpenMapDialog* d) {
+        title = d->windowTitle();
+        auto* box = d->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        box->button(QDialogButtonBox::Help)->click();
+        topic = CurrentHelpTopic();
+        TypeIntoOpenDialog(d, "sub");  // into the folder
+        TypeIntoOpenDialog(d, "locked.map");
+    });
+    script.Answer(QMessageBox::Ok, &refusal);
+    OpenFile(script, "free.map");
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(title, "Open Map");
+    EXPECT_EQ(topic, 70);
+    EXPECT_NE(refusal.find("read-only"), std::string::npos) << refusal;
+    EXPECT_EQ(doc.MapFileName, StdPath("sub/free.map"));
+    EXPECT_EQ(QDir::currentPath(), Path("sub"));
+}
+
+}  // namespace
+}  // namespace quorvel
