@@ -7,15 +7,21 @@
 #include <QPushButton>
 
 #include "platform/help_viewer.h"
+#include "shell/file_filter.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr int kHelpContext = 70;
+constexpr std::string_view kOpenMapFilter =
+    "Server Side Maps (*.map)|*.map|HTML Client Side (*.htm)|*.htm|All files (*.*)|*.*";
 
-// "All files" lists every file: a name here need not have a full stop.
-const QStringList kFilters = {"Server Side Maps (*.map)", "HTML Client Side (*.htm)", "All files (*)"};
+QStringList MapNameFilters() {
+    QStringList filters;
+    for (const std::string& filter : NameFiltersFromFilter(kOpenMapFilter)) filters << QString::fromStdString(filter);
+    return filters;
+}
 
 }  // namespace
 
@@ -24,7 +30,7 @@ OpenMapDialog::OpenMapDialog(QWidget* parent) : QFileDialog(parent, "Open Map") 
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilters(kFilters);
+    setNameFilters(MapNameFilters());
     if (auto* box = findChild<QDialogButtonBox*>()) {
         box->addButton(QDialogButtonBox::Help);
         connect(box, &QDialogButtonBox::helpRequested, this, [] { ShowHelpTopic(kHelpContext); });

@@ -329,6 +329,37 @@ TEST_F(SaveMapDialogTest, PresetPathOpensItsFolder) {
     EXPECT_EQ(dlg.SaveFileName, StdPath("sub/inner.map"));
 }
 
+// The dialog lives for the whole run: files made since its last showing are
+// listed, and the file picked then is still picked.
+TEST_F(SaveMapDialogTest, ListsAreReadAgainAtEachShowing) {
+    ModalScript first;
+    first.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(Run(first));
+
+    Touch("later.map");
+    QDir(folder.path()).mkdir("newer");
+    dlg.SaveFileName = "typed.map";
+    QStringList files;
+    bool folderListed = false;
+    QString name;
+    ModalScript second;
+    second.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        files = Items(d->FileListBox1);
+        folderListed = FindItem(d->Dir, "newer") != nullptr;
+        name = d->Edit1->text();
+        d->OKBtn->click();  // the typed name differs from the picked file and is valid
+    });
+    EXPECT_TRUE(Run(second));
+    EXPECT_EQ(files, QStringList({"a.map", "b.map", "later.map"}));
+    EXPECT_TRUE(folderListed);
+    EXPECT_EQ(name, "typed.map");
+    EXPECT_TRUE(dlg.FileListBox1->currentItem() && dlg.FileListBox1->currentItem()->text() == "b.map");
+    EXPECT_EQ(dlg.SaveFileName, StdPath("typed.map"));
+}
+
 TEST_F(SaveMapDialogTest, HelpOpensTopic90AndCancelCloses) {
     int topic = -1;
     ModalScript script;

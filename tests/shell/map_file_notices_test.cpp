@@ -1,0 +1,45 @@
+// The editor's own notices of the map file commands.
+#include <gtest/gtest.h>
+
+#include "shell/map_file_notices.h"
+
+namespace quorvel {
+namespace {
+
+TEST(ReadLossWarningTest, SaysHowMuchWasLeftOut) {
+    const struct {
+        int hotSpots;
+        int values;
+        const char* expected;
+    } cases[] = {
+        {0, 0, ""},
+        {1, 0, "The map in m.map holds more than the editor can keep: 1 HotSpot was left out."},
+        {0, 2, "The map in m.map holds more than the editor can keep: 2 polygon values were left out."},
+        {3, 1, "The map in m.map holds more than the editor can keep: 3 HotSpots and 1 polygon value were left out."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadLossWarning("m.map", c.hotSpots, c.values), c.expected) << c.hotSpots << "/" << c.values;
+    }
+}
+
+TEST(LongNcsaPolygonTest, CountsPointsOfPolygonsOnly) {
+    const struct {
+        HotSpotKind kind;
+        int values;
+        bool longOne;
+    } cases[] = {
+        {HotSpotKind::Polygon, 200, false},  // 100 points
+        {HotSpotKind::Polygon, 202, true},   // 101 points
+        {HotSpotKind::Polygon, 201, false},  // an odd last value makes no point
+        {HotSpotKind::Rectangle, 4, false},
+    };
+    for (const auto& c : cases) {
+        MapDocument doc;
+        std::vector<std::int16_t> values(static_cast<std::size_t>(c.values), 1);
+        doc.AppendHotSpot(c.kind, values, static_cast<std::int16_t>(c.values - 1));
+        EXPECT_EQ(HasLongNcsaPolygon(doc), c.longOne) << c.values << " values";
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
