@@ -1,6 +1,7 @@
 #include "shell/open_image_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/help_viewer.h"
@@ -30,9 +31,15 @@ void OpenImageDialog::AddHelpButton() {
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelpTopic(kOpenImageHelpContext); });
 }
 
+// selectFile() ignores an empty name, so the name box of Qt's own dialog is
+// emptied directly; the dialog never opens with the last file preselected.
+void OpenImageDialog::ClearFileName() {
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit")) name->clear();
+}
+
 std::optional<QString> OpenImageDialog::Choose() {
     setDirectory(QDir::currentPath());
-    selectFile(QString());
+    ClearFileName();
     const bool chosen = exec() == QDialog::Accepted;
     QDir::setCurrent(directory().absolutePath());
     if (!chosen || selectedFiles().isEmpty()) return std::nullopt;

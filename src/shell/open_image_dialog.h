@@ -22,6 +22,7 @@ public:
 
 private:
     void AddHelpButton();
+    void ClearFileName();
 };
 
 }  // namespace quorvel

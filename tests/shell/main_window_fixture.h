@@ -1,0 +1,168 @@
+// A main window on the offscreen platform whose questions and Open Image
+// dialog are answered by the test, with helpers to run idle periods, open
+// menus and make pictures.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "shell/main_window.h"
+
+namespace quorvel::testsupport {
+
+// Answers in place of the user, in the order the test queued them; a question
+// nobody expected fails the test and is cancelled.
+class ScriptedPrompts : public UserPrompts {
+public:
+    std::deque<Answer> confirmAnswers;
+    std::vector<QString> confirmations;
+    std::vector<QString> errors;
+    std::vector<QString> warnings;
+    std::deque<std::optional<QString>> pictureChoices;
+    int pictureDialogs = 0;
+
+    Answer Confirm(const QString& text) override {
+        confirmations.push_back(text);
+        if (confirmAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return Answer::Cancel;
+        }
+        const Answer answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+    bool WarnYesNo(const QString& text) override {
+        warnings.push_back(text);
+        return false;
+    }
+    void ShowWarning(const QString& text) override { warnings.push_back(text); }
+    void ShowError(const QString& text) override { errors.push_back(text); }
+    std::optional<QString> ChoosePictureFile() override {
+        ++pictureDialogs;
+        if (pictureChoices.empty()) return std::nullopt;
+        std::optional<QString> choice = pictureChoices.front();
+        pictureChoices.pop_front();
+        return choice;
+    }
+};
+
+// Lets the event loop run until it has waited for events at least once, so
+// that the idle handler has run.
+inline void RunIdlePeriod() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs `steps` on the modal widget once one is open (a message box or a dialog
+// started right after this call), then closes it if it is still open, so a
+// failing step never leaves the test waiting.
+inline void WhenModalOpens(std::function<void(QWidget*)> steps) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, steps = std::move(steps)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (++*tries > 500) timer->deleteLater();  // none came: give up after a while
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        steps(modal);
+        if (QApplication::activeModalWidget() == modal) modal->close();
+    });
+    timer->start(10);
+}
+
+// The main window with a Save Map the test decides about: without a decision
+// it is the window's own.
+class TestWindow : public TQuorvel {
+public:
+    using TQuorvel::TQuorvel;
+    std::optional<bool> saveResult;
+    int saves = 0;
+    bool SaveMap() override {
+        ++saves;
+        if (!saveResult) return TQuorvel::SaveMap();
+        if (*saveResult) Document().MapModified = false;
+        return *saveResult;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pictures.isValid());
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window = std::make_unique<TestWindow>(std::move(scripted));
+    }
+
+    void TearDown() override { window.reset(); }
+
+    // Shows the window; at its first activation the Open Image dialog is
+    // answered with `startPicture` (nothing: Cancel). Then an idle period.
+    void Start(std::optional<QString> startPicture = std::nullopt) {
+        prompts->pictureChoices.push_back(startPicture);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        RunIdlePeriod();
+        ASSERT_EQ(prompts->pictureDialogs, 1);
+    }
+
+    // Starts with a picture and the new map that Open Image begins on it.
+    void StartWithMap(QSize size = QSize(200, 150)) {
+        Start(Picture(size));
+        ASSERT_TRUE(window->Document().MapOpen);
+    }
+
+    // A BMP picture of one colour in the test's folder.
+    QString Picture(QSize size = QSize(200, 150), QColor colour = QColor(80, 120, 160),
+                    const QString& name = "picture.bmp") {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = pictures.filePath(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+
+    // Opens the menu as a click on the menu bar would and closes it again.
+    static void OpenMenu(QMenu* menu) {
+        menu->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        menu->hide();
+    }
+
+    // Clicks the item in its open menu.
+    static void ClickMenuItem(QMenu* menu, QAction* item) {
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QRect place = menu->actionGeometry(item);
+        ASSERT_TRUE(place.isValid());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+        QCoreApplication::processEvents();
+        if (menu->isVisible()) menu->hide();
+    }
+
+    MapDocument& Doc() { return window->Document(); }
+    const MainWindowControls& C() { return window->Controls(); }
+    const MainMenuItems& M() { return window->Menu(); }
+
+    QTemporaryDir pictures;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<TestWindow> window;
+};
+
+}  // namespace quorvel::testsupport

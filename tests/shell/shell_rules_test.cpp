@@ -1,0 +1,88 @@
+// The rules behind the main window that need no window: the title bar, the
+// question about unsaved changes and the file dialog's filters.
+#include <gtest/gtest.h>
+
+#include "shell/document_state.h"
+#include "shell/file_filter.h"
+#include "shell/title_bar.h"
+
+namespace quorvel {
+namespace {
+
+struct TitleCase {
+    const char* name;
+    bool open;
+    bool untitled;
+    const char* file;
+    const char* mapName;
+    MapType type;
+    const char* title;
+};
+
+class TitleBarTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleBarTest, ComposesTheTitleFromTheDocument) {
+    const TitleCase& c = GetParam();
+    MapDocument doc;
+    doc.MapOpen = c.open;
+    doc.MapUntitled = c.untitled;
+    doc.MapFileName = c.file;
+    doc.MapName = c.mapName;
+    doc.MapType = c.type;
+    EXPECT_EQ(TitleBarText(doc), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleBarTest,
+    ::testing::Values(
+        TitleCase{"NoMap", false, false, "", "", MapType::NCSA, "Quorvel"},
+        // A closed map's leftovers show nothing.
+        TitleCase{"Closed", false, false, "/maps/a.map", "x", MapType::HTML, "Quorvel"},
+        TitleCase{"NewMap", true, true, "Untitled", "", MapType::NCSA, "Quorvel - Untitled"},
+        TitleCase{"Ncsa", true, false, "/maps/site.map", "", MapType::NCSA, "Quorvel - /maps/site.map \"NCSA\""},
+        TitleCase{"Cern", true, false, "/maps/site.map", "", MapType::CERN, "Quorvel - /maps/site.map \"CERN\""},
+        TitleCase{"Html", true, false, "/www/index.htm", "nav", MapType::HTML,
+                  "Quorvel - /www/index.htm [nav] \"HTML\""},
+        TitleCase{"HtmlWithoutName", true, false, "/www/index.htm", "", MapType::HTML,
+                  "Quorvel - /www/index.htm [] \"HTML\""}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+TEST(TitleBar, KeepsItsFirst255Characters) {
+    MapDocument doc;
+    doc.MapOpen = true;
+    doc.MapFileName = "/" + std::string(300, 'a');
+    const std::string title = TitleBarText(doc);
+    EXPECT_EQ(title.size(), 255u);
+    EXPECT_EQ(title.substr(0, 11), "Quorvel - /");
+}
+
+TEST(TitleBar, CountsCharactersNotBytes) {
+    MapDocument doc;
+    doc.MapOpen = true;
+    doc.MapFileName = "/";
+    for (int i = 0; i < 300; ++i) doc.MapFileName += "\xc3\xa9";  // é
+    const std::string title = TitleBarText(doc);
+    EXPECT_EQ(title.size(), 11u + 2u * 244u);  // 255 characters, none cut in half
+}
+
+TEST(SaveChangesQuestion, NamesTheMapsFile) {
+    MapDocument doc;
+    doc.MapFileName = "Untitled";
+    EXPECT_EQ(SaveChangesQuestion(doc), "Save changes to file Untitled?");
+    doc.MapFileName = std::string(300, 'b');
+    EXPECT_EQ(SaveChangesQuestion(doc).size(), 255u);
+}
+
+TEST(NameFilters, KeepTheDescriptionsAndLetAllFilesMatchEveryName) {
+    EXPECT_EQ(NameFiltersFromFilter(kOpenImageFilter),
+              (std::vector<std::string>{"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
+                                        "BMP files (*.bmp)", "All files (*)"}));
+}
+
+TEST(NameFilters, AddPatternsThatTheDescriptionDoesNotShow) {
+    EXPECT_EQ(NameFiltersFromFilter("Maps|*.map;*.htm|Odd"), (std::vector<std::string>{"Maps (*.map *.htm)"}));
+    EXPECT_TRUE(NameFiltersFromFilter("").empty());
+}
+
+}  // namespace
+}  // namespace quorvel
