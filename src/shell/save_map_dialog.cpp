@@ -180,10 +180,14 @@ void TSaveMapDlg::SetMapTypeIndex(int index) {
 
 int TSaveMapDlg::MapTypeIndex() const { return types_->checkedId(); }
 
+// The folder list opens at the current directory: the folder chosen here last
+// time, unless an open dialog has moved the current directory since. So the
+// folder shown is always the one a typed name goes to.
 bool TSaveMapDlg::Execute() {
     Edit1->setFocus();
     FilterComboBox1->setCurrentIndex(0);
     SetMask(kFileTypes[0].mask);
+    SetFolder(QDir::currentPath());
     PutPresetName();
     Refresh();
     return exec() == QDialog::Accepted;

@@ -360,6 +360,23 @@ TEST_F(SaveMapDialogTest, ListsAreReadAgainAtEachShowing) {
     EXPECT_EQ(dlg.SaveFileName, StdPath("typed.map"));
 }
 
+// Another dialog (Open Image, Open Map) moved the current directory since the
+// last showing: the folder list opens there, where a typed name would go.
+TEST_F(SaveMapDialogTest, OpensAtTheCurrentDirectory) {
+    QDir::setCurrent(Path("sub"));
+    QStringList files;
+    ModalScript script;
+    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+        files = Items(d->FileListBox1);
+        d->Edit1->selectAll();
+        QTest::keyClicks(d->Edit1, "here.map");
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(files, QStringList({"inner.map"}));
+    EXPECT_EQ(dlg.SaveFileName, StdPath("sub/here.map"));
+}
+
 TEST_F(SaveMapDialogTest, HelpOpensTopic90AndCancelCloses) {
     int topic = -1;
     ModalScript script;
