@@ -24,6 +24,9 @@ std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points) {
 MapCanvas::MapCanvas(const MapDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);  // the rubber band of a polygon follows the bare mouse
+    // A click on the drawing area takes the keyboard from the URL fields, so
+    // that Ctrl+X, C, V and Del then act on HotSpots rather than on text.
+    setFocusPolicy(Qt::ClickFocus);
     resize(kInitialSize);
 }
 

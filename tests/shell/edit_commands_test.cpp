@@ -1,0 +1,359 @@
+// The Edit commands through the real window: the menu, the tool bar and the
+// keys, with their effects on the table, the selection, the HotSpot URL field,
+// the clipboard and the modified flag.
+#include <QLineEdit>
+#include <QToolButton>
+#include <gmock/gmock.h>
+
+#include "editing/map_canvas.h"
+#include "editing/tool_context.h"
+#include "main_window_fixture.h"
+
+namespace quorvel::testsupport {
+namespace {
+
+HotSpot Rect(int x0, int y0, int x1, int y1, const char* url) {
+    HotSpot h;
+    h.Kind = HotSpotKind::Rectangle;
+    h.Coords = {static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x1),
+                static_cast<std::int16_t>(y1)};
+    h.URL = url;
+    return h;
+}
+
+const HotSpot kA = Rect(10, 10, 40, 40, "a.html");
+const HotSpot kB = Rect(60, 10, 90, 40, "b.html");
+const HotSpot kC = Rect(10, 60, 40, 90, "c.html");
+
+class EditCommandsTest : public MainWindowTest {
+protected:
+    // A new map holding A, B and C (A in front), `selected` selected, no
+    // unsaved changes, and the keyboard on the drawing area.
+    void StartWith(std::vector<HotSpot> hotSpots, int selected) {
+        StartWithMap();
+        Doc().HotSpots = std::move(hotSpots);
+        Select(selected);
+        C().PaintBox->setFocus(Qt::MouseFocusReason);
+    }
+
+    void Select(int index) {
+        Doc().SelectedHotSpot = index < 0 ? kNoSelection : static_cast<std::uint16_t>(index);
+        if (Doc().HasSelection()) window->SetHotSpotUrlText(Doc().URL(index));
+        window->RebuildBuffer();
+        RunIdlePeriod();
+    }
+
+    void Menu(QAction* item) { ClickMenuItem(M().Edit1, item); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(window.get(), key, modifiers);
+    }
+
+    std::vector<HotSpot>& Table() { return Doc().HotSpots; }
+    int Selected() { return Doc().HasSelection() ? Doc().SelectedHotSpot : -1; }
+};
+
+TEST_F(EditCommandsTest, CopyDeletePasteGivesTheSameHotSpotBackInFront) {
+    StartWith({kA, kB, kC}, 1);
+    Menu(M().Copy1);
+    Menu(M().Delete1);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kC}));
+    EXPECT_EQ(Selected(), -1);
+    Menu(M().Paste1);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA, kC}));
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(C().Edit3->text(), "b.html");
+}
+
+TEST_F(EditCommandsTest, PasteIntoAMapWithoutHotSpots) {
+    StartWith({kA}, 0);
+    Menu(M().Cut1);
+    ASSERT_TRUE(Table().empty());
+    RunIdlePeriod();
+    EXPECT_TRUE(C().Edit3->text().isEmpty());
+    Menu(M().Paste1);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(C().Edit3->text(), "a.html");
+}
+
+TEST_F(EditCommandsTest, PastingTwiceStacksTwoEqualHotSpotsInFront) {
+    StartWith({kA, kB}, 1);
+    Menu(M().Copy1);
+    Menu(M().Paste1);
+    Menu(M().Paste1);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kB, kA, kB}));
+    EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(EditCommandsTest, PasteBringsTheUrlAsItWasAtTheCopy) {
+    StartWith({kA}, 0);
+    Menu(M().Copy1);
+    Doc().SetURL(0, "changed.html");
+    window->SetHotSpotUrlText("changed.html");
+    Menu(M().Paste1);
+    EXPECT_EQ(Table()[0].URL, "a.html");
+    EXPECT_EQ(Table()[1].URL, "changed.html");
+    EXPECT_EQ(C().Edit3->text(), "a.html");
+}
+
+TEST_F(EditCommandsTest, CopyTakesTheWholeEntryAlongAlsoUnusedValues) {
+    HotSpot polygon;
+    polygon.Kind = HotSpotKind::Polygon;
+    polygon.Coords = {5, 5, 50, 5, 30, 40, 77, 88};  // the last pair is not in use
+    polygon.LastCoord = 5;
+    polygon.URL = "p.html";
+    StartWith({polygon}, 0);
+    Menu(M().Copy1);
+    EXPECT_EQ(window->Clipboard().Entry, polygon);
+    Menu(M().Paste1);
+    EXPECT_EQ(Table()[0], polygon);
+}
+
+struct ReorderCase {
+    const char* name;
+    int selected;
+    bool toFront;
+    std::vector<HotSpot> after;
+    int selectedAfter;
+};
+
+class ReorderTest : public EditCommandsTest, public ::testing::WithParamInterface<ReorderCase> {};
+
+TEST_P(ReorderTest, MovesTheSelectedHotSpotAndKeepsItSelected) {
+    const ReorderCase& c = GetParam();
+    StartWith({kA, kB, kC}, c.selected);
+    const QString urlField = C().Edit3->text();
+    Menu(c.toFront ? M().Bringto1 : M().SendtoBack1);
+    EXPECT_EQ(Table(), c.after);
+    EXPECT_EQ(Selected(), c.selectedAfter);
+    EXPECT_EQ(C().Edit3->text(), urlField);
+    EXPECT_FALSE(Doc().MapModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reorder, ReorderTest,
+    ::testing::Values(ReorderCase{"FrontOfTheFront", 0, true, {kA, kB, kC}, 0},
+                      ReorderCase{"BackOfTheBack", 2, false, {kA, kB, kC}, 2},
+                      ReorderCase{"LastToFront", 2, true, {kC, kA, kB}, 0},
+                      ReorderCase{"MiddleToFront", 1, true, {kB, kA, kC}, 0},
+                      ReorderCase{"FrontToBack", 0, false, {kB, kC, kA}, 2},
+                      ReorderCase{"MiddleToBack", 1, false, {kA, kC, kB}, 2}),
+    [](const ::testing::TestParamInfo<ReorderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditCommandsTest, CuttingTheOnlyHotSpotLeavesPasteAvailable) {
+    StartWith({kA}, 0);
+    Menu(M().Cut1);
+    EXPECT_TRUE(Table().empty());
+    EXPECT_EQ(Selected(), -1);
+    EXPECT_TRUE(window->Clipboard().ClipboardFull);
+    RunIdlePeriod();
+    EXPECT_TRUE(C().BitBtn8->isEnabled());
+    EXPECT_FALSE(C().BitBtn6->isEnabled());
+    OpenMenu(M().Edit1);
+    EXPECT_TRUE(M().Paste1->isEnabled());
+    for (QAction* a : {M().Cut1, M().Copy1, M().Delete1, M().Bringto1, M().SendtoBack1}) EXPECT_FALSE(a->isEnabled());
+}
+
+struct ModifiedCase {
+    const char* name;
+    QAction* MainMenuItems::*item;
+    bool modified;
+};
+
+class ModifiedFlagTest : public EditCommandsTest, public ::testing::WithParamInterface<ModifiedCase> {};
+
+TEST_P(ModifiedFlagTest, OnlyCommandsThatChangeTheTableSetIt) {
+    StartWith({kA, kB, kC}, 1);
+    window->SetHotSpotUrlText("b.html");
+    const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kC);  // so that Paste is available
+    Doc().MapModified = false;
+    Menu(M().*(GetParam().item));
+    EXPECT_EQ(Doc().MapModified, GetParam().modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ModifiedFlagTest,
+                         ::testing::Values(ModifiedCase{"Copy", &MainMenuItems::Copy1, false},
+                                           ModifiedCase{"Cut", &MainMenuItems::Cut1, true},
+                                           ModifiedCase{"Delete", &MainMenuItems::Delete1, true},
+                                           ModifiedCase{"Paste", &MainMenuItems::Paste1, true},
+                                           ModifiedCase{"BringToFront", &MainMenuItems::Bringto1, false},
+                                           ModifiedCase{"SendToBack", &MainMenuItems::SendtoBack1, false}),
+                         [](const ::testing::TestParamInfo<ModifiedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditCommandsTest, AHotSpotCopiedFromOneMapIsPastedIntoTheNextAfterNewMap) {
+    StartWith({kA, kB}, 1);
+    Menu(M().Copy1);
+    ClickMenuItem(M().File1, M().NewMap1);  // nothing modified: no question
+    ASSERT_TRUE(Table().empty());
+    Menu(M().Paste1);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB}));
+    EXPECT_TRUE(Doc().MapModified);
+}
+
+TEST_F(EditCommandsTest, PasteIsRefusedWhileNoMapIsOpen) {
+    StartWith({kA}, 0);
+    Menu(M().Copy1);
+    ClickMenuItem(M().File1, M().C1);
+    ASSERT_FALSE(Doc().MapOpen);
+    RunIdlePeriod();
+    EXPECT_FALSE(C().BitBtn8->isEnabled());
+    OpenMenu(M().Edit1);
+    EXPECT_FALSE(M().Paste1->isEnabled());
+    Key(Qt::Key_V);
+    window->Paste1Click();  // even when asked directly
+    EXPECT_TRUE(Table().empty());
+    EXPECT_FALSE(Doc().MapModified);
+    EXPECT_TRUE(window->Clipboard().ClipboardFull);  // closing the map keeps the clipboard
+}
+
+TEST_F(EditCommandsTest, PasteIntoAFullTableIsRefusedWithTheLimitMessage) {
+    StartWith(std::vector<HotSpot>(kMaxHotSpots - 1, kA), 0);
+    Menu(M().Copy1);
+    Menu(M().Paste1);  // the last free entry
+    ASSERT_EQ(Doc().LastHotSpot(), kMaxHotSpots - 1);
+    Doc().MapModified = false;
+    Menu(M().Paste1);
+    EXPECT_EQ(Doc().LastHotSpot(), kMaxHotSpots - 1);
+    EXPECT_FALSE(Doc().MapModified);
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0].toStdString(), TooManyHotSpotsMessage());
+}
+
+TEST_F(EditCommandsTest, ThePasteIsRedrawnAndHighlighted) {
+    StartWith({kA}, 0);
+    Menu(M().Cut1);
+    const QImage bare = C().PaintBox->ShownImage();
+    EXPECT_EQ(bare, C().PaintBox->Picture());
+    Menu(M().Paste1);
+    EXPECT_NE(C().PaintBox->ShownImage().pixel(25, 25), bare.pixel(25, 25));  // tinted inside
+    EXPECT_NE(C().PaintBox->GBuffer().pixel(10, 25), bare.pixel(10, 25));     // outlined
+}
+
+TEST_F(EditCommandsTest, ToolBarButtonsRunTheCommands) {
+    StartWith({kA, kB, kC}, 2);
+    QTest::mouseClick(C().BitBtn7, Qt::LeftButton);  // Copy
+    RunIdlePeriod();
+    QTest::mouseClick(C().BitBtn8, Qt::LeftButton);  // Paste
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
+    RunIdlePeriod();
+    QTest::mouseClick(C().BitBtn9, Qt::LeftButton);  // Send to Back
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC, kC}));
+    RunIdlePeriod();
+    QTest::mouseClick(C().BitBtn5, Qt::LeftButton);  // Bring to Front
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
+    RunIdlePeriod();
+    QTest::mouseClick(C().BitBtn6, Qt::LeftButton);  // Cut
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC}));
+}
+
+// ---- Keys ----
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    std::vector<HotSpot> after;  // from A, B, C with B selected and C on the clipboard
+    int selectedAfter;
+};
+
+class KeyTest : public EditCommandsTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    void SetUpKeys(int selected) {
+        StartWith({kA, kB, kC}, selected);
+        const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kC);
+    }
+};
+
+TEST_P(KeyTest, RunsItsCommandWhenAHotSpotIsSelected) {
+    const KeyCase& c = GetParam();
+    SetUpKeys(1);
+    Key(c.key);
+    EXPECT_EQ(Table(), c.after);
+    EXPECT_EQ(Selected(), c.selectedAfter);
+}
+
+TEST_P(KeyTest, DoesNothingButPasteWithoutASelection) {
+    const KeyCase& c = GetParam();
+    SetUpKeys(-1);
+    Key(c.key);
+    if (c.key == Qt::Key_V) {
+        EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
+    } else {
+        EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC}));
+        EXPECT_EQ(window->Clipboard().Entry, kC);  // Ctrl+C copied nothing
+        EXPECT_FALSE(Doc().MapModified);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(KeyCase{"CtrlX", Qt::Key_X, {kA, kC}, -1}, KeyCase{"CtrlC", Qt::Key_C, {kA, kB, kC}, 1},
+                      KeyCase{"CtrlV", Qt::Key_V, {kC, kA, kB, kC}, 0},
+                      KeyCase{"CtrlDel", Qt::Key_Delete, {kA, kC}, -1},
+                      KeyCase{"CtrlF", Qt::Key_F, {kB, kA, kC}, 0}, KeyCase{"CtrlB", Qt::Key_B, {kA, kC, kB}, 2}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditCommandsTest, CtrlCCopiesTheSelectedHotSpot) {
+    StartWith({kA, kB}, 1);
+    Key(Qt::Key_C);
+    EXPECT_TRUE(window->Clipboard().ClipboardFull);
+    EXPECT_EQ(window->Clipboard().Entry, kB);
+    EXPECT_FALSE(Doc().MapModified);
+}
+
+// A key is handled once: by the menu's shortcut while its item is enabled,
+// otherwise by the window's key handler under the same condition.
+TEST_F(EditCommandsTest, AKeyIsNeverHandledTwice) {
+    StartWith({kA}, 0);
+    Menu(M().Copy1);
+    OpenMenu(M().Edit1);  // Paste enabled
+    Key(Qt::Key_V);
+    EXPECT_EQ(Doc().LastHotSpot(), 1);
+}
+
+TEST_F(EditCommandsTest, KeysWorkAlsoWhileTheirMenuItemsAreOutOfDate) {
+    StartWith({kA, kB}, -1);
+    OpenMenu(M().Edit1);  // nothing selected, empty clipboard: all six disabled
+    ASSERT_FALSE(M().Copy1->isEnabled());
+    ASSERT_FALSE(M().Paste1->isEnabled());
+    Select(1);
+    Key(Qt::Key_C);
+    EXPECT_EQ(window->Clipboard().Entry, kB);
+    Key(Qt::Key_V);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA, kB}));
+    Key(Qt::Key_B);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kB}));
+}
+
+TEST_F(EditCommandsTest, OtherShiftKeysHeldWithCtrlDoNotMatter) {
+    StartWith({kA, kB}, 0);
+    Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB}));
+    EXPECT_EQ(window->Clipboard().Entry, kA);
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    Key(Qt::Key_X);  // without Shift now: the menu's shortcut
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB}));
+}
+
+TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
+    StartWith({kA, kB}, 1);
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Delete, Qt::Key_F, Qt::Key_B})
+        Key(key, Qt::NoModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+}
+
+TEST_F(EditCommandsTest, InAUrlFieldTheClipboardKeysEditItsText) {
+    StartWith({kA, kB}, 1);
+    C().Edit3->setFocus();
+    C().Edit3->selectAll();
+    QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+    EXPECT_TRUE(C().Edit3->text().isEmpty());
+    QTest::keyClick(C().Edit3, Qt::Key_F, Qt::ControlModifier);  // not a text key: Bring to Front
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA}));
+}
+
+}  // namespace
+}  // namespace quorvel::testsupport
