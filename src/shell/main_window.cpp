@@ -44,7 +44,11 @@ TQuorvel::TQuorvel(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     PlaceInScreenCentre();
 }
 
-TQuorvel::~TQuorvel() = default;
+TQuorvel::~TQuorvel() {
+    idleHook_.reset();
+    // The controls go while the document they show still exists.
+    delete controls_.client;
+}
 
 // The model's defaults come with MapDocument and HotSpotClipboard themselves;
 // what is left is the tool and the window's own state.
