@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Agreement of the real consumers of the written maps with the editor.
+
+For several seeds the generator writes a random map as an NCSA map file, a new
+HTML file, a map inserted into an existing page and a map replacing a stale one
+in an existing page, together with the editor's own answer for every pixel of
+the picture. Apache httpd's mod_imagemap answers every pixel of the NCSA file,
+headless Chromium every pixel of the three pages; each answer must equal the
+editor's, except at the known exceptions, which are left out and counted. The
+test prints a table of the counts and fails on any other disagreement.
+
+All traffic goes to 127.0.0.1; every process is started here and stopped by
+its own id.
+"""
+
+import argparse
+import collections
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+# The helper module beside this script is imported from the source tree, which
+# must not get a byte-code cache.
+sys.dont_write_bytecode = True
+from apache_imagemap import NO_CONTENT, ApacheImagemap, find_apache, find_module_dir
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+NONE = "none"  # the generator's word for "no HotSpot hit and no Default URL"
+KINDS = ("rectangle", "circle", "polygon", "default", "none")
+SHOWN_DISAGREEMENTS = 12
+CHROMIUM_TIMEOUT = 400
+
+# (consumer name, file read, which exception column applies)
+SERVER = ("apache mod_imagemap", "x.map", "server_exception")
+CLIENTS = [("chromium", "new.htm", "client_exception"),
+           ("chromium", "inserted.htm", "client_exception"),
+           ("chromium", "replaced.htm", "client_exception")]
+
+
+class SetupError(Exception):
+    pass
+
+
+def parse_arguments():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--generator", required=True, help="the peer_map_generator program")
+    p.add_argument("--seeds", type=int, nargs="+", default=list(range(1, 9)))
+    p.add_argument("--width", type=int, default=160)
+    p.add_argument("--height", type=int, default=120)
+    p.add_argument("--keep", action="store_true", help="keep the work folder")
+    p.add_argument("--table-file", help="also write the table of agreement counts to this file")
+    return p.parse_args()
+
+
+def find_chromium():
+    """$QUORVEL_CHROMIUM, else chromium (or chromium-browser) on PATH."""
+    configured = os.environ.get("QUORVEL_CHROMIUM")
+    if configured:
+        return configured
+    for name in ("chromium", "chromium-browser"):
+        found = shutil.which(name)
+        if found:
+            return found
+    return None
+
+
+def check_tools():
+    missing = []
+    tools = {"apache": find_apache(), "modules": find_module_dir(), "chromium": find_chromium(),
+             "node": shutil.which("node")}
+    for what, where in tools.items():
+        if not where:
+            missing.append(what)
+    if not os.path.isfile(os.path.join(HERE, "node_modules", "playwright-core", "package.json")):
+        missing.append("playwright-core in tests/peers/node_modules")
+    if missing:
+        raise SetupError("missing: " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+    return tools
+
+
+class Seed:
+    """One generated map and the editor's expectations for it."""
+
+    def __init__(self, seed, folder):
+        self.seed = seed
+        self.folder = folder
+        self.points = []
+        self.rows = []
+        with open(os.path.join(folder, "expected.tsv"), encoding="utf-8") as f:
+            header = f.readline().rstrip("\n").split("\t")
+            for line in f:
+                row = dict(zip(header, line.rstrip("\n").split("\t")))
+                self.points.append((int(row["x"]), int(row["y"])))
+                self.rows.append(row)
+
+    @property
+    def map_name(self):
+        return f"Peers{self.seed}"
+
+    def text(self, name):
+        with open(os.path.join(self.folder, name), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+
+def generate(generator, seeds, width, height, work):
+    result = []
+    for seed in seeds:
+        folder = os.path.join(work, f"s{seed}")
+        os.mkdir(folder)
+        run = subprocess.run([generator, str(seed), folder, str(width), str(height)], capture_output=True,
+                             text=True, timeout=120)
+        if run.returncode != 0:
+            raise SetupError(f"the generator failed for seed {seed}:\n{run.stderr}")
+        result.append(Seed(seed, folder))
+    # httpd reads the files as an unprivileged user when started as root.
+    for folder, _dirs, files in os.walk(work):
+        os.chmod(folder, 0o755)
+        for name in files:
+            os.chmod(os.path.join(folder, name), 0o644)
+    return result
+
+
+def start_chromium(tools, seeds, width, height, work):
+    jobs = []
+    for s in seeds:
+        for _consumer, page, _column in CLIENTS:
+            jobs.append({"id": f"{s.seed}/{page}", "url": "file://" + os.path.join(s.folder, page),
+                         "mapName": s.map_name, "width": width, "height": height})
+    jobs_file = os.path.join(work, "chromium-jobs.json")
+    results_file = os.path.join(work, "chromium-results.json")
+    with open(jobs_file, "w", encoding="utf-8") as f:
+        json.dump({"chromium": tools["chromium"], "jobs": jobs}, f)
+    env = dict(os.environ, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
+    process = subprocess.Popen([tools["node"], os.path.join(HERE, "chromium_areas.mjs"), jobs_file, results_file],
+                               cwd=HERE, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
+    return process, results_file
+
+
+def finish_chromium(process, results_file):
+    try:
+        output, _ = process.communicate(timeout=CHROMIUM_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        # Playwright closes its browser on SIGTERM; SIGKILL only if it hangs.
+        os.kill(process.pid, signal.SIGTERM)
+        try:
+            output, _ = process.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            os.kill(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+        raise SetupError("chromium did not finish in time:\n" + output)
+    if process.returncode != 0:
+        raise SetupError("the chromium driver failed:\n" + output)
+    with open(results_file, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def ask_apache(server, seeds):
+    """The answers of mod_imagemap, as the HotSpot URL (the redirect's target
+    relative to the map's folder), NONE for "no content", or the raw reply.
+    The point (0,0) is not asked: mod_imagemap reads it as "no coordinates"
+    (a convention of old text browsers) and answers with the map's default."""
+    answers = {}
+    for s in seeds:
+        base = f"http://127.0.0.1:{server.port}/s{s.seed}/"
+        asked = [p for p in s.points if p != (0, 0)]
+        replies = iter(server.answers(f"/s{s.seed}/x.map", asked))
+        answers[s.seed] = []
+        for point in s.points:
+            if point == (0, 0):
+                answers[s.seed].append(None)
+                continue
+            reply = next(replies)
+            if reply == NO_CONTENT:
+                answers[s.seed].append(NONE)
+            elif isinstance(reply, str) and reply.startswith(base):
+                answers[s.seed].append(reply[len(base):])
+            else:
+                answers[s.seed].append(f"reply {reply!r}")
+    return answers
+
+
+class Tally:
+    def __init__(self):
+        self.counts = collections.defaultdict(collections.Counter)
+        self.disagreements = []
+        self.not_asked = collections.Counter()
+
+    def compare(self, consumer, seed, answers, column):
+        for (x, y), row, got in zip(seed.points, seed.rows, answers):
+            if got is None:
+                self.not_asked[consumer] += 1
+                continue
+            exception = row[column]
+            expected = row["answer"]
+            if exception != "-":
+                counts = self.counts[(consumer, exception)]
+                counts["exceptions"] += 1
+                counts["exceptions agreed"] += got == expected
+                continue
+            counts = self.counts[(consumer, row["kind"])]
+            counts["compared"] += 1
+            counts["agreed"] += got == expected
+            if row["on_outline"] == "1":
+                counts["on outline"] += 1
+                counts["on outline agreed"] += got == expected
+            if got != expected:
+                self.disagreements.append((consumer, seed, x, y, expected, row["kind"], got))
+
+
+def consumer_names():
+    return [f"{SERVER[0]} {SERVER[1]}"] + [f"{name} {page}" for name, page, _ in CLIENTS]
+
+
+def agreement_table(tally, seeds, width, height):
+    lines = []
+    line = lines.append
+    line(f"Agreement with the consumers of the written maps: {len(seeds)} random maps "
+         f"(seeds {' '.join(str(s.seed) for s in seeds)}), every pixel of a {width} x {height} picture")
+    header = (f"{'consumer':<32} {'answer':<10} {'compared':>9} {'agreed':>9} {'outline':>8} "
+              f"{'outl.agr':>8} {'exceptions':>10} {'exc.agr':>8}")
+    line(header)
+    line("-" * len(header))
+    for consumer in consumer_names():
+        total = collections.Counter()
+        for kind in KINDS:
+            c = tally.counts[(consumer, kind)]
+            total.update(c)
+            line(f"{consumer:<32} {kind:<10} {c['compared']:>9} {c['agreed']:>9} {c['on outline']:>8} "
+                 f"{c['on outline agreed']:>8} {c['exceptions']:>10} {c['exceptions agreed']:>8}")
+        line(f"{consumer:<32} {'all':<10} {total['compared']:>9} {total['agreed']:>9} "
+             f"{total['on outline']:>8} {total['on outline agreed']:>8} {total['exceptions']:>10} "
+             f"{total['exceptions agreed']:>8}")
+        if tally.not_asked[consumer]:
+            line(f"{'':<32} (not asked: {tally.not_asked[consumer]} point(s) (0,0), which mod_imagemap reads "
+                 f"as no coordinates)")
+    line("answer: what the editor's front-first hit test gives there (the kind of the HotSpot hit, the "
+         "Default URL, or none).")
+    line("outline: compared points on the outline of the rectangle or polygon hit; outl.agr: agreed among them.")
+    line("exceptions: points left out, by the kind of HotSpot that makes them known exceptions: a point through")
+    line("  which a polygon's outline passes twice; a point within 1.5 pixels of a circle's edge; for Chromium,")
+    line("  a point inside the line of a rectangle of zero width or height (all of a one-point rectangle).")
+    line("exc.agr: how many of those the consumer answered as the editor anyway.")
+    return "\n".join(lines) + "\n"
+
+
+def print_disagreements(tally):
+    print(f"\nFAILED: {len(tally.disagreements)} disagreement(s) outside the known exceptions; the first ones:")
+    shown_maps = set()
+    for consumer, seed, x, y, expected, kind, got in tally.disagreements[:SHOWN_DISAGREEMENTS]:
+        print(f"  seed {seed.seed}, {consumer}: point ({x},{y}) expected {expected} ({kind}), got {got}")
+        shown_maps.add(seed)
+    for seed in sorted(shown_maps, key=lambda s: s.seed):
+        print(f"\nMap of seed {seed.seed} (HotSpots front first):\n{seed.text('hotspots.tsv')}")
+        print(f"x.map:\n{seed.text('x.map')}")
+        print(f"new.htm:\n{seed.text('new.htm')}")
+
+
+def check_coverage(tally):
+    """The comparison must have tested something of every kind: a harness that
+    silently answered one thing everywhere, or maps without a kind, would
+    otherwise pass."""
+    problems = []
+    for consumer in consumer_names():
+        for kind in KINDS:
+            if tally.counts[(consumer, kind)]["compared"] == 0:
+                problems.append(f"{consumer}: no point compared whose answer is {kind}")
+        for kind in ("rectangle", "polygon"):
+            if tally.counts[(consumer, kind)]["on outline"] == 0:
+                problems.append(f"{consumer}: no point compared on the outline of a {kind}")
+    return problems
+
+
+def main():
+    args = parse_arguments()
+    work = tempfile.mkdtemp(prefix="quorvel-peers-")
+    try:
+        tools = check_tools()
+        seeds = generate(os.path.abspath(args.generator), args.seeds, args.width, args.height, work)
+        chromium, results_file = start_chromium(tools, seeds, args.width, args.height, work)
+        try:
+            with ApacheImagemap(tools["apache"], tools["modules"], work) as server:
+                server_answers = ask_apache(server, seeds)
+        finally:
+            client_answers = finish_chromium(chromium, results_file)
+        tally = Tally()
+        for s in seeds:
+            tally.compare(f"{SERVER[0]} {SERVER[1]}", s, server_answers[s.seed], SERVER[2])
+            for name, page, column in CLIENTS:
+                answers = [NONE if a is None else a for a in client_answers[f"{s.seed}/{page}"]]
+                if len(answers) != len(s.points):
+                    raise SetupError(f"chromium answered {len(answers)} of {len(s.points)} points of {page}")
+                tally.compare(f"{name} {page}", s, answers, column)
+        table = agreement_table(tally, seeds, args.width, args.height)
+        print("\n" + table, end="")
+        if args.table_file:
+            with open(args.table_file, "w", encoding="utf-8") as f:
+                f.write(table)
+        problems = check_coverage(tally)
+        for p in problems:
+            print("FAILED: " + p)
+        if tally.disagreements:
+            print_disagreements(tally)
+        return 1 if problems or tally.disagreements else 0
+    except SetupError as e:
+        print(f"FAILED: {e}")
+        return 1
+    finally:
+        if args.keep:
+            print(f"work folder kept: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
