@@ -47,6 +47,7 @@ PointExpectation ExpectAt(const MapDocument& doc, int x, int y) {
         e.answer = kNoAnswer;
         e.kind = "none";
     }
+    for (const HotSpot& h : doc.HotSpots) e.covering += HotSpotContains(h, x, y) ? 1 : 0;
     e.serverException = ExceptionFor(doc, Consumer::ServerMap, x, y);
     e.clientException = ExceptionFor(doc, Consumer::ClientMap, x, y);
     return e;

@@ -15,6 +15,7 @@ struct PointExpectation {
     std::string answer;  // the URL of the HotSpot hit first, else the Default URL, else kNoAnswer
     std::string kind;    // what gives the answer: a HotSpot kind, "default" or "none"
     bool onOutline = false;  // the point lies on the outline of the rectangle or polygon hit
+    int covering = 0;        // how many HotSpots contain the point: from 2 on, the order decides
     // Empty where the consumer must agree; otherwise the kind of the HotSpot
     // that makes the point a known exception for that consumer.
     std::string serverException;

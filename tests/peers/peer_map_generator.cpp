@@ -8,8 +8,9 @@
 //   replaced.htm   an existing page whose stale map of the same name was replaced
 //   hotspots.tsv   index, kind, URL and values of every HotSpot (for reports)
 //   expected.tsv   per pixel: x, y, the expected answer, the kind that gives it,
-//                  whether the point is on the outline of the HotSpot hit, and
-//                  the known exception (if any) for the server and the client map
+//                  whether the point is on the outline of the HotSpot hit, how
+//                  many HotSpots contain it, and the known exception (if any)
+//                  for the server and the client map
 //
 // Usage: peer_map_generator SEED OUTPUT_DIR WIDTH HEIGHT
 #include <charconv>
@@ -77,11 +78,11 @@ bool WriteHotSpotList(const MapDocument& doc, const std::string& fileName) {
 
 bool WriteExpectations(const MapDocument& doc, PictureSize size, const std::string& fileName) {
     std::ofstream out(fileName, std::ios::trunc);
-    out << "x\ty\tanswer\tkind\ton_outline\tserver_exception\tclient_exception\n";
+    out << "x\ty\tanswer\tkind\ton_outline\tcovering\tserver_exception\tclient_exception\n";
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const PointExpectation e = ExpectAt(doc, x, y);
-            out << x << '\t' << y << '\t' << e.answer << '\t' << e.kind << '\t' << (e.onOutline ? 1 : 0) << '\t'
+            out << x << '\t' << y << '\t' << e.answer << '\t' << e.kind << '\t' << (e.onOutline ? 1 : 0) << '\t' << e.covering << '\t'
                 << (e.serverException.empty() ? "-" : e.serverException) << '\t'
                 << (e.clientException.empty() ? "-" : e.clientException) << '\n';
         }

@@ -73,8 +73,9 @@ def check_tools():
     tools = {"apache": find_apache(), "modules": find_module_dir(), "chromium": find_chromium(),
              "node": shutil.which("node")}
     for what, where in tools.items():
-        if not where:
-            missing.append(what)
+        usable = os.path.isdir(where) if what == "modules" else os.access(where or "", os.X_OK)
+        if not where or not usable:
+            missing.append(f"{what} ({where})" if where else what)
     if not os.path.isfile(os.path.join(HERE, "node_modules", "playwright-core", "package.json")):
         missing.append("playwright-core in tests/peers/node_modules")
     if missing:
@@ -208,6 +209,9 @@ class Tally:
             if row["on_outline"] == "1":
                 counts["on outline"] += 1
                 counts["on outline agreed"] += got == expected
+            if int(row["covering"]) >= 2:
+                counts["overlap"] += 1
+                counts["overlap agreed"] += got == expected
             if got != expected:
                 self.disagreements.append((consumer, seed, x, y, expected, row["kind"], got))
 
@@ -222,7 +226,7 @@ def agreement_table(tally, seeds, width, height):
     line(f"Agreement with the consumers of the written maps: {len(seeds)} random maps "
          f"(seeds {' '.join(str(s.seed) for s in seeds)}), every pixel of a {width} x {height} picture")
     header = (f"{'consumer':<32} {'answer':<10} {'compared':>9} {'agreed':>9} {'outline':>8} "
-              f"{'outl.agr':>8} {'exceptions':>10} {'exc.agr':>8}")
+              f"{'outl.agr':>8} {'overlap':>8} {'ovl.agr':>8} {'exceptions':>10} {'exc.agr':>8}")
     line(header)
     line("-" * len(header))
     for consumer in consumer_names():
@@ -231,16 +235,18 @@ def agreement_table(tally, seeds, width, height):
             c = tally.counts[(consumer, kind)]
             total.update(c)
             line(f"{consumer:<32} {kind:<10} {c['compared']:>9} {c['agreed']:>9} {c['on outline']:>8} "
-                 f"{c['on outline agreed']:>8} {c['exceptions']:>10} {c['exceptions agreed']:>8}")
+                 f"{c['on outline agreed']:>8} {c['overlap']:>8} {c['overlap agreed']:>8} "
+                 f"{c['exceptions']:>10} {c['exceptions agreed']:>8}")
         line(f"{consumer:<32} {'all':<10} {total['compared']:>9} {total['agreed']:>9} "
-             f"{total['on outline']:>8} {total['on outline agreed']:>8} {total['exceptions']:>10} "
-             f"{total['exceptions agreed']:>8}")
+             f"{total['on outline']:>8} {total['on outline agreed']:>8} {total['overlap']:>8} "
+             f"{total['overlap agreed']:>8} {total['exceptions']:>10} {total['exceptions agreed']:>8}")
         if tally.not_asked[consumer]:
             line(f"{'':<32} (not asked: {tally.not_asked[consumer]} point(s) (0,0), which mod_imagemap reads "
                  f"as no coordinates)")
     line("answer: what the editor's front-first hit test gives there (the kind of the HotSpot hit, the "
          "Default URL, or none).")
     line("outline: compared points on the outline of the rectangle or polygon hit; outl.agr: agreed among them.")
+    line("overlap: compared points inside two HotSpots or more, where the front one must win; ovl.agr: agreed.")
     line("exceptions: points left out, by the kind of HotSpot that makes them known exceptions: a point through")
     line("  which a polygon's outline passes twice; a point within 1.5 pixels of a circle's edge; for Chromium,")
     line("  a point inside the line of a rectangle of zero width or height (all of a one-point rectangle).")
@@ -269,9 +275,11 @@ def check_coverage(tally):
         for kind in KINDS:
             if tally.counts[(consumer, kind)]["compared"] == 0:
                 problems.append(f"{consumer}: no point compared whose answer is {kind}")
-        for kind in ("rectangle", "polygon"):
-            if tally.counts[(consumer, kind)]["on outline"] == 0:
+        for kind in ("rectangle", "circle", "polygon"):
+            if kind != "circle" and tally.counts[(consumer, kind)]["on outline"] == 0:
                 problems.append(f"{consumer}: no point compared on the outline of a {kind}")
+            if tally.counts[(consumer, kind)]["overlap"] == 0:
+                problems.append(f"{consumer}: no point compared where a {kind} overlaps another HotSpot")
     return problems
 
 
@@ -306,7 +314,7 @@ def main():
         if tally.disagreements:
             print_disagreements(tally)
         return 1 if problems or tally.disagreements else 0
-    except SetupError as e:
+    except (SetupError, RuntimeError) as e:  # httpd that would not start raises RuntimeError
         print(f"FAILED: {e}")
         return 1
     finally:
