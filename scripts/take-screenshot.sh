@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: the editor under Xvfb with a small map drawn
+# over a picture, one HotSpot selected. Writes docs/screenshot.png.
+#   scripts/take-screenshot.sh [BUILD]     (needs a built editor)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+editor="$PWD/$build/src/shell/quorvel"
+find_subimage="$PWD/$build/tests/window/find_subimage"
+out="$PWD/docs/screenshot.png"
+[[ -x "$editor" && -x "$find_subimage" ]] || { echo "build the editor first (make build)"; exit 1; }
+
+if [[ -z "${QUORVEL_IN_XVFB:-}" ]]; then
+  QUORVEL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+source tests/window/window_lib.sh
+make_private_home
+
+# A picture like a site's navigation banner: three buttons on a gradient.
+gm convert -size 480x260 gradient:'#f4f1e8-#c9d6df' \
+  -fill '#2f6f9f' -draw 'roundRectangle 30,40 170,100 12,12' \
+  -fill '#d9822b' -draw 'circle 300,80 300,130' \
+  -fill '#5a9e5a' -draw 'polygon 60,230 160,150 260,230' \
+  -fill '#7d5ba6' -draw 'rectangle 330,170 450,235' "$work/banner.bmp"
+gm convert "$work/banner.bmp" "$work/banner.png"
+
+drag() {  # x1 y1 x2 y2, relative to the picture
+  xdotool mousemove $((px + $1)) $((py + $2)); sleep 0.1; xdotool mousedown 1
+  xdotool mousemove $((px + ($1 + $3) / 2)) $((py + ($2 + $4) / 2)); sleep 0.05
+  xdotool mousemove $((px + $3)) $((py + $4)); sleep 0.1; xdotool mouseup 1; sleep 0.2
+}
+click() {  # x y [button]
+  xdotool mousemove $((px + $1)) $((py + $2)); sleep 0.1; xdotool click "${3:-1}"; sleep 0.15
+}
+tool() {  # the accelerator of the Tools menu item
+  focus_window "$main"; xdotool key alt+t; sleep 0.2; xdotool key "$1"; sleep 0.2
+}
+
+start_editor
+dialog=$(wait_window '^Open Image$')
+focus_window "$dialog"
+xdotool type --delay 10 "$work/banner.bmp"; xdotool key Return
+main=$(wait_window '^Quorvel - Untitled$')
+sleep 0.5
+screenshot "$work/shot.png"
+read -r px py < <("$find_subimage" "$work/shot.png" "$work/banner.png")
+
+tool r; drag 30 40 170 100; xdotool type --delay 10 "products.htm"
+tool c; drag 300 80 300 130; xdotool type --delay 10 "about.htm"
+tool p; click 60 230; click 160 150; click 260 230; click 260 230 3; xdotool type --delay 10 "news.htm"
+tool r; drag 330 170 450 235; xdotool type --delay 10 "contact.htm"
+focus_window "$main"
+xdotool mousemove $((px + 300)) $((py + 60)); sleep 0.1; xdotool click 1; sleep 0.3   # select the circle
+screenshot "$work/final.png"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+gm convert "$work/final.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out"
+stop_editor
+echo "wrote $out"
