@@ -10,6 +10,11 @@ status=0
 
 echo "== tests ($build)"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=1
+table="$build/tests/peers/agreement-table.txt"
+if [[ -f "$table" ]]; then
+  echo "== agreement of Apache and Chromium with the editor's hit testing"
+  cat "$table"
+fi
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF \
