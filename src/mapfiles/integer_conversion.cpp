@@ -13,15 +13,20 @@ std::optional<std::int32_t> TextToInt32(std::string_view text) {
     const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
     std::int64_t magnitude = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        magnitude = magnitude * 10 + digit;
         if (magnitude > limit) return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 std::string ConversionErrorMessage(std::string_view word) {
-    return "'" + std::string(word) + "' is not a valid integer value";
+    // Built by appending: the chain of operator+ trips a false -Wrestrict of GCC 12 at -O3.
+    std::string message;
+    message.reserve(word.size() + 32);
+    message.append("'").append(word).append("' is not a valid integer value");
+    return message;
 }
 
 }  // namespace quorvel

@@ -45,9 +45,10 @@ Region RegionFor(FileBytes& file, char type, const std::string& mapName) {
     }
 }
 
-WordList CutRegion(FileBytes& file, const Region& region) {
-    WordCutter cutter;
-    if (region.empty) return cutter.Finish();
+// The bytes of the region, read in blocks.
+std::string ReadRegion(FileBytes& file, const Region& region) {
+    std::string bytes;
+    if (region.empty) return bytes;
     std::int64_t pos = region.begin;
     while (region.end < 0 || pos < region.end) {
         std::string_view block = file.BlockAt(pos);
@@ -55,10 +56,10 @@ WordList CutRegion(FileBytes& file, const Region& region) {
         if (region.end >= 0 && region.end - pos < static_cast<std::int64_t>(block.size())) {
             block = block.substr(0, static_cast<std::size_t>(region.end - pos));
         }
-        cutter.Feed(block);
+        bytes += block;
         pos += static_cast<std::int64_t>(block.size());
     }
-    return cutter.Finish();
+    return bytes;
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type,
     FileBytes file(fileName);
     const std::string name = LimitText(mapName);
     const Region region = RegionFor(file, type, name);
-    const WordList words = CutRegion(file, region);
+    const std::string bytes = ReadRegion(file, region);
     // Nothing of the document changes unless the whole file could be read.
     if (file.Failed()) {
         result.status = ReadResult::Status::CannotOpen;
@@ -79,7 +80,7 @@ ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type,
     doc.DefaultURL.clear();
     doc.MapFileName = fileName;
     doc.MapName = name;
-    ReadMapWords(words, type, doc, result);
+    ReadMapWords(CutWords(bytes), type, doc, result);
     return result;
 }
 

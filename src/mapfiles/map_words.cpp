@@ -1,7 +1,6 @@
 #include "mapfiles/map_words.h"
 
 #include <array>
-#include <utility>
 
 #include "editing/map_model.h"
 
@@ -18,10 +17,17 @@ constexpr std::array<bool, 256> MakeSeparatorTable() {
 constexpr std::array<bool, 256> kSeparator = MakeSeparatorTable();
 
 // A character takes at most four bytes, so this many bytes always hold the
-// characters a word keeps; the bytes of a longer run need not be collected.
+// characters a word keeps; the bytes of a longer run need not be counted.
 constexpr std::size_t kMaxWordBytes = 4 * kMaxTextChars;
 
 bool IsSeparator(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
+
+// The first 255 characters of a long run; a shorter run has fewer bytes than
+// that, so it is kept whole without counting.
+std::string_view KeptPart(std::string_view run) {
+    if (run.size() <= kMaxTextChars) return run;
+    return run.substr(0, LimitText(run.substr(0, kMaxWordBytes)).size());
+}
 
 }  // namespace
 
@@ -35,51 +41,18 @@ bool IsNumberWord(std::string_view word) {
     return true;
 }
 
-void WordCutter::Feed(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        if (IsSeparator(bytes[i])) {
-            if (inWord_) EndWord();
-            while (i < n && IsSeparator(bytes[i])) ++i;
-            continue;
-        }
-        const std::size_t runStart = i;
-        while (i < n && !IsSeparator(bytes[i])) ++i;
-        AppendToWord(bytes.substr(runStart, i - runStart));
-    }
-}
-
-void WordCutter::AppendToWord(std::string_view run) {
-    if (!inWord_) {
-        wordStart_ = words_.chars_.size();
-        inWord_ = true;
-    }
-    const std::size_t held = words_.chars_.size() - wordStart_;
-    if (held < kMaxWordBytes) words_.chars_.append(run.substr(0, kMaxWordBytes - held));
-}
-
-void WordCutter::EndWord() {
-    const std::size_t held = words_.chars_.size() - wordStart_;
-    // Fewer bytes than the limit of characters: nothing to cut.
-    if (held > kMaxTextChars) {
-        const std::string kept = LimitText(std::string_view(words_.chars_).substr(wordStart_));
-        words_.chars_.resize(wordStart_);
-        words_.chars_ += kept;
-    }
-    words_.ends_.push_back(words_.chars_.size());
-    inWord_ = false;
-}
-
-WordList WordCutter::Finish() {
-    if (inWord_) EndWord();
-    return std::move(words_);
-}
-
 WordList CutWords(std::string_view bytes) {
-    WordCutter cutter;
-    cutter.Feed(bytes);
-    return cutter.Finish();
+    WordList list;
+    const char* const end = bytes.data() + bytes.size();
+    const char* p = bytes.data();
+    for (;;) {
+        while (p != end && IsSeparator(*p)) ++p;
+        if (p == end) break;
+        const char* const start = p;
+        while (p != end && !IsSeparator(*p)) ++p;
+        list.words_.push_back(KeptPart(std::string_view(start, static_cast<std::size_t>(p - start))));
+    }
+    return list;
 }
 
 std::string LowerAscii(std::string_view word) {

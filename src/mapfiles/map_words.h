@@ -18,41 +18,21 @@ bool IsWordChar(unsigned char byte);
 // a word never holds one): "12" is a number word, "-12", "+3" and "1.5" are not.
 bool IsNumberWord(std::string_view word);
 
-// The words of a text in order, held in one block of characters.
+// The words of a text in order, as views into the text, which must outlive
+// the list.
 class WordList {
 public:
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
-    std::string_view operator[](std::size_t i) const {
-        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(chars_).substr(begin, ends_[i] - begin);
-    }
+    std::size_t size() const { return words_.size(); }
+    bool empty() const { return words_.empty(); }
+    std::string_view operator[](std::size_t i) const { return words_[i]; }
 
 private:
-    friend class WordCutter;
-    std::string chars_;
-    std::vector<std::size_t> ends_;
+    friend WordList CutWords(std::string_view bytes);
+    std::vector<std::string_view> words_;
 };
 
-// Cuts bytes fed in any number of pieces into words; a word may run across the
-// pieces. Each word keeps its first 255 characters; the rest of a longer run is
-// read and dropped.
-class WordCutter {
-public:
-    void Feed(std::string_view bytes);
-    // Ends the last word (a word at the end of the text is complete) and hands
-    // over the list.
-    WordList Finish();
-
-private:
-    void AppendToWord(std::string_view run);
-    void EndWord();
-
-    WordList words_;
-    std::size_t wordStart_ = 0;  // where the current word begins in words_.chars_
-    bool inWord_ = false;
-};
-
+// Cuts the text into words. Each word keeps its first 255 characters; the rest
+// of a longer run is dropped.
 WordList CutWords(std::string_view bytes);
 
 // The word with A to Z lower-cased, nothing else changed.

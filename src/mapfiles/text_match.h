@@ -12,49 +12,38 @@
 // view of the last BlockAt stays valid).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "mapfiles/start_scan.h"
 #include "mapfiles/text_search.h"
 
 namespace quorvel::text_match {
 
-inline unsigned char UpperAscii(unsigned char b) { return (b >= 'a' && b <= 'z') ? static_cast<unsigned char>(b - 32) : b; }
-
-// The pattern with what the scan for its first character needs.
+// The pattern with what the scan for its first bytes needs.
 struct Pattern {
     std::string_view text;
-    // Bytes whose upper-case form is the first character: the character itself
-    // and, for a letter A to Z, its lower-case form.
-    unsigned char first = 0;
-    unsigned char firstLower = 0;
-    // False for an empty pattern and for one that begins with a lower-case
-    // letter: the upper-cased bytes never hold a lower-case letter.
+    StartFilter filter;
+    // False when nothing can ever match: an empty pattern, a lower-case letter
+    // anywhere (the upper-cased bytes never hold one), or a space after the first
+    // character (spaces there are skipped, never compared).
     bool canMatch = false;
 
     explicit Pattern(std::string_view upperPattern) : text(upperPattern) {
         if (text.empty()) return;
-        first = static_cast<unsigned char>(text[0]);
-        firstLower = (first >= 'A' && first <= 'Z') ? static_cast<unsigned char>(first + 32) : first;
-        canMatch = !(first >= 'a' && first <= 'z');
+        canMatch = true;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(text[k]);
+            if ((c >= 'a' && c <= 'z') || (k > 0 && c == ' ')) canMatch = false;
+        }
+        filter.first = UpperCaseClass(static_cast<unsigned char>(text[0]));
+        if (text.size() > 1) {
+            filter.AddNext(UpperCaseClass(static_cast<unsigned char>(text[1])));
+            filter.AddNext({0, ' '});
+        }
     }
 };
-
-// Offset of the first byte at or after `from` in `block` that can start a match
-// of `pattern`; npos when there is none.
-inline std::size_t FindStart(std::string_view block, std::size_t from, const Pattern& pattern) {
-    if (from >= block.size()) return std::string_view::npos;
-    if (pattern.first == pattern.firstLower) {
-        const void* hit = std::memchr(block.data() + from, pattern.first, block.size() - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - block.data()) : std::string_view::npos;
-    }
-    // A letter: OR-ing in 0x20 maps exactly the two cases onto the lower case.
-    for (std::size_t i = from; i < block.size(); ++i) {
-        if ((static_cast<unsigned char>(block[i]) | 0x20) == pattern.firstLower) return i;
-    }
-    return std::string_view::npos;
-}
 
 enum class Outcome { Complete, Mismatch, EndOfBytes };
 
@@ -80,12 +69,13 @@ Outcome MatchRestAt(Source& source, const Pattern& pattern, std::int64_t p, std:
 template <class Source>
 TextMatch Search(Source& source, const Pattern& pattern, std::int64_t start) {
     if (start < 0 || !pattern.canMatch) return {};
+    const StartScanner scanner(pattern.filter);
     std::int64_t blockStart = start;
     for (;;) {
         const std::string_view block = source.BlockAt(blockStart);
         if (block.empty()) return {};
         std::size_t offset = 0;
-        while ((offset = FindStart(block, offset, pattern)) != std::string_view::npos) {
+        while ((offset = scanner.Find(block, offset)) != std::string_view::npos) {
             const std::int64_t p = blockStart + static_cast<std::int64_t>(offset);
             std::int64_t last = -1;
             switch (MatchRestAt(source, pattern, p, last)) {

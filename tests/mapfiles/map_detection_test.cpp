@@ -89,6 +89,21 @@ TEST(DetectMapType, SameAsTheNineSearchesOnRandomTexts) {
     }
 }
 
+// Longer texts, where the scan takes its vector steps: few tags, many other
+// "<", and brackets in any order.
+TEST(DetectMapType, SameAsTheNineSearchesOnLongerTexts) {
+    std::mt19937 rng(11);
+    const std::vector<std::string> pieces = {"<a>", "<b>", "< i", "</p>", "<", " ", "x", "((", ")", "yy",
+                                             "<br/>", "<BR>", "< h", "<t", "<TOPIC>", "\r\n", "<m", "<imx"};
+    ReaderScratch scratch;
+    for (int round = 0; round < 1000; ++round) {
+        std::string bytes;
+        const std::size_t count = rng() % 80;
+        for (std::size_t i = 0; i < count; ++i) bytes += pieces[rng() % pieces.size()];
+        EXPECT_EQ(DetectMapType(scratch.Write("r.txt", bytes)), DetectBySearches(bytes)) << "'" << bytes << "'";
+    }
+}
+
 TEST(DetectMapType, TagsAndBracketsAcrossTheBlockEdge) {
     ReaderScratch scratch;
     const std::string filler(kScanBlockBytes - 2, 'x');

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/reader_scratch.h"
 
@@ -184,6 +185,23 @@ const ReadCase kHtml[] = {
     {"unknown map type reads nothing", 'x', "rect a 1,2 3,4", {}, "", "m"},
 };
 INSTANTIATE_TEST_SUITE_P(Html, ReadTable, ::testing::ValuesIn(kHtml));
+
+// The file is read in blocks; a word, a map's start tag and its end tag that
+// stand across the edge of a block read as anywhere else.
+TEST(ReadMapFile, WordsAndTagsAcrossTheBlockEdge) {
+    ReaderScratch scratch;
+    const std::string filler(kScanBlockBytes - 3, ' ');
+    MapDocument doc;
+    ASSERT_TRUE(ReadMapFile(doc, scratch.Write("edge.map", filler + "rect a.htm 10,20 110,80"), 'n', "").ok());
+    EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 10,20,110,80 [a.htm]"});
+
+    const std::string page = std::string(kScanBlockBytes - 4, 'x') + "<map name=\"m\">" +
+                             "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"" + std::string(2 * kScanBlockBytes, 'u') +
+                             "\">" + std::string(kScanBlockBytes, ' ') + "<area shape=\"circle\" coords=\"5,6,7\"" +
+                             std::string(kScanBlockBytes - 20, ' ') + "</map> <area shape=\"rect\" coords=\"9,9,9,9\">";
+    ASSERT_TRUE(ReadMapFile(doc, scratch.Write("edge.htm", page), 'h', "m").ok());
+    EXPECT_EQ(Describe(doc), (std::vector<std::string>{"r 1,2,3,4 [" + std::string(255, 'u') + "]", "c 5,6,12,6 []"}));
+}
 
 // ---------------------------------------------------------------------------
 // Conversion errors

@@ -62,22 +62,14 @@ TEST(MapWords, CuttingIntoWords) {
     for (const CutCase& c : cases) EXPECT_EQ(Words(CutWords(c.bytes)), c.words) << c.what;
 }
 
-TEST(MapWords, WordRunningAcrossPiecesIsOneWord) {
-    WordCutter cutter;
-    for (const std::string piece : {"re", "ct a", ".h", "tm ", " 1", "0"}) cutter.Feed(piece);
-    EXPECT_EQ(Words(cutter.Finish()), (std::vector<std::string>{"rect", "a.htm", "10"}));
-}
-
 // A word keeps its first 255 characters; the rest of the run is dropped, and
 // the next word is not affected. A character of several bytes is never cut.
 TEST(MapWords, LongWordsKeepTheirFirst255Characters) {
     const std::string longAscii(300, 'x');
     std::string longUtf8;
     for (int i = 0; i < 300; ++i) longUtf8 += "\xc3\xa9";
-    WordCutter cutter;
-    cutter.Feed(longAscii.substr(0, 100));
-    cutter.Feed(longAscii.substr(100) + " " + longUtf8 + " next");
-    const std::vector<std::string> words = Words(cutter.Finish());
+    const std::string text = longAscii + " " + longUtf8 + " next";
+    const std::vector<std::string> words = Words(CutWords(text));
     ASSERT_EQ(words.size(), 3u);
     EXPECT_EQ(words[0], std::string(255, 'x'));
     EXPECT_EQ(words[1], longUtf8.substr(0, 2 * 255));

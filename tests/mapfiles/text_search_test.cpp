@@ -110,7 +110,8 @@ TEST(SearchBlocks, AnyBlockSizeGivesTheAnswersOfTheByteScan) {
     const std::string patterns[] = {"AB", "<A", "A B", "<AB>", "(", "\"=B", "BA", "<<"};
     ReaderScratch scratch;
     for (int round = 0; round < 300; ++round) {
-        std::string bytes(rng() % 60, ' ');
+        // Long enough for the vector steps of the scan, short enough for many rounds.
+        std::string bytes(rng() % 160, ' ');
         for (char& c : bytes) c = alphabet[rng() % alphabet.size()];
         const std::string file = scratch.Write("r.txt", bytes);
         for (const std::string& pattern : patterns) {

@@ -1,0 +1,187 @@
+// The search, the type detection, the map listing and the reader on generated
+// files, each beside the plain sequential read of the same bytes.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mapfiles/map_detection.h"
+#include "mapfiles/map_reader.h"
+#include "mapfiles/text_search.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr std::size_t kPageBytes = 8u << 20;
+constexpr int kPageMaps = 200;
+constexpr int kMapHotSpots = 30000;
+
+// A page of about 8 MB of text and tags with 200 maps spread evenly through it.
+std::string GeneratedPage() {
+    const std::string paragraph =
+        "<p class=\"text\">Lorem ipsum dolor sit amet, <a href=\"more.htm\">consectetur</a> adipiscing elit, "
+        "sed do <b>eiusmod</b> tempor incididunt ut labore et dolore magna aliqua.</p>\r\n";
+    std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Big page</title></head>\r\n<body>\r\n";
+    const std::size_t perMap = kPageBytes / kPageMaps;
+    for (int m = 1; m <= kPageMaps; ++m) {
+        const std::string name = "map" + std::to_string(m);
+        while (page.size() + paragraph.size() < static_cast<std::size_t>(m) * perMap) page += paragraph;
+        page += "<img src=\"pic" + std::to_string(m) + ".gif\" usemap=\"#" + name + "\">\r\n";
+        page += "<map name=\"" + name + "\">\r\n";
+        for (int a = 0; a < 10; ++a) {
+            page += "<area shape=\"rect\" coords=\"" + std::to_string(a * 10) + ",0," + std::to_string(a * 10 + 9) +
+                    ",20\" href=\"p" + std::to_string(a) + ".htm\">\r\n";
+        }
+        page += "<area shape=\"default\" nohref>\r\n</map>\r\n";
+    }
+    return page + "</body>\r\n</html>\r\n";
+}
+
+// About 8 MB of markup whose tags are none of those that make a page: every
+// "<" is a candidate that the detection must look at.
+std::string GeneratedOtherTags() {
+    const std::string line = "<a href=\"x.htm\"><b>bold</b> <i>italic</i> <u>under</u> <code>code</code></a>\r\n";
+    std::string text;
+    while (text.size() + line.size() < kPageBytes) text += line;
+    return text;
+}
+
+// An NCSA map file with 30,000 HotSpots of the three kinds.
+std::string GeneratedNcsaMap() {
+    std::string text;
+    for (int i = 0; i < kMapHotSpots; ++i) {
+        const std::string url = "http://www.example.com/section" + std::to_string(i % 97) + "/page" +
+                                std::to_string(i) + ".htm";
+        const std::string x = std::to_string(i % 640);
+        const std::string y = std::to_string(i % 480);
+        switch (i % 3) {
+            case 0: text += "rect " + url + " " + x + "," + y + " " + x + "9," + y + "7 \r\n"; break;
+            case 1: text += "circle " + url + " " + x + "," + y + " " + x + "," + y + "5 \r\n"; break;
+            default: text += "poly " + url + " " + x + "," + y + " 10,20 30,40 " + y + "," + x + " \r\n"; break;
+        }
+    }
+    return text + "default http://www.example.com/index.htm\r\n";
+}
+
+// The generated files in a private folder for the whole run.
+class Inputs {
+public:
+    Inputs() {
+        const char* base = std::getenv("TMPDIR");
+        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-reader-XXXXXX";
+        if (::mkdtemp(templ.data()) == nullptr) std::abort();
+        folder_ = templ;
+        page = Write("page.htm", GeneratedPage());
+        otherTags = Write("tags.txt", GeneratedOtherTags());
+        ncsaMap = Write("big.map", GeneratedNcsaMap());
+    }
+    ~Inputs() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string page;
+    std::string otherTags;
+    std::string ncsaMap;
+
+private:
+    std::string Write(const char* name, const std::string& bytes) {
+        const std::string path = folder_ + "/" + name;
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    std::string folder_;
+};
+
+Inputs& Files() {
+    static Inputs inputs;
+    return inputs;
+}
+
+void Measured(benchmark::State& state, const std::string& file, double aim) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
+    if (aim > 0) state.counters["aim"] = aim;
+}
+
+// The physical limit: the file's bytes read once from the start to the end.
+void PlainRead(benchmark::State& state, const std::string& file) {
+    std::vector<char> block(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        std::size_t total = 0;
+        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::size_t>(got);
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+    Measured(state, file, 0);
+}
+
+void SearchOp(benchmark::State& state) {
+    // The start tag of the page's last map: the search runs through nearly all of it.
+    for (auto _ : state) benchmark::DoNotOptimize(FindTextInFile(Files().page, "<MAPNAME=\"MAP200\"", 0));
+    Measured(state, Files().page, 3);
+}
+void SearchLimit(benchmark::State& state) { PlainRead(state, Files().page); }
+
+void DetectPageOp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DetectMapType(Files().page));
+    Measured(state, Files().page, 3);
+}
+void DetectPageLimit(benchmark::State& state) { PlainRead(state, Files().page); }
+
+void DetectOtherTagsOp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DetectMapType(Files().otherTags));
+    Measured(state, Files().otherTags, 3);
+}
+void DetectOtherTagsLimit(benchmark::State& state) { PlainRead(state, Files().otherTags); }
+
+void DetectNcsaOp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DetectMapType(Files().ncsaMap));
+    Measured(state, Files().ncsaMap, 2);
+}
+void DetectNcsaLimit(benchmark::State& state) { PlainRead(state, Files().ncsaMap); }
+
+void ListOp(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<std::string> names = ListHtmlMaps(Files().page);
+        if (names.size() != kPageMaps) state.SkipWithError("wrong number of maps");
+        benchmark::DoNotOptimize(names.data());
+    }
+    Measured(state, Files().page, 3);
+}
+void ListLimit(benchmark::State& state) { PlainRead(state, Files().page); }
+
+void ReadOp(benchmark::State& state) {
+    for (auto _ : state) {
+        MapDocument doc;
+        const ReadResult r = ReadMapFile(doc, Files().ncsaMap, 'n', "");
+        if (!r.ok() || doc.HotSpots.size() != kMapHotSpots) state.SkipWithError("the map did not read back");
+        benchmark::DoNotOptimize(doc.HotSpots.data());
+    }
+    Measured(state, Files().ncsaMap, 3);
+}
+void ReadLimit(benchmark::State& state) { PlainRead(state, Files().ncsaMap); }
+
+BENCHMARK(SearchOp)->Name("FindTextInFile/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchLimit)->Name("FindTextInFile/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectPageOp)->Name("DetectMapType/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectPageLimit)->Name("DetectMapType/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectOtherTagsOp)->Name("DetectMapTypeOtherTags/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectOtherTagsLimit)->Name("DetectMapTypeOtherTags/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOp)->Name("ListHtmlMaps/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(ListLimit)->Name("ListHtmlMaps/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadOp)->Name("ReadMapFile/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLimit)->Name("ReadMapFile/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(DetectNcsaLimit)->Name("DetectMapTypeNcsa/limit")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
