@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,8 +19,7 @@ constexpr std::int64_t kPeekBack = 4 * 1024;
 
 }  // namespace
 
-FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes)
-    : fileName_(fileName), scan_(blockBytes > 0 ? blockBytes : 1), peek_(kPeekBytes) {
+FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes) : fileName_(fileName) {
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such files
     // are refused below, and for regular files the flag changes nothing.
     fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -38,7 +38,12 @@ FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes)
     if (Failed()) {
         ::close(fd_);
         fd_ = -1;
+        return;
     }
+    // A file that grows while it is read is read in further blocks.
+    const auto sizeOrMore = static_cast<std::size_t>(st.st_size) + 1;
+    scan_.Reserve(std::max<std::size_t>(1, std::min(blockBytes, sizeOrMore)));
+    peek_.Reserve(std::min(kPeekBytes, sizeOrMore));
 }
 
 FileBytes::~FileBytes() {
@@ -49,11 +54,12 @@ void FileBytes::Fail(int err) {
     if (error_.empty()) error_ = fileName_ + ": " + std::strerror(err);
 }
 
-std::size_t FileBytes::ReadAt(std::int64_t pos, std::vector<char>& buf) {
+std::size_t FileBytes::ReadAt(std::int64_t pos, Buffer& buf) {
     if (fd_ < 0 || pos < 0 || Failed()) return 0;
     std::size_t got = 0;
-    while (got < buf.size()) {
-        const ssize_t n = ::pread(fd_, buf.data() + got, buf.size() - got, static_cast<off_t>(pos) + static_cast<off_t>(got));
+    while (got < buf.capacity) {
+        const ssize_t n = ::pread(fd_, buf.bytes.get() + got, buf.capacity - got,
+                                  static_cast<off_t>(pos) + static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno);
@@ -74,18 +80,20 @@ std::string_view FileBytes::BlockAt(std::int64_t from) {
         if (scanLen_ == 0) return {};
     }
     const std::size_t offset = static_cast<std::size_t>(from - scanStart_);
-    return std::string_view(scan_.data() + offset, scanLen_ - offset);
+    return std::string_view(scan_.bytes.get() + offset, scanLen_ - offset);
 }
 
 bool FileBytes::PeekAt(std::int64_t pos, unsigned char& byte) {
     if (pos < 0) return false;
     const bool inPeek = pos >= peekStart_ && pos - peekStart_ < static_cast<std::int64_t>(peekLen_);
     if (!inPeek) {
-        peekStart_ = pos > kPeekBack ? pos - kPeekBack : 0;
+        // The window keeps `pos` inside it even when it is small.
+        const std::int64_t back = std::min(kPeekBack, static_cast<std::int64_t>(peek_.capacity / 2));
+        peekStart_ = pos > back ? pos - back : 0;
         peekLen_ = ReadAt(peekStart_, peek_);
         if (pos - peekStart_ >= static_cast<std::int64_t>(peekLen_)) return false;
     }
-    byte = static_cast<unsigned char>(peek_[static_cast<std::size_t>(pos - peekStart_)]);
+    byte = static_cast<unsigned char>(peek_.bytes[static_cast<std::size_t>(pos - peekStart_)]);
     return true;
 }
 

@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvel {
 
@@ -19,7 +19,8 @@ inline constexpr std::size_t kScanBlockBytes = 256 * 1024;
 class FileBytes {
 public:
     // Opens the file; check IsOpen(). `blockBytes` is the size of the scan block
-    // (small values exercise the block edges in tests).
+    // (small values exercise the block edges in tests); a smaller file gets
+    // buffers of its own size.
     explicit FileBytes(const std::string& fileName, std::size_t blockBytes = kScanBlockBytes);
     ~FileBytes();
     FileBytes(const FileBytes&) = delete;
@@ -38,7 +39,7 @@ public:
     // The byte at `pos`; false at or beyond the end of the file.
     bool At(std::int64_t pos, unsigned char& byte) {
         if (pos >= scanStart_ && pos - scanStart_ < static_cast<std::int64_t>(scanLen_)) {
-            byte = static_cast<unsigned char>(scan_[static_cast<std::size_t>(pos - scanStart_)]);
+            byte = static_cast<unsigned char>(scan_.bytes[static_cast<std::size_t>(pos - scanStart_)]);
             return true;
         }
         return PeekAt(pos, byte);
@@ -46,17 +47,27 @@ public:
 
 private:
     bool PeekAt(std::int64_t pos, unsigned char& byte);
+    // Buffers are left uninitialised: the file's bytes fill them.
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        void Reserve(std::size_t n) {
+            bytes.reset(new char[n]);
+            capacity = n;
+        }
+    };
+
     // Fills `buf` from `pos`; the number of bytes read (0 at the end or on error).
-    std::size_t ReadAt(std::int64_t pos, std::vector<char>& buf);
+    std::size_t ReadAt(std::int64_t pos, Buffer& buf);
     void Fail(int err);
 
     std::string fileName_;
     int fd_ = -1;
     std::string error_;
-    std::vector<char> scan_;
+    Buffer scan_;
     std::int64_t scanStart_ = 0;
     std::size_t scanLen_ = 0;
-    std::vector<char> peek_;
+    Buffer peek_;
     std::int64_t peekStart_ = 0;
     std::size_t peekLen_ = 0;
 };

@@ -62,21 +62,23 @@ inline bool MayStartAt(std::string_view block, std::size_t i, const StartFilter&
 }
 
 #if defined(__SSE2__)
-// The filter as vectors.
+// The filter as vectors. The classes of next bytes that OR in 0x20 (the
+// letters) share one OR of the next bytes; the others are compared as they are.
 class VectorFilter {
 public:
     explicit VectorFilter(const StartFilter& filter)
         : first_(Vectors(filter.first)),
-          nextCount_(filter.nextCount),
+          hasNext_(filter.nextCount > 0),
           hasLone_(filter.hasLone),
           lone_(_mm_set1_epi8(static_cast<char>(filter.lone))) {
-        for (std::size_t i = 0; i < nextCount_; ++i) next_[i] = Vectors(filter.next[i]);
-    }
-
-    // A lane set for each of the 16 bytes that is a first or lone byte.
-    __m128i Candidates(__m128i bytes) const {
-        const __m128i first = InClass(bytes, first_);
-        return hasLone_ ? _mm_or_si128(first, _mm_cmpeq_epi8(bytes, lone_)) : first;
+        for (std::size_t i = 0; i < filter.nextCount; ++i) {
+            const ByteClass& c = filter.next[i];
+            if (c.orMask == kLetterBit) {
+                letters_[letterCount_++] = _mm_set1_epi8(static_cast<char>(c.value));
+            } else {
+                others_[otherCount_++] = Vectors(c);
+            }
+        }
     }
 
     // The positions of the 16 bytes at `at` where the scan stops, as a bit mask.
@@ -84,12 +86,7 @@ public:
     unsigned Stops(const char* at) const {
         const __m128i bytes = Load(at);
         __m128i stops = InClass(bytes, first_);
-        if (nextCount_ > 0) {
-            const __m128i after = Load(at + 1);
-            __m128i follows = InClass(after, next_[0]);
-            for (std::size_t i = 1; i < nextCount_; ++i) follows = _mm_or_si128(follows, InClass(after, next_[i]));
-            stops = _mm_and_si128(stops, follows);
-        }
+        if (hasNext_) stops = _mm_and_si128(stops, Follows(Load(at + 1)));
         if (hasLone_) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, lone_));
         return static_cast<unsigned>(_mm_movemask_epi8(stops));
     }
@@ -97,6 +94,7 @@ public:
     static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 private:
+    static constexpr unsigned char kLetterBit = 0x20;
     struct Pair {
         __m128i orMask;
         __m128i value;
@@ -106,9 +104,22 @@ private:
     }
     static __m128i InClass(__m128i bytes, const Pair& c) { return _mm_cmpeq_epi8(_mm_or_si128(bytes, c.orMask), c.value); }
 
+    // Lanes whose byte is in one of the classes of next bytes.
+    __m128i Follows(__m128i after) const {
+        __m128i follows = _mm_setzero_si128();
+        const __m128i lowered = _mm_or_si128(after, _mm_set1_epi8(static_cast<char>(kLetterBit)));
+        for (std::size_t i = 0; i < letterCount_; ++i) follows = _mm_or_si128(follows, _mm_cmpeq_epi8(lowered, letters_[i]));
+        for (std::size_t i = 0; i < otherCount_; ++i) follows = _mm_or_si128(follows, InClass(after, others_[i]));
+        return follows;
+    }
+
     Pair first_;
-    Pair next_[StartFilter::kMaxNext];  // only the first nextCount_ are set
-    std::size_t nextCount_;
+    // Only the first letterCount_ and otherCount_ entries are set.
+    __m128i letters_[StartFilter::kMaxNext];
+    std::size_t letterCount_ = 0;
+    Pair others_[StartFilter::kMaxNext];
+    std::size_t otherCount_ = 0;
+    bool hasNext_;
     bool hasLone_;
     __m128i lone_;
 };
@@ -123,7 +134,7 @@ public:
 #if defined(__SSE2__)
           ,
           vectors_(filter),
-          wholeTestEachStep_(filter.nextCount <= 2 && !filter.hasLone)
+          way_(ChooseWay(filter))
 #endif
     {
     }
@@ -138,8 +149,10 @@ public:
         // Thirty-two positions a step, while 33 bytes remain (a step looks at the
         // byte after its last position too).
         const std::size_t steps = i + 33 <= n ? (n - 33 - i) / 32 + 1 : 0;
-        const std::size_t found = wholeTestEachStep_ ? ScanWhole(block.data() + i, steps)
-                                                     : ScanInTwoStages(block.data() + i, steps);
+        const char* data = block.data() + i;
+        const std::size_t found = way_ == Way::Pair    ? ScanPair(data, steps)
+                                  : way_ == Way::Whole ? ScanWhole(data, steps)
+                                                       : ScanInTwoStages(data, steps);
         if (found != std::string_view::npos) return i + found;
         i += 32 * steps;
 #endif
@@ -151,10 +164,42 @@ public:
 
 private:
 #if defined(__SSE2__)
-    // A filter with few classes of next bytes is cheap enough to test whole on
-    // every step.
+    // Pair: the search's own filter, a first byte followed by one of at most two
+    // classes (the second character, a space), tested whole on every step with
+    // all its vectors in registers. Whole: any other filter without a lone
+    // byte, as cheap. TwoStages: the rest, where a step first looks for first
+    // and lone bytes only.
+    enum class Way { Pair, Whole, TwoStages };
+    static Way ChooseWay(const StartFilter& filter) {
+        if (filter.hasLone) return Way::TwoStages;
+        if (filter.nextCount == 1 || filter.nextCount == 2) return Way::Pair;
+        return filter.nextCount == 0 ? Way::Whole : Way::TwoStages;
+    }
+
+    std::size_t ScanPair(const char* data, std::size_t steps) const {
+        const auto splat = [](unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); };
+        const ByteClass& a = filter_.next[0];
+        const ByteClass& b = filter_.next[filter_.nextCount - 1];
+        const __m128i firstOr = splat(filter_.first.orMask), firstValue = splat(filter_.first.value);
+        const __m128i aOr = splat(a.orMask), aValue = splat(a.value);
+        const __m128i bOr = splat(b.orMask), bValue = splat(b.value);
+        const auto stops = [&](const char* at) {
+            const __m128i here = VectorFilter::Load(at);
+            const __m128i after = VectorFilter::Load(at + 1);
+            const __m128i first = _mm_cmpeq_epi8(_mm_or_si128(here, firstOr), firstValue);
+            const __m128i follows = _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(after, aOr), aValue),
+                                                 _mm_cmpeq_epi8(_mm_or_si128(after, bOr), bValue));
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, follows)));
+        };
+        for (std::size_t k = 0; k < steps; ++k, data += 32) {
+            const unsigned m = stops(data) | (stops(data + 16) << 16);
+            if (m != 0) return 32 * k + static_cast<std::size_t>(__builtin_ctz(m));
+        }
+        return std::string_view::npos;
+    }
+
     std::size_t ScanWhole(const char* data, std::size_t steps) const {
-        const VectorFilter v = vectors_;  // a local copy stays in registers
+        const VectorFilter& v = vectors_;
         for (std::size_t k = 0; k < steps; ++k, data += 32) {
             const unsigned m = v.Stops(data) | (v.Stops(data + 16) << 16);
             if (m != 0) return 32 * k + static_cast<std::size_t>(__builtin_ctz(m));
@@ -162,14 +207,18 @@ private:
         return std::string_view::npos;
     }
 
-    // Otherwise a step first looks for first and lone bytes only, since most
-    // steps hold none.
     std::size_t ScanInTwoStages(const char* data, std::size_t steps) const {
-        const VectorFilter v = vectors_;
+        const VectorFilter& v = vectors_;
+        const __m128i firstOr = _mm_set1_epi8(static_cast<char>(filter_.first.orMask));
+        const __m128i firstValue = _mm_set1_epi8(static_cast<char>(filter_.first.value));
+        // Without a lone byte the first byte stands in for it.
+        const __m128i lone = filter_.hasLone ? _mm_set1_epi8(static_cast<char>(filter_.lone)) : firstValue;
+        const auto candidates = [&](const char* at) {
+            const __m128i bytes = VectorFilter::Load(at);
+            return _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(bytes, firstOr), firstValue), _mm_cmpeq_epi8(bytes, lone));
+        };
         for (std::size_t k = 0; k < steps; ++k, data += 32) {
-            const __m128i low = v.Candidates(VectorFilter::Load(data));
-            const __m128i high = v.Candidates(VectorFilter::Load(data + 16));
-            if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0) continue;
+            if (_mm_movemask_epi8(_mm_or_si128(candidates(data), candidates(data + 16))) == 0) continue;
             const unsigned m = v.Stops(data) | (v.Stops(data + 16) << 16);
             if (m != 0) return 32 * k + static_cast<std::size_t>(__builtin_ctz(m));
         }
@@ -180,7 +229,7 @@ private:
     StartFilter filter_;
 #if defined(__SSE2__)
     VectorFilter vectors_;
-    bool wholeTestEachStep_;
+    Way way_;
 #endif
 };
 

@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -169,6 +171,33 @@ TEST(SearchFile, FileThatCannotBeOpenedFindsNothing) {
     ReaderScratch scratch;
     EXPECT_EQ(FindTextInFile((scratch.Folder() / "missing.htm").string(), "<", 0), TextMatch{});
     EXPECT_EQ(FindTextInFile(scratch.Folder().string(), "<", 0), TextMatch{}) << "a folder";
+}
+
+// The buffers are sized to the file when it is opened; bytes added later are
+// read all the same, in further blocks and peeks.
+TEST(SearchFile, FileThatGrowsAfterOpeningIsReadToItsNewEnd) {
+    ReaderScratch scratch;
+    const std::string file = scratch.Write("growing.htm", "<m");
+    FileBytes source(file);
+    ASSERT_TRUE(source.IsOpen());
+    {
+        std::ofstream more(file, std::ios::binary | std::ios::app);
+        more << std::string(100000, ' ') << "ap" << std::string(50000, 'x') << "<MAP";
+    }
+    const std::int64_t lastStart = 2 + 100000 + 2 + 50000;
+    EXPECT_EQ(text_match::Search(source, text_match::Pattern("<MAP"), 0), (TextMatch{0, 100003}));
+    EXPECT_EQ(text_match::Search(source, text_match::Pattern("<MAP"), 1), (TextMatch{lastStart, lastStart + 3}));
+}
+
+// A FIFO is not opened for searching: opening it would wait for a writer.
+TEST(SearchFile, FifoIsNotSearched) {
+    ReaderScratch scratch;
+    const std::string fifo = (scratch.Folder() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(FindTextInFile(fifo, "<", 0), TextMatch{});
+    FileBytes source(fifo);
+    EXPECT_FALSE(source.IsOpen());
+    EXPECT_EQ(source.Error(), fifo + ": not a regular file");
 }
 
 // The file is opened for reading only: a file its reader may not write is still
