@@ -208,6 +208,13 @@ private:
     }
 
     std::size_t ScanInTwoStages(const char* data, std::size_t steps) const {
+        return filter_.first.orMask == 0 ? TwoStages<false>(data, steps) : TwoStages<true>(data, steps);
+    }
+
+    // The first stage looks at 64 bytes at once while two steps remain, since in
+    // most text it finds nothing; a first byte that is no letter needs no OR.
+    template <bool kFirstIsLetter>
+    std::size_t TwoStages(const char* data, std::size_t steps) const {
         const VectorFilter& v = vectors_;
         const __m128i firstOr = _mm_set1_epi8(static_cast<char>(filter_.first.orMask));
         const __m128i firstValue = _mm_set1_epi8(static_cast<char>(filter_.first.value));
@@ -215,10 +222,21 @@ private:
         const __m128i lone = filter_.hasLone ? _mm_set1_epi8(static_cast<char>(filter_.lone)) : firstValue;
         const auto candidates = [&](const char* at) {
             const __m128i bytes = VectorFilter::Load(at);
-            return _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(bytes, firstOr), firstValue), _mm_cmpeq_epi8(bytes, lone));
+            const __m128i first = _mm_cmpeq_epi8(kFirstIsLetter ? _mm_or_si128(bytes, firstOr) : bytes, firstValue);
+            return _mm_or_si128(first, _mm_cmpeq_epi8(bytes, lone));
         };
         for (std::size_t k = 0; k < steps; ++k, data += 32) {
-            if (_mm_movemask_epi8(_mm_or_si128(candidates(data), candidates(data + 16))) == 0) continue;
+            if (k + 1 < steps) {
+                const __m128i any = _mm_or_si128(_mm_or_si128(candidates(data), candidates(data + 16)),
+                                                 _mm_or_si128(candidates(data + 32), candidates(data + 48)));
+                if (_mm_movemask_epi8(any) == 0) {
+                    ++k;
+                    data += 32;
+                    continue;
+                }
+            } else if (_mm_movemask_epi8(_mm_or_si128(candidates(data), candidates(data + 16))) == 0) {
+                continue;
+            }
             const unsigned m = v.Stops(data) | (v.Stops(data + 16) << 16);
             if (m != 0) return 32 * k + static_cast<std::size_t>(__builtin_ctz(m));
         }
