@@ -12,50 +12,16 @@
 #include "editing/hit_testing.h"
 #include "editing/tool_controller.h"
 #include "editing/tool_test_support.h"
+#include "support/tool_invariants.h"
 
 namespace quorvel {
 namespace {
 
+using testing::ExpectModelInvariants;
 using testing::FakeWindow;
-using testing::MakeCircle;
-using testing::MakePolygon;
-using testing::MakeRect;
+using testing::FillMixedMap;
+using testing::HotSpotsHeld;
 using testing::RecordingSurface;
-
-void FillMixedMap(MapDocument& doc) {
-    doc.AppendHotSpot(MakeRect(10, 10, 90, 60, "r1"));
-    doc.AppendHotSpot(MakeRect(120, 80, 60, 30, "r2"));  // swapped corners
-    doc.AppendHotSpot(MakeCircle(150, 150, 170, 150, "c1"));
-    doc.AppendHotSpot(MakeCircle(40, 200, 43, 204));
-    doc.AppendHotSpot(MakePolygon({{20, 100}, {100, 100}, {60, 160}}, "p1"));
-    doc.AppendHotSpot(MakePolygon({{150, 20}, {220, 20}, {220, 90}, {150, 90}, {185, 55}}, "p2"));
-    doc.AppendHotSpot(MakePolygon({{100, 100}, {200, 200}, {200, 100}, {100, 200}}));  // self-crossing
-    doc.AppendHotSpot(MakeRect(0, 0, 240, 240, "back"));
-    doc.SelectedHotSpot = kNoSelection;
-    doc.MapOpen = true;
-}
-
-// The HotSpots the map holds, counting one taken out by a gesture in progress.
-int HotSpotsHeld(const MapDocument& doc, const EditingState& st) {
-    int n = doc.LastHotSpot() + 1;
-    if (st.MovingWhole && st.Lifted) ++n;
-    if (st.AddPointsEditOpen()) ++n;
-    return n;
-}
-
-void ExpectModelInvariants(const MapDocument& doc, const std::string& where) {
-    ASSERT_LE(doc.LastHotSpot(), kMaxHotSpots - 1) << where;
-    ASSERT_TRUE(doc.HasSelection() || doc.SelectedHotSpot == kNoSelection) << where;
-    for (int i = 0; i <= doc.LastHotSpot(); ++i) {
-        const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(i)];
-        ASSERT_GE(h.Coords.size(), 4u) << where << " HotSpot " << i;
-        if (h.Kind != HotSpotKind::Polygon) continue;
-        ASSERT_EQ(h.LastCoord % 2, 1) << where << " HotSpot " << i;
-        ASSERT_LT(static_cast<std::size_t>(h.LastCoord), h.Coords.size()) << where << " HotSpot " << i;
-        ASSERT_GE(PolygonPointCount(h), 3) << where << " HotSpot " << i;
-        ASSERT_LE(PolygonPointCount(h), kMaxPolygonPoints) << where << " HotSpot " << i;
-    }
-}
 
 class Monkey {
 public:

@@ -86,6 +86,15 @@ inline void WhenModalOpens(std::function<void(QWidget*)> steps) {
     timer->start(10);
 }
 
+// Keeps the current directory of the test process as it was.
+class CurrentDirectoryGuard {
+public:
+    ~CurrentDirectoryGuard() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_ = QDir::currentPath();
+};
+
 // The main window with a Save Map the test decides about: without a decision
 // it is the window's own.
 class TestWindow : public TQuorvel {
@@ -103,8 +112,12 @@ public:
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // Each test runs in a folder of its own, where the window reads urls.lst at
+    // its first activation and writes it when it closes.
     void SetUp() override {
         ASSERT_TRUE(pictures.isValid());
+        ASSERT_TRUE(workFolder.isValid());
+        ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         window = std::make_unique<TestWindow>(std::move(scripted));
@@ -161,6 +174,8 @@ protected:
     const MainMenuItems& M() { return window->Menu(); }
 
     QTemporaryDir pictures;
+    QTemporaryDir workFolder;
+    CurrentDirectoryGuard keepCurrentDirectory;  // goes before its folder
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<TestWindow> window;
 };

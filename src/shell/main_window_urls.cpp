@@ -1,0 +1,61 @@
+// The main window's URL fields and the URL List: every change of a field's text
+// is the document's data at once, the two buttons pick a URL from the list, and
+// the list is read from urls.lst at the first activation and written back when
+// the window closes.
+#include <QLineEdit>
+
+#include "shell/main_window.h"
+#include "shell/url_field.h"
+#include "shell/url_list_dialog.h"
+#include "shell/url_list_prompts.h"
+
+namespace quorvel {
+namespace {
+
+// The URL List buttons: the dialog starts from the field's URL, and after OK
+// the field gets the chosen one (its change handler stores it).
+void ChooseUrlInto(TURLDlg& dialog, QLineEdit* field) {
+    if (const std::optional<std::string> url = dialog.ChooseUrl(UrlFieldBytes(field))) SetUrlFieldText(field, *url);
+}
+
+}  // namespace
+
+void TQuorvel::CreateUrlListDialog() { urlDlg_ = new TURLDlg(this); }
+
+// Also when the program sets the text; the reset that closes a map clears
+// MapModified again after emptying the field.
+void TQuorvel::Edit2Change() {
+    doc_.DefaultURL = LimitText(UrlFieldBytes(controls_.Edit2));
+    doc_.MapModified = true;
+}
+
+// With nothing selected the field is only being emptied, and stores nothing.
+void TQuorvel::Edit3Change() {
+    if (!doc_.HasSelection()) return;
+    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.Edit3));  // its first 255 characters
+    doc_.MapModified = true;
+}
+
+void TQuorvel::BitBtn13Click() { ChooseUrlInto(*urlDlg_, controls_.Edit2); }
+
+void TQuorvel::BitBtn14Click() { ChooseUrlInto(*urlDlg_, controls_.Edit3); }
+
+// The current directory is where the start-up Open Image dialog left it; the
+// path found here stays the list's for the whole run.
+void TQuorvel::LoadUrlList() {
+    const UrlListRead read = urlList_.LoadFromCurrentDirectory();
+    if (!read.ok()) ReportUrlListReadError(this, read.error);
+    urlDlg_->SetEntries(read.entries);
+}
+
+// A window closed before its first activation never read a list, and writing
+// one then would replace a urls.lst this run never saw: nothing is written.
+// A list that cannot be written is reported, and the user decides whether the
+// program closes without it.
+bool TQuorvel::SaveUrlList() {
+    if (urlList_.UrlListPath().isEmpty()) return true;
+    const QString error = urlList_.Save(urlDlg_->Entries());
+    return error.isEmpty() || ConfirmCloseWithoutUrlList(this, error);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+// The main window as the mouse tools see it: repainting, the return to the
+// Move/Edit tool, the HotSpot URL field (Edit3) and the error box that tells
+// why a gesture was refused.
+#pragma once
+
+#include <string>
+
+#include "editing/tool_host.h"
+
+namespace quorvel {
+
+class TQuorvel;
+
+class WindowToolHost final : public ToolHost {
+public:
+    explicit WindowToolHost(TQuorvel& window) : window_(window) {}
+
+    void RebuildBuffer() override;
+    void ReturnToMoveEditTool() override;
+    void SetHotSpotUrlText(const std::string& text) override;
+    void EnableHotSpotUrlField() override;
+    void FocusHotSpotUrlField() override;
+    void ShowLimitMessage(const std::string& text) override;
+
+private:
+    TQuorvel& window_;
+};
+
+}  // namespace quorvel

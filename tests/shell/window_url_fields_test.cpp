@@ -1,0 +1,276 @@
+// The URL fields and the URL list through the real window: typing into the
+// fields, selecting HotSpots with the mouse, the URL List buttons with the real
+// dialog, and urls.lst read at the first activation and written at the close.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "map_window_fixture.h"
+#include "shell/url_list_dialog.h"
+#include "support/modal_script.h"
+
+namespace quorvel::testsupport {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::MakePolygon;
+using testing::MakeRect;
+using testing::ModalScript;
+
+std::optional<std::string> ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+class UrlFieldsTest : public MapWindowTest {
+protected:
+    // urls.lst in the folder where the window starts.
+    QString UrlsLst() const { return QDir::current().absoluteFilePath("urls.lst"); }
+
+    // Key by key; a character beyond ASCII comes as the key event of a
+    // keyboard that has it.
+    void Type(QLineEdit* field, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClicks(field, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+};
+
+// ---- The fields ----
+
+TEST_F(UrlFieldsTest, TheDefaultUrlIsStoredAndMarksTheMapAtTheFirstKeystroke) {
+    StartWith({});
+    ASSERT_FALSE(Doc().MapModified);
+    QTest::mouseClick(C().Edit2, Qt::LeftButton);
+    Type(C().Edit2, "i");
+    EXPECT_TRUE(Doc().MapModified);
+    EXPECT_EQ(Doc().DefaultURL, "i");
+    Type(C().Edit2, "ndex.htm");
+    EXPECT_EQ(Doc().DefaultURL, "index.htm");
+}
+
+TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {
+    StartWith({MakeRect(10, 10, 60, 40), MakeRect(100, 100, 150, 150, "other.htm")});
+    Mouse().Click({30, 25});  // selects HotSpot 0; its field takes the keyboard
+    ASSERT_EQ(Selected(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), C().Edit3);
+    ASSERT_FALSE(Doc().MapModified);
+    std::string typed;
+    for (const char c : std::string("a.htm")) {
+        Type(C().Edit3, QString(QChar(c)));
+        typed += c;
+        EXPECT_EQ(Doc().URL(0), typed);
+        EXPECT_TRUE(Doc().MapModified);
+    }
+    EXPECT_EQ(Doc().URL(1), "other.htm");
+    // The HotSpot keeps the first 255 characters of a longer text.
+    Type(C().Edit3, QString(300, QChar('x')));
+    EXPECT_EQ(Doc().URL(0), "a.htm" + std::string(250, 'x'));
+}
+
+struct SelectionCase {
+    const char* name;
+    const char* url;
+    bool modified;
+};
+
+class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+// Showing the URL in the field stores it back, which marks the map, unless the
+// field's text does not change.
+TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
+    StartWith({MakeRect(10, 10, 60, 40, GetParam().url)});
+    Mouse().Click({30, 25});
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(C().Edit3->text(), GetParam().url);
+    EXPECT_EQ(Doc().URL(0), GetParam().url);
+    EXPECT_EQ(Doc().MapModified, GetParam().modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, SelectionMarksTest,
+                         ::testing::Values(SelectionCase{"WithAUrl", "x.htm", true},
+                                           SelectionCase{"WithoutAUrl", "", false}),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UrlFieldsTest, WithNothingSelectedTheFieldIsEmptyDisabledAndStoresNothing) {
+    const HotSpot triangle = MakePolygon({{100, 100}, {160, 100}, {130, 150}}, "t.htm");
+    const HotSpot rect = MakeRect(10, 10, 60, 40, "r.htm");
+    StartWith({rect, triangle});
+    Mouse().Click({130, 120});
+    ASSERT_EQ(Selected(), 1);
+    Choose(Tool::RemovePoints);
+    Mouse().Click({130, 149});  // a vertex of the triangle: it goes
+    ASSERT_EQ(Doc().HotSpots, (std::vector<HotSpot>{rect}));
+    RunIdlePeriod();
+    EXPECT_TRUE(C().Edit3->text().isEmpty());
+    EXPECT_FALSE(C().Edit3->isEnabled());
+    EXPECT_FALSE(C().BitBtn14->isEnabled());
+
+    Type(C().Edit3, "typed");
+    window->SetHotSpotUrlText("set.htm");  // as the program would
+    EXPECT_EQ(Doc().HotSpots, (std::vector<HotSpot>{rect}));
+}
+
+// A URL that is not UTF-8 is shown as Latin-1 and stored back as it was when
+// its HotSpot is selected; what the user types is stored in UTF-8.
+TEST_F(UrlFieldsTest, AUrlKeepsItsBytesUntilTheUserChangesIt) {
+    const std::string latin1 = "caf\xe9.htm";
+    StartWith({MakeRect(10, 10, 60, 40, latin1)});
+    Mouse().Click({30, 25});
+    EXPECT_EQ(C().Edit3->text(), QString::fromUtf8("caf\xc3\xa9.htm"));
+    EXPECT_EQ(Doc().URL(0), latin1);
+    Type(C().Edit3, QString::fromUtf8("\xc3\xa9"));
+    EXPECT_EQ(Doc().URL(0), "caf\xc3\xa9.htm\xc3\xa9");
+}
+
+// ---- The URL List buttons ----
+
+TEST_F(UrlFieldsTest, TheUrlListButtonsPutTheChosenUrlIntoTheirFields) {
+    WriteBytes(UrlsLst(), "a.htm\r\nb.htm\r\n");
+    StartWith({MakeRect(10, 10, 60, 40)});
+    Type(C().Edit2, "typed.htm");
+
+    ModalScript script;
+    script.On<TURLDlg>("URL List for the Default URL", [](TURLDlg* dlg) {
+        EXPECT_EQ(dlg->Edit1()->text(), "typed.htm");  // starts from the field
+        testing::ClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "b.htm"));
+        EXPECT_EQ(dlg->Edit1()->text(), "b.htm");
+        dlg->OKBtn()->click();
+    });
+    script.On<TURLDlg>("URL List, cancelled", [](TURLDlg* dlg) {
+        EXPECT_EQ(dlg->Edit1()->text(), "b.htm");
+        testing::ClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "a.htm"));
+        dlg->CancelBtn()->click();
+    });
+    script.On<TURLDlg>("URL List for the HotSpot URL", [](TURLDlg* dlg) {
+        EXPECT_EQ(dlg->Edit1()->text(), "");
+        testing::DoubleClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "a.htm"));
+    });
+
+    Doc().MapModified = false;
+    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
+    EXPECT_EQ(C().Edit2->text(), "b.htm");
+    EXPECT_EQ(Doc().DefaultURL, "b.htm");
+    EXPECT_TRUE(Doc().MapModified);
+    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
+    EXPECT_EQ(Doc().DefaultURL, "b.htm");
+
+    Mouse().Click({30, 25});
+    RunIdlePeriod();  // enables the HotSpot URL's button
+    QTest::mouseClick(C().BitBtn14, Qt::LeftButton);
+    EXPECT_EQ(Doc().URL(0), "a.htm");
+    EXPECT_EQ(C().Edit3->text(), "a.htm");
+    EXPECT_EQ(Doc().DefaultURL, "b.htm");
+    EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_TRUE(script.Failures().empty()) << script.Report();
+}
+
+// ---- urls.lst ----
+
+struct ListFileCase {
+    const char* name;
+    std::optional<std::string> atStart;  // none: no urls.lst
+    UrlList entries;
+    std::string atClose;
+};
+
+class ListFileTest : public UrlFieldsTest, public ::testing::WithParamInterface<ListFileCase> {};
+
+// The list is read from the folder the window starts in and written back there
+// at the close, wherever the current directory has gone meanwhile.
+TEST_P(ListFileTest, ReadAtTheFirstActivationAndWrittenBackAtTheClose) {
+    const ListFileCase& c = GetParam();
+    const QString path = UrlsLst();
+    if (c.atStart) WriteBytes(path, *c.atStart);
+    Start();
+    EXPECT_EQ(window->URLDlg()->Entries(), c.entries);
+    EXPECT_EQ(window->UrlListFile().UrlListPath(), path);
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ReadBytes(path), c.atClose);
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("urls.lst")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ListFileTest,
+    ::testing::Values(ListFileCase{"CrLfLinesByteForByte", "one\r\n\r\nthree\r\n", {"one", "", "three"},
+                                   "one\r\n\r\nthree\r\n"},
+                      ListFileCase{"LfLinesWrittenWithCrLf", "one\n\nthree\n", {"one", "", "three"},
+                                   "one\r\n\r\nthree\r\n"},
+                      ListFileCase{"NoFileGivesAnEmptyOne", std::nullopt, {}, ""}),
+    [](const ::testing::TestParamInfo<ListFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UrlFieldsTest, AnEntryAddedInTheDialogIsWrittenAtTheCloseEvenAfterCancel) {
+    WriteBytes(UrlsLst(), "one\r\n");
+    StartWith({});
+    ModalScript script;
+    script.On<TURLDlg>("URL List", [](TURLDlg* dlg) {
+        dlg->Edit1()->selectAll();
+        QTest::keyClicks(dlg->Edit1(), "new.htm");
+        QTest::mouseClick(dlg->BitBtn1(), Qt::LeftButton);  // Add
+        dlg->CancelBtn()->click();
+    });
+    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
+    EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_TRUE(C().Edit2->text().isEmpty());  // Cancel: the field keeps its text
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ReadBytes(UrlsLst()), "one\r\nnew.htm\r\n");
+}
+
+TEST_F(UrlFieldsTest, AListThatCannotBeWrittenAsksAndNoKeepsTheWindowOpen) {
+    WriteBytes(UrlsLst(), "keep.htm\r\n");
+    Start();
+    ASSERT_TRUE(QFile::remove(UrlsLst()));
+    ASSERT_TRUE(QDir().mkdir(UrlsLst()));  // a folder stands in the file's place
+
+    std::string question;
+    ModalScript script;
+    script.Answer(QMessageBox::No, &question);
+    script.Answer(QMessageBox::Yes);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_THAT(question, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
+    EXPECT_EQ(window->URLDlg()->Entries(), (UrlList{"keep.htm"}));  // the list is not lost
+
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_TRUE(script.Failures().empty()) << script.Report();
+}
+
+TEST_F(UrlFieldsTest, AListThatCannotBeReadIsReportedAndStartsEmpty) {
+    ASSERT_TRUE(QDir().mkdir(UrlsLst()));
+    std::string message;
+    ModalScript script;
+    script.Answer(QMessageBox::Ok, &message);
+    // The message comes right after the start-up Open Image dialog (cancelled).
+    prompts->pictureChoices.push_back(std::nullopt);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.AllStepsRan(); })) << script.Report();
+    EXPECT_EQ(prompts->pictureDialogs, 1);
+    EXPECT_THAT(message, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
+    EXPECT_TRUE(window->URLDlg()->Entries().empty());
+}
+
+}  // namespace
+}  // namespace quorvel::testsupport
