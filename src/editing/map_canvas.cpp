@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "editing/canvas_pens.h"
 #include "editing/hotspot_shapes.h"
@@ -17,6 +18,21 @@ std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points) {
     result.reserve(points.size());
     for (const CanvasPoint& p : points) result.push_back(ToQPoint(p));
     return result;
+}
+
+// Makes `target` a copy of `source`'s pixels. A buffer of the same size that
+// nothing else shares is overwritten where it is: a fresh one of a large
+// picture costs a page fault per 4 KB, several times the copy itself, and for
+// a moment it would be one picture more in memory.
+void CopyPixelsInto(const QImage& source, QImage& target) {
+    const bool reusable = !target.isNull() && target.isDetached() && target.size() == source.size() &&
+                          target.format() == source.format() && target.bytesPerLine() == source.bytesPerLine();
+    if (!reusable) {
+        target = QImage();  // the old buffer goes before the new one is made
+        target = source.copy();
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
 }
 
 }  // namespace
@@ -41,11 +57,9 @@ void MapCanvas::SetPicture(const QImage& picture) {
 QColor MapCanvas::HighlightBrushColour() const { return palette().color(QPalette::Button); }
 
 void MapCanvas::RebuildBuffer() {
-    gbuffer_ = image_.copy();
+    CopyPixelsInto(image_, gbuffer_);  // no picture: no buffer
     if (!gbuffer_.isNull()) {
-        QPainter painter(&gbuffer_);
-        UseBufferPen(painter);
-        for (const HotSpot& hotSpot : doc_.HotSpots) DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline);
+        for (const HotSpot& hotSpot : doc_.HotSpots) outlines_.DrawOutline(gbuffer_, hotSpot);
     }
     PaintBoxPaint();
     repaint();
@@ -56,7 +70,7 @@ void MapCanvas::PaintBoxPaint() {
         shown_ = QImage();
         return;
     }
-    shown_ = gbuffer_.copy();
+    CopyPixelsInto(gbuffer_, shown_);
     if (doc_.HasSelection()) DrawHighlight();
 }
 
