@@ -1,9 +1,20 @@
 #!/usr/bin/env python3
-"""Prints one line per figure, "ratio NAME VALUE aim AIM", from Google Benchmark
-JSON reports: VALUE is the median time of "<figure>/op" over that of
-"<figure>/limit", both from the same run."""
+"""Prints one line per figure from Google Benchmark JSON reports:
+"ratio NAME VALUE aim AIM", where VALUE is the median time of "<figure>/op"
+over that of "<figure>/limit", both from the same run, and
+"memory NAME VALUE aim AIM" for a benchmark "<figure>/memory", where VALUE is
+the median of its counter "copies" (peak memory in copies of the picture)."""
 import json
+import re
 import sys
+
+# What Google Benchmark appends to a name for the options of a run
+# ("/iterations:10", "/manual_time", ...); the figure's name is what is left.
+RUN_OPTIONS = re.compile(r"(/(iterations|repeats|threads|min_time|min_warmup_time):[^/]+|/(manual_time|real_time|process_time))+$")
+
+
+def figure_part(run_name):
+    return RUN_OPTIONS.sub("", run_name)
 
 
 def medians(report):
@@ -11,7 +22,7 @@ def medians(report):
     for b in report.get("benchmarks", []):
         if b.get("aggregate_name") != "median":
             continue
-        out[b["run_name"]] = b
+        out[figure_part(b["run_name"])] = b
     return out
 
 
@@ -21,6 +32,9 @@ def main(paths):
         with open(path) as f:
             m = medians(json.load(f))
         for name, op in m.items():
+            if name.endswith("/memory"):
+                lines.append(f"memory {name[: -len('/memory')]} {op['copies']:.2f} aim {op.get('aim', 0):g}")
+                continue
             if not name.endswith("/op"):
                 continue
             figure = name[: -len("/op")]

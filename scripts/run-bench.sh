@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a release build, runs each program with repetitions,
-# and ends with one "ratio NAME VALUE aim AIM" line per figure.
+# and ends with one "ratio NAME VALUE aim AIM" (or "memory NAME VALUE aim AIM")
+# line per figure. The build folder is build-bench unless given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-bench
+build=${1:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 reports=()
