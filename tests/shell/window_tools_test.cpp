@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editing/map_canvas.h"
+#include "editing/tool_context.h"
 #include "map_window_fixture.h"
 #include "support/tool_invariants.h"
 
@@ -240,6 +241,42 @@ TEST_F(WindowToolsTest, ARectanglesRubberBandIsDrawnWhileTheButtonIsHeld) {
     m.Release({60, 50});
     EXPECT_EQ(Doc().HotSpots, (std::vector<HotSpot>{MakeRect(20, 20, 60, 50)}));
     ExpectNoStrokeLeft();
+}
+
+// ---- The window's commands and the tools ----
+
+// A command that works on the whole table first puts back the polygon that an
+// Add Points edit took out, unchanged, and no rubber band follows the mouse
+// afterwards.
+TEST_F(WindowToolsTest, AnEditCommandDuringAddPointsPutsThePolygonBackFirst) {
+    const HotSpot rect = MakeRect(10, 10, 60, 40, "r.htm");
+    StartWith({rect, kTriangle});
+    const PaintBoxMouse m = Mouse();
+    m.Click({30, 25});
+    QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);  // Copy
+    Choose(Tool::AddPoints);
+    m.MoveTo({130, 120});
+    m.Click({130, 120});  // reopens the triangle
+    m.MoveTo({200, 200});
+    m.Click({200, 200});
+    ASSERT_EQ(Doc().LastHotSpot(), 0);
+
+    QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);  // Paste
+    EXPECT_EQ(Shapes(Doc().HotSpots), Shapes({rect, rect, kTriangle}));
+    EXPECT_EQ(Selected(), 0);
+    m.MoveTo({150, 220});
+    ExpectNoStrokeLeft();
+}
+
+// The tools tell why they refuse a gesture in the window's error box.
+TEST_F(WindowToolsTest, ARectangleBeyondTheTablesLimitIsRefusedWithAMessage) {
+    StartWith({});
+    Doc().HotSpots.assign(static_cast<std::size_t>(kMaxHotSpots), MakeRect(1, 1, 2, 2));
+    Choose(Tool::Rectangle);
+    Mouse().Drag({10, 10}, {50, 40});
+    EXPECT_EQ(Doc().LastHotSpot(), kMaxHotSpots - 1);
+    EXPECT_FALSE(Doc().MapModified);
+    EXPECT_EQ(prompts->errors, (std::vector<QString>{QString::fromStdString(TooManyHotSpotsMessage())}));
 }
 
 // ---- Random gestures ----

@@ -92,6 +92,8 @@ struct SelectionCase {
     bool modified;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInterface<SelectionCase> {};
 
 // Showing the URL in the field stores it back, which marks the map, unless the
@@ -191,6 +193,8 @@ struct ListFileCase {
     UrlList entries;
     std::string atClose;
 };
+
+void PrintTo(const ListFileCase& c, std::ostream* os) { *os << c.name; }
 
 class ListFileTest : public UrlFieldsTest, public ::testing::WithParamInterface<ListFileCase> {};
 
