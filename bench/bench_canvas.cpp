@@ -3,8 +3,10 @@
 // draw the new one by exclusive or, then repaint the changed part).
 //
 // Figures:
-//   rebuild_4000x3000_1000       RebuildBuffer against one plain copy of the
-//                                picture's pixels.
+//   rebuild_4000x3000_1000       RebuildBuffer of a new map against one plain
+//                                copy of the picture's pixels.
+//   rebuild_edit_4000x3000_1000  RebuildBuffer after one HotSpot moved, against
+//                                the same copy.
 //   feedback_step_<gesture>      one step on the large picture against a full
 //                                RebuildBuffer of it.
 //   feedback_step_growth_<g.>    one step on the large picture against the same
@@ -31,6 +33,9 @@ constexpr int kHotSpots = 1000;
 // shown image from the buffer (a second copy); the outlines of a thousand
 // HotSpots and the repaint of the visible part may cost one copy more.
 constexpr double kRebuildAim = 3;
+// After an edit only the shown image needs a full copy; the buffer changes
+// where the edited HotSpot was and is.
+constexpr double kEditAim = 1.5;
 // A step touches only its strokes' bounding boxes (here at most 300 x 200
 // pixels, half a percent of the large picture) and repaints only those; it must
 // stay within a fiftieth of the full recomposition it replaces.
@@ -46,14 +51,39 @@ const QImage& PictureOf(QSize size) {
 
 // ---- RebuildBuffer against a plain copy ----
 
+// A full recomposition: every iteration the map is another one of as many
+// HotSpots (as after Open Map), so nothing drawn before can be kept.
 void Rebuild(benchmark::State& state, double aim) {
-    CanvasScene scene(PictureOf(kLarge), MixedMap(kHotSpots, kLarge));
-    scene.Doc().SelectedHotSpot = 0;  // as after a gesture: the highlight is drawn too
+    const std::vector<HotSpot> maps[2] = {MixedMap(kHotSpots, kLarge, 1), MixedMap(kHotSpots, kLarge, 2)};
+    CanvasScene scene(PictureOf(kLarge), maps[0]);
+    std::int64_t round = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        scene.Doc().HotSpots = maps[++round % 2];
+        scene.Doc().SelectedHotSpot = 0;  // as after a gesture: the highlight is drawn too
+        state.ResumeTiming();
         scene.Canvas().RebuildBuffer();
         benchmark::DoNotOptimize(scene.Canvas().ShownImage().constBits());
     }
     if (aim > 0) state.counters["aim"] = aim;
+}
+
+// The rebuild after an edit: one HotSpot of the map moved a few pixels, as a
+// drag of the Move/Edit tool leaves it, with that HotSpot selected.
+void RebuildAfterEdit(benchmark::State& state) {
+    CanvasScene scene(PictureOf(kLarge), MixedMap(kHotSpots, kLarge));
+    const int moved = kHotSpots / 2;
+    scene.Doc().SelectedHotSpot = static_cast<std::uint16_t>(moved);
+    std::int64_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int step = (++round % 2 == 0) ? 7 : -7;
+        for (std::int16_t& v : scene.Doc().HotSpots[moved].Coords) v = static_cast<std::int16_t>(v + step);
+        state.ResumeTiming();
+        scene.Canvas().RebuildBuffer();
+        benchmark::DoNotOptimize(scene.Canvas().ShownImage().constBits());
+    }
+    state.counters["aim"] = kEditAim;
 }
 
 void RebuildOp(benchmark::State& state) { Rebuild(state, kRebuildAim); }
@@ -167,6 +197,8 @@ void RegisterFeedbackFigures() {
 
 BENCHMARK(RebuildOp)->Name("rebuild_4000x3000_1000/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyPictureLimit)->Name("rebuild_4000x3000_1000/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildAfterEdit)->Name("rebuild_edit_4000x3000_1000/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPictureLimit)->Name("rebuild_edit_4000x3000_1000/limit")->Unit(benchmark::kMillisecond);
 
 // Registered before main runs, like the BENCHMARK macros above.
 const bool feedbackFiguresRegistered = (RegisterFeedbackFigures(), true);

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cstring>
 
 #include "editing/canvas_pens.h"
 #include "editing/hotspot_shapes.h"
@@ -20,21 +19,6 @@ std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points) {
     return result;
 }
 
-// Makes `target` a copy of `source`'s pixels. A buffer of the same size that
-// nothing else shares is overwritten where it is: a fresh one of a large
-// picture costs a page fault per 4 KB, several times the copy itself, and for
-// a moment it would be one picture more in memory.
-void CopyPixelsInto(const QImage& source, QImage& target) {
-    const bool reusable = !target.isNull() && target.isDetached() && target.size() == source.size() &&
-                          target.format() == source.format() && target.bytesPerLine() == source.bytesPerLine();
-    if (!reusable) {
-        target = QImage();  // the old buffer goes before the new one is made
-        target = source.copy();
-        return;
-    }
-    std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
-}
-
 }  // namespace
 
 MapCanvas::MapCanvas(const MapDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
@@ -49,6 +33,7 @@ MapCanvas::MapCanvas(const MapDocument& doc, QWidget* parent) : QWidget(parent),
 void MapCanvas::SetPicture(const QImage& picture) {
     image_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     gbuffer_ = image_;
+    composer_.Forget();  // the buffer holds the bare picture now
     shown_ = QImage();
     // The paint box takes the picture's height, then its width.
     resize(image_.size());
@@ -57,10 +42,7 @@ void MapCanvas::SetPicture(const QImage& picture) {
 QColor MapCanvas::HighlightBrushColour() const { return palette().color(QPalette::Button); }
 
 void MapCanvas::RebuildBuffer() {
-    CopyPixelsInto(image_, gbuffer_);  // no picture: no buffer
-    if (!gbuffer_.isNull()) {
-        for (const HotSpot& hotSpot : doc_.HotSpots) outlines_.DrawOutline(gbuffer_, hotSpot);
-    }
+    composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
     PaintBoxPaint();
     repaint();
 }

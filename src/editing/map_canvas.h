@@ -15,7 +15,7 @@
 
 #include "editing/feedback_surface.h"
 #include "editing/map_model.h"
-#include "editing/outline_stamp.h"
+#include "editing/buffer_composer.h"
 
 namespace quorvel {
 
@@ -76,7 +76,7 @@ private:
     QImage image_;    // the picture as loaded
     QImage gbuffer_;  // the picture with every outline
     QImage shown_;    // what the widget shows; null while there is no picture
-    OutlineStamp outlines_;  // draws the buffer's outlines
+    BufferComposer composer_;  // keeps gbuffer_ up to date
 };
 
 }  // namespace quorvel

@@ -68,14 +68,15 @@ void ApplyPenAndClear(quint32* stamp, quint32* pixels, int count, quint32 pen) {
 
 }  // namespace
 
-void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot) {
+void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRect& clip) {
     if (buffer.format() != QImage::Format_RGB32) {
         QPainter painter(&buffer);
         UseBufferPen(painter);
+        painter.setClipRect(clip);
         DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline);
         return;
     }
-    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(buffer.rect());
+    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip & buffer.rect());
     if (area.isEmpty()) return;
     if (stamp_.isNull()) {
         // Premultiplied ARGB, whose transparent pixel is all zero bits (an

@@ -19,10 +19,11 @@ namespace quorvel {
 
 class OutlineStamp {
 public:
-    // Draws the HotSpot's outline (as DrawHotSpotShape with ShapeFill::Outline)
-    // on `buffer`. A buffer that is not Format_RGB32 is drawn on by a painter
-    // with the buffer pen instead, which gives the same pixels.
-    void DrawOutline(QImage& buffer, const HotSpot& hotSpot);
+    // Draws the part within `clip` of the HotSpot's outline (as DrawHotSpotShape
+    // with ShapeFill::Outline) on `buffer`. A buffer that is not Format_RGB32 is
+    // drawn on by a painter with the buffer pen instead, which gives the same
+    // pixels.
+    void DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRect& clip);
 
 private:
     // Rasterises the outline, clipped to `tile` of the buffer, into the top

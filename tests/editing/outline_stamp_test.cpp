@@ -71,7 +71,7 @@ QImage PaintedWithBufferPen(QImage picture, const std::vector<HotSpot>& shapes) 
 
 QImage Stamped(QImage picture, const std::vector<HotSpot>& shapes) {
     OutlineStamp stamp;
-    for (const HotSpot& h : shapes) stamp.DrawOutline(picture, h);
+    for (const HotSpot& h : shapes) stamp.DrawOutline(picture, h, picture.rect());
     return picture;
 }
 
