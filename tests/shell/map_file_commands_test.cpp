@@ -25,24 +25,26 @@
 #include "shell/open_map_dialog.h"
 #include "shell/save_map_dialog.h"
 #include "support/example_map.h"
+#include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
 namespace quorvel {
 namespace {
 
+using testing::CancelMapList;
 using testing::ClickItem;
+using testing::Describe;
+using testing::ExpectScriptDone;
 using testing::FindItem;
 using testing::ModalScript;
-
-std::string ReadBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testing::NewMapName;
+using testing::OpenFile;
+using testing::PickMap;
+using testing::ReadBytes;
+using testing::SaveAs;
+using testing::TypeButton;
+using testing::TypeIntoOpenDialog;
+using testing::WriteBytes;
 
 // The main window as the commands see it. The question about unsaved changes
 // answers from a script and resets as the window does; every call is logged.
@@ -119,35 +121,8 @@ private:
     MapDocument& doc_;
 };
 
-QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
-
 bool Contains(const std::vector<std::string>& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
-}
-
-// Typing goes to the file name box as the user's focus is there; a box without
-// the focus would take the name of a file still selected in the list back.
-void TypeIntoOpenDialog(OpenMapDialog* d, const QString& name) {
-    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// HotSpots compared by what the formats carry: kind, URL, the values in use.
-std::string Describe(const MapDocument& doc) {
-    std::string text;
-    for (const HotSpot& h : doc.HotSpots) {
-        text += std::string(1, static_cast<char>(h.Kind)) + " " + h.URL;
-        const std::size_t count = h.Kind == HotSpotKind::Polygon ? static_cast<std::size_t>(h.LastCoord + 1) : 4;
-        for (std::size_t i = 0; i < count; ++i) text += " " + std::to_string(h.Value(i));
-        text += "\n";
-    }
-    return text;
 }
 
 class MapFileCommandsTest : public ::testing::Test {
@@ -179,46 +154,6 @@ protected:
         doc.MapFileName = StdPath(file);
         doc.MapType = type;
         doc.MapName = mapName;
-    }
-
-    void ExpectScriptDone(const ModalScript& script) {
-        EXPECT_TRUE(script.AllStepsRan()) << script.Report();
-        EXPECT_TRUE(script.Failures().empty()) << script.Report();
-    }
-
-    // Save dialog steps: the name typed, the type chosen, OK pressed.
-    static void SaveAs(ModalScript& script, const QString& name, int typeIndex) {
-        script.On<TSaveMapDlg>("save dialog", [name, typeIndex](TSaveMapDlg* d) {
-            QTest::mouseClick(TypeButton(d, typeIndex), Qt::LeftButton);
-            d->Edit1->selectAll();
-            QTest::keyClicks(d->Edit1, name);
-            d->OKBtn->click();
-        });
-    }
-    static void NewMapName(ModalScript& script, const QString& name) {
-        script.On<TMapListDlg>("map list", [name](TMapListDlg* d) {
-            QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
-            QTest::keyClicks(d->Edit1, name);
-            d->OKBtn->click();
-        });
-    }
-    static void PickMap(ModalScript& script, const QString& name, QStringList* listed = nullptr,
-                        QString* caption = nullptr) {
-        script.On<TMapListDlg>("map list", [=](TMapListDlg* d) {
-            if (listed) {
-                for (int i = 0; i < d->MapList->count(); ++i) *listed << d->MapList->item(i)->text();
-            }
-            if (caption) *caption = d->windowTitle();
-            ClickItem(d->MapList, FindItem(d->MapList, name));
-            d->OKBtn->click();
-        });
-    }
-    static void CancelMapList(ModalScript& script) {
-        script.On<TMapListDlg>("map list", [](TMapListDlg* d) { d->CancelBtn->click(); });
-    }
-    // The Open Map dialog: the file's name typed, Enter pressed.
-    static void OpenFile(ModalScript& script, const QString& name) {
-        script.On<OpenMapDialog>("open dialog", [name](OpenMapDialog* d) { TypeIntoOpenDialog(d, name); });
     }
 
     QTemporaryDir folder;

@@ -1,0 +1,45 @@
+// The main window's map file commands: Open Map, Save Map, Save Map As and the
+// Map Source dialog. The work is MapFileCommands'; the window only finishes
+// a tool's pending edit first, since each of them reads or replaces the whole
+// table.
+#include "mapfiles/map_list_dialog.h"
+#include "mapfiles/source_dialog.h"
+#include "shell/main_window.h"
+#include "shell/save_map_dialog.h"
+#include "shell/window_file_host.h"  // with the commands
+
+namespace quorvel {
+
+void TQuorvel::CreateMapFileDialogs() {
+    mapListDlg_ = new TMapListDlg(this);
+    saveMapDlg_ = new TSaveMapDlg(this);
+    sourceDlg_ = new TSourceDlg(this);
+    fileHost_ = std::make_unique<WindowFileHost>(*this);
+    fileCommands_ = std::make_unique<MapFileCommands>(doc_, *fileHost_, *saveMapDlg_, *mapListDlg_, this);
+}
+
+void TQuorvel::OpenMap1Click() {
+    FinishPendingToolEdit();
+    fileCommands_->OpenMap1Click();
+}
+
+void TQuorvel::SaveMap1Click() {
+    FinishPendingToolEdit();
+    fileCommands_->SaveMap1Click();
+}
+
+void TQuorvel::SaveMapAs1Click() {
+    FinishPendingToolEdit();
+    fileCommands_->SaveMapAs1Click();
+}
+
+// The question about unsaved changes runs it on a Yes; the command that asked
+// has already finished any pending tool edit.
+bool TQuorvel::SaveMap() { return fileCommands_->SaveMap(); }
+
+void TQuorvel::Source1Click() {
+    FinishPendingToolEdit();
+    sourceDlg_->ShowSource(doc_, ImageName());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,54 @@
+// The main window's hints, About box, help commands and the profile setting.
+#include "platform/help_book.h"
+#include "platform/help_viewer.h"
+#include "platform/profile_setting.h"
+#include "shell/about_dialog.h"
+#include "shell/hint_dialog.h"
+#include "shell/main_window.h"
+
+namespace quorvel {
+
+void TQuorvel::CreateHintAndAboutDialogs() {
+    aboutDlg_ = new TAboutDlg(this);
+    hintDlg_ = new THintDlg(this);
+    // Hints stay off until the user turns them on again with Show Hints.
+    connect(hintDlg_, &THintDlg::noMoreHints, this, [this] { ShowHints = false; });
+}
+
+void TQuorvel::PlaceHintsWindow() { hintDlg_->PlaceAtTopLeft(); }
+
+// A profile that cannot be read leaves hints on; the user is told why.
+void TQuorvel::ReadHintsSetting() {
+    const HintsProfileRead read = ::quorvel::ReadHintsSetting();
+    ShowHints = read.showHints;
+    if (!read.error.isEmpty()) prompts_->ShowError(read.error);
+}
+
+// The window closes all the same: the setting is only a convenience, and
+// keeping the editor open for it would leave the user no way out.
+void TQuorvel::WriteHintsSetting() {
+    const QString error = ::quorvel::WriteHintsSetting(ShowHints);
+    if (!error.isEmpty()) prompts_->ShowError(error);
+}
+
+// The hints window comes to the front, but the keyboard stays with the editor:
+// after a rectangle or a circle is drawn the HotSpot URL field has the focus
+// for the URL the user types next, and the return to Move/Edit that follows
+// shows a hint page.
+void TQuorvel::ShowToolHint(int tool) {
+    if (!ShowHints) return;
+    const bool editorActive = isActiveWindow();
+    hintDlg_->ShowPage(tool);
+    if (editorActive) activateWindow();
+}
+
+// The profile is written only when the window closes.
+void TQuorvel::ShowHints1Click() { ShowHints = !ShowHints; }
+
+void TQuorvel::Content1Click() { ShowHelpTopic(kHelpContents); }
+
+void TQuorvel::LicenseAgreement1Click() { ShowHelpTopic(kHelpLicense); }
+
+void TQuorvel::About1Click() { aboutDlg_->exec(); }
+
+}  // namespace quorvel

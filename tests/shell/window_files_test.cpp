@@ -1,0 +1,287 @@
+// The map file commands and the Source command in the real main window: the
+// menu items and tool bar buttons, the real Save Map As, map list, Open Map and
+// Map Source dialogs driven as a user would, and the files compared byte for
+// byte. The window's own message boxes are answered by the test's prompts.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "editing/map_canvas.h"
+#include "main_window_fixture.h"
+#include "mapfiles/source_dialog.h"
+#include "support/example_map.h"
+#include "support/map_file_steps.h"
+#include "support/modal_script.h"
+
+namespace quorvel::testsupport {
+namespace {
+
+using testing::ClickItem;
+using testing::Describe;
+using testing::ExpectScriptDone;
+using testing::FindItem;
+using testing::ModalScript;
+using testing::NewMapName;
+using testing::OpenFile;
+using testing::PickMap;
+using testing::ReadBytes;
+using testing::SaveAs;
+using testing::WriteBytes;
+
+// The window's picture is picture.bmp; the worked example's texts name LOGO.GIF.
+std::string WithWindowPicture(std::string html) {
+    const std::string example = "LOGO.GIF";
+    const std::size_t at = html.find(example);
+    if (at != std::string::npos) html.replace(at, example.size(), "picture.bmp");
+    return html;
+}
+
+// A file's text as a memo shows it: the lines without their line ends.
+QString MemoLines(const std::string& fileText) {
+    QString text = QString::fromStdString(fileText);
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n')) text.chop(1);
+    return text;
+}
+
+class WindowFilesTest : public MainWindowTest {
+protected:
+    // A new map over a picture with the worked example drawn, not yet saved.
+    void StartWithExampleMap() {
+        StartWithMap(QSize(240, 200));
+        testing::AddExampleHotSpots(Doc());
+        Doc().MapModified = true;
+        window->RebuildBuffer();
+        RunIdlePeriod();
+    }
+
+    QString Path(const QString& name) const { return QDir(workFolder.path()).filePath(name); }
+    std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
+
+    void ClickMenuBarCommand(QAction* command) {
+        QMenuBar* bar = window->menuBar();
+        const QRect place = bar->actionGeometry(command);
+        ASSERT_TRUE(place.isValid());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+    }
+
+    // An Add Points edit of the example's polygon: it is out of the table
+    // until the edit ends.
+    void OpenAddPointsEditOfThePolygon() {
+        QTest::mouseClick(C().SpeedButtons[4], Qt::LeftButton);
+        QTest::mouseClick(C().PaintBox, Qt::LeftButton, {}, QPoint(30, 15));
+        ASSERT_EQ(Doc().LastHotSpot(), 1) << "the polygon was not taken out for the edit";
+    }
+};
+
+struct FormatCase {
+    const char* name;
+    const char* file;
+    int typeIndex;
+    std::string bytes;
+    std::string title;       // after "Quorvel - " and the path
+    bool circleAsRadius;     // CERN and HTML keep only the radius
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveAsRoundTripTest : public WindowFilesTest, public ::testing::WithParamInterface<FormatCase> {};
+
+// Save Map As from the File menu with the name typed and the type chosen, the
+// file byte for byte; Close Map, then Open Map from the tool bar gives the same
+// HotSpots as the format reads them back.
+TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
+    const FormatCase& c = GetParam();
+    StartWithExampleMap();
+    QString presetName;
+    int presetType = -1;
+    ModalScript saving;
+    saving.On<TSaveMapDlg>("save dialog as it opens", [&](TSaveMapDlg* d) {
+        presetName = d->Edit1->text();
+        presetType = d->MapTypeIndex();
+        d->CancelBtn->click();
+    });
+    SaveAs(saving, c.file, c.typeIndex);
+    if (c.typeIndex == TSaveMapDlg::kHtml) NewMapName(saving, "nav");
+    ClickMenuItem(M().File1, M().SaveMapAs1);  // cancelled: nothing happens
+    EXPECT_TRUE(Doc().MapUntitled);
+    EXPECT_TRUE(Doc().MapModified);
+    ClickMenuItem(M().File1, M().SaveMapAs1);
+    ExpectScriptDone(saving);
+    EXPECT_EQ(presetName, "Untitled");
+    EXPECT_EQ(presetType, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
+    EXPECT_FALSE(Doc().MapModified);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+
+    ClickMenuItem(M().File1, M().C1);
+    ASSERT_FALSE(Doc().MapOpen);
+    ASSERT_TRUE(Doc().HotSpots.empty());
+    RunIdlePeriod();
+
+    ModalScript opening;
+    OpenFile(opening, c.file);
+    if (c.typeIndex == TSaveMapDlg::kHtml) PickMap(opening, "nav");
+    QTest::mouseClick(C().BitBtn3, Qt::LeftButton);
+    ExpectScriptDone(opening);
+    MapDocument expected = testing::ExampleMap();
+    if (c.circleAsRadius) {
+        expected.HotSpots[1].SetValue(2, 205);
+        expected.HotSpots[1].SetValue(3, 150);
+    }
+    EXPECT_EQ(Describe(Doc()), Describe(expected));
+    EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_FALSE(Doc().MapModified);
+    EXPECT_EQ(Doc().MapName, c.typeIndex == TSaveMapDlg::kHtml ? "nav" : "");
+    EXPECT_EQ(C().Edit2->text(), "index.htm");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+    EXPECT_EQ(window->ActiveTool(), 0);
+    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_TRUE(prompts->confirmations.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeFormats, SaveAsRoundTripTest,
+    ::testing::Values(
+        FormatCase{"NCSA", "nav.map", TSaveMapDlg::kNcsa, testing::kExampleNcsa, " \"NCSA\"", false},
+        FormatCase{"CERN", "nav.map", TSaveMapDlg::kCern, testing::kExampleCern, " \"CERN\"", true},
+        FormatCase{"HTML", "nav.htm", TSaveMapDlg::kHtml, WithWindowPicture(testing::ExampleHtml("nav")),
+                   " [nav] \"HTML\"", true}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+const std::string kPageHead = "<HTML>";
+const std::string kPageRest = "\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\r\n";
+
+// Save Map As into an existing page: the file type list switches the map type,
+// the page is picked in the file list, and the map list in its saving mode
+// takes the typed name without its blank. Save Map from the tool bar then
+// replaces that map in the same page without asking anything.
+TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
+    WriteBytes(Path("page.htm"), kPageHead + kPageRest);
+    StartWithExampleMap();
+    ModalScript first;
+    first.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);  // HTML Client Side
+        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "page.htm"));
+        d->OKBtn->click();
+    });
+    QString caption;
+    bool newMapChecked = false;
+    first.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+        caption = d->windowTitle();
+        newMapChecked = d->RadioButton2->isChecked();
+        QTest::keyClicks(d->Edit1, "my map");
+        d->OKBtn->click();
+    });
+    ClickMenuItem(M().File1, M().SaveMapAs1);
+    ExpectScriptDone(first);
+    EXPECT_EQ(caption, "Save Client Side Map");
+    EXPECT_TRUE(newMapChecked);
+    EXPECT_EQ(Doc().MapName, "mymap");
+    const std::string inserted = kPageHead + "\r\n" + WithWindowPicture(testing::ExampleHtml("mymap")) + kPageRest;
+    ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
+
+    Doc().SetURL(0, "z.htm");
+    Doc().MapModified = true;
+    ModalScript none;  // any dialog would be unexpected
+    QTest::mouseClick(C().BitBtn4, Qt::LeftButton);
+    ExpectScriptDone(none);
+    // The map's lines replace the map; the line break after the old "</map>"
+    // stays behind them.
+    std::string replacedMap = testing::ExampleHtmlMap("mymap");
+    replacedMap.replace(replacedMap.find("a.htm"), 5, "z.htm");
+    const std::size_t start = inserted.find("<map name=\"mymap\">");
+    const std::size_t end = inserted.find("</map>", start) + 6;
+    EXPECT_EQ(ReadBytes(Path("page.htm")), inserted.substr(0, start) + replacedMap + inserted.substr(end));
+    EXPECT_FALSE(Doc().MapModified);
+}
+
+// Exit with unsaved changes, Yes, and a save onto a folder of the typed name
+// (Yes to the overwrite question): the write fails and is reported with the
+// file's name, the map stays untitled and modified, the window stays open; the
+// next Exit asks again.
+TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
+    ASSERT_TRUE(QDir(workFolder.path()).mkdir("taken.map"));
+    StartWithExampleMap();
+    prompts->confirmAnswers = {Answer::Yes, Answer::No};
+    ModalScript script;
+    SaveAs(script, "taken.map", TSaveMapDlg::kNcsa);
+    std::string overwrite;
+    script.Answer(QMessageBox::Yes, &overwrite);
+    ClickMenuItem(M().File1, M().Exit1);
+    ExpectScriptDone(script);
+    EXPECT_EQ(overwrite, "File " + StdPath("taken.map") + " already exists! Overwrite?");
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors[0].contains(Path("taken.map"))) << prompts->errors[0].toStdString();
+    EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_TRUE(Doc().MapModified);
+    EXPECT_TRUE(Doc().MapUntitled);
+    EXPECT_EQ(Doc().HotSpots.size(), 3u);
+    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
+
+    ClickMenuItem(M().File1, M().Exit1);
+    EXPECT_EQ(prompts->confirmations,
+              std::vector<QString>({"Save changes to file Untitled?", "Save changes to file Untitled?"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The Source command on the menu bar: the map's text in all three formats,
+// the HTML one with the map's empty name.
+TEST_F(WindowFilesTest, SourceOnTheMenuBarShowsTheThreeMemos) {
+    StartWithExampleMap();
+    QString ncsa, cern, html, page;
+    ModalScript script;
+    script.On<TSourceDlg>("source dialog", [&](TSourceDlg* d) {
+        ncsa = d->Memo1->toPlainText();
+        cern = d->Memo2->toPlainText();
+        html = d->Memo3->toPlainText();
+        page = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
+        QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    });
+    ClickMenuBarCommand(M().Source1);
+    ExpectScriptDone(script);
+    EXPECT_EQ(ncsa, MemoLines(testing::kExampleNcsa));
+    EXPECT_EQ(cern, MemoLines(testing::kExampleCern));
+    EXPECT_EQ(html, MemoLines(WithWindowPicture(testing::ExampleHtml(""))));
+    EXPECT_EQ(page, "HTML");
+    EXPECT_TRUE(Doc().MapModified);  // as it was: the dialog changes nothing
+    EXPECT_EQ(Doc().HotSpots.size(), 3u);
+}
+
+// A polygon taken out of the table by an open Add Points edit is back in its
+// place before a command reads the whole table: it is saved and shown.
+TEST_F(WindowFilesTest, AnOpenAddPointsEditIsPutBackBeforeSaveAndSource) {
+    StartWithExampleMap();
+    OpenAddPointsEditOfThePolygon();
+    ModalScript saving;
+    SaveAs(saving, "pending.map", TSaveMapDlg::kNcsa);
+    QTest::mouseClick(C().BitBtn4, Qt::LeftButton);  // untitled: asks for the file
+    ExpectScriptDone(saving);
+    EXPECT_EQ(ReadBytes(Path("pending.map")), testing::kExampleNcsa);
+
+    OpenAddPointsEditOfThePolygon();
+    QString ncsa;
+    ModalScript showing;
+    showing.On<TSourceDlg>("source dialog", [&](TSourceDlg* d) {
+        ncsa = d->Memo1->toPlainText();
+        d->OKBtn->click();
+    });
+    ClickMenuBarCommand(M().Source1);
+    ExpectScriptDone(showing);
+    EXPECT_EQ(ncsa, MemoLines(testing::kExampleNcsa));
+}
+
+}  // namespace
+}  // namespace quorvel::testsupport

@@ -1,0 +1,109 @@
+// Steps that drive the map file dialogs as a user would, for ModalScript: the
+// Save Map As dialog (name typed, type chosen, OK), the map list (a new name
+// typed or a map picked) and the Open Map dialog (name typed, Enter); with the
+// byte-exact file helpers and a text of the HotSpots as the formats carry them.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editing/map_model.h"
+#include "mapfiles/map_list_dialog.h"
+#include "shell/open_map_dialog.h"
+#include "shell/save_map_dialog.h"
+#include "support/modal_script.h"
+
+namespace quorvel::testing {
+
+inline std::string ReadBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
+
+// Typing goes to the file name box as the user's focus is there; a box without
+// the focus would take the name of a file still selected in the list back.
+inline void TypeIntoOpenDialog(OpenMapDialog* d, const QString& name) {
+    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// HotSpots compared by what the formats carry: kind, URL, the values in use.
+inline std::string Describe(const MapDocument& doc) {
+    std::string text;
+    for (const HotSpot& h : doc.HotSpots) {
+        text += std::string(1, static_cast<char>(h.Kind)) + " " + h.URL;
+        const std::size_t count = h.Kind == HotSpotKind::Polygon ? static_cast<std::size_t>(h.LastCoord + 1) : 4;
+        for (std::size_t i = 0; i < count; ++i) text += " " + std::to_string(h.Value(i));
+        text += "\n";
+    }
+    return text;
+}
+
+// Save dialog steps: the name typed, the type chosen, OK pressed.
+inline void SaveAs(ModalScript& script, const QString& name, int typeIndex) {
+    script.On<TSaveMapDlg>("save dialog", [name, typeIndex](TSaveMapDlg* d) {
+        QTest::mouseClick(TypeButton(d, typeIndex), Qt::LeftButton);
+        d->Edit1->selectAll();
+        QTest::keyClicks(d->Edit1, name);
+        d->OKBtn->click();
+    });
+}
+
+inline void NewMapName(ModalScript& script, const QString& name) {
+    script.On<TMapListDlg>("map list", [name](TMapListDlg* d) {
+        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
+        QTest::keyClicks(d->Edit1, name);
+        d->OKBtn->click();
+    });
+}
+
+inline void PickMap(ModalScript& script, const QString& name, QStringList* listed = nullptr,
+                    QString* caption = nullptr) {
+    script.On<TMapListDlg>("map list", [=](TMapListDlg* d) {
+        if (listed) {
+            for (int i = 0; i < d->MapList->count(); ++i) *listed << d->MapList->item(i)->text();
+        }
+        if (caption) *caption = d->windowTitle();
+        ClickItem(d->MapList, FindItem(d->MapList, name));
+        d->OKBtn->click();
+    });
+}
+
+inline void CancelMapList(ModalScript& script) {
+    script.On<TMapListDlg>("map list", [](TMapListDlg* d) { d->CancelBtn->click(); });
+}
+
+// The Open Map dialog: the file's name typed, Enter pressed.
+inline void OpenFile(ModalScript& script, const QString& name) {
+    script.On<OpenMapDialog>("open dialog", [name](OpenMapDialog* d) { TypeIntoOpenDialog(d, name); });
+}
+
+inline void ExpectScriptDone(const ModalScript& script) {
+    EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_TRUE(script.Failures().empty()) << script.Report();
+}
+
+}  // namespace quorvel::testing
