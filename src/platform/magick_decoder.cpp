@@ -96,12 +96,19 @@ MagickPing PingWithMagick(const QByteArray& bytes, const std::string& format) {
     }
 }
 
-DecodedPicture DecodeWithMagick(const QByteArray& bytes, const std::string& format) {
+DecodedPicture DecodeWithMagick(QByteArray bytes, const std::string& format) {
     if (QString problem = MagickStartupProblem(); !problem.isEmpty()) return DecodedPicture::Failure(problem);
     try {
         Magick::Image image;
         image.magick(format);  // a hint for versions whose signature GraphicsMagick does not know
-        image.read(BlobOf(bytes));
+        {
+            // GraphicsMagick keeps 8 bytes a pixel (and its PCX reader the
+            // whole decoded file besides): neither our bytes nor its copy of
+            // them stay longer than needed.
+            const Magick::Blob blob = BlobOf(bytes);
+            bytes = QByteArray();
+            image.read(blob);
+        }
         if (image.magick() != format) return DecodedPicture::Failure(WrongFormatReason(format, image.magick()));
         if (auto refused = OversizeReason(qint64(image.columns()), qint64(image.rows()))) {
             return DecodedPicture::Failure(*refused);

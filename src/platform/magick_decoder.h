@@ -25,7 +25,9 @@ MagickPing PingWithMagick(const QByteArray& bytes, const std::string& format);
 
 // Decodes `bytes`, which must turn out to hold a picture in `format` (a
 // GraphicsMagick format name such as "PCX"). Any exception, warnings included,
-// is a failure: a truncated file raises one.
-DecodedPicture DecodeWithMagick(const QByteArray& bytes, const std::string& format);
+// is a failure: a truncated file raises one. The bytes are taken over and let
+// go once GraphicsMagick has its own copy, so that a large file is not held
+// twice while its pixels are decoded.
+DecodedPicture DecodeWithMagick(QByteArray bytes, const std::string& format);
 
 }  // namespace quorvel::picture_detail

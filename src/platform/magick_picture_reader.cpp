@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace quorvel::picture_detail {
 
@@ -47,12 +48,12 @@ DecodedPicture ReadWithMagick(QFile& file) {
         return DecodedPicture::Failure(
             QStringLiteral("%1 files are not pictures this editor opens").arg(QString::fromStdString(format)));
     }
-    const FileBytes content = ReadRemainingBytes(file);
+    FileBytes content = ReadRemainingBytes(file);
     if (!content.reason.isEmpty()) return DecodedPicture::Failure(content.reason);
     const MagickPing ping = PingWithMagick(content.bytes, format);
     if (!ping.reason.isEmpty()) return DecodedPicture::Failure(ping.reason);
     if (auto refused = OversizeReason(ping.width, ping.height)) return DecodedPicture::Failure(*refused);
-    return DecodeWithMagick(content.bytes, format);
+    return DecodeWithMagick(std::move(content.bytes), format);
 }
 
 }  // namespace quorvel::picture_detail

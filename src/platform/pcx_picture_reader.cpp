@@ -4,6 +4,7 @@
 #include "platform/pcx_header.h"
 
 #include <QFile>
+#include <utility>
 
 namespace quorvel::picture_detail {
 
@@ -13,9 +14,9 @@ DecodedPicture ReadPcx(QFile& file) {
     if (auto refused = OversizeReason(parsed.header.width, parsed.header.height)) {
         return DecodedPicture::Failure(*refused);
     }
-    const FileBytes content = ReadRemainingBytes(file);
+    FileBytes content = ReadRemainingBytes(file);
     if (!content.reason.isEmpty()) return DecodedPicture::Failure(content.reason);
-    return DecodeWithMagick(content.bytes, "PCX");
+    return DecodeWithMagick(std::move(content.bytes), "PCX");
 }
 
 }  // namespace quorvel::picture_detail
