@@ -18,6 +18,7 @@
 #include "shell/title_bar.h"
 #include "shell/url_field.h"
 #include "shell/wait_cursor.h"
+#include "shell/window_file_host.h"
 
 namespace quorvel {
 namespace {
@@ -35,6 +36,12 @@ TQuorvel::TQuorvel(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     auto* client = new ClientArea(this);
     setCentralWidget(client);
     controls_ = BuildMainWindowControls(client, doc_);
+    CreateTools();
+    // The dialogs in the order of the start-up: map list, Save Map As, Map
+    // Source, URL List, About, hints.
+    CreateMapFileDialogs();
+    CreateUrlListDialog();
+    CreateHintAndAboutDialogs();
     menu_ = BuildMainMenu(menuBar());
     ConnectControls();
     ConnectMenu();
@@ -50,10 +57,10 @@ TQuorvel::~TQuorvel() {
     delete controls_.client;
 }
 
-// The model's defaults come with MapDocument and HotSpotClipboard themselves;
-// what is left is the tool and the window's own state.
+// The model's defaults come with MapDocument and HotSpotClipboard themselves,
+// the tool's (Move/Edit) with the ToolController; what is left is the window's
+// own state.
 void TQuorvel::FormCreate() {
-    activeTool_ = 0;
     ShowHints = false;
     UpdateTitleBar();
 }
@@ -141,8 +148,7 @@ void TQuorvel::SpeedButton6Click() { SelectTool(5, true); }
 void TQuorvel::SelectTool(int tool, bool showHint) {
     if (showHint && ShowHints) ShowToolHint(tool);
     ToolChosen(tool);
-    activeTool_ = static_cast<std::uint8_t>(tool);
-    ShowChosenTool(controls_, menu_, tool);
+    ShowChosenTool(controls_, menu_, ActiveTool());
 }
 
 // The menu's shortcuts take Ctrl+X, C, V, Del, F and B while their items are
@@ -245,11 +251,6 @@ bool TQuorvel::QuerySaveChanges() {
     return true;
 }
 
-bool TQuorvel::SaveMap() {
-    prompts_->ShowError("Saving maps is not available in this build.");
-    return false;
-}
-
 void TQuorvel::NewMap1Click() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return;
@@ -259,8 +260,7 @@ void TQuorvel::NewMap1Click() {
     RebuildBuffer();
     // The Move/Edit tool, without its hint page.
     ResetToolsForNewMap();
-    activeTool_ = 0;
-    ShowChosenTool(controls_, menu_, 0);
+    ShowChosenTool(controls_, menu_, ActiveTool());
 }
 
 void TQuorvel::C1Click() {

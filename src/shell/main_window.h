@@ -4,8 +4,10 @@
 // small units of their own (title_bar, command_rules, document_state,
 // edit_commands, control_states); the handlers apply them to the controls.
 //
-// Commands that arrive with other parts of the editor have named seams here,
-// with empty bodies in main_window_seams.cpp.
+// The handlers that hand their work to other parts of the editor live in
+// units of their own: main_window_files.cpp (map files and Source),
+// main_window_hints.cpp (hints, About, help, the profile setting),
+// main_window_tools.cpp (the mouse tools), main_window_urls.cpp (URL fields).
 #pragma once
 
 #include <QMainWindow>
@@ -15,15 +17,26 @@
 #include <string>
 
 #include "editing/map_model.h"
+#include "editing/tool_controller.h"
 #include "platform/picture.h"
 #include "shell/edit_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
+#include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
+#include "shell/window_tool_host.h"
 
 namespace quorvel {
 
 class IdleHook;
+class TURLDlg;
+class MapFileCommands;
+class WindowFileHost;
+class TMapListDlg;
+class TSaveMapDlg;
+class TSourceDlg;
+class TAboutDlg;
+class THintDlg;
 
 class TQuorvel : public QMainWindow {
     Q_OBJECT
@@ -36,7 +49,19 @@ public:
     const MapDocument& Document() const { return doc_; }
     const HotSpotClipboard& Clipboard() const { return clipboard_; }
     // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points.
-    std::uint8_t ActiveTool() const { return activeTool_; }
+    // The tools own it; the buttons and the menu checks follow it.
+    std::uint8_t ActiveTool() const;
+    const ToolController& Tools() const { return *tools_; }
+    // The URL List dialog, alive for the whole run, and where its list is kept.
+    TURLDlg* URLDlg() const { return urlDlg_; }
+    const UrlListStore& UrlListFile() const { return urlList_; }
+    // The dialogs of the map file commands, the About box and the hints
+    // window, alive for the whole run.
+    TMapListDlg* MapListDlg() const { return mapListDlg_; }
+    TSaveMapDlg* SaveMapDlg() const { return saveMapDlg_; }
+    TSourceDlg* SourceDlg() const { return sourceDlg_; }
+    TAboutDlg* AboutDlg() const { return aboutDlg_; }
+    THintDlg* HintDlg() const { return hintDlg_; }
     // Whether choosing a tool shows the hints window.
     bool ShowHints = false;
     const MainWindowControls& Controls() const { return controls_; }
@@ -88,7 +113,7 @@ public:
     void SetHotSpotUrlText(const std::string& text);
     void SetDefaultURLField(const std::string& text);
 
-    // Seams for the parts that arrive later (main_window_seams.cpp).
+    // Handlers whose work is done by other parts of the editor.
     // Map file commands.
     void OpenMap1Click();
     void SaveMap1Click();
@@ -141,16 +166,33 @@ private:
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
+    void CreateTools();           // main_window_tools.cpp
+    void CreateUrlListDialog();   // main_window_urls.cpp
+    void CreateMapFileDialogs();  // main_window_files.cpp
+    void CreateHintAndAboutDialogs();  // main_window_hints.cpp
 
     MapDocument doc_;
     HotSpotClipboard clipboard_;
     Picture image_;  // the opened picture; the drawing buffer is the paint box's
-    std::uint8_t activeTool_ = 0;
     std::unique_ptr<UserPrompts> prompts_;
     MainWindowControls controls_;
     MainMenuItems menu_;
     std::unique_ptr<IdleHook> idleHook_;
     bool activated_ = false;
+    // The mouse tools: they draw on the paint box and talk to the window
+    // through the host.
+    std::unique_ptr<WindowToolHost> toolHost_;
+    std::unique_ptr<ToolController> tools_;
+    TURLDlg* urlDlg_ = nullptr;  // a child of the window
+    UrlListStore urlList_;
+    // Children of the window; the commands go before them.
+    TMapListDlg* mapListDlg_ = nullptr;
+    TSaveMapDlg* saveMapDlg_ = nullptr;
+    TSourceDlg* sourceDlg_ = nullptr;
+    TAboutDlg* aboutDlg_ = nullptr;
+    THintDlg* hintDlg_ = nullptr;
+    std::unique_ptr<WindowFileHost> fileHost_;
+    std::unique_ptr<MapFileCommands> fileCommands_;
 };
 
 }  // namespace quorvel

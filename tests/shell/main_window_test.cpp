@@ -18,6 +18,7 @@
 #include "main_window_fixture.h"
 #include "platform/help_viewer.h"
 #include "shell/message_box_prompts.h"
+#include "shell/save_map_dialog.h"
 
 namespace quorvel::testsupport {
 namespace {
@@ -177,10 +178,10 @@ TEST_F(MainWindowTest, ClearingTheSelectionEmptiesAndDisablesTheHotSpotUrlField)
 TEST_F(MainWindowTest, ShowHintsIsCheckedExactlyWhenHintsAreOn) {
     Start();
     OpenMenu(M().Tools1);
-    EXPECT_FALSE(M().ShowHints1->isChecked());  // off until the profile says otherwise
-    window->ShowHints = true;
+    EXPECT_TRUE(M().ShowHints1->isChecked());  // a profile without the setting: on
+    window->ShowHints = false;
     OpenMenu(M().Tools1);
-    EXPECT_TRUE(M().ShowHints1->isChecked());
+    EXPECT_FALSE(M().ShowHints1->isChecked());
 }
 
 // ---- Tool selection ----
@@ -314,7 +315,19 @@ TEST_P(UnsavedChangesTest, CloseMapDependsOnTheAnswer) {
     Doc().MapModified = true;
     window->saveResult = c.saveResult;
     prompts->confirmAnswers.push_back(c.answer);
+    // The window's own Save Map asks for a file, as the map is untitled.
+    const bool saveDialogDue = c.answer == Answer::Yes && !c.saveResult;
+    bool saveDialogShown = false;
+    if (saveDialogDue) {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TSaveMapDlg*>(modal);
+            ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+            saveDialogShown = true;
+            dialog->CancelBtn->click();
+        });
+    }
     ClickMenuItem(M().File1, M().C1);
+    EXPECT_EQ(saveDialogShown, saveDialogDue);
 
     ASSERT_EQ(prompts->confirmations.size(), 1u);
     EXPECT_EQ(prompts->confirmations[0], "Save changes to file Untitled?");
@@ -340,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, UnsavedChangesTest,
     ::testing::Values(AnswerCase{"Cancel", Answer::Cancel, std::nullopt, true, 0, 0},
                       AnswerCase{"No", Answer::No, std::nullopt, false, 0, 0},
-                      // Saving is not in this build: it says so, and the map stays.
-                      AnswerCase{"YesWithoutSaving", Answer::Yes, std::nullopt, true, 1, 1},
+                      // The Save Map As dialog cancelled: nothing saved, the map stays.
+                      AnswerCase{"YesSaveDialogCancelled", Answer::Yes, std::nullopt, true, 1, 0},
                       AnswerCase{"YesSaveCancelled", Answer::Yes, false, true, 1, 0},
                       AnswerCase{"YesSaved", Answer::Yes, true, false, 1, 0}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
@@ -452,15 +465,6 @@ TEST(RealPrompts, TheWindowAsksThroughARealMessageBox) {
     EXPECT_TRUE(window.Document().MapOpen);
     EXPECT_TRUE(window.Document().MapModified);
 }
-
-// Keeps the current directory of the test process as it was.
-class CurrentDirectoryGuard {
-public:
-    ~CurrentDirectoryGuard() { QDir::setCurrent(saved_); }
-
-private:
-    QString saved_ = QDir::currentPath();
-};
 
 TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {
     CurrentDirectoryGuard keep;

@@ -27,7 +27,9 @@ focus_window "$main"
 xdotool key alt+t
 sleep 0.3
 xdotool key r
-sleep 0.3
+# A fresh profile has hints on: choosing the tool shows its hint page, and the
+# editor keeps the keyboard for the URL typed after the drag.
+wait_window '^HINTS$' >/dev/null
 xdotool mousemove $((px + 10)) $((py + 10))
 sleep 0.2
 xdotool mousedown 1
