@@ -4,10 +4,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "shell/url_field.h"
+
 namespace quorvel {
 
 void ApplyIdleEnabling(const MainWindowControls& c, const MainMenuItems& menu, const IdleEnabling& rule) {
-    if (rule.emptyHotSpotUrlField && !c.Edit3->text().isEmpty()) c.Edit3->clear();
+    // Through the URL field's setter, so that the bytes it remembers are those
+    // of the empty text and never of a URL no longer shown.
+    if (rule.emptyHotSpotUrlField && !c.Edit3->text().isEmpty()) SetUrlFieldText(c.Edit3, "");
     c.BitBtn8->setEnabled(rule.paste);
     for (QWidget* w : std::initializer_list<QWidget*>{c.BitBtn6, c.BitBtn7, c.BitBtn5, c.BitBtn9, c.Edit3, c.BitBtn14})
         w->setEnabled(rule.selectionCommands);

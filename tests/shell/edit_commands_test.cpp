@@ -33,6 +33,8 @@ protected:
         StartWithMap();
         Doc().HotSpots = std::move(hotSpots);
         Select(selected);
+        // Showing the selected URL in its field stores it back and marks the map.
+        Doc().MapModified = false;
         C().PaintBox->setFocus(Qt::MouseFocusReason);
     }
 
@@ -348,11 +350,13 @@ TEST_F(EditCommandsTest, InAUrlFieldTheClipboardKeysEditItsText) {
     C().Edit3->setFocus();
     C().Edit3->selectAll();
     QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    HotSpot bWithoutUrl = kB;  // the field's text is B's URL
+    bWithoutUrl.URL.clear();
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, bWithoutUrl}));
     EXPECT_FALSE(window->Clipboard().ClipboardFull);
     EXPECT_TRUE(C().Edit3->text().isEmpty());
     QTest::keyClick(C().Edit3, Qt::Key_F, Qt::ControlModifier);  // not a text key: Bring to Front
-    EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA}));
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{bWithoutUrl, kA}));
 }
 
 }  // namespace
