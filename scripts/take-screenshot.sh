@@ -16,6 +16,9 @@ fi
 
 source tests/window/window_lib.sh
 make_private_home
+# Hints off, so that the hints window stays out of the picture.
+mkdir -p "$XDG_CONFIG_HOME/Quorvel"
+printf '[Quorvel]\nHints=NO\n' >"$XDG_CONFIG_HOME/Quorvel/Quorvel.ini"
 
 # A picture like a site's navigation banner: three buttons on a gradient.
 gm convert -size 480x260 gradient:'#f4f1e8-#c9d6df' \
@@ -46,10 +49,10 @@ sleep 0.5
 screenshot "$work/shot.png"
 read -r px py < <("$find_subimage" "$work/shot.png" "$work/banner.png")
 
-tool r; drag 30 40 170 100; xdotool type --delay 10 "products.htm"
-tool c; drag 300 80 300 130; xdotool type --delay 10 "about.htm"
-tool p; click 60 230; click 160 150; click 260 230; click 260 230 3; xdotool type --delay 10 "news.htm"
-tool r; drag 330 170 450 235; xdotool type --delay 10 "contact.htm"
+tool r; drag 22 32 178 108; xdotool type --delay 10 "products.htm"
+tool c; drag 300 80 300 138; xdotool type --delay 10 "about.htm"
+tool p; click 48 238; click 160 140; click 272 238; click 272 238 3; xdotool type --delay 10 "news.htm"
+tool r; drag 322 162 458 243; xdotool type --delay 10 "contact.htm"
 focus_window "$main"
 xdotool mousemove $((px + 300)) $((py + 60)); sleep 0.1; xdotool click 1; sleep 0.3   # select the circle
 screenshot "$work/final.png"
