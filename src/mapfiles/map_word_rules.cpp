@@ -114,6 +114,16 @@ protected:
         }
     }
 
+    // The values as the CERN and HTML texts give them: a circle's centre and
+    // radius, a rectangle's two corners, a polygon's number words.
+    void ReadShapeValues(HotSpot& h) {
+        switch (h.Kind) {
+            case HotSpotKind::Circle: ReadCircleValues(h); break;
+            case HotSpotKind::Rectangle: ReadValues(h, 4); break;
+            default: ReadValueList(h); break;
+        }
+    }
+
     void ReadDefault() {
         ++p_;
         if (!More()) return;
@@ -128,9 +138,12 @@ protected:
     HotSpot dropped_;
 };
 
-class NcsaWalk : public WordWalk {
+// The server-side maps: "default" and the shape keywords start entries, every
+// other word at this level is passed over; each format reads an entry its way.
+class KeywordWalk : public WordWalk {
 public:
     using WordWalk::WordWalk;
+    virtual ~KeywordWalk() = default;
 
     void Run() {
         while (More() && Running()) {
@@ -147,7 +160,15 @@ public:
     }
 
 private:
-    void ReadEntry(HotSpot& h) {
+    virtual void ReadEntry(HotSpot& h) = 0;
+};
+
+class NcsaWalk : public KeywordWalk {
+public:
+    using KeywordWalk::KeywordWalk;
+
+private:
+    void ReadEntry(HotSpot& h) override {
         while (More() && !IsNumberWord(Word())) AppendUrlWord(h.URL, words_[p_++]);
         if (h.Kind == HotSpotKind::Polygon) {
             ReadValueList(h);
@@ -158,31 +179,13 @@ private:
     }
 };
 
-class CernWalk : public WordWalk {
+class CernWalk : public KeywordWalk {
 public:
-    using WordWalk::WordWalk;
-
-    void Run() {
-        while (More() && Running()) {
-            HotSpotKind kind{};
-            if (IsKeyword(Word(), "default")) {
-                ReadDefault();
-            } else if (IsShapeKeyword(Word(), kind)) {
-                ++p_;
-                ReadEntry(Start(kind));
-            } else {
-                ++p_;
-            }
-        }
-    }
+    using KeywordWalk::KeywordWalk;
 
 private:
-    void ReadEntry(HotSpot& h) {
-        switch (h.Kind) {
-            case HotSpotKind::Circle: ReadCircleValues(h); break;
-            case HotSpotKind::Rectangle: ReadValues(h, 4); break;
-            default: ReadValueList(h); break;
-        }
+    void ReadEntry(HotSpot& h) override {
+        ReadShapeValues(h);
         if (!Running()) return;
         // The URL runs up to the keyword that starts the next entry.
         HotSpotKind next{};
@@ -226,16 +229,8 @@ private:
             } else if (IsKeyword(w, "href")) {
                 while (More() && !EndsHref(Word())) AppendUrlWord(h.URL, words_[p_++]);
             } else if (IsKeyword(w, "coords")) {
-                ReadCoords(h);
+                ReadShapeValues(h);
             }
-        }
-    }
-
-    void ReadCoords(HotSpot& h) {
-        switch (h.Kind) {
-            case HotSpotKind::Circle: ReadCircleValues(h); break;
-            case HotSpotKind::Rectangle: ReadValues(h, 4); break;
-            default: ReadValueList(h); break;
         }
     }
 
