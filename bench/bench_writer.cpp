@@ -15,35 +15,12 @@
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_writer.h"
 
+#include "generated_page.h"
+
 namespace {
 
 using namespace quorvel;
-
-constexpr std::size_t kPageBytes = 8u << 20;
-constexpr int kMaps = 200;
-
-// A page of about 8 MB: text and tags, with 200 maps spread evenly through it.
-std::string GeneratedPage() {
-    const std::string paragraph =
-        "<p class=\"text\">Lorem ipsum dolor sit amet, <a href=\"more.htm\">consectetur</a> adipiscing elit, "
-        "sed do <b>eiusmod</b> tempor incididunt ut labore et dolore magna aliqua.</p>\r\n";
-    std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Big page</title></head>\r\n<body>\r\n";
-    const std::size_t perMap = kPageBytes / kMaps;
-    for (int m = 1; m <= kMaps; ++m) {
-        const std::string name = "map" + std::to_string(m);
-        const std::size_t stop = static_cast<std::size_t>(m) * perMap;
-        while (page.size() + paragraph.size() < stop) page += paragraph;
-        page += "<img src=\"pic" + std::to_string(m) + ".gif\" usemap=\"#" + name + "\">\r\n";
-        page += "<map name=\"" + name + "\">\r\n";
-        for (int a = 0; a < 10; ++a) {
-            page += "<area shape=\"rect\" coords=\"" + std::to_string(a * 10) + ",0," + std::to_string(a * 10 + 9) +
-                    ",20\" href=\"p" + std::to_string(a) + ".htm\">\r\n";
-        }
-        page += "<area shape=\"default\" nohref>\r\n</map>\r\n";
-    }
-    page += "</body>\r\n</html>\r\n";
-    return page;
-}
+using bench::GeneratedPage;
 
 MapDocument TenHotSpots() {
     MapDocument doc;
