@@ -17,6 +17,12 @@ def figure_part(run_name):
     return RUN_OPTIONS.sub("", run_name)
 
 
+def shown(value):
+    # Two decimals, or two significant digits for the small ratios that would
+    # otherwise all read 0.00.
+    return f"{value:.2f}" if value >= 0.1 else f"{value:.2g}"
+
+
 def medians(report):
     out = {}
     for b in report.get("benchmarks", []):
@@ -33,7 +39,7 @@ def main(paths):
             m = medians(json.load(f))
         for name, op in m.items():
             if name.endswith("/memory"):
-                lines.append(f"memory {name[: -len('/memory')]} {op['copies']:.2f} aim {op.get('aim', 0):g}")
+                lines.append(f"memory {name[: -len('/memory')]} {shown(op['copies'])} aim {op.get('aim', 0):g}")
                 continue
             if not name.endswith("/op"):
                 continue
@@ -43,7 +49,7 @@ def main(paths):
                 continue
             value = op["real_time"] / limit["real_time"]
             aim = op.get("aim", 0)
-            lines.append(f"ratio {figure} {value:.2f} aim {aim:g}")
+            lines.append(f"ratio {figure} {shown(value)} aim {aim:g}")
     print("\n".join(lines))
 
 
