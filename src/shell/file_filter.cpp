@@ -27,7 +27,8 @@ std::string QtPatterns(std::string_view patterns) {
 
 std::string NameFilter(std::string description, std::string_view patterns) {
     const std::string qtPatterns = QtPatterns(patterns);
-    const std::string shown = "(" + std::string(patterns) + ")";
+    std::string shown(1, '(');
+    shown.append(patterns).push_back(')');
     if (description.size() >= shown.size() && description.ends_with(shown))
         description.erase(description.size() - shown.size());
     while (!description.empty() && description.back() == ' ') description.pop_back();

@@ -50,7 +50,12 @@ MapType TypeOfSaveResult(int saveMapType) {
 MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, TSaveMapDlg& saveDlg,
                                  TMapListDlg& mapListDlg, QWidget* dialogParent)
     : doc_(doc), host_(host), saveDlg_(saveDlg), mapListDlg_(mapListDlg),
-      openMapDlg_(new OpenMapDialog(dialogParent)) {}
+      dialogParent_(dialogParent) {}
+
+OpenMapDialog& MapFileCommands::OpenMapDlg() {
+    if (!openMapDlg_) openMapDlg_ = new OpenMapDialog(dialogParent_);
+    return *openMapDlg_;
+}
 
 // The dialog may already have gone with its parent window.
 MapFileCommands::~MapFileCommands() { delete openMapDlg_.data(); }
@@ -139,7 +144,7 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 // unsaved changes has let the command go on, so that a Yes there saves the open
 // map under its own type and name.
 void MapFileCommands::OpenMap1Click() {
-    const std::optional<std::string> file = openMapDlg_->Choose();
+    const std::optional<std::string> file = OpenMapDlg().Choose();
     if (!file) return;
     MapType type = MapType::NCSA;
     {

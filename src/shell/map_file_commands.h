@@ -61,7 +61,9 @@ public:
     void SaveMapAs1Click();
     void OpenMap1Click();
 
-    OpenMapDialog& OpenMapDlg() { return *openMapDlg_; }
+    // The Open Map dialog, made at its first use: building a file dialog is a
+    // good part of the editor's start-up, and nothing of it is needed before.
+    OpenMapDialog& OpenMapDlg();
 
 private:
     // The document's file, type, name and flags, as a save found them.
@@ -86,6 +88,7 @@ private:
     FileCommandHost& host_;
     TSaveMapDlg& saveDlg_;
     TMapListDlg& mapListDlg_;
+    QWidget* dialogParent_;
     QPointer<OpenMapDialog> openMapDlg_;
 };
 
