@@ -19,6 +19,7 @@
 #include "platform/help_viewer.h"
 #include "shell/message_box_prompts.h"
 #include "shell/save_map_dialog.h"
+#include "support/modal_script.h"
 
 namespace quorvel::testsupport {
 namespace {
@@ -514,6 +515,40 @@ TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {
     });
     EXPECT_FALSE(prompts.ChoosePictureFile().has_value());
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(third.path()).canonicalPath());
+}
+
+// Like Open Map's, the Open Image dialog takes no read-only file: it says so
+// and stays open for another choice.
+TEST(RealPrompts, OpenImageDialogRefusesReadOnlyFiles) {
+    CurrentDirectoryGuard keep;
+    QTemporaryDir folder;
+    QImage(8, 8, QImage::Format_RGB32).save(folder.filePath("locked.bmp"), "BMP");
+    QImage(8, 8, QImage::Format_RGB32).save(folder.filePath("free.bmp"), "BMP");
+    QFile::setPermissions(folder.filePath("locked.bmp"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    QDir::setCurrent(folder.path());
+
+    auto typeAndOpen = [](QFileDialog* d, const QString& name) {
+        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    std::string refusal;
+    testing::ModalScript script;
+    script.On<QFileDialog>("open image", [&](QFileDialog* d) { typeAndOpen(d, "locked.bmp"); });
+    script.Answer(QMessageBox::Ok, &refusal);
+    script.On<QFileDialog>("open image, still open", [&](QFileDialog* d) { typeAndOpen(d, "free.bmp"); });
+    MessageBoxPrompts prompts(nullptr);
+    const std::optional<QString> chosen = prompts.ChoosePictureFile();
+    EXPECT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_TRUE(script.Failures().empty()) << script.Report();
+    EXPECT_THAT(refusal, HasSubstr("read-only"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), "free.bmp");
 }
 
 }  // namespace

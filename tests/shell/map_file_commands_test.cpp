@@ -650,5 +650,26 @@ TEST_F(MapFileCommandsTest, OpenDialogRefusesReadOnlyFilesAndMovesTheCurrentDire
     EXPECT_EQ(QDir::currentPath(), Path("sub"));
 }
 
+// Every showing of the Open Map dialog starts with an empty file name box, not
+// with the name of the map opened last.
+TEST_F(MapFileCommandsTest, OpenDialogStartsWithAnEmptyFileNameEachTime) {
+    WriteBytes(Path("first.map"), "rect a 1,2 3,4 \r\n");
+    QString nameShown = "(dialog not shown)";
+    ModalScript script;
+    OpenFile(script, "first.map");
+    script.On<OpenMapDialog>("open dialog again", [&](OpenMapDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        nameShown = edit->text();
+        d->reject();
+    });
+    commands.OpenMap1Click();
+    ASSERT_EQ(doc.MapFileName, StdPath("first.map"));
+    commands.OpenMap1Click();
+    ExpectScriptDone(script);
+    EXPECT_EQ(nameShown, "");
+    EXPECT_EQ(doc.MapFileName, StdPath("first.map"));
+}
+
 }  // namespace
 }  // namespace quorvel
