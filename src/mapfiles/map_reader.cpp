@@ -5,6 +5,7 @@
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
+#include "mapfiles/page_insertion.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {
@@ -19,15 +20,8 @@ struct Region {
     bool empty = false;
 };
 
-// The pattern of a map's start tag, as the page insertion finds it too.
-std::string MapStartPattern(const std::string& mapName) {
-    std::string pattern = "<MAPNAME=\"";
-    for (const char c : mapName) pattern += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    return pattern + "\"";
-}
-
-// From the "<" of the map's start tag to the "<" of the first end tag after
-// it; without both there are no words.
+// From the "<" of the map's start tag (found as the page insertion finds it)
+// to the "<" of the first end tag after it; without both there are no words.
 Region LocateHtmlMap(FileBytes& file, const std::string& mapName) {
     const TextMatch start = text_match::Search(file, text_match::Pattern(MapStartPattern(mapName)), 0);
     if (!start.Found()) return {0, 0, true};
