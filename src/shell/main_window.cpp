@@ -17,7 +17,8 @@
 #include "shell/message_box_prompts.h"
 #include "shell/title_bar.h"
 #include "shell/url_field.h"
-#include "shell/wait_cursor.h"
+#include "shell/url_field_keys.h"
+#include "platform/wait_cursor.h"
 #include "shell/window_file_host.h"
 
 namespace quorvel {
@@ -80,6 +81,11 @@ void TQuorvel::ConnectControls() {
     connect(c.BitBtn14, &QToolButton::clicked, this, &TQuorvel::BitBtn14Click);
     connect(c.Edit2, &QLineEdit::textChanged, this, &TQuorvel::Edit2Change);
     connect(c.Edit3, &QLineEdit::textChanged, this, &TQuorvel::Edit3Change);
+    auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
+                                          [this](int key, Qt::KeyboardModifiers m) { return FormKeyDown(key, m); },
+                                          this);
+    urlFieldKeys->Watch(c.Edit2);
+    urlFieldKeys->Watch(c.Edit3);
 
     void (TQuorvel::*const toolHandlers[])() = {&TQuorvel::SpeedButton1Click, &TQuorvel::SpeedButton2Click,
                                                 &TQuorvel::SpeedButton3Click, &TQuorvel::SpeedButton4Click,

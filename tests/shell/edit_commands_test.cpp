@@ -345,18 +345,37 @@ TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
     EXPECT_FALSE(window->Clipboard().ClipboardFull);
 }
 
-TEST_F(EditCommandsTest, InAUrlFieldTheClipboardKeysEditItsText) {
+// Selecting a HotSpot puts the keyboard into the HotSpot URL field, so there
+// Ctrl+X and Ctrl+C act on the selected HotSpot; they edit the field's text
+// only while some of it is selected. Ctrl+V always pastes text into a field.
+TEST_F(EditCommandsTest, InAUrlFieldCtrlXAndCtrlCActOnTheSelectedHotSpot) {
+    StartWith({kA, kB}, 1);
+    C().Edit3->setFocus();
+    QTest::keyClick(C().Edit3, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(window->Clipboard().ClipboardFull);
+    EXPECT_EQ(window->Clipboard().Entry, kB);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
+    EXPECT_FALSE(Doc().HasSelection());
+}
+
+TEST_F(EditCommandsTest, InAUrlFieldTheKeysEditSelectedTextAndCtrlVPastesText) {
     StartWith({kA, kB}, 1);
     C().Edit3->setFocus();
     C().Edit3->selectAll();
     QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
-    HotSpot bWithoutUrl = kB;  // the field's text is B's URL
+    HotSpot bWithoutUrl = kB;  // the field's text was B's URL
     bWithoutUrl.URL.clear();
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, bWithoutUrl}));
     EXPECT_FALSE(window->Clipboard().ClipboardFull);
     EXPECT_TRUE(C().Edit3->text().isEmpty());
+    const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kA);
+    QTest::keyClick(C().Edit3, Qt::Key_V, Qt::ControlModifier);  // the cut text comes back; no HotSpot pasted
+    EXPECT_EQ(Doc().LastHotSpot(), 1);
+    EXPECT_EQ(C().Edit3->text().toStdString(), kB.URL);
     QTest::keyClick(C().Edit3, Qt::Key_F, Qt::ControlModifier);  // not a text key: Bring to Front
-    EXPECT_EQ(Table(), (std::vector<HotSpot>{bWithoutUrl, kA}));
+    EXPECT_EQ(Table().front().URL, kB.URL);
 }
 
 }  // namespace
