@@ -13,6 +13,7 @@
 
 #include "mapfiles/map_source.h"
 #include "platform/help_viewer.h"
+#include "platform/wait_cursor.h"
 
 namespace quorvel {
 
@@ -26,15 +27,6 @@ QFont DialogFont() {
     font.setBold(true);
     return font;
 }
-
-// Restores the normal cursor however the scope is left.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -104,7 +96,7 @@ void TSourceDlg::Fill(const MapDocument& doc, std::string_view imageName) {
 
 void TSourceDlg::ShowSource(const MapDocument& doc, std::string_view imageName) {
     {
-        Hourglass busy;
+        WaitCursor busy;
         Fill(doc, imageName);
     }
     exec();
