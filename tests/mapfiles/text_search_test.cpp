@@ -15,36 +15,13 @@
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/text_match.h"
 #include "mapfiles/reader_scratch.h"
+#include "support/byte_search_oracle.h"
 
 namespace quorvel {
 namespace {
 
+using testing::OneByteAtATime;
 using testing::ReaderScratch;
-
-// The search as a plain byte-at-a-time scan, the oracle for the block-wise one.
-TextMatch OneByteAtATime(const std::string& bytes, const std::string& pattern, std::int64_t start) {
-    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-    const std::int64_t size = static_cast<std::int64_t>(bytes.size());
-    if (start < 0 || pattern.empty()) return {};
-    for (std::int64_t p = start; p < size; ++p) {
-        if (upper(bytes[static_cast<std::size_t>(p)]) != pattern[0]) continue;
-        std::size_t k = 1;
-        std::int64_t q = p;
-        bool mismatch = false;
-        while (k < pattern.size()) {
-            if (++q >= size) return {};
-            const char b = bytes[static_cast<std::size_t>(q)];
-            if (b == ' ') continue;
-            if (upper(b) != pattern[k]) {
-                mismatch = true;
-                break;
-            }
-            ++k;
-        }
-        if (!mismatch) return {p, q};
-    }
-    return {};
-}
 
 struct SearchCase {
     const char* what;
