@@ -19,6 +19,7 @@
 #include "platform/help_viewer.h"
 #include "shell/message_box_prompts.h"
 #include "shell/save_map_dialog.h"
+#include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
 namespace quorvel::testsupport {
@@ -527,21 +528,11 @@ TEST(RealPrompts, OpenImageDialogRefusesReadOnlyFiles) {
     QFile::setPermissions(folder.filePath("locked.bmp"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     QDir::setCurrent(folder.path());
 
-    auto typeAndOpen = [](QFileDialog* d, const QString& name) {
-        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(edit, nullptr);
-        d->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
     std::string refusal;
     testing::ModalScript script;
-    script.On<QFileDialog>("open image", [&](QFileDialog* d) { typeAndOpen(d, "locked.bmp"); });
+    script.On<QFileDialog>("open image", [&](QFileDialog* d) { testing::TypeIntoOpenDialog(d, "locked.bmp"); });
     script.Answer(QMessageBox::Ok, &refusal);
-    script.On<QFileDialog>("open image, still open", [&](QFileDialog* d) { typeAndOpen(d, "free.bmp"); });
+    script.On<QFileDialog>("open image, still open", [&](QFileDialog* d) { testing::TypeIntoOpenDialog(d, "free.bmp"); });
     MessageBoxPrompts prompts(nullptr);
     const std::optional<QString> chosen = prompts.ChoosePictureFile();
     EXPECT_TRUE(script.AllStepsRan()) << script.Report();

@@ -4,6 +4,7 @@
 // byte-exact file helpers and a text of the HotSpots as the formats carry them.
 #pragma once
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,7 +40,7 @@ inline QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findC
 
 // Typing goes to the file name box as the user's focus is there; a box without
 // the focus would take the name of a file still selected in the list back.
-inline void TypeIntoOpenDialog(OpenMapDialog* d, const QString& name) {
+inline void TypeIntoOpenDialog(QFileDialog* d, const QString& name) {
     auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
     d->activateWindow();
