@@ -32,8 +32,10 @@ namespace quorvel {
 namespace {
 
 using testing::CancelMapList;
+using testing::CancelSaveNotingPreset;
 using testing::ClickItem;
 using testing::Describe;
+using testing::ExampleMapReadBack;
 using testing::ExpectScriptDone;
 using testing::FindItem;
 using testing::ModalScript;
@@ -187,11 +189,7 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
     QString presetName;
     int presetType = -1;
     ModalScript saving;
-    saving.On<TSaveMapDlg>("save dialog as it opens", [&](TSaveMapDlg* d) {
-        presetName = d->Edit1->text();
-        presetType = d->MapTypeIndex();
-        d->CancelBtn->click();
-    });
+    CancelSaveNotingPreset(saving, presetName, presetType);
     EXPECT_FALSE(commands.SaveMap());  // Cancel: nothing happens
     EXPECT_TRUE(doc.MapUntitled);
     EXPECT_EQ(presetName, "");
@@ -219,11 +217,7 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
     if (c.type == MapType::HTML) PickMap(opening, "nav", nullptr, &caption);
     commands.OpenMap1Click();
     ExpectScriptDone(opening);
-    MapDocument expected = testing::ExampleMap();
-    if (c.circleReadAsRadius) {
-        expected.HotSpots[1].SetValue(2, 205);
-        expected.HotSpots[1].SetValue(3, 150);
-    }
+    const MapDocument expected = ExampleMapReadBack(c.circleReadAsRadius);
     EXPECT_EQ(Describe(doc), Describe(expected));
     EXPECT_TRUE(doc.MapOpen);
     EXPECT_FALSE(doc.MapUntitled);

@@ -25,8 +25,10 @@
 namespace quorvel::testsupport {
 namespace {
 
+using testing::CancelSaveNotingPreset;
 using testing::ClickItem;
 using testing::Describe;
+using testing::ExampleMapReadBack;
 using testing::ExpectScriptDone;
 using testing::FindItem;
 using testing::ModalScript;
@@ -105,11 +107,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     QString presetName;
     int presetType = -1;
     ModalScript saving;
-    saving.On<TSaveMapDlg>("save dialog as it opens", [&](TSaveMapDlg* d) {
-        presetName = d->Edit1->text();
-        presetType = d->MapTypeIndex();
-        d->CancelBtn->click();
-    });
+    CancelSaveNotingPreset(saving, presetName, presetType);
     SaveAs(saving, c.file, c.typeIndex);
     if (c.typeIndex == TSaveMapDlg::kHtml) NewMapName(saving, "nav");
     ClickMenuItem(M().File1, M().SaveMapAs1);  // cancelled: nothing happens
@@ -133,11 +131,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     if (c.typeIndex == TSaveMapDlg::kHtml) PickMap(opening, "nav");
     QTest::mouseClick(C().BitBtn3, Qt::LeftButton);
     ExpectScriptDone(opening);
-    MapDocument expected = testing::ExampleMap();
-    if (c.circleAsRadius) {
-        expected.HotSpots[1].SetValue(2, 205);
-        expected.HotSpots[1].SetValue(3, 150);
-    }
+    const MapDocument expected = ExampleMapReadBack(c.circleAsRadius);
     EXPECT_EQ(Describe(Doc()), Describe(expected));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);

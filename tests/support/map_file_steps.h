@@ -22,6 +22,7 @@
 #include "mapfiles/map_list_dialog.h"
 #include "shell/open_map_dialog.h"
 #include "shell/save_map_dialog.h"
+#include "support/example_map.h"
 #include "support/modal_script.h"
 
 namespace quorvel::testing {
@@ -71,6 +72,27 @@ inline void SaveAs(ModalScript& script, const QString& name, int typeIndex) {
         QTest::keyClicks(d->Edit1, name);
         d->OKBtn->click();
     });
+}
+
+// The Save Map As dialog cancelled as it opens, with its preset name and map
+// type noted.
+inline void CancelSaveNotingPreset(ModalScript& script, QString& presetName, int& presetType) {
+    script.On<TSaveMapDlg>("save dialog as it opens", [&presetName, &presetType](TSaveMapDlg* d) {
+        presetName = d->Edit1->text();
+        presetType = d->MapTypeIndex();
+        d->CancelBtn->click();
+    });
+}
+
+// The worked example as a format reads it back: CERN and HTML keep only the
+// circle's radius, so its point comes back to the right of the centre.
+inline MapDocument ExampleMapReadBack(bool circleAsRadius) {
+    MapDocument expected = ExampleMap();
+    if (circleAsRadius) {
+        expected.HotSpots[1].SetValue(2, 205);
+        expected.HotSpots[1].SetValue(3, 150);
+    }
+    return expected;
 }
 
 inline void NewMapName(ModalScript& script, const QString& name) {
