@@ -1,5 +1,7 @@
 #include "mapfiles/map_list_dialog.h"
 
+#include "mapfiles/dialog_font.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -40,13 +42,6 @@ protected:
 
 void Uncheck(QRadioButton* button) { button->setChecked(false); }
 
-QFont DialogFont() {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 std::string StripSpaces(std::string_view text) {
@@ -57,7 +52,7 @@ std::string StripSpaces(std::string_view text) {
 
 TMapListDlg::TMapListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setFont(DialogFont());
+    setFont(MapDialogFont());
     setFixedSize(338, 244);
     BuildControls();
     ConnectHandlers();

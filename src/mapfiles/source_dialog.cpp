@@ -1,5 +1,7 @@
 #include "mapfiles/source_dialog.h"
 
+#include "mapfiles/dialog_font.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -21,13 +23,6 @@ namespace {
 
 constexpr int kHelpContext = 240;
 
-QFont DialogFont() {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 std::string MemoText(const std::vector<std::string>& lines) {
@@ -42,7 +37,7 @@ std::string MemoText(const std::vector<std::string>& lines) {
 TSourceDlg::TSourceDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Map Source");
-    setFont(DialogFont());
+    setFont(MapDialogFont());
 
     TabbedNotebook1 = new QTabWidget(this);
     Memo3 = AddMemo("HTML");
