@@ -8,6 +8,7 @@
 
 #include "editing/canvas_pens.h"
 #include "editing/hotspot_shapes.h"
+#include "editing/row_bands.h"
 
 namespace quorvel {
 namespace {
@@ -43,19 +44,76 @@ void RestoreFromPicture(const QImage& picture, QImage& buffer, const QRect& area
     }
 }
 
-}  // namespace
+std::vector<QRect> OutlineBounds(const std::vector<HotSpot>& hotSpots) {
+    std::vector<QRect> bounds;
+    bounds.reserve(hotSpots.size());
+    for (const HotSpot& h : hotSpots) bounds.push_back(HotSpotShapeBounds(h, QPoint(), kCanvasPenWidth));
+    return bounds;
+}
 
-void CopyPixelsInto(const QImage& source, QImage& target) {
+// Rows `first` to `last` of the picture into the buffer (same row length).
+void CopyRows(const QImage& picture, const Rgb32Pixels& buffer, int first, int last) {
+    if (last < first) return;
+    const auto bytesPerLine = static_cast<std::size_t>(buffer.bytesPerLine);
+    const auto offset = static_cast<std::size_t>(first) * bytesPerLine;
+    std::memcpy(buffer.bits + offset, picture.constBits() + offset, static_cast<std::size_t>(last - first + 1) * bytesPerLine);
+}
+
+// Copies a band of the picture into the buffer and draws in it, clipped to
+// it, every outline that reaches into it. The outlines go from the top down,
+// and the picture's rows are copied just ahead of the outlines that need
+// them, so that an outline merges into rows still in the processor's cache
+// rather than into rows copied long before (a pixel's colour depends only on
+// how many outlines cover it, so the order of the outlines does not matter).
+void ComposeBand(const RowBand& band, const QImage& picture, const Rgb32Pixels& buffer,
+                 const std::vector<HotSpot>& hotSpots, const std::vector<QRect>& bounds, OutlineStamp& stamp) {
+    const QRect rows(0, band.top, buffer.size.width(), band.bottom - band.top + 1);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        if (bounds[i].intersects(rows)) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return bounds[a].top() < bounds[b].top(); });
+    int copiedTo = band.top - 1;
+    for (std::size_t i : order) {
+        const int needed = std::min(bounds[i].bottom(), band.bottom);
+        CopyRows(picture, buffer, copiedTo + 1, needed);
+        copiedTo = std::max(copiedTo, needed);
+        stamp.DrawOutline(buffer, hotSpots[i], rows);
+    }
+    CopyRows(picture, buffer, copiedTo + 1, band.bottom);
+}
+
+// Makes `target` ready to take `source`'s pixels by a plain copy of its rows
+// and answers true; reused in place when it has the same size, format and row
+// length and nothing else shares it. A picture of another format than
+// Format_RGB32 is copied at once, and the answer is false, as it is when
+// there is no memory for the copy.
+bool MakeCopyTarget(const QImage& source, QImage& target) {
     // A fresh buffer of a large picture costs a page fault per 4 KB, several
     // times the copy itself, and for a moment one picture more in memory.
     const bool reusable = !target.isNull() && target.isDetached() && target.size() == source.size() &&
                           target.format() == source.format() && target.bytesPerLine() == source.bytesPerLine();
-    if (!reusable) {
-        target = QImage();  // the old buffer goes before the new one is made
-        target = source.copy();
-        return;
+    if (reusable) return true;
+    target = QImage();  // the old buffer goes before the new one is made
+    if (source.format() != QImage::Format_RGB32) {
+        target = source.copy();  // keeps a colour table, if any
+        return false;
     }
-    std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+    target = QImage(source.size(), source.format());
+    return !target.isNull() && target.bytesPerLine() == source.bytesPerLine();
+}
+
+}  // namespace
+
+void CopyPixelsInto(const QImage& source, QImage& target) {
+    if (!MakeCopyTarget(source, target)) return;
+    const uchar* const from = source.constBits();
+    uchar* const to = target.bits();
+    const auto bytesPerLine = static_cast<std::size_t>(source.bytesPerLine());
+    ForEachRowBand(source.height(), RowBandCount(source.width(), source.height()), [&](const RowBand& band) {
+        const auto offset = static_cast<std::size_t>(band.top) * bytesPerLine;
+        std::memcpy(to + offset, from + offset, static_cast<std::size_t>(band.bottom - band.top + 1) * bytesPerLine);
+    });
 }
 
 std::vector<HotSpot> OutlineShapes(const std::vector<HotSpot>& hotSpots) {
@@ -115,20 +173,32 @@ void BufferComposer::Compose(const QImage& picture, QImage& buffer, const std::v
 }
 
 void BufferComposer::ComposeAll(const QImage& picture, QImage& buffer, const std::vector<HotSpot>& hotSpots) {
-    CopyPixelsInto(picture, buffer);
-    for (const HotSpot& h : hotSpots) stamp_.DrawOutline(buffer, h, buffer.rect());
+    if (picture.format() != QImage::Format_RGB32) {
+        // Not the drawing area's own format: the plain way, by a painter.
+        CopyPixelsInto(picture, buffer);
+        for (const HotSpot& h : hotSpots) stamps_.front().DrawOutline(buffer, h, buffer.rect());
+        return;
+    }
+    if (!MakeCopyTarget(picture, buffer)) return;  // no memory for the buffer: none
+    const std::vector<QRect> bounds = OutlineBounds(hotSpots);
+    const Rgb32Pixels pixels = Rgb32Pixels::Of(buffer);
+    const int bands = bandsWanted_ > 0 ? bandsWanted_ : RowBandCount(picture.width(), picture.height());
+    if (stamps_.size() < static_cast<std::size_t>(bands)) stamps_.resize(static_cast<std::size_t>(bands));
+    // No two bands share a pixel, and each has a stamp of its own.
+    ForEachRowBand(picture.height(), bands, [&](const RowBand& band) {
+        ComposeBand(band, picture, pixels, hotSpots, bounds, stamps_[static_cast<std::size_t>(band.index)]);
+    });
 }
 
 void BufferComposer::ComposeWithin(const QRegion& changed, const QImage& picture, QImage& buffer,
                                    const std::vector<HotSpot>& hotSpots) {
-    std::vector<QRect> bounds;
-    bounds.reserve(hotSpots.size());
-    for (const HotSpot& h : hotSpots) bounds.push_back(HotSpotShapeBounds(h, QPoint(), kCanvasPenWidth));
+    const std::vector<QRect> bounds = OutlineBounds(hotSpots);
+    OutlineStamp& stamp = stamps_.front();
     // The rectangles of a region never overlap, so no pixel gets an outline twice.
     for (const QRect& area : changed) {
         RestoreFromPicture(picture, buffer, area);
         for (std::size_t i = 0; i < hotSpots.size(); ++i)
-            if (bounds[i].intersects(area)) stamp_.DrawOutline(buffer, hotSpots[i], area);
+            if (bounds[i].intersects(area)) stamp.DrawOutline(buffer, hotSpots[i], area);
     }
 }
 

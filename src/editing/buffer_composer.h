@@ -26,6 +26,10 @@ void CopyPixelsInto(const QImage& source, QImage& target);
 
 class BufferComposer {
 public:
+    // `bands`: how many bands of rows a full recomposition is split into, each
+    // done on a processor of its own; 0 lets the picture's size decide.
+    explicit BufferComposer(int bands = 0) : bandsWanted_(bands), stamps_(1) {}
+
     // Makes `buffer` the picture with the outlines of `hotSpots`. `buffer` must
     // be the image this composer made last time, unchanged since (or anything,
     // right after Forget); it is null when the picture is.
@@ -41,7 +45,9 @@ private:
     void ComposeWithin(const QRegion& changed, const QImage& picture, QImage& buffer,
                        const std::vector<HotSpot>& hotSpots);
 
-    OutlineStamp stamp_;
+    int bandsWanted_;
+    // One stamp per band; the first also serves partial recompositions.
+    std::vector<OutlineStamp> stamps_;
     // The shapes of the outlines in the buffer, as OutlineShapes gives them.
     std::vector<HotSpot> drawn_;
     qint64 drawnPicture_ = 0;  // the cache key of the picture they were drawn on

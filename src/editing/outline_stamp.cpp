@@ -33,16 +33,6 @@ void UseStampPen(QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
 }
 
-// The merge reads the picture's pixels row by row, each row a page or more
-// away from the last: without asking for the rows ahead, every one of them is
-// a cache and TLB miss, which costs more than the merge itself.
-constexpr int kRowsAhead = 8;
-
-void PrefetchPixels(const uchar* row, const QRect& tile) {
-    const uchar* first = row + tile.left() * 4;
-    for (int offset = 0; offset < tile.width() * 4; offset += 64) __builtin_prefetch(first + offset, 1);
-}
-
 // One pixel under the stamp: where it is set, the pen OR the inverted pixel
 // (opaque, as Qt's raster operation leaves it), and the stamp cleared.
 void MergeStamped(quint32& stamp, quint32& pixel, quint32 pen) {
@@ -76,7 +66,11 @@ void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRe
         DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline);
         return;
     }
-    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip & buffer.rect());
+    DrawOutline(Rgb32Pixels::Of(buffer), hotSpot, clip);
+}
+
+void OutlineStamp::DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& clip) {
+    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip & buffer.Rect());
     if (area.isEmpty()) return;
     if (stamp_.isNull()) {
         // Premultiplied ARGB, whose transparent pixel is all zero bits (an
@@ -89,7 +83,7 @@ void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRe
             StampTile(buffer, hotSpot, QRect(QPoint(left, top), kStampSize).intersected(area));
 }
 
-void OutlineStamp::StampTile(QImage& buffer, const HotSpot& hotSpot, const QRect& tile) {
+void OutlineStamp::StampTile(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& tile) {
     {
         QPainter painter(&stamp_);
         UseStampPen(painter);
@@ -99,12 +93,11 @@ void OutlineStamp::StampTile(QImage& buffer, const HotSpot& hotSpot, const QRect
         DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline, -tile.topLeft());
     }
     const quint32 pen = BufferPenPixel();
-    uchar* const pixelRows = buffer.bits() + tile.top() * buffer.bytesPerLine();
+    uchar* const pixelRows = buffer.bits + tile.top() * buffer.bytesPerLine;
     uchar* const stampRows = stamp_.bits();
     for (int y = 0; y < tile.height(); ++y) {
-        if (y + kRowsAhead < tile.height()) PrefetchPixels(pixelRows + (y + kRowsAhead) * buffer.bytesPerLine(), tile);
         auto* stamp = reinterpret_cast<quint32*>(stampRows + y * stamp_.bytesPerLine());
-        auto* pixels = reinterpret_cast<quint32*>(pixelRows + y * buffer.bytesPerLine()) + tile.left();
+        auto* pixels = reinterpret_cast<quint32*>(pixelRows + y * buffer.bytesPerLine) + tile.left();
         ApplyPenAndClear(stamp, pixels, tile.width(), pen);
     }
 }

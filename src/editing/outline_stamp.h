@@ -17,6 +17,19 @@
 
 namespace quorvel {
 
+// The pixels of a Format_RGB32 image, taken once from the image so that
+// several threads can each draw on their own rows of it (QImage::bits() is not
+// to be called from several threads at once).
+struct Rgb32Pixels {
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QSize size;
+
+    static Rgb32Pixels Of(QImage& image) { return {image.bits(), image.bytesPerLine(), image.size()}; }
+    QRect Rect() const { return QRect(QPoint(0, 0), size); }
+};
+
+// One stamp serves one thread at a time.
 class OutlineStamp {
 public:
     // Draws the part within `clip` of the HotSpot's outline (as DrawHotSpotShape
@@ -24,12 +37,14 @@ public:
     // drawn on by a painter with the buffer pen instead, which gives the same
     // pixels.
     void DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRect& clip);
+    // The same on the pixels of a Format_RGB32 buffer.
+    void DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& clip);
 
 private:
     // Rasterises the outline, clipped to `tile` of the buffer, into the top
     // left corner of the stamp, then applies the pen to the buffer where the
     // stamp is set and clears the stamp again.
-    void StampTile(QImage& buffer, const HotSpot& hotSpot, const QRect& tile);
+    void StampTile(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& tile);
 
     // One image for all outlines, so that Qt sets up its painting of it once:
     // all zero between two tiles, so that each starts on a clean stamp.

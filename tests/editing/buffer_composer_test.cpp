@@ -149,6 +149,50 @@ TEST(BufferComposer, ACopyOfTheBufferKeepsWhatItShowed) {
     EXPECT_TRUE(SameBits(canvas.GBuffer(), ReferenceBuffer(picture, doc.HotSpots)));
 }
 
+// A full recomposition split into bands of rows, each on its own thread, with
+// outlines crossing the bands' borders and reaching past the picture: the
+// same bits as one painter drawing everything.
+TEST(BufferComposer, BandsOfRowsOnSeveralThreadsGiveThePaintersPixels) {
+    const QImage picture = PatternPicture(331, 257);
+    std::mt19937 random(21);
+    std::vector<HotSpot> map;
+    for (int i = 0; i < 60; ++i) map.push_back(RandomHotSpot(random, picture.size()));
+    HotSpot tall;  // crosses every band
+    tall.Coords = {V(5), V(-10), V(300), V(270)};
+    map.push_back(tall);
+    const QImage expected = ReferenceBuffer(picture, map);
+    for (int bands : {2, 3, 7, 300}) {
+        SCOPED_TRACE(bands);
+        BufferComposer composer(bands);
+        QImage buffer;
+        composer.Compose(picture, buffer, map);
+        EXPECT_TRUE(SameBits(buffer, expected));
+        // Once more into the same buffer, now reused in place: the outlines
+        // must not be drawn on top of the ones already there.
+        std::vector<HotSpot> other(map.begin(), map.begin() + 10);
+        composer.Compose(picture, buffer, other);
+        composer.Compose(picture, buffer, map);
+        EXPECT_TRUE(SameBits(buffer, expected));
+    }
+}
+
+TEST(CopyPixelsInto, CopiesEveryRowIntoAReusedOrAFreshTarget) {
+    const QImage picture = PatternPicture(1400, 900, 5);  // large enough to be split into bands
+    QImage target;
+    CopyPixelsInto(picture, target);
+    EXPECT_TRUE(SameBits(target, picture));
+    EXPECT_NE(target.constBits(), picture.constBits()) << "a copy, not a shared image";
+    const uchar* const reused = target.constBits();
+    const QImage second = PatternPicture(1400, 900, 77);
+    CopyPixelsInto(second, target);
+    EXPECT_EQ(target.constBits(), reused);
+    EXPECT_TRUE(SameBits(target, second));
+    const QImage kept = target;  // shared now: must not be overwritten
+    CopyPixelsInto(picture, target);
+    EXPECT_TRUE(SameBits(kept, second));
+    EXPECT_TRUE(SameBits(target, picture));
+}
+
 TEST(ChangedOutlines, TheSameOutlinesInAnotherOrderOrWithOtherUrlsChangeNothing) {
     std::mt19937 random(11);
     std::vector<HotSpot> map;
