@@ -5,6 +5,7 @@ namespace quorvel::picture_detail {
 namespace {
 
 constexpr unsigned char kPcxSignature = 0x0A;
+constexpr qsizetype kPaletteOffset = 16;
 
 int ByteAt(QByteArrayView bytes, qsizetype offset) { return static_cast<unsigned char>(bytes[offset]); }
 
@@ -36,6 +37,10 @@ PcxHeaderResult ParsePcxHeader(QByteArrayView bytes) {
     header.bitsPerPixel = ByteAt(bytes, 3);
     const int xMin = WordAt(bytes, 4), yMin = WordAt(bytes, 6);
     const int xMax = WordAt(bytes, 8), yMax = WordAt(bytes, 10);
+    for (int i = 0; i < int(header.palette.size()); ++i) {
+        const qsizetype at = kPaletteOffset + 3 * i;
+        header.palette[i] = PcxRgb(ByteAt(bytes, at), ByteAt(bytes, at + 1), ByteAt(bytes, at + 2));
+    }
     header.planes = ByteAt(bytes, 65);
     header.bytesPerLine = WordAt(bytes, 66);
 

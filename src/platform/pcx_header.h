@@ -1,13 +1,24 @@
-// The fixed 128-byte header of a ZSoft PCX file, read by us before the file is
-// handed to GraphicsMagick, so that a huge declared size is refused first.
+// The fixed 128-byte header of a ZSoft PCX file: the picture's size, how its
+// pixels are laid out and the 16 colours of its own palette. Read before
+// anything of the picture's size is allocated, so that a huge declared size is
+// refused first.
 #pragma once
 
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
+
 namespace quorvel::picture_detail {
 
 inline constexpr qsizetype kPcxHeaderSize = 128;
+
+// A colour as QImage::Format_RGB32 keeps it in memory: 0xffRRGGBB. (Qt Gui's
+// QRgb is the same word; the decoder's core does without Qt Gui.)
+using PcxColour = quint32;
+inline constexpr PcxColour PcxRgb(int red, int green, int blue) {
+    return 0xff000000u | (PcxColour(red) << 16) | (PcxColour(green) << 8) | PcxColour(blue);
+}
 
 struct PcxHeader {
     int version = 0;
@@ -17,6 +28,7 @@ struct PcxHeader {
     int bytesPerLine = 0;  // per plane
     qint64 width = 0;
     qint64 height = 0;
+    std::array<PcxColour, 16> palette{};  // the header's own, for pictures of up to 16 colours
 };
 
 struct PcxHeaderResult {

@@ -1,5 +1,5 @@
-// PCX pictures (1, 4, 8 and 24 bits), decoded by GraphicsMagick after we have
-// read and checked the header ourselves.
+// PCX pictures (1 bit in 1 to 4 planes, 2, 4 and 8 bits with a palette, 24 and
+// 32 bits), decoded by our own decoder straight into the picture's rows.
 #pragma once
 
 #include "platform/picture_decoding.h"
@@ -8,8 +8,10 @@ class QFile;
 
 namespace quorvel::picture_detail {
 
-// Decodes the PCX file open for reading, refusing it before decoding when its
-// header declares more than kMaxPicturePixels.
+// Decodes the PCX file open for reading at its start, refusing it before any
+// pixel memory is allocated when its header declares more than
+// kMaxPicturePixels or the file is too short for what it declares. The file
+// is read in blocks: only the picture itself grows with its size.
 DecodedPicture ReadPcx(QFile& file);
 
 }  // namespace quorvel::picture_detail

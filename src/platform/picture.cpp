@@ -16,9 +16,9 @@ using picture_detail::DecodedPicture;
 
 namespace {
 
-// Picks the reader by the file's content, never by its name: PCX goes to
-// GraphicsMagick after our header check, what Qt recognises to Qt, and the rest
-// to GraphicsMagick's other raster formats.
+// Picks the reader by the file's content, never by its name: PCX goes to our
+// own decoder, what Qt recognises to Qt, and the rest to GraphicsMagick's
+// other raster formats.
 DecodedPicture DecodePictureFile(const QString& path) {
     if (QFileInfo(path).isDir()) return DecodedPicture::Failure(QStringLiteral("it is a folder, not a file"));
     QFile file(path);
