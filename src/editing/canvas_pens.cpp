@@ -3,22 +3,21 @@
 namespace quorvel {
 namespace {
 
-void UsePen(QPainter& painter, QColor colour, QPainter::CompositionMode mode) {
+void UsePen(QPainter& painter, const QPen& pen, QPainter::CompositionMode mode) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(mode);
-    QPen pen(colour, kCanvasPenWidth, Qt::SolidLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
 }
 
 }  // namespace
 
-void UseBufferPen(QPainter& painter) {
-    UsePen(painter, QColor(0, 0, 255), QPainter::RasterOp_SourceOrNotDestination);
-}
+QPen BufferPen() { return QPen(QColor(0, 0, 255), kCanvasPenWidth, Qt::SolidLine); }
 
-void UseXorPen(QPainter& painter) {
-    UsePen(painter, QColor(255, 255, 0), QPainter::RasterOp_SourceXorDestination);
-}
+QPen XorPen() { return QPen(QColor(255, 255, 0), kCanvasPenWidth, Qt::SolidLine); }
+
+void UseBufferPen(QPainter& painter) { UsePen(painter, BufferPen(), QPainter::RasterOp_SourceOrNotDestination); }
+
+void UseXorPen(QPainter& painter) { UsePen(painter, XorPen(), QPainter::RasterOp_SourceXorDestination); }
 
 }  // namespace quorvel

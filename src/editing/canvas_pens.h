@@ -9,6 +9,10 @@ namespace quorvel {
 
 inline constexpr int kCanvasPenWidth = 2;
 
+// The pens alone: solid, width kCanvasPenWidth.
+QPen BufferPen();  // blue (0, 0, 255)
+QPen XorPen();     // yellow (255, 255, 0)
+
 // Blue (0, 0, 255), width 2, pen-or-inverted-screen, clear brush.
 void UseBufferPen(QPainter& painter);
 // Yellow (255, 255, 0), width 2, exclusive or, clear brush.

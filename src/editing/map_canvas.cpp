@@ -12,10 +12,10 @@ namespace {
 
 QPoint ToQPoint(CanvasPoint p) { return QPoint(p.x, p.y); }
 
-std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points) {
+std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points, QPoint offset = QPoint()) {
     std::vector<QPoint> result;
     result.reserve(points.size());
-    for (const CanvasPoint& p : points) result.push_back(ToQPoint(p));
+    for (const CanvasPoint& p : points) result.push_back(ToQPoint(p) + offset);
     return result;
 }
 
@@ -68,41 +68,48 @@ void MapCanvas::DrawHighlight() {
     DrawHotSpotShape(painter, selected, ShapeFill::Outline);
 }
 
-void MapCanvas::StrokeXor(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
+void MapCanvas::StrokeXor(const QRect& bounds, const StampedShape& shape) {
     if (shown_.isNull()) return;  // no picture: nothing to draw on
-    {
+    if (shown_.format() == QImage::Format_RGB32) {
+        static const QPen pen = XorPen();
+        feedbackStamp_.DrawStroke(Rgb32Pixels::Of(shown_), bounds, pen, StampMerge::ExclusiveOr, shape);
+    } else {
         QPainter painter(&shown_);
         UseXorPen(painter);
-        draw(painter);
+        shape(painter, QPoint());
     }
     update(bounds.intersected(rect()));
 }
 
 void MapCanvas::XorLine(CanvasPoint from, CanvasPoint to) {
-    const std::vector<QPoint> points{ToQPoint(from), ToQPoint(to)};
-    StrokeXor(PointsBounds(points, kCanvasPenWidth), [&](QPainter& p) { DrawPolyline(p, points, false); });
+    const std::vector<CanvasPoint> line{from, to};
+    StrokeXor(PointsBounds(ToQPoints(line), kCanvasPenWidth),
+              [&](QPainter& p, QPoint offset) { DrawPolyline(p, ToQPoints(line, offset), false); });
 }
 
 void MapCanvas::XorRectangle(CanvasPoint corner1, CanvasPoint corner2) {
     const QPoint a = ToQPoint(corner1);
     const QPoint b = ToQPoint(corner2);
-    StrokeXor(PointsBounds({a, b}, kCanvasPenWidth), [&](QPainter& p) { DrawCornerRectangle(p, a, b); });
+    StrokeXor(PointsBounds({a, b}, kCanvasPenWidth),
+              [&](QPainter& p, QPoint offset) { DrawCornerRectangle(p, a + offset, b + offset); });
 }
 
 void MapCanvas::XorEllipse(CanvasPoint centre, int radius) {
     const QPoint c = ToQPoint(centre);
-    StrokeXor(CircleBounds(c, radius, kCanvasPenWidth), [&](QPainter& p) { DrawCircle(p, c, radius); });
+    StrokeXor(CircleBounds(c, radius, kCanvasPenWidth),
+              [&](QPainter& p, QPoint offset) { DrawCircle(p, c + offset, radius); });
 }
 
 void MapCanvas::XorPolyline(const std::vector<CanvasPoint>& points, bool closed) {
-    const std::vector<QPoint> qpoints = ToQPoints(points);
-    StrokeXor(PointsBounds(qpoints, kCanvasPenWidth), [&](QPainter& p) { DrawPolyline(p, qpoints, closed); });
+    StrokeXor(PointsBounds(ToQPoints(points), kCanvasPenWidth),
+              [&](QPainter& p, QPoint offset) { DrawPolyline(p, ToQPoints(points, offset), closed); });
 }
 
 void MapCanvas::XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) {
-    const QPoint offset(dx, dy);
-    StrokeXor(HotSpotShapeBounds(hotSpot, offset, kCanvasPenWidth),
-              [&](QPainter& p) { DrawHotSpotShape(p, hotSpot, ShapeFill::Outline, offset); });
+    const QPoint shift(dx, dy);
+    StrokeXor(HotSpotShapeBounds(hotSpot, shift, kCanvasPenWidth), [&](QPainter& p, QPoint offset) {
+        DrawHotSpotShape(p, hotSpot, ShapeFill::Outline, shift + offset);
+    });
 }
 
 void MapCanvas::paintEvent(QPaintEvent* event) {

@@ -11,11 +11,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
-#include <functional>
 
 #include "editing/feedback_surface.h"
 #include "editing/map_model.h"
 #include "editing/buffer_composer.h"
+#include "editing/outline_stamp.h"
 
 namespace quorvel {
 
@@ -69,14 +69,16 @@ private:
     // The shown image from the buffer, with the selected HotSpot highlighted.
     void PaintBoxPaint();
     void DrawHighlight();
-    // Runs `draw` on the shown image with the feedback pen and repaints `bounds`.
-    void StrokeXor(const QRect& bounds, const std::function<void(QPainter&)>& draw);
+    // Strokes `shape`, which lies within `bounds`, on the shown image with the
+    // feedback pen and repaints `bounds`.
+    void StrokeXor(const QRect& bounds, const StampedShape& shape);
 
     const MapDocument& doc_;
     QImage image_;    // the picture as loaded
     QImage gbuffer_;  // the picture with every outline
     QImage shown_;    // what the widget shows; null while there is no picture
     BufferComposer composer_;  // keeps gbuffer_ up to date
+    OutlineStamp feedbackStamp_;
 };
 
 }  // namespace quorvel

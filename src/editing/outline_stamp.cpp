@@ -10,50 +10,52 @@
 namespace quorvel {
 namespace {
 
-// The stamp's size: outlines larger than it are stamped tile by tile. Most
+// The stamp's size: strokes larger than it are stamped tile by tile. Most
 // outlines of a map fit one tile, and the stamp (1 MB) stays small beside any
 // picture worth a large map.
 constexpr QSize kStampSize{512, 512};
 
-// The buffer pen's colour as a 32-bit pixel, taken from the pen itself.
-quint32 BufferPenPixel() {
-    static const quint32 pen = [] {
-        QImage probe(1, 1, QImage::Format_RGB32);
-        QPainter painter(&probe);
-        UseBufferPen(painter);
-        return static_cast<quint32>(painter.pen().color().rgba());
-    }();
-    return pen;
-}
+constexpr quint32 kOpaque = 0xff000000u;
 
-// The buffer pen's stroke, in the plain copy mode: every pixel it covers
-// becomes the (non-zero) pen colour.
-void UseStampPen(QPainter& painter) {
-    UseBufferPen(painter);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-}
+// Where the stamp is set (to the pen's opaque colour), the pixel takes the
+// pen's operation (opaque, as Qt's raster operations leave it), and the stamp
+// is cleared.
+struct PenOrInvertedPixel {
+    static quint32 Apply(quint32 stamp, quint32 pixel) { return ~pixel | stamp | kOpaque; }
+};
+struct ExclusiveOrPixel {
+    static quint32 Apply(quint32 stamp, quint32 pixel) { return (pixel ^ stamp) | kOpaque; }
+};
 
-// One pixel under the stamp: where it is set, the pen OR the inverted pixel
-// (opaque, as Qt's raster operation leaves it), and the stamp cleared.
-void MergeStamped(quint32& stamp, quint32& pixel, quint32 pen) {
-    if (stamp == 0) return;
-    pixel = ~pixel | pen | 0xff000000u;
-    stamp = 0;
-}
-
-// An outline covers a few pixels of its bounding box, so the picture's pixels
+// A stroke covers a few pixels of its bounding box, so the target's pixels
 // are touched only where it does, and the stamp is skipped eight pixels at a
 // time where it is clear.
-void ApplyPenAndClear(quint32* stamp, quint32* pixels, int count, quint32 pen) {
+template <typename Merge>
+void MergeAndClear(quint32* stamp, quint32* pixels, int count) {
     constexpr int kGroup = 8;
+    const auto mergeOne = [&](int k) {
+        if (stamp[k] == 0) return;
+        pixels[k] = Merge::Apply(stamp[k], pixels[k]);
+        stamp[k] = 0;
+    };
     int x = 0;
     for (; x + kGroup <= count; x += kGroup) {
         quint32 any = 0;
         for (int k = 0; k < kGroup; ++k) any |= stamp[x + k];
         if (any == 0) continue;
-        for (int k = x; k < x + kGroup; ++k) MergeStamped(stamp[k], pixels[k], pen);
+        for (int k = x; k < x + kGroup; ++k) mergeOne(k);
     }
-    for (; x < count; ++x) MergeStamped(stamp[x], pixels[x], pen);
+    for (; x < count; ++x) mergeOne(x);
+}
+
+template <typename Merge>
+void MergeRows(uchar* stampRows, qsizetype stampBytesPerLine, const Rgb32Pixels& target, const QRect& tile) {
+    uchar* const pixelRows = target.bits + tile.top() * target.bytesPerLine;
+    for (int y = 0; y < tile.height(); ++y) {
+        auto* stamp = reinterpret_cast<quint32*>(stampRows + y * stampBytesPerLine);
+        auto* pixels = reinterpret_cast<quint32*>(pixelRows + y * target.bytesPerLine) + tile.left();
+        MergeAndClear<Merge>(stamp, pixels, tile.width());
+    }
 }
 
 }  // namespace
@@ -70,36 +72,44 @@ void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRe
 }
 
 void OutlineStamp::DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& clip) {
-    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip & buffer.Rect());
-    if (area.isEmpty()) return;
+    static const QPen pen = BufferPen();
+    const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip);
+    DrawStroke(buffer, area, pen, StampMerge::PenOrInverted,
+               [&](QPainter& painter, QPoint offset) { DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline, offset); });
+}
+
+void OutlineStamp::DrawStroke(const Rgb32Pixels& target, const QRect& area, const QPen& pen, StampMerge merge,
+                              const StampedShape& shape) {
+    const QRect within = area & target.Rect();
+    if (within.isEmpty()) return;
     if (stamp_.isNull()) {
-        // Premultiplied ARGB, whose transparent pixel is all zero bits (an
-        // RGB32 image is filled opaque).
+        // Premultiplied ARGB, whose transparent pixel is all zero bits and
+        // whose opaque pixels are the colour with alpha 255.
         stamp_ = QImage(kStampSize, QImage::Format_ARGB32_Premultiplied);
         stamp_.fill(Qt::transparent);
     }
-    for (int top = area.top(); top <= area.bottom(); top += kStampSize.height())
-        for (int left = area.left(); left <= area.right(); left += kStampSize.width())
-            StampTile(buffer, hotSpot, QRect(QPoint(left, top), kStampSize).intersected(area));
+    for (int top = within.top(); top <= within.bottom(); top += kStampSize.height())
+        for (int left = within.left(); left <= within.right(); left += kStampSize.width())
+            StampTile(target, QRect(QPoint(left, top), kStampSize).intersected(within), pen, merge, shape);
 }
 
-void OutlineStamp::StampTile(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& tile) {
+void OutlineStamp::StampTile(const Rgb32Pixels& target, const QRect& tile, const QPen& pen, StampMerge merge,
+                             const StampedShape& shape) {
     {
         QPainter painter(&stamp_);
-        UseStampPen(painter);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
         // Nothing outside the part that is read back below, which keeps the
         // rest of the stamp clear.
         painter.setClipRect(QRect(QPoint(0, 0), tile.size()));
-        DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline, -tile.topLeft());
+        shape(painter, -tile.topLeft());
     }
-    const quint32 pen = BufferPenPixel();
-    uchar* const pixelRows = buffer.bits + tile.top() * buffer.bytesPerLine;
-    uchar* const stampRows = stamp_.bits();
-    for (int y = 0; y < tile.height(); ++y) {
-        auto* stamp = reinterpret_cast<quint32*>(stampRows + y * stamp_.bytesPerLine());
-        auto* pixels = reinterpret_cast<quint32*>(pixelRows + y * buffer.bytesPerLine) + tile.left();
-        ApplyPenAndClear(stamp, pixels, tile.width(), pen);
-    }
+    if (merge == StampMerge::PenOrInverted)
+        MergeRows<PenOrInvertedPixel>(stamp_.bits(), stamp_.bytesPerLine(), target, tile);
+    else
+        MergeRows<ExclusiveOrPixel>(stamp_.bits(), stamp_.bytesPerLine(), target, tile);
 }
 
 }  // namespace quorvel

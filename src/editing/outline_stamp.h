@@ -1,17 +1,18 @@
-// Draws HotSpot outlines onto the drawing buffer with the buffer pen: each
-// outline pixel becomes the pen colour OR the inverse of the pixel beneath,
-// exactly the pixels a QPainter set up by UseBufferPen draws, several times
-// faster for a map of many HotSpots.
+// Draws strokes of the drawing area's pens (HotSpot outlines with the buffer
+// pen, feedback strokes with the exclusive-or pen) onto Format_RGB32 images:
+// exactly the pixels a QPainter with that pen draws, several times faster.
 //
 // Why not the painter itself: Qt hands the spans of every composition mode
-// but a plain copy to its thread pool in pieces, and for outlines, which are
+// but a plain copy to its thread pool in pieces, and for strokes, which are
 // many short spans, the hand-over costs more than the drawing. Here Qt
-// rasterises each outline in the plain copy mode into a stamp, and the pen's
+// rasterises each stroke in the plain copy mode into a stamp, and the pen's
 // operation is applied to the pixels the stamp covers.
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QRect>
+#include <functional>
 
 #include "editing/map_model.h"
 
@@ -29,24 +30,41 @@ struct Rgb32Pixels {
     QRect Rect() const { return QRect(QPoint(0, 0), size); }
 };
 
+// How a stroke's pixels take the pen's colour.
+enum class StampMerge {
+    PenOrInverted,  // the buffer pen: the pen OR the inverted pixel
+    ExclusiveOr,    // the feedback pen: the pen XOR the pixel
+};
+
+// Draws a shape on the painter it is given, with that painter's pen and no
+// brush, every point shifted by `offset`; a single painter call, so that each
+// pixel is covered once.
+using StampedShape = std::function<void(QPainter& painter, QPoint offset)>;
+
 // One stamp serves one thread at a time.
 class OutlineStamp {
 public:
     // Draws the part within `clip` of the HotSpot's outline (as DrawHotSpotShape
-    // with ShapeFill::Outline) on `buffer`. A buffer that is not Format_RGB32 is
-    // drawn on by a painter with the buffer pen instead, which gives the same
-    // pixels.
+    // with ShapeFill::Outline) with the buffer pen. A buffer that is not
+    // Format_RGB32 is drawn on by a painter with the buffer pen instead, which
+    // gives the same pixels.
     void DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRect& clip);
     // The same on the pixels of a Format_RGB32 buffer.
     void DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& clip);
 
-private:
-    // Rasterises the outline, clipped to `tile` of the buffer, into the top
-    // left corner of the stamp, then applies the pen to the buffer where the
-    // stamp is set and clears the stamp again.
-    void StampTile(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& tile);
+    // Draws `shape` stroked with `pen` within `area` (which must hold all it
+    // touches, or the stroke is cut there), merged by `merge`.
+    void DrawStroke(const Rgb32Pixels& target, const QRect& area, const QPen& pen, StampMerge merge,
+                    const StampedShape& shape);
 
-    // One image for all outlines, so that Qt sets up its painting of it once:
+private:
+    // Rasterises the stroke, clipped to `tile` of the target, into the top
+    // left corner of the stamp, then merges the stamp into the target where it
+    // is set and clears the stamp again.
+    void StampTile(const Rgb32Pixels& target, const QRect& tile, const QPen& pen, StampMerge merge,
+                   const StampedShape& shape);
+
+    // One image for all strokes, so that Qt sets up its painting of it once:
     // all zero between two tiles, so that each starts on a clean stamp.
     QImage stamp_;
 };

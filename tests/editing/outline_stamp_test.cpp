@@ -137,6 +137,34 @@ TEST(OutlineStamp, OutlinesLargerThanTheStampAreDrawnInStripsWithThePaintersPixe
                                   Shape(HotSpotKind::Polygon, {0, 0, 1499, 300, 20, 999, 1400, 998, 700, 10})});
 }
 
+// The feedback pen through the stamp: each stroke flips the pixels a painter
+// with the exclusive-or pen flips, and the same stroke again restores them.
+TEST(OutlineStamp, ExclusiveOrStrokesGiveThePaintersPixels) {
+    const QImage picture = PatternPicture(300, 200);
+    const std::vector<HotSpot> shapes = RandomShapes(30, picture.size(), 9);
+    QImage expected = picture;
+    {
+        QPainter painter(&expected);
+        UseXorPen(painter);
+        for (const HotSpot& h : shapes) DrawHotSpotShape(painter, h, ShapeFill::Outline);
+    }
+    QImage got = picture;
+    OutlineStamp stamp;
+    const auto strokeAll = [&] {
+        for (const HotSpot& h : shapes) {
+            stamp.DrawStroke(Rgb32Pixels::Of(got), HotSpotShapeBounds(h, QPoint(), kCanvasPenWidth), XorPen(),
+                             StampMerge::ExclusiveOr,
+                             [&](QPainter& p, QPoint offset) { DrawHotSpotShape(p, h, ShapeFill::Outline, offset); });
+        }
+    };
+    strokeAll();
+    EXPECT_EQ(std::memcmp(got.constBits(), expected.constBits(), static_cast<std::size_t>(got.sizeInBytes())), 0)
+        << FirstDifference(got, expected);
+    strokeAll();
+    EXPECT_EQ(std::memcmp(got.constBits(), picture.constBits(), static_cast<std::size_t>(got.sizeInBytes())), 0)
+        << FirstDifference(got, picture);
+}
+
 TEST(OutlineStamp, OtherPixelFormatsAreDrawnByThePainter) {
     const QImage picture = PatternPicture(120, 90, QImage::Format_ARGB32);
     ExpectSameAsPainter(picture, RandomShapes(10, picture.size(), 5));
