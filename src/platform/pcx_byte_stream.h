@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -21,6 +22,14 @@ public:
         if (next_ == end_ && !Refill()) return -1;
         return *next_++;
     }
+
+    // The bytes read but not handed out yet, reading the next block when there
+    // are none; empty at the end of the data. Skip(n) hands n of them out.
+    std::span<const unsigned char> Available() {
+        if (next_ == end_) Refill();
+        return {next_, end_};
+    }
+    void Skip(qsizetype count) { next_ += count; }
 
     // Copies up to `count` bytes into `out`; fewer only at the end of the data.
     qsizetype Read(unsigned char* out, qsizetype count);

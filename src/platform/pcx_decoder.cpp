@@ -21,8 +21,12 @@ constexpr qint64 kLongestRun = 63;
 
 qint64 LineBytes(const PcxHeader& header) { return qint64(header.bytesPerLine) * header.planes; }
 
-// The fewest bytes run-length encoded data of `decoded` bytes can take.
-qint64 FewestEncodedBytes(qint64 decoded) { return 2 * (decoded / kLongestRun) + (decoded % kLongestRun ? 1 : 0); }
+// The fewest bytes run-length encoded data of `decoded` bytes can take: runs
+// of 63, and what is left as a single byte or one more run.
+qint64 FewestEncodedBytes(qint64 decoded) {
+    const qint64 rest = decoded % kLongestRun;
+    return 2 * (decoded / kLongestRun) + (rest == 0 ? 0 : rest == 1 ? 1 : 2);
+}
 
 std::optional<QString> TooShortForItsPixels(const PcxPlan& plan, qint64 dataBytes) {
     if (dataBytes < 0) return std::nullopt;

@@ -18,6 +18,9 @@ public:
 
 private:
     bool FillFromRuns(unsigned char* out, qsizetype count);
+    void StartRun(int countByte, int value);
+    // Writes what is left of the current run, up to `end`; returns where it stopped.
+    unsigned char* ContinueRun(unsigned char* out, unsigned char* end);
 
     PcxByteStream& bytes_;
     const bool runLengthEncoded_;

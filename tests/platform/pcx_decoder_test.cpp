@@ -318,16 +318,29 @@ TEST(RandomPcx, EveryCutBeforeTheDataEndsIsRefused) {
 }
 
 // The size check before decoding must never refuse a file that decodes: data
-// written in runs of 63 is the smallest there is.
+// written in runs of 63, with a single byte or one more run for the rest, is
+// the smallest there is.
 TEST(PlanPcxDecoding, TakesTheSmallestDataThatHoldsThePixels) {
-    const PcxSample sample = SampleOf(126, 10, 8, 3, 126);  // 3780 bytes: 60 runs of 63
-    const QByteArray data = RunLengthEncoded(QByteArray(126 * 3 * 10, char(0x41)));
-    ASSERT_EQ(data.size(), 120);
-    const PcxHeaderResult parsed = ParsePcxHeader(PcxHeaderOf(sample));
-    EXPECT_TRUE(PlanPcxDecoding(parsed.header, data.size()).problem.isEmpty());
-    EXPECT_EQ(PlanPcxDecoding(parsed.header, data.size() - 1).problem,
-              QStringLiteral("the PCX file is truncated: its 119 bytes after the header cannot hold 126 x 10 pixels"));
-    EXPECT_TRUE(Decode(FileOf(sample, data)).problem.isEmpty());
+    struct Smallest {
+        int width;
+        int planes;
+        qsizetype encodedBytes;
+    };
+    for (const Smallest c : {Smallest{63, 1, 2}, Smallest{64, 1, 3}, Smallest{65, 1, 4}, Smallest{126, 1, 4},
+                             Smallest{126, 3, 12}, Smallest{127, 1, 5}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " pixels in " << c.planes << " planes");
+        const PcxSample sample = SampleOf(c.width, 1, 8, c.planes, c.width, 3);
+        const QByteArray data = RunLengthEncoded(QByteArray(c.width * c.planes, char(0x41)));
+        ASSERT_EQ(data.size(), c.encodedBytes);
+        const PcxHeaderResult parsed = ParsePcxHeader(PcxHeaderOf(sample));
+        EXPECT_TRUE(PlanPcxDecoding(parsed.header, data.size()).problem.isEmpty());
+        EXPECT_EQ(PlanPcxDecoding(parsed.header, data.size() - 1).problem,
+                  QStringLiteral("the PCX file is truncated: its %1 bytes after the header cannot hold %2 x 1 pixels")
+                      .arg(data.size() - 1)
+                      .arg(c.width));
+        const Decoded decoded = Decode(FileOf(sample, data));
+        EXPECT_TRUE(decoded.problem.isEmpty()) << decoded.problem.toStdString();
+    }
 }
 
 // A huge declared picture in a small file is refused by the size check, before
