@@ -116,6 +116,7 @@ PcxPlan PlanPcxDecoding(const PcxHeader& header, qint64 dataBytes) {
 }
 
 PcxDecoding DecodePcxPixels(QIODevice& device, const PcxPlan& plan, PcxRows rows, qsizetype blockBytes) {
+    if (!plan.problem.isEmpty()) return {plan.problem, 0};  // its layout may be none we know how to read
     const PcxHeader& header = plan.header;
     PcxByteStream bytes(device, blockBytes);
     PcxPixelData data(bytes, header.encoding == 1);

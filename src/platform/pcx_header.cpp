@@ -44,6 +44,10 @@ PcxHeaderResult ParsePcxHeader(QByteArrayView bytes) {
     header.planes = ByteAt(bytes, 65);
     header.bytesPerLine = WordAt(bytes, 66);
 
+    if (header.encoding > 1) {
+        return {header, QStringLiteral("the PCX header's encoding %1 is neither 0 (stored) nor 1 (run-length encoded)")
+                            .arg(header.encoding)};
+    }
     if (xMax < xMin || yMax < yMin) {
         return {header, QStringLiteral("the PCX header's picture window (%1,%2)-(%3,%4) is empty")
                             .arg(xMin).arg(yMin).arg(xMax).arg(yMax)};

@@ -41,8 +41,8 @@ struct PcxHeaderResult {
 bool HasPcxSignature(QByteArrayView head);
 
 // Reads the header at the start of `bytes`. A header is refused when it is
-// incomplete, its picture window is empty, or its lines are too short for its
-// width; the size limit is checked by the caller.
+// incomplete, its encoding is unknown, its picture window is empty, or its
+// lines are too short for its width; the size limit is checked by the caller.
 PcxHeaderResult ParsePcxHeader(QByteArrayView bytes);
 
 }  // namespace quorvel::picture_detail

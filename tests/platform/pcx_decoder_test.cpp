@@ -66,6 +66,35 @@ QByteArray FileOf(const PcxSample& sample, const QByteArray& data) { return PcxH
 
 quint32 Gray(int level) { return PcxRgb(level, level, level); }
 
+// ---- Headers refused ----
+
+struct HeaderCase {
+    const char* label;
+    int byteOffset;  // the header byte changed
+    int value;
+    const char* reason;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.label; }
+
+class Headers : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(Headers, AreRefusedWithTheirFault) {
+    const HeaderCase& c = GetParam();
+    QByteArray header = PcxHeaderOf(SampleOf(9, 4, 8, 3, 10));
+    header[c.byteOffset] = char(c.value);
+    EXPECT_EQ(ParsePcxHeader(header).problem, QLatin1String(c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Headers,
+    ::testing::Values(
+        HeaderCase{"unknown_encoding", 2, 2, "the PCX header's encoding 2 is neither 0 (stored) nor 1 (run-length encoded)"},
+        HeaderCase{"no_planes", 65, 0, "the PCX header declares no colour planes"},
+        HeaderCase{"lines_too_short", 66, 8, "the PCX header's line length of 8 bytes is too short for 9 pixels"},
+        HeaderCase{"empty_window", 4, 20, "the PCX header's picture window (20,0)-(8,3) is empty"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // ---- Which layouts are read ----
 
 struct LayoutCase {
