@@ -38,11 +38,7 @@ TQuorvel::TQuorvel(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     setCentralWidget(client);
     controls_ = BuildMainWindowControls(client, doc_);
     CreateTools();
-    // The dialogs in the order of the start-up: map list, Save Map As, Map
-    // Source, URL List, About, hints.
-    CreateMapFileDialogs();
-    CreateUrlListDialog();
-    CreateHintAndAboutDialogs();
+    CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
     ConnectControls();
     ConnectMenu();
@@ -221,7 +217,6 @@ void TQuorvel::FormActivate() {
 }
 
 void TQuorvel::FirstActivation() {
-    PlaceHintsWindow();
     ReadHintsSetting();
     idleHook_ = std::make_unique<IdleHook>([this] { AppIdle(); });
     OpenImage1Click();

@@ -52,16 +52,19 @@ public:
     // The tools own it; the buttons and the menu checks follow it.
     std::uint8_t ActiveTool() const;
     const ToolController& Tools() const { return *tools_; }
-    // The URL List dialog, alive for the whole run, and where its list is kept.
-    TURLDlg* URLDlg() const { return urlDlg_; }
+    // The dialogs are made at their first use, and asking for one here makes
+    // it: none of them is shown before the user asks for it, and building them
+    // all with the window would more than double its start-up. Each one, once
+    // made, stays for the whole run with what it remembers between showings.
+    // The URL List dialog, and the file its list is read from and written to.
+    TURLDlg* URLDlg();
     const UrlListStore& UrlListFile() const { return urlList_; }
-    // The dialogs of the map file commands, the About box and the hints
-    // window, alive for the whole run.
-    TMapListDlg* MapListDlg() const { return mapListDlg_; }
-    TSaveMapDlg* SaveMapDlg() const { return saveMapDlg_; }
-    TSourceDlg* SourceDlg() const { return sourceDlg_; }
-    TAboutDlg* AboutDlg() const { return aboutDlg_; }
-    THintDlg* HintDlg() const { return hintDlg_; }
+    // The dialogs of the map file commands, the About box and the hints window.
+    TMapListDlg* MapListDlg();
+    TSaveMapDlg* SaveMapDlg();
+    TSourceDlg* SourceDlg();
+    TAboutDlg* AboutDlg();
+    THintDlg* HintDlg();
     // Whether choosing a tool shows the hints window.
     bool ShowHints = false;
     const MainWindowControls& Controls() const { return controls_; }
@@ -128,7 +131,6 @@ public:
     // Writes the URL list at the end; false keeps the window open.
     bool SaveUrlList();
     // Hints, About, help and the profile setting.
-    void PlaceHintsWindow();
     void ReadHintsSetting();
     void WriteHintsSetting();
     void ShowToolHint(int tool);
@@ -166,10 +168,10 @@ private:
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
-    void CreateTools();           // main_window_tools.cpp
-    void CreateUrlListDialog();   // main_window_urls.cpp
-    void CreateMapFileDialogs();  // main_window_files.cpp
-    void CreateHintAndAboutDialogs();  // main_window_hints.cpp
+    void CreateTools();         // main_window_tools.cpp
+    void CreateFileCommands();  // main_window_files.cpp
+    // The URL list as it stands: the dialog's once it is made.
+    UrlList UrlEntries() const;  // main_window_urls.cpp
 
     MapDocument doc_;
     HotSpotClipboard clipboard_;
@@ -183,14 +185,15 @@ private:
     // through the host.
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
-    TURLDlg* urlDlg_ = nullptr;  // a child of the window
-    UrlListStore urlList_;
-    // Children of the window; the commands go before them.
-    TMapListDlg* mapListDlg_ = nullptr;
-    TSaveMapDlg* saveMapDlg_ = nullptr;
+    // Children of the window once made; none until then.
+    TURLDlg* urlDlg_ = nullptr;
     TSourceDlg* sourceDlg_ = nullptr;
     TAboutDlg* aboutDlg_ = nullptr;
     THintDlg* hintDlg_ = nullptr;
+    UrlListStore urlList_;
+    // The list read from urls.lst, until the URL List dialog is made and takes it.
+    UrlList urlEntries_;
+    // The commands make the map list and Save Map As dialogs at their first use.
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;
 };

@@ -10,12 +10,18 @@
 
 namespace quorvel {
 
-void TQuorvel::CreateMapFileDialogs() {
-    mapListDlg_ = new TMapListDlg(this);
-    saveMapDlg_ = new TSaveMapDlg(this);
-    sourceDlg_ = new TSourceDlg(this);
+void TQuorvel::CreateFileCommands() {
     fileHost_ = std::make_unique<WindowFileHost>(*this);
-    fileCommands_ = std::make_unique<MapFileCommands>(doc_, *fileHost_, *saveMapDlg_, *mapListDlg_, this);
+    fileCommands_ = std::make_unique<MapFileCommands>(doc_, *fileHost_, this);
+}
+
+TMapListDlg* TQuorvel::MapListDlg() { return &fileCommands_->MapListDlg(); }
+
+TSaveMapDlg* TQuorvel::SaveMapDlg() { return &fileCommands_->SaveMapDlg(); }
+
+TSourceDlg* TQuorvel::SourceDlg() {
+    if (!sourceDlg_) sourceDlg_ = new TSourceDlg(this);
+    return sourceDlg_;
 }
 
 void TQuorvel::OpenMap1Click() {
@@ -39,7 +45,7 @@ bool TQuorvel::SaveMap() { return fileCommands_->SaveMap(); }
 
 void TQuorvel::Source1Click() {
     FinishPendingToolEdit();
-    sourceDlg_->ShowSource(doc_, ImageName());
+    SourceDlg()->ShowSource(doc_, ImageName());
 }
 
 }  // namespace quorvel

@@ -8,14 +8,24 @@
 
 namespace quorvel {
 
-void TQuorvel::CreateHintAndAboutDialogs() {
-    aboutDlg_ = new TAboutDlg(this);
-    hintDlg_ = new THintDlg(this);
-    // Hints stay off until the user turns them on again with Show Hints.
-    connect(hintDlg_, &THintDlg::noMoreHints, this, [this] { ShowHints = false; });
+TAboutDlg* TQuorvel::AboutDlg() {
+    if (!aboutDlg_) aboutDlg_ = new TAboutDlg(this);
+    return aboutDlg_;
 }
 
-void TQuorvel::PlaceHintsWindow() { hintDlg_->PlaceAtTopLeft(); }
+// Even with hints on, nothing shows a hint before the user chooses a tool (New
+// Map after the start-up picture chooses Move/Edit without one), so the hints
+// window is made then. It opens at the top-left corner of the screen and keeps
+// the place the user gives it from then on.
+THintDlg* TQuorvel::HintDlg() {
+    if (!hintDlg_) {
+        hintDlg_ = new THintDlg(this);
+        hintDlg_->PlaceAtTopLeft();
+        // Hints stay off until the user turns them on again with Show Hints.
+        connect(hintDlg_, &THintDlg::noMoreHints, this, [this] { ShowHints = false; });
+    }
+    return hintDlg_;
+}
 
 // A profile that cannot be read leaves hints on; the user is told why.
 void TQuorvel::ReadHintsSetting() {
@@ -38,7 +48,7 @@ void TQuorvel::WriteHintsSetting() {
 void TQuorvel::ShowToolHint(int tool) {
     if (!ShowHints) return;
     const bool editorActive = isActiveWindow();
-    hintDlg_->ShowPage(tool);
+    HintDlg()->ShowPage(tool);
     if (editorActive) activateWindow();
 }
 
@@ -49,6 +59,6 @@ void TQuorvel::Content1Click() { ShowHelpTopic(kHelpContents); }
 
 void TQuorvel::LicenseAgreement1Click() { ShowHelpTopic(kHelpLicense); }
 
-void TQuorvel::About1Click() { aboutDlg_->exec(); }
+void TQuorvel::About1Click() { AboutDlg()->exec(); }
 
 }  // namespace quorvel

@@ -1,7 +1,8 @@
 // The main window's URL fields and the URL List: every change of a field's text
 // is the document's data at once, the two buttons pick a URL from the list, and
 // the list is read from urls.lst at the first activation and written back when
-// the window closes.
+// the window closes. The URL List dialog is made when a button first needs it;
+// until then the list read waits for it in the window.
 #include <QLineEdit>
 
 #include "shell/main_window.h"
@@ -20,7 +21,17 @@ void ChooseUrlInto(TURLDlg& dialog, QLineEdit* field) {
 
 }  // namespace
 
-void TQuorvel::CreateUrlListDialog() { urlDlg_ = new TURLDlg(this); }
+TURLDlg* TQuorvel::URLDlg() {
+    if (!urlDlg_) {
+        urlDlg_ = new TURLDlg(this);
+        urlDlg_->SetEntries(urlEntries_);
+    }
+    return urlDlg_;
+}
+
+// From its first showing on, the dialog's list is the list: the user adds and
+// removes entries there.
+UrlList TQuorvel::UrlEntries() const { return urlDlg_ ? urlDlg_->Entries() : urlEntries_; }
 
 // Also when the program sets the text; the reset that closes a map clears
 // MapModified again after emptying the field.
@@ -36,16 +47,17 @@ void TQuorvel::Edit3Change() {
     doc_.MapModified = true;
 }
 
-void TQuorvel::BitBtn13Click() { ChooseUrlInto(*urlDlg_, controls_.Edit2); }
+void TQuorvel::BitBtn13Click() { ChooseUrlInto(*URLDlg(), controls_.Edit2); }
 
-void TQuorvel::BitBtn14Click() { ChooseUrlInto(*urlDlg_, controls_.Edit3); }
+void TQuorvel::BitBtn14Click() { ChooseUrlInto(*URLDlg(), controls_.Edit3); }
 
 // The current directory is where the start-up Open Image dialog left it; the
 // path found here stays the list's for the whole run.
 void TQuorvel::LoadUrlList() {
     const UrlListRead read = urlList_.LoadFromCurrentDirectory();
     if (!read.ok()) ReportUrlListReadError(this, read.error);
-    urlDlg_->SetEntries(read.entries);
+    urlEntries_ = read.entries;
+    if (urlDlg_) urlDlg_->SetEntries(urlEntries_);
 }
 
 // A window closed before its first activation never read a list, and writing
@@ -54,7 +66,7 @@ void TQuorvel::LoadUrlList() {
 // program closes without it.
 bool TQuorvel::SaveUrlList() {
     if (urlList_.UrlListPath().isEmpty()) return true;
-    const QString error = urlList_.Save(urlDlg_->Entries());
+    const QString error = urlList_.Save(UrlEntries());
     return error.isEmpty() || ConfirmCloseWithoutUrlList(this, error);
 }
 

@@ -47,18 +47,32 @@ MapType TypeOfSaveResult(int saveMapType) {
 
 }  // namespace
 
-MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, TSaveMapDlg& saveDlg,
-                                 TMapListDlg& mapListDlg, QWidget* dialogParent)
-    : doc_(doc), host_(host), saveDlg_(saveDlg), mapListDlg_(mapListDlg),
-      dialogParent_(dialogParent) {}
+MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, QWidget* dialogParent)
+    : doc_(doc), host_(host), dialogParent_(dialogParent) {}
 
 OpenMapDialog& MapFileCommands::OpenMapDlg() {
     if (!openMapDlg_) openMapDlg_ = new OpenMapDialog(dialogParent_);
     return *openMapDlg_;
 }
 
-// The dialog may already have gone with its parent window.
-MapFileCommands::~MapFileCommands() { delete openMapDlg_.data(); }
+// Made at the first save, it opens its folder list at the current directory
+// then, as every showing does.
+TSaveMapDlg& MapFileCommands::SaveMapDlg() {
+    if (!saveDlg_) saveDlg_ = new TSaveMapDlg(dialogParent_);
+    return *saveDlg_;
+}
+
+TMapListDlg& MapFileCommands::MapListDlg() {
+    if (!mapListDlg_) mapListDlg_ = new TMapListDlg(dialogParent_);
+    return *mapListDlg_;
+}
+
+// The dialogs may already have gone with their parent window.
+MapFileCommands::~MapFileCommands() {
+    delete openMapDlg_.data();
+    delete saveDlg_.data();
+    delete mapListDlg_.data();
+}
 
 MapFileCommands::FileState MapFileCommands::Snapshot() const {
     return {doc_.MapFileName, doc_.MapName, doc_.MapType, doc_.MapUntitled, doc_.MapModified};
@@ -73,23 +87,25 @@ void MapFileCommands::Restore(const FileState& state) {
 }
 
 std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
+    TMapListDlg& dialog = MapListDlg();
     {
         Hourglass busy(host_);
-        mapListDlg_.Fill(ListHtmlMaps(fileName));
+        dialog.Fill(ListHtmlMaps(fileName));
     }
-    mapListDlg_.MapListMode = mode;
-    if (mapListDlg_.exec() != QDialog::Accepted) return std::nullopt;
-    return mapListDlg_.MapName;
+    dialog.MapListMode = mode;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.MapName;
 }
 
 bool MapFileCommands::SaveMap() {
     const FileState before = Snapshot();
-    saveDlg_.SaveFileName.clear();
-    saveDlg_.SetMapTypeIndex(TSaveMapDlg::kNcsa);
     if (doc_.MapUntitled) {
-        if (!saveDlg_.Execute()) return false;
-        doc_.MapFileName = saveDlg_.SaveFileName;
-        doc_.MapType = TypeOfSaveResult(saveDlg_.SaveMapType);
+        TSaveMapDlg& dialog = SaveMapDlg();
+        dialog.SaveFileName.clear();
+        dialog.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+        if (!dialog.Execute()) return false;
+        doc_.MapFileName = dialog.SaveFileName;
+        doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     }
     if (doc_.MapType == MapType::HTML && doc_.MapName.empty()) {
         // A cancel here leaves the file and type just chosen as the document's.
@@ -104,11 +120,12 @@ void MapFileCommands::SaveMap1Click() { SaveMap(); }
 
 void MapFileCommands::SaveMapAs1Click() {
     const FileState before = Snapshot();
-    saveDlg_.SaveFileName = doc_.MapFileName;
-    saveDlg_.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
-    if (!saveDlg_.Execute()) return;
-    doc_.MapFileName = saveDlg_.SaveFileName;
-    doc_.MapType = TypeOfSaveResult(saveDlg_.SaveMapType);
+    TSaveMapDlg& dialog = SaveMapDlg();
+    dialog.SaveFileName = doc_.MapFileName;
+    dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
+    if (!dialog.Execute()) return;
+    doc_.MapFileName = dialog.SaveFileName;
+    doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     if (doc_.MapType == MapType::HTML) {
         const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
         if (!name) return;

@@ -47,9 +47,8 @@ public:
 
 class MapFileCommands {
 public:
-    // `dialogParent` parents the Open Map dialog (normally the main window).
-    MapFileCommands(MapDocument& doc, FileCommandHost& host, TSaveMapDlg& saveDlg, TMapListDlg& mapListDlg,
-                    QWidget* dialogParent);
+    // `dialogParent` parents the dialogs (normally the main window).
+    MapFileCommands(MapDocument& doc, FileCommandHost& host, QWidget* dialogParent);
     ~MapFileCommands();
     MapFileCommands(const MapFileCommands&) = delete;
     MapFileCommands& operator=(const MapFileCommands&) = delete;
@@ -61,9 +60,12 @@ public:
     void SaveMapAs1Click();
     void OpenMap1Click();
 
-    // The Open Map dialog, made at its first use: building a file dialog is a
-    // good part of the editor's start-up, and nothing of it is needed before.
+    // The dialogs, each made at its first use: building them is a good part
+    // of the editor's start-up, and none of them is needed before. Once made,
+    // each keeps what it remembers between showings for the whole run.
     OpenMapDialog& OpenMapDlg();
+    TSaveMapDlg& SaveMapDlg();
+    TMapListDlg& MapListDlg();
 
 private:
     // The document's file, type, name and flags, as a save found them.
@@ -86,10 +88,10 @@ private:
 
     MapDocument& doc_;
     FileCommandHost& host_;
-    TSaveMapDlg& saveDlg_;
-    TMapListDlg& mapListDlg_;
     QWidget* dialogParent_;
     QPointer<OpenMapDialog> openMapDlg_;
+    QPointer<TSaveMapDlg> saveDlg_;
+    QPointer<TMapListDlg> mapListDlg_;
 };
 
 }  // namespace quorvel

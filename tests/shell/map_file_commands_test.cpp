@@ -133,7 +133,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         startDir = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        saveDlg.SetFolder(folder.path());
         host.commands = &commands;
     }
     void TearDown() override { QDir::setCurrent(startDir); }
@@ -162,9 +161,8 @@ protected:
     QString startDir;
     MapDocument doc;
     ScriptedHost host{doc};
-    TSaveMapDlg saveDlg;
-    TMapListDlg listDlg;
-    MapFileCommands commands{doc, host, saveDlg, listDlg, nullptr};
+    // Its dialogs are made at their first use, in the test's folder.
+    MapFileCommands commands{doc, host, nullptr};
 };
 
 struct RoundTrip {

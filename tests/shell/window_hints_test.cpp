@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -114,6 +116,17 @@ TEST_F(WindowHintsTest, TheUrlFieldKeepsTheKeyboardAfterARectangleIsDrawn) {
     ASSERT_EQ(focus, C().Edit3);
     QTest::keyClicks(focus, "a.htm");
     EXPECT_EQ(Doc().HotSpots[0].URL, "a.htm");
+}
+
+// The hints window is made at the first hint, and opens at the top-left
+// corner of the screen.
+TEST_F(WindowHintsTest, TheFirstHintOpensAtTheTopLeftCorner) {
+    StartWithMap();
+    ASSERT_TRUE(window->ShowHints);
+    EXPECT_EQ(window->findChild<THintDlg*>(), nullptr);
+    ChooseByButton(1);
+    ASSERT_TRUE(HintShown(1));
+    EXPECT_EQ(Hints()->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }
 
 // The program's own returns to Move/Edit: Open Map shows page "Default";

@@ -224,6 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ListFileCase{"NoFileGivesAnEmptyOne", std::nullopt, {}, ""}),
     [](const ::testing::TestParamInfo<ListFileCase>& info) { return std::string(info.param.name); });
 
+// The URL List dialog is made when a button first needs it; a run that never
+// shows it still writes the list it read back at the close.
+TEST_F(UrlFieldsTest, AListNeverShownIsWrittenBackAtTheClose) {
+    WriteBytes(UrlsLst(), "one\n\nthree\n");
+    Start();
+    ASSERT_EQ(window->findChild<TURLDlg*>(), nullptr);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ReadBytes(UrlsLst()), "one\r\n\r\nthree\r\n");
+}
+
+// A dialog asked for before the first activation gets the list read there.
+TEST_F(UrlFieldsTest, ADialogMadeBeforeTheListIsReadGetsTheList) {
+    WriteBytes(UrlsLst(), "one\r\ntwo\r\n");
+    TURLDlg* early = window->URLDlg();
+    EXPECT_TRUE(early->Entries().empty());
+    Start();
+    EXPECT_EQ(window->URLDlg(), early);
+    EXPECT_EQ(early->Entries(), (UrlList{"one", "two"}));
+}
+
 TEST_F(UrlFieldsTest, AnEntryAddedInTheDialogIsWrittenAtTheCloseEvenAfterCancel) {
     WriteBytes(UrlsLst(), "one\r\n");
     StartWith({});
