@@ -1,9 +1,16 @@
 #include "shell/glyphs.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <array>
 
 namespace quorvel {
 namespace {
@@ -216,15 +223,93 @@ QPixmap Render(Glyph glyph, const Ink& ink, qreal scale) {
     return pixmap;
 }
 
+// A glyph's pictures, each drawn when it is first asked for. An icon offers
+// its picture in two forms (normal, greyed) at two densities; a screen of
+// normal density only ever shows the first two, and a button that is never
+// disabled only the normal one. Drawing all four for each of the main window's
+// buttons as it was made was a good part of the start-up.
+//
+// The pictures come out as from a pixmap icon holding the four drawn up front:
+// the one drawn at the density nearest the screen's (the lower one halfway),
+// scaled down smoothly when it is larger than asked for; the greyed form for
+// the disabled mode in either state, the normal one for every other mode, with
+// the style's effect for the active and selected modes.
+class GlyphIconEngine : public QIconEngine {
+public:
+    explicit GlyphIconEngine(Glyph glyph) : glyph_(glyph) {}
+
+    QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("QuorvelGlyph"); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal dpr = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `size` in device pixels of a screen of density `scale`.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QPixmap& drawn = Drawn(mode == QIcon::Disabled, DensityFor(scale));
+        const QSize fitted = FittedSize(drawn.size(), size);
+        const bool styled = mode == QIcon::Active || mode == QIcon::Selected;
+        if (fitted == drawn.size() && !styled) return drawn;
+        const QString cacheKey = QStringLiteral("quorvel_glyph_%1_%2_%3_%4_%5")
+                                     .arg(drawn.cacheKey())
+                                     .arg(int(mode))
+                                     .arg(QGuiApplication::palette().cacheKey())
+                                     .arg(fitted.width())
+                                     .arg(fitted.height());
+        QPixmap shown;
+        if (QPixmapCache::find(cacheKey, &shown)) return shown;
+        shown = fitted == drawn.size() ? drawn : drawn.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (styled) shown = StyleEffect(mode, shown);
+        QPixmapCache::insert(cacheKey, shown);
+        return shown;
+    }
+
+    // Asked without a density, as for a screen of normal density.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return FittedSize(DrawnSize(1), size); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (state != QIcon::Off || (mode != QIcon::Normal && mode != QIcon::Disabled)) return {};
+        return {DrawnSize(1), DrawnSize(2)};
+    }
+
+private:
+    static QSize DrawnSize(int density) { return QSize(kGlyphSize, kGlyphSize) * density; }
+
+    static int DensityFor(qreal scale) { return scale > 1.5 ? 2 : 1; }
+
+    static QSize FittedSize(QSize drawn, QSize asked) {
+        if (drawn.width() > asked.width() || drawn.height() > asked.height())
+            drawn.scale(asked, Qt::KeepAspectRatio);
+        return drawn;
+    }
+
+    static QPixmap StyleEffect(QIcon::Mode mode, const QPixmap& pixmap) {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        return styled.isNull() ? pixmap : styled;
+    }
+
+    const QPixmap& Drawn(bool greyed, int density) {
+        QPixmap& slot = drawn_[(greyed ? 2 : 0) + density - 1];
+        if (slot.isNull()) slot = Render(glyph_, greyed ? kDisabledInk : kNormalInk, density);
+        return slot;
+    }
+
+    Glyph glyph_;
+    // Normal and greyed, each at densities 1 and 2; null until drawn.
+    std::array<QPixmap, 4> drawn_;
+};
+
 }  // namespace
 
-QIcon GlyphIcon(Glyph glyph) {
-    QIcon icon;
-    for (const qreal scale : {1.0, 2.0}) {
-        icon.addPixmap(Render(glyph, kNormalInk, scale), QIcon::Normal);
-        icon.addPixmap(Render(glyph, kDisabledInk, scale), QIcon::Disabled);
-    }
-    return icon;
-}
+QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphIconEngine(glyph)); }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 // The pictures on the tool bar, the tool palette and the URL List buttons:
-// simple line drawings made with QPainter, each in a normal and a greyed form.
+// simple line drawings made with QPainter, each in a normal and a greyed form,
+// drawn when a button first shows them.
 #pragma once
 
 #include <QIcon>

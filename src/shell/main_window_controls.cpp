@@ -30,11 +30,11 @@ QFrame* Panel(QWidget* parent, const char* name, QRect place) {
 }
 
 // A bitmap button: its glyph, its hint as the tool tip, no part in tabbing.
-QToolButton* Button(QWidget* parent, const char* name, QRect place, Glyph glyph, const char* hint) {
+QToolButton* Button(QWidget* parent, const char* name, QRect place, const QIcon& glyph, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setIcon(GlyphIcon(glyph));
+    button->setIcon(glyph);
     button->setIconSize(QSize(place.width() - 7, place.height() - 7));
     if (hint) button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
@@ -42,7 +42,7 @@ QToolButton* Button(QWidget* parent, const char* name, QRect place, Glyph glyph,
 }
 
 QToolButton* ToolBarButton(QWidget* parent, const char* name, int left, Glyph glyph, const char* hint) {
-    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), glyph, hint);
+    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), GlyphIcon(glyph), hint);
 }
 
 void BuildToolBar(MainWindowControls& c) {
@@ -79,7 +79,8 @@ void BuildPalette(MainWindowControls& c) {
     for (std::size_t i = 0; i < kTools.size(); ++i) {
         const ToolButton& tool = kTools[i];
         QToolButton* button =
-            Button(c.ToolPanel, tool.name, QRect(2, tool.top, kButtonSide, kButtonSide), tool.glyph, tool.hint);
+            Button(c.ToolPanel, tool.name, QRect(2, tool.top, kButtonSide, kButtonSide), GlyphIcon(tool.glyph),
+                   tool.hint);
         button->setCheckable(true);
         button->setAutoRaise(true);
         c.ToolGroup->addButton(button, static_cast<int>(i));
@@ -106,14 +107,14 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int top, Q
 
 void BuildUrlPanel(MainWindowControls& c) {
     c.Panel3 = Panel(c.client, "Panel3", QRect(kPaletteWidth, kToolBarHeight, 569, kUrlPanelHeight));
+    // One icon for both URL List buttons, so that its pictures are drawn once.
+    const QIcon urlList = GlyphIcon(Glyph::UrlList);
     c.Edit2 = UrlField(c.Panel3, "Edit2", 5);
     c.Label1 = Label(c.Panel3, "Label1", "&Default URL:", 5, c.Edit2);
-    c.BitBtn13 = Button(c.Panel3, "BitBtn13", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), Glyph::UrlList,
-                        "URL List");
+    c.BitBtn13 = Button(c.Panel3, "BitBtn13", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
     c.Edit3 = UrlField(c.Panel3, "Edit3", 32);
     c.Label2 = Label(c.Panel3, "Label2", "Hot&Spot URL:", 32, c.Edit3);
-    c.BitBtn14 = Button(c.Panel3, "BitBtn14", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), Glyph::UrlList,
-                        "URL List");
+    c.BitBtn14 = Button(c.Panel3, "BitBtn14", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
 }
 
 void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {

@@ -14,11 +14,19 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <iterator>
+
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
+#include "mapfiles/map_list_dialog.h"
+#include "mapfiles/source_dialog.h"
 #include "platform/help_viewer.h"
+#include "shell/about_dialog.h"
+#include "shell/hint_dialog.h"
 #include "shell/message_box_prompts.h"
 #include "shell/save_map_dialog.h"
+#include "shell/url_list_dialog.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
@@ -79,6 +87,8 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
         EXPECT_FALSE(button->icon().isNull());
     }
+    // One icon for both URL List buttons: its pictures are drawn once.
+    EXPECT_EQ(c.BitBtn13->icon().cacheKey(), c.BitBtn14->icon().cacheKey());
     EXPECT_TRUE(c.ToolGroup->exclusive());
     EXPECT_EQ(c.ToolGroup->checkedButton(), c.SpeedButtons[0]);
     EXPECT_EQ(c.Label1->text(), "&Default URL:");
@@ -88,6 +98,40 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
     EXPECT_EQ(c.ScrollBox1->widget(), c.PaintBox);
     EXPECT_EQ(c.PaintBox->size(), QSize(400, 150));
     EXPECT_EQ(window->windowTitle(), "Quorvel");
+}
+
+// ---- Dialogs, made at their first use ----
+
+// Nothing shows a dialog before the user asks for one, not even with hints on
+// (New Map after the start-up picture shows no hint), so neither the window
+// nor its start-up makes any.
+TEST_F(MainWindowTest, TheStartUpMakesNoDialog) {
+    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+    StartWithMap();
+    ASSERT_TRUE(window->ShowHints);
+    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+}
+
+// Each dialog is made once, as a child of the window, and that one is handed
+// out from then on, so that what it remembers carries over between showings.
+TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
+    const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
+        {"map list", [this] { return window->MapListDlg(); }},
+        {"Save Map As", [this] { return window->SaveMapDlg(); }},
+        {"Map Source", [this] { return window->SourceDlg(); }},
+        {"URL List", [this] { return window->URLDlg(); }},
+        {"About", [this] { return window->AboutDlg(); }},
+        {"hints", [this] { return window->HintDlg(); }},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+        SCOPED_TRACE(name);
+        QDialog* made = dialog();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->parent(), window.get());
+        EXPECT_FALSE(made->isVisible());
+        EXPECT_EQ(dialog(), made);
+    }
+    EXPECT_EQ(window->findChildren<QDialog*>().size(), qsizetype(std::size(dialogs)));
 }
 
 // ---- FormResize ----
