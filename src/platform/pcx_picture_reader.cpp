@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <utility>
 
 namespace quorvel::picture_detail {
