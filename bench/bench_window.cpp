@@ -8,7 +8,10 @@
 //                                     QApplication showing an empty QMainWindow.
 //   picture_open_4000x3000            peak memory while a 4000 x 3000 JPEG is
 //   picture_open_pcx_4000x3000        (or PCX) opened and redrawn, in copies of
-//                                     its decoded pixels.
+//                                     its decoded pixels, beside a fixed
+//                                     overhead: what opening a 400 x 300
+//                                     picture of the same format costs
+//                                     beyond its own copies.
 #include <Magick++.h>
 #include <QDir>
 #include <QFile>
@@ -27,9 +30,12 @@
 namespace quorvel::bench {
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-constexpr double kPictureBytes = double(kWidth) * kHeight * 4;  // decoded, 32 bits a pixel
+constexpr QSize kLarge{4000, 3000};
+// Small enough that its copies are a few per cent of the overhead, large
+// enough to open as every picture does.
+constexpr QSize kSmall{400, 300};
+
+double DecodedBytes(QSize size) { return double(size.width()) * size.height() * 4; }  // 32 bits a pixel
 constexpr double kStartupAim = 1.5;
 // The picture as loaded, the drawing buffer and the image shown: three copies,
 // and nothing else that grows with the picture.
@@ -42,10 +48,15 @@ constexpr double kMemoryAim = 3;
 
 // A private home for the children (settings, runtime folder, current
 // directory for urls.lst) and the two picture files.
-struct Scratch {
-    QTemporaryDir dir;
+struct PictureFiles {
     QString jpeg;
     QString pcx;
+};
+
+struct Scratch {
+    QTemporaryDir dir;
+    PictureFiles large;
+    PictureFiles small;
 
     Scratch() {
         if (!dir.isValid()) Fail("no temporary folder");
@@ -54,11 +65,16 @@ struct Scratch {
         QDir(dir.path()).mkpath("cwd");
         QFile::setPermissions(dir.filePath("runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const QImage picture = PatternPicture(kWidth, kHeight);
-        jpeg = dir.filePath("picture.jpg");
-        if (!picture.save(jpeg, "JPEG", 90)) Fail("cannot write " + jpeg.toStdString());
-        pcx = dir.filePath("picture.pcx");
-        WritePcx(picture, pcx);
+        large = WritePictures(kLarge, "large");
+        small = WritePictures(kSmall, "small");
+    }
+
+    PictureFiles WritePictures(QSize size, const QString& name) const {
+        const QImage picture = PatternPicture(size.width(), size.height());
+        PictureFiles files{dir.filePath(name + ".jpg"), dir.filePath(name + ".pcx")};
+        if (!picture.save(files.jpeg, "JPEG", 90)) Fail("cannot write " + files.jpeg.toStdString());
+        WritePcx(picture, files.pcx);
+        return files;
     }
 
     // 24 bits, run-length encoded, as GraphicsMagick writes it.
@@ -124,23 +140,33 @@ void StartupRun(benchmark::State& state, const char* mode, double aim) {
 void StartupOp(benchmark::State& state) { StartupRun(state, "startup", kStartupAim); }
 void StartupLimit(benchmark::State& state) { StartupRun(state, "bare", 0); }
 
-void PeakMemory(benchmark::State& state, const QString& picture) {
-    double before = 0;
-    double peak = 0;
-    for (auto _ : state) {
-        const std::map<std::string, double> values = RunProbe({"memory", picture});
-        if (ProbeValue(values, "peak_reset") != 1) std::cerr << "bench_window: peak includes start-up\n";
-        before = ProbeValue(values, "rss_before_kb") * 1024;
-        peak = ProbeValue(values, "peak_kb") * 1024;
-    }
-    state.counters["copies"] = (peak - before) / kPictureBytes;
-    state.counters["aim"] = kMemoryAim;
-    state.counters["peak_MB"] = peak / 1e6;
-    state.counters["before_MB"] = before / 1e6;
+// How much the peak resident size grows while the probe opens `picture`.
+double MemoryGrowth(const QString& picture) {
+    const std::map<std::string, double> values = RunProbe({"memory", picture});
+    if (ProbeValue(values, "peak_reset") != 1) std::cerr << "bench_window: peak includes start-up\n";
+    return (ProbeValue(values, "peak_kb") - ProbeValue(values, "rss_before_kb")) * 1024;
 }
 
-void MemoryJpeg(benchmark::State& state) { PeakMemory(state, TheScratch().jpeg); }
-void MemoryPcx(benchmark::State& state) { PeakMemory(state, TheScratch().pcx); }
+// Copies of the large picture held at the peak: the growth with the large
+// picture less the growth with the small one, over the difference of their
+// decoded sizes, so that what does not grow with the picture (the fixed
+// overhead) cancels out.
+void PeakMemory(benchmark::State& state, const QString& largePicture, const QString& smallPicture) {
+    double large = 0;
+    double small = 0;
+    for (auto _ : state) {
+        large = MemoryGrowth(largePicture);
+        small = MemoryGrowth(smallPicture);
+    }
+    const double copies = (large - small) / (DecodedBytes(kLarge) - DecodedBytes(kSmall));
+    state.counters["copies"] = copies;
+    state.counters["aim"] = kMemoryAim;
+    state.counters["growth_MB"] = large / 1e6;
+    state.counters["fixed_MB"] = (small - copies * DecodedBytes(kSmall)) / 1e6;
+}
+
+void MemoryJpeg(benchmark::State& state) { PeakMemory(state, TheScratch().large.jpeg, TheScratch().small.jpeg); }
+void MemoryPcx(benchmark::State& state) { PeakMemory(state, TheScratch().large.pcx, TheScratch().small.pcx); }
 
 BENCHMARK(StartupOp)->Name("startup_to_window/op")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupLimit)->Name("startup_to_window/limit")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
