@@ -1,4 +1,4 @@
-// GraphicsMagick, used for PCX and the formats Qt does not read. Pictures are
+// GraphicsMagick, used for the raster formats neither Qt nor our PCX decoder reads. Pictures are
 // always decoded from bytes we read ourselves (never from a file name, which
 // GraphicsMagick would parse for "[...]" frame selections and format prefixes).
 #pragma once
