@@ -6,6 +6,9 @@
 // Figures:
 //   startup_to_window                 the editor's start-up against a bare
 //                                     QApplication showing an empty QMainWindow.
+//   startup_over_plain_widgets        the same start-up against a plain Qt
+//                                     window of the same kinds of widgets:
+//                                     what the editor's own code adds.
 //   picture_open_4000x3000            peak memory while a 4000 x 3000 JPEG is
 //   picture_open_pcx_4000x3000        (or PCX) opened and redrawn, in copies of
 //                                     its decoded pixels, beside a fixed
@@ -139,6 +142,7 @@ void StartupRun(benchmark::State& state, const char* mode, double aim) {
 
 void StartupOp(benchmark::State& state) { StartupRun(state, "startup", kStartupAim); }
 void StartupLimit(benchmark::State& state) { StartupRun(state, "bare", 0); }
+void StartupWidgetsLimit(benchmark::State& state) { StartupRun(state, "widgets", 0); }
 
 // How much the peak resident size grows while the probe opens `picture`.
 double MemoryGrowth(const QString& picture) {
@@ -170,6 +174,12 @@ void MemoryPcx(benchmark::State& state) { PeakMemory(state, TheScratch().large.p
 
 BENCHMARK(StartupOp)->Name("startup_to_window/op")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupLimit)->Name("startup_to_window/limit")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupOp)->Name("startup_over_plain_widgets/op")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupWidgetsLimit)
+    ->Name("startup_over_plain_widgets/limit")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryJpeg)->Name("picture_open_4000x3000/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPcx)->Name("picture_open_pcx_4000x3000/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 

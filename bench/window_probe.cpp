@@ -5,6 +5,11 @@
 //                                 window; prints "seconds S"
 //   window_probe bare             the same for a bare QApplication with an
 //                                 empty QMainWindow; prints "seconds S"
+//   window_probe widgets          the same for a plain Qt window made of the
+//                                 kinds of widgets the editor's window shows
+//                                 (its menus, tool buttons, labels, line
+//                                 edits and a scroll box), without any of the
+//                                 editor's code; prints "seconds S"
 //   window_probe memory PICTURE   the editor opens PICTURE with Open Image at
 //                                 its first activation, as a user does, and
 //                                 redraws it a few times as editing does;
@@ -14,7 +19,13 @@
 //                                 (otherwise the peak may be older)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QWindow>
 #include <chrono>
 #include <clocale>
@@ -127,6 +138,52 @@ int Bare(int argc, char** argv) {
     return 0;
 }
 
+// The editor's menus: captions and the number of commands in each.
+struct PlainMenu {
+    const char* caption;
+    int items;
+};
+constexpr PlainMenu kMenus[] = {{"&File", 7}, {"&Edit", 6}, {"&Tools", 7}, {"&Help", 3}};
+constexpr int kToolButtons = 17;
+
+// What Qt alone costs for a window of the editor's kinds of widgets: the
+// floor under the editor's start-up that no code of its own can go below.
+int PlainWidgets(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const PlainMenu& m : kMenus) {
+        QMenu* menu = window.menuBar()->addMenu(m.caption);
+        for (int i = 0; i < m.items; ++i) menu->addAction(QStringLiteral("Command &%1").arg(i));
+    }
+    window.menuBar()->addAction("&Source");  // a command of its own on the menu bar
+    auto* client = new QWidget;
+    QPixmap blank(16, 16);
+    blank.fill(Qt::gray);
+    const QIcon icon(blank);
+    for (int i = 0; i < kToolButtons; ++i) {
+        auto* button = new QToolButton(client);
+        button->setIcon(icon);
+        button->setToolTip(QStringLiteral("Button %1").arg(i));
+        button->setGeometry(2 + 26 * (i % 11), 2 + 26 * (i / 11), 25, 25);
+    }
+    for (int row = 0; row < 2; ++row) {
+        auto* field = new QLineEdit(client);
+        field->setGeometry(120, 60 + 27 * row, 444, 20);
+        auto* label = new QLabel(row == 0 ? "&Default URL:" : "Hot&Spot URL:", client);
+        label->move(30, 60 + 27 * row);
+        label->setBuddy(field);
+    }
+    auto* scroll = new QScrollArea(client);
+    scroll->setGeometry(30, 120, 560, 280);
+    window.setCentralWidget(client);
+    window.resize(600, 420);
+    window.show();
+    ProcessEventsUntil([&] { return Exposed(window); }, "the plain window to be exposed");
+    PrintSeconds(start);
+    return 0;
+}
+
 int Memory(int argc, char** argv, const QString& picture) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorvel");
@@ -158,7 +215,8 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup") return Startup(argc, argv);
     if (mode == "bare") return Bare(argc, argv);
+    if (mode == "widgets") return PlainWidgets(argc, argv);
     if (mode == "memory" && argc > 2) return Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
-    std::cerr << "usage: window_probe startup | bare | memory PICTURE\n";
+    std::cerr << "usage: window_probe startup | bare | widgets | memory PICTURE\n";
     return 2;
 }
