@@ -134,12 +134,18 @@ void MapFileCommands::SaveMapAs1Click() {
     WriteAndSettle(before);
 }
 
+// What common NCSA servers would not read as the editor does, once per save.
+void MapFileCommands::WarnOfNcsaServerLimits() {
+    if (HasLongNcsaPolygon(doc_)) host_.ShowWarning(LongNcsaPolygonWarning());
+    if (HasNegativeNcsaCoordinate(doc_)) host_.ShowWarning(NegativeNcsaCoordinateWarning());
+}
+
 // A write that fails is reported, and the document goes back to how the command
 // found it: its file, type and name, still marked modified if it was, and the
 // title bar unchanged. So a save asked for by the question about unsaved changes
 // abandons the command that asked.
 bool MapFileCommands::WriteAndSettle(const FileState& before) {
-    if (doc_.MapType == MapType::NCSA && HasLongNcsaPolygon(doc_)) host_.ShowWarning(LongNcsaPolygonWarning());
+    if (doc_.MapType == MapType::NCSA) WarnOfNcsaServerLimits();
     doc_.MapUntitled = false;
     doc_.MapModified = false;
     FileResult written;

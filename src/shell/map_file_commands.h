@@ -83,6 +83,7 @@ private:
     std::optional<std::string> ChooseMapName(const std::string& fileName, int mode);
     // Steps shared by Save Map and Save Map As once file, type and name are known.
     bool WriteAndSettle(const FileState& before);
+    void WarnOfNcsaServerLimits();
     void ShowReadLosses(int droppedHotSpots, int droppedValues);
     void EndFailedOpen(const std::string& message);
 

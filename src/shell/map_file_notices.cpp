@@ -24,6 +24,39 @@ std::string LongNcsaPolygonWarning() {
            "th; the map is saved in full all the same.";
 }
 
+namespace {
+
+// The values of a HotSpot that its NCSA line holds: the complete points of a
+// polygon, the two corners of a rectangle, a circle's centre and edge point.
+std::size_t NcsaValueCount(const HotSpot& h) {
+    switch (h.Kind) {
+    case HotSpotKind::Polygon:
+        return 2 * static_cast<std::size_t>(std::max(0, PolygonPointCount(h)));
+    case HotSpotKind::Rectangle:
+    case HotSpotKind::Circle:
+        return 4;
+    }
+    return 0;
+}
+
+bool HasNegativeValue(const HotSpot& h) {
+    for (std::size_t i = 0; i < NcsaValueCount(h); ++i)
+        if (h.Value(i) < 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool HasNegativeNcsaCoordinate(const MapDocument& doc) {
+    return std::any_of(doc.HotSpots.begin(), doc.HotSpots.end(), HasNegativeValue);
+}
+
+std::string NegativeNcsaCoordinateWarning() {
+    return "This map holds HotSpots with points left of or above the picture (negative coordinates). Common NCSA "
+           "servers misread negative coordinates, so those HotSpots do not work there as they do here; the map is "
+           "saved in full all the same.";
+}
+
 std::string ReadLossWarning(const std::string& fileName, int droppedHotSpots, int droppedValues) {
     std::string lost;
     if (droppedHotSpots > 0) lost = Counted(droppedHotSpots, "HotSpot", "HotSpots");

@@ -1,5 +1,6 @@
 // The notices of the map file commands that are this editor's own: a polygon
-// that common NCSA servers cut short, and what a read had to leave out.
+// that common NCSA servers cut short, negative coordinates they misread, and
+// what a read had to leave out.
 #pragma once
 
 #include <string>
@@ -14,6 +15,13 @@ inline constexpr int kNcsaServerPolygonPoints = 100;
 // True when some polygon of the map has more points than those servers read.
 bool HasLongNcsaPolygon(const MapDocument& doc);
 std::string LongNcsaPolygonWarning();
+
+// True when some value an NCSA map file would hold is negative (a HotSpot
+// reaching left of or above the picture). Common NCSA servers do not read
+// such values: there a rectangle or polygon with one is never hit, and a
+// circle may take every click.
+bool HasNegativeNcsaCoordinate(const MapDocument& doc);
+std::string NegativeNcsaCoordinateWarning();
 
 // Says how many HotSpots and values a read left out; empty when it left out
 // nothing.

@@ -590,6 +590,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LongPolygonCase{"Cern101", 101, 1, TSaveMapDlg::kCern, false}),
     [](const ::testing::TestParamInfo<LongPolygonCase>& info) { return std::string(info.param.name); });
 
+// Common NCSA servers do not read negative values (a rectangle with one is
+// never hit there, a circle may take every click): one warning per save for
+// NCSA, and the values are written as they are.
+TEST_F(MapFileCommandsTest, NegativeCoordinatesInAnNcsaMapAreWarnedOfOnceAndWrittenAsTheyAre) {
+    for (const int typeIndex : {TSaveMapDlg::kNcsa, TSaveMapDlg::kCern}) {
+        SCOPED_TRACE(typeIndex);
+        host.warnings.clear();
+        NewExampleMap();
+        doc.AppendHotSpot(HotSpotKind::Rectangle, {-10, 5, 50, 40}, 3);
+        doc.AppendHotSpot(HotSpotKind::Circle, {-5, 250, 25, 250}, 3);
+        const QString name = typeIndex == TSaveMapDlg::kNcsa ? QStringLiteral("negative.map") : QStringLiteral("cern.map");
+        ModalScript script;
+        SaveAs(script, name, typeIndex);
+        commands.SaveMapAs1Click();
+        ExpectScriptDone(script);
+        if (typeIndex == TSaveMapDlg::kNcsa) {
+            ASSERT_EQ(host.warnings.size(), 1u);
+            EXPECT_NE(host.warnings[0].find("negative coordinates"), std::string::npos) << host.warnings[0];
+            EXPECT_FALSE(host.hourglassDuringMessage);
+        } else {
+            EXPECT_TRUE(host.warnings.empty());
+        }
+        EXPECT_NE(ReadBytes(Path(name)).find("-10,5"), std::string::npos);
+        EXPECT_FALSE(doc.MapModified);
+    }
+}
+
 // A file beyond the editor's limits: the map opens with what fits, and a
 // warning says how much was left out.
 TEST_F(MapFileCommandsTest, ReadLossesAreReportedOnceTheMapIsOpen) {

@@ -41,5 +41,28 @@ TEST(LongNcsaPolygonTest, CountsPointsOfPolygonsOnly) {
     }
 }
 
+TEST(NegativeNcsaCoordinateTest, LooksAtTheValuesAnNcsaLineHolds) {
+    const struct {
+        const char* label;
+        HotSpotKind kind;
+        std::vector<std::int16_t> values;
+        bool negative;
+    } cases[] = {
+        {"rectangle inside", HotSpotKind::Rectangle, {0, 0, 50, 40}, false},
+        {"rectangle left of the picture", HotSpotKind::Rectangle, {-10, 5, 50, 40}, true},
+        {"rectangle above it", HotSpotKind::Rectangle, {10, 5, 50, -1}, true},
+        {"circle centre", HotSpotKind::Circle, {-5, 250, 25, 250}, true},
+        {"circle edge point", HotSpotKind::Circle, {5, 5, 5, -20}, true},
+        {"polygon", HotSpotKind::Polygon, {10, 10, 40, -3, 60, 30}, true},
+        {"polygon's odd last value, never written", HotSpotKind::Polygon, {10, 10, 40, 3, -60}, false},
+    };
+    for (const auto& c : cases) {
+        MapDocument doc;
+        doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 2, 2}, 3);
+        doc.AppendHotSpot(c.kind, c.values, static_cast<std::int16_t>(c.values.size() - 1));
+        EXPECT_EQ(HasNegativeNcsaCoordinate(doc), c.negative) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel
