@@ -161,7 +161,7 @@ TEST(BufferComposer, BandsOfRowsOnSeveralThreadsGiveThePaintersPixels) {
     tall.Coords = {V(5), V(-10), V(300), V(270)};
     map.push_back(tall);
     const QImage expected = ReferenceBuffer(picture, map);
-    for (int bands : {2, 3, 7, 64}) {  // 64: bands of four rows {
+    for (int bands : {2, 3, 7, 64}) {  // 64: bands of four rows
         SCOPED_TRACE(bands);
         BufferComposer composer(bands);
         QImage buffer;
