@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/byte_files.h"
 
 namespace quorvel::cli::testing {
 
@@ -52,17 +52,8 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     return run;
 }
 
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "cannot read " << path;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using ::quorvel::testing::ReadBytes;
+using ::quorvel::testing::WriteBytes;
 
 // The names of the files in a folder, sorted.
 inline std::vector<std::string> FolderListing(const fs::path& dir) {

@@ -7,34 +7,17 @@
 
 #include "cli/program_runner.h"
 #include "cli/test_labels.h"
+#include "support/example_map.h"
 
 namespace quorvel::cli::testing {
 namespace {
 
 // The worked example map "nav" in the three formats, as the editor writes them.
-const std::string kNcsa =
-    "rect a.htm 10,20 110,80 \r\n"
-    "circle b.htm 200,150 203,154 \r\n"
-    "poly c.htm 5,5 60,5 30,40 \r\n"
-    "default index.htm\r\n";
-const std::string kCern =
-    "rect (10,20) (110,80) a.htm\r\n"
-    "circle (200,150) 5 b.htm\r\n"
-    "poly (5,5) (60,5) (30,40) c.htm\r\n"
-    "default index.htm\r\n";
-
-std::string HtmlMapLines(const std::string& name) {
-    return "<map name=\"" + name + "\">\r\n"
-           "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\r\n"
-           "<area shape=\"circle\" coords=\"200,150,5\" href=\"b.htm\">\r\n"
-           "<area shape=\"polygon\" coords=\"5,5,60,5,30,40\" href=\"c.htm\">\r\n"
-           "<area shape=\"default\" href=\"index.htm\">\r\n"
-           "</map>\r\n";
-}
-std::string HtmlMap(const std::string& name) {
-    return "<img src=\"LOGO.GIF\" usemap=\"#" + name + "\">\r\n" + HtmlMapLines(name);
-}
-const std::string kHtml = HtmlMap("nav");
+const std::string& kNcsa = ::quorvel::testing::kExampleNcsa;
+const std::string& kCern = ::quorvel::testing::kExampleCern;
+using ::quorvel::testing::ExampleHtml;
+using ::quorvel::testing::ExampleHtmlMap;
+const std::string kHtml = ExampleHtml("nav");
 
 // The JSON of each: the NCSA circle keeps its stored point, the CERN and HTML
 // ones carry the radius and read back with the point to the right.
@@ -206,7 +189,7 @@ TEST_F(CliProgramTest, WriteIntoAnExistingPageReplacesTheNamedMapAndKeepsTheRest
     const ProgramRun r = Run({"write", "--type", "html", "-o", "page.htm", "--map", "nav"}, kHtmlJson);
     EXPECT_EQ(r.status, 0) << r.err;
     // The page's own <img> stays; the map's lines take the old map's place.
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + HtmlMapLines("nav") + kPageTail);
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + ExampleHtmlMap("nav") + kPageTail);
 }
 
 TEST_F(CliProgramTest, WriteIntoAnExistingPageInsertsANewMapAfterTheHtmlTag) {
@@ -214,7 +197,7 @@ TEST_F(CliProgramTest, WriteIntoAnExistingPageInsertsANewMapAfterTheHtmlTag) {
     const ProgramRun r =
         Run({"write", "--type", "html", "-o", "page.htm", "--map", "extra", "--picture", "LOGO.GIF"}, kHtmlJson);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), "<HTML>\r\n" + HtmlMap("extra") + kPage.substr(6));
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), "<HTML>\r\n" + ExampleHtml("extra") + kPage.substr(6));
     EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"page.htm"});  // no temporary file left
 }
 
@@ -223,7 +206,7 @@ TEST_F(CliProgramTest, WriteTakesTheMapNameFromTheJsonWhenNoneIsGiven) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kHtml);
     const ProgramRun renamed = Run({"write", "--type", "html", "-o", "-", "--map", "m2", "--picture", "LOGO.GIF"}, kHtmlJson);
-    EXPECT_EQ(renamed.out, HtmlMap("m2"));
+    EXPECT_EQ(renamed.out, ExampleHtml("m2"));
 }
 
 // --- convert ------------------------------------------------------------------
@@ -235,7 +218,7 @@ TEST_F(CliProgramTest, ConvertOneFileToAFileOrStandardOutput) {
     EXPECT_EQ(ReadBytes(Dir() / "nav.htm"), kHtml);  // the map is named after the file
 
     const ProgramRun named = Run({"convert", "nav.map", "--to", "html", "-o", "-", "--name", "m", "--picture", "LOGO.GIF"});
-    EXPECT_EQ(named.out, HtmlMap("m"));
+    EXPECT_EQ(named.out, ExampleHtml("m"));
 
     Put("page.htm", kPage);
     const ProgramRun fromPage = Run({"convert", "page.htm", "--map", "nav", "--to", "cern", "-o", "-"});
@@ -248,7 +231,7 @@ TEST_F(CliProgramTest, ConvertIntoAnExistingPageReplacesTheMapNamed) {
     Put("page.htm", kPage);
     const ProgramRun r = Run({"convert", "nav.map", "--to", "html", "-o", "page.htm", "--name", "nav"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + HtmlMapLines("nav") + kPageTail);
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + ExampleHtmlMap("nav") + kPageTail);
 }
 
 TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {
@@ -267,7 +250,7 @@ TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {
     EXPECT_EQ(h.status, 0) << h.err;
     EXPECT_EQ(FolderListing(Dir() / "html"), (std::vector<std::string>{"cern.htm", "nav.htm", "page.htm"}));
     EXPECT_EQ(ReadBytes(Dir() / "html/nav.htm"), kHtml);
-    EXPECT_EQ(ReadBytes(Dir() / "html/cern.htm"), HtmlMap("cern"));
+    EXPECT_EQ(ReadBytes(Dir() / "html/cern.htm"), ExampleHtml("cern"));
     EXPECT_EQ(ReadBytes(Dir() / "html/page.htm"),
               "<img src=\"LOGO.GIF\" usemap=\"#Top\">\r\n<map name=\"Top\">\r\n"
               "<area shape=\"rect\" coords=\"0,0,9,9\" href=\"home.htm\">\r\n<area shape=\"default\" nohref>\r\n</map>\r\n");
