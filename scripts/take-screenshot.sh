@@ -40,13 +40,7 @@ tool() {  # the accelerator of the Tools menu item
   focus_window "$main"; xdotool key alt+t; sleep 0.2; xdotool key "$1"; sleep 0.2
 }
 
-start_editor
-dialog=$(wait_window '^Open Image$')
-focus_window "$dialog"
-xdotool type --delay 10 "$work/banner.bmp"; xdotool key Return
-main=$(wait_window '^Quorvel - Untitled$')
-sleep 0.5
-screenshot "$work/shot.png"
+start_editor_with_picture "$work/banner.bmp"
 read -r px py < <("$find_subimage" "$work/shot.png" "$work/banner.png")
 
 tool r; drag 22 32 178 108; xdotool type --delay 10 "products.htm"

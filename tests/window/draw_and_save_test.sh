@@ -11,14 +11,7 @@ make_private_home
 gm convert -size 160x120 xc:'#3c6e47' -fill '#e0b020' -draw 'rectangle 100,70 150,110' "$work/field.bmp"
 gm convert "$work/field.bmp" "$work/expected.png"
 
-start_editor
-dialog=$(wait_window '^Open Image$')
-focus_window "$dialog"
-xdotool type --delay 20 "$work/field.bmp"
-xdotool key Return
-main=$(wait_window '^Quorvel - Untitled$')
-sleep 0.5
-screenshot "$work/shot.png"
+start_editor_with_picture "$work/field.bmp"
 read -r px py < <("$find_subimage" "$work/shot.png" "$work/expected.png") \
   || fail "the picture is not shown on the screen"
 

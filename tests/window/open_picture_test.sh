@@ -12,14 +12,7 @@ gm convert -size 90x60 xc:'#1f8a4c' -fill '#d1242f' -draw 'rectangle 0,0 29,59' 
   -fill '#2457d6' -draw 'rectangle 60,0 89,59' "$work/stripes.bmp"
 gm convert "$work/stripes.bmp" "$work/expected.png"
 
-start_editor
-dialog=$(wait_window '^Open Image$')
-focus_window "$dialog"
-xdotool type --delay 20 "$work/stripes.bmp"
-xdotool key Return
-main=$(wait_window '^Quorvel - Untitled$')
-sleep 0.5
-screenshot "$work/shot.png"
+start_editor_with_picture "$work/stripes.bmp"
 "$find_subimage" "$work/shot.png" "$work/expected.png" >/dev/null \
   || fail "the picture is not shown on the screen"
 

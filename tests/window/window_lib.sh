@@ -52,6 +52,21 @@ screenshot() {
   xwd -root -silent | gm convert xwd:- "png:$1"
 }
 
+# Starts the editor and answers its start-up Open Image dialog with `picture`
+# as a user does; sets `main` to the main window's id once it shows the new
+# map, and takes a screenshot of the screen into $work/shot.png.
+start_editor_with_picture() {
+  local picture=$1 dialog
+  start_editor
+  dialog=$(wait_window '^Open Image$')
+  focus_window "$dialog"
+  xdotool type --delay 20 "$picture"
+  xdotool key Return
+  main=$(wait_window '^Quorvel - Untitled$')
+  sleep 0.5
+  screenshot "$work/shot.png"
+}
+
 # Waits (up to 20 s) for the editor to end and checks its exit status.
 wait_editor_exit() {
   for _ in $(seq 1 200); do
