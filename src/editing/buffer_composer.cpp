@@ -51,12 +51,13 @@ std::vector<QRect> OutlineBounds(const std::vector<HotSpot>& hotSpots) {
     return bounds;
 }
 
-// Rows `first` to `last` of the picture into the buffer (same row length).
-void CopyRows(const QImage& picture, const Rgb32Pixels& buffer, int first, int last) {
+// Rows `first` to `last` from one image's pixels to another's of the same row
+// length.
+void CopyRows(const uchar* from, uchar* to, qsizetype bytesPerLine, int first, int last) {
     if (last < first) return;
-    const auto bytesPerLine = static_cast<std::size_t>(buffer.bytesPerLine);
-    const auto offset = static_cast<std::size_t>(first) * bytesPerLine;
-    std::memcpy(buffer.bits + offset, picture.constBits() + offset, static_cast<std::size_t>(last - first + 1) * bytesPerLine);
+    const auto rowBytes = static_cast<std::size_t>(bytesPerLine);
+    const auto offset = static_cast<std::size_t>(first) * rowBytes;
+    std::memcpy(to + offset, from + offset, static_cast<std::size_t>(last - first + 1) * rowBytes);
 }
 
 // Copies a band of the picture into the buffer and draws in it, clipped to
@@ -76,18 +77,16 @@ void ComposeBand(const RowBand& band, const QImage& picture, const Rgb32Pixels& 
     int copiedTo = band.top - 1;
     for (std::size_t i : order) {
         const int needed = std::min(bounds[i].bottom(), band.bottom);
-        CopyRows(picture, buffer, copiedTo + 1, needed);
+        CopyRows(picture.constBits(), buffer.bits, buffer.bytesPerLine, copiedTo + 1, needed);
         copiedTo = std::max(copiedTo, needed);
         stamp.DrawOutline(buffer, hotSpots[i], rows);
     }
-    CopyRows(picture, buffer, copiedTo + 1, band.bottom);
+    CopyRows(picture.constBits(), buffer.bits, buffer.bytesPerLine, copiedTo + 1, band.bottom);
 }
 
-// Makes `target` ready to take `source`'s pixels by a plain copy of its rows
-// and answers true; reused in place when it has the same size, format and row
-// length and nothing else shares it. A picture of another format than
-// Format_RGB32 is copied at once, and the answer is false, as it is when
-// there is no memory for the copy.
+// Makes `target` an image of `source`'s size, format, row length and colours
+// that nothing else shares, ready to take its pixels row by row: the same one
+// when it already is such an image. False when there is no memory for it.
 bool MakeCopyTarget(const QImage& source, QImage& target) {
     // A fresh buffer of a large picture costs a page fault per 4 KB, several
     // times the copy itself, and for a moment one picture more in memory.
@@ -95,11 +94,8 @@ bool MakeCopyTarget(const QImage& source, QImage& target) {
                           target.format() == source.format() && target.bytesPerLine() == source.bytesPerLine();
     if (reusable) return true;
     target = QImage();  // the old buffer goes before the new one is made
-    if (source.format() != QImage::Format_RGB32) {
-        target = source.copy();  // keeps a colour table, if any
-        return false;
-    }
     target = QImage(source.size(), source.format());
+    if (!source.colorTable().isEmpty()) target.setColorTable(source.colorTable());
     return !target.isNull() && target.bytesPerLine() == source.bytesPerLine();
 }
 
@@ -109,10 +105,8 @@ void CopyPixelsInto(const QImage& source, QImage& target) {
     if (!MakeCopyTarget(source, target)) return;
     const uchar* const from = source.constBits();
     uchar* const to = target.bits();
-    const auto bytesPerLine = static_cast<std::size_t>(source.bytesPerLine());
     ForEachRowBand(source.height(), RowBandCount(source.width(), source.height()), [&](const RowBand& band) {
-        const auto offset = static_cast<std::size_t>(band.top) * bytesPerLine;
-        std::memcpy(to + offset, from + offset, static_cast<std::size_t>(band.bottom - band.top + 1) * bytesPerLine);
+        CopyRows(from, to, source.bytesPerLine(), band.top, band.bottom);
     });
 }
 

@@ -70,14 +70,10 @@ void MapCanvas::DrawHighlight() {
 
 void MapCanvas::StrokeXor(const QRect& bounds, const StampedShape& shape) {
     if (shown_.isNull()) return;  // no picture: nothing to draw on
-    if (shown_.format() == QImage::Format_RGB32) {
-        static const QPen pen = XorPen();
-        feedbackStamp_.DrawStroke(Rgb32Pixels::Of(shown_), bounds, pen, StampMerge::ExclusiveOr, shape);
-    } else {
-        QPainter painter(&shown_);
-        UseXorPen(painter);
-        shape(painter, QPoint());
-    }
+    // The shown image is always Format_RGB32: it is copied from the buffer,
+    // which is the picture as SetPicture converted it.
+    static const QPen pen = XorPen();
+    feedbackStamp_.DrawStroke(Rgb32Pixels::Of(shown_), bounds, pen, StampMerge::ExclusiveOr, shape);
     update(bounds.intersected(rect()));
 }
 
