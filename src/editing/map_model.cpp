@@ -44,7 +44,7 @@ void MapDocument::RemoveHotSpot(int i) {
 }
 
 // Every reorder is a rotation of a stretch of the table by one place; the whole
-// entry (kind, values, LastCoord, URL) moves.
+// entry (kind, values, LastCoord, URL, alt text and attributes) moves.
 void MapDocument::MoveLastTo(int k) {
     const int last = LastHotSpot();
     if (k < last) std::rotate(HotSpots.begin() + k, HotSpots.end() - 1, HotSpots.end());

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -29,6 +31,16 @@ enum class HotSpotKind : char { Polygon = 'p', Rectangle = 'r', Circle = 'c' };
 // The format of a map, passed around as its character code.
 enum class MapType : char { NCSA = 'n', CERN = 'c', HTML = 'h' };
 
+// An attribute of an area's tag that is not the HotSpot itself (title, target,
+// class, id, data-*, onclick, ...): its name as a browser's DOM holds it and
+// its decoded value.
+struct AreaAttribute {
+    std::string Name;
+    std::string Value;
+
+    bool operator==(const AreaAttribute&) const = default;
+};
+
 struct HotSpot {
     HotSpotKind Kind = HotSpotKind::Rectangle;
     // x,y pairs: value 2k is the x and value 2k+1 the y of point k. Rectangles and
@@ -37,6 +49,12 @@ struct HotSpot {
     // Polygons only: index of the last value in use, 2n - 1 for n vertices.
     std::int16_t LastCoord = -1;
     std::string URL;  // UTF-8, at most kMaxTextChars characters
+    // The area's alt text. An area without one and an area with alt="" differ:
+    // the second is a decorative area a screen reader skips.
+    std::optional<std::string> Alt;
+    // The other attributes of the area's tag, in their order; shape, coords,
+    // href and nohref are the HotSpot itself and are never among them.
+    std::vector<AreaAttribute> Attributes;
 
     bool operator==(const HotSpot&) const = default;
 
@@ -48,7 +66,8 @@ struct HotSpot {
 // Number of complete x,y pairs of a polygon (an odd trailing value is ignored).
 int PolygonPointCount(const HotSpot& h);
 
-// A HotSpot's whole content travels with it: kind, values, LastCoord and URL.
+// A HotSpot's whole content travels with it: kind, values, LastCoord, URL, alt
+// text and attributes.
 struct HotSpotClipboard {
     HotSpot Entry;
     bool ClipboardFull = false;  // set by Copy and Cut, never cleared
