@@ -7,8 +7,6 @@
 #include "cli/console.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_reader.h"
-#include "mapfiles/page_insertion.h"
-#include "mapfiles/text_search.h"
 
 namespace quorvel::cli {
 
@@ -25,15 +23,6 @@ std::optional<std::string> ChooseMap(const std::string& fileName, const std::opt
     return names.front();
 }
 
-// The reader takes a map it cannot find for an empty one. Asking the page with
-// the very search by which the reader locates its map tells the two apart, so
-// that a misspelt name is reported rather than read as a map without HotSpots.
-bool PageHasMap(const std::string& fileName, const std::string& mapName) {
-    if (FindTextInFile(fileName, MapStartPattern(mapName), 0).Found()) return true;
-    ReportError(Quoted(fileName) + ": no map named \"" + mapName + "\" can be read from the page");
-    return false;
-}
-
 // "1 HotSpot was", "3 HotSpots were".
 std::string CountOf(int count, const std::string& thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? " was" : "s were");
@@ -47,6 +36,14 @@ void WarnAboutDropped(const std::string& fileName, const ReadResult& result) {
     if (result.droppedValues > 0) {
         ReportWarning(Quoted(fileName) + ": " + CountOf(result.droppedValues, "polygon value") +
                       " left out: a polygon holds at most " + std::to_string(kMaxPolygonValues));
+    }
+    if (result.roundedValues > 0) {
+        ReportWarning(Quoted(fileName) + ": " + CountOf(result.roundedValues, "coordinate") +
+                      " not whole pixels and rounded to the nearest");
+    }
+    if (result.clampedValues > 0) {
+        ReportWarning(Quoted(fileName) + ": " + CountOf(result.clampedValues, "coordinate") +
+                      " beyond -32768 to 32767 and held at the nearer end");
     }
 }
 
@@ -72,7 +69,7 @@ std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapT
     std::string name;
     if (loaded.type == MapType::HTML) {
         const auto chosen = ChooseMap(fileName, mapName);
-        if (!chosen || !PageHasMap(fileName, *chosen)) return std::nullopt;
+        if (!chosen) return std::nullopt;
         name = *chosen;
     } else if (mapName) {
         name = *mapName;
@@ -82,6 +79,12 @@ std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapT
         // The reader's own text: the file and the reason, or the conversion error.
         const bool namesFile = result.status == ReadResult::Status::CannotOpen;
         ReportError(namesFile ? result.message : Quoted(fileName) + ": " + result.message);
+        return std::nullopt;
+    }
+    // The reader takes a map it cannot find for an empty one; a misspelt name
+    // is reported rather than read as a map without HotSpots.
+    if (!result.mapFound) {
+        ReportError(Quoted(fileName) + ": no map named \"" + name + "\" can be read from the page");
         return std::nullopt;
     }
     WarnAboutDropped(fileName, result);

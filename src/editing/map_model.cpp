@@ -143,12 +143,13 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::string LimitText(std::string_view text, std::size_t maxChars) {
+std::string LimitText(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
     std::size_t pos = 0;
-    std::size_t chars = 0;
-    while (pos < text.size() && chars < maxChars) {
-        pos += Utf8SequenceLength(text, pos);
-        ++chars;
+    while (pos < text.size()) {
+        const std::size_t next = pos + Utf8SequenceLength(text, pos);
+        if (next > maxBytes) break;
+        pos = next;
     }
     return std::string(text.substr(0, pos));
 }

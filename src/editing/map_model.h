@@ -19,8 +19,9 @@ namespace quorvel {
 inline constexpr int kMaxHotSpots = 32767;
 inline constexpr int kMaxPolygonPoints = 16383;
 inline constexpr int kMaxPolygonValues = 2 * kMaxPolygonPoints;
-// Texts (URLs, names, messages) keep their first 255 characters.
-inline constexpr std::size_t kMaxTextChars = 255;
+// Texts (URLs, alt texts, attribute values, names, messages) keep their whole
+// length up to 64 KiB; a longer one keeps as many whole characters as fit.
+inline constexpr std::size_t kMaxTextBytes = 64 * 1024;
 // "Nothing selected". Any value above LastHotSpot() means no selection.
 inline constexpr std::uint16_t kNoSelection = 65535;
 
@@ -48,7 +49,7 @@ struct HotSpot {
     std::vector<std::int16_t> Coords = std::vector<std::int16_t>(4, 0);
     // Polygons only: index of the last value in use, 2n - 1 for n vertices.
     std::int16_t LastCoord = -1;
-    std::string URL;  // UTF-8, at most kMaxTextChars characters
+    std::string URL;  // UTF-8, at most kMaxTextBytes bytes
     // The area's alt text. An area without one and an area with alt="" differ:
     // the second is a decorative area a screen reader skips.
     std::optional<std::string> Alt;
@@ -127,8 +128,9 @@ double Distance(int x0, int y0, int x1, int y1);
 // Nearest integer, an exact half going to the even neighbour.
 long RoundHalfEven(double x);
 
-// The first kMaxTextChars characters of a UTF-8 text. A byte that does not start
-// a valid UTF-8 sequence counts as one character, so nothing is ever cut in half.
-std::string LimitText(std::string_view text, std::size_t maxChars = kMaxTextChars);
+// The longest start of a UTF-8 text that has at most `maxBytes` bytes and ends
+// with a whole character. A byte that does not start a valid UTF-8 sequence
+// counts as a character of its own, so nothing is ever cut in half.
+std::string LimitText(std::string_view text, std::size_t maxBytes = kMaxTextBytes);
 
 }  // namespace quorvel

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "mapfiles/file_bytes.h"
+#include "mapfiles/html_page.h"
+#include "mapfiles/page_file.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {
@@ -72,21 +74,6 @@ text_match::StartFilter ScanFilter(const BracketPair& brackets) {
     return filter;
 }
 
-// The bytes of a map name from `from` up to the next double quote, at most as
-// many as the name keeps. False when the end of the file came first.
-bool ReadName(FileBytes& file, std::int64_t from, std::string& name) {
-    constexpr std::size_t kMaxNameBytes = 4 * kMaxTextChars;  // a character has at most 4 bytes
-    for (std::int64_t pos = from;;) {
-        const std::string_view block = file.BlockAt(pos);
-        if (block.empty()) return false;
-        const std::size_t quote = block.find('"');
-        const std::string_view part = block.substr(0, quote);
-        if (name.size() < kMaxNameBytes) name.append(part.substr(0, kMaxNameBytes - name.size()));
-        if (quote != std::string_view::npos) return true;
-        pos += static_cast<std::int64_t>(block.size());
-    }
-}
-
 }  // namespace
 
 // One reading of the file serves every pattern: the answer is that of searching
@@ -117,18 +104,13 @@ MapType DetectMapType(const std::string& fileName) {
 
 std::vector<std::string> ListHtmlMaps(const std::string& fileName) {
     std::vector<std::string> names;
-    FileBytes file(fileName);
-    if (!file.IsOpen()) return names;
-    static const Pattern startTag("<MAPNAME=\"");
-    for (std::int64_t p = 0;;) {
-        const TextMatch match = text_match::Search(file, startTag, p);
-        if (!match.Found()) break;
-        // The next search starts at the name's opening quote.
-        p = match.last;
-        std::string name;
-        const bool closed = ReadName(file, p + 1, name);
-        names.push_back(LimitText(name));
-        if (!closed) break;
+    std::string page;
+    if (ReadWholeFile(fileName, page)) return names;
+    const HtmlPage html(page);
+    for (const PageMap& map : html.Maps()) {
+        // A map without a name or id cannot be picked by any image.
+        std::string name = map.ListedName();
+        if (!name.empty()) names.push_back(LimitText(name));
     }
     return names;
 }

@@ -10,8 +10,9 @@ namespace quorvel {
 
 MapType DetectMapType(const std::string& fileName);
 
-// The names of the page's maps in page order, duplicates kept; empty when the
-// file cannot be opened.
+// The names of the page's maps (each its name, or its id when it has no name)
+// in tree order, as an HTML parser finds them, duplicates kept; empty when the
+// file cannot be read.
 std::vector<std::string> ListHtmlMaps(const std::string& fileName);
 
 }  // namespace quorvel

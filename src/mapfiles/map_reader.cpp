@@ -1,79 +1,78 @@
 #include "mapfiles/map_reader.h"
 
-#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "mapfiles/file_bytes.h"
+#include "mapfiles/html_page.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
-#include "mapfiles/page_insertion.h"
-#include "mapfiles/text_match.h"
+#include "mapfiles/page_file.h"
+#include "mapfiles/page_map_reading.h"
 
 namespace quorvel {
 
 namespace {
 
-// The stretch of the file whose words are read: [begin, end), end -1 meaning
-// the end of the file.
-struct Region {
-    std::int64_t begin = 0;
-    std::int64_t end = -1;
-    bool empty = false;
-};
-
-// From the "<" of the map's start tag (found as the page insertion finds it)
-// to the "<" of the first end tag after it; without both there are no words.
-Region LocateHtmlMap(FileBytes& file, const std::string& mapName) {
-    const TextMatch start = text_match::Search(file, text_match::Pattern(MapStartPattern(mapName)), 0);
-    if (!start.Found()) return {0, 0, true};
-    const TextMatch end = text_match::Search(file, text_match::Pattern("</"), start.first);
-    if (!end.Found()) return {0, 0, true};
-    return {start.first, end.first, false};
-}
-
-Region RegionFor(FileBytes& file, char type, const std::string& mapName) {
-    switch (type) {
-        case 'n':
-        case 'c': return {};
-        case 'h': return LocateHtmlMap(file, mapName);
-        default: return {0, 0, true};
-    }
-}
-
-// The bytes of the region, read in blocks.
-std::string ReadRegion(FileBytes& file, const Region& region) {
+// The whole file of an NCSA or CERN map, read in blocks.
+std::string ReadAllBlocks(FileBytes& file) {
     std::string bytes;
-    if (region.empty) return bytes;
-    std::int64_t pos = region.begin;
-    while (region.end < 0 || pos < region.end) {
-        std::string_view block = file.BlockAt(pos);
+    for (std::int64_t pos = 0;;) {
+        const std::string_view block = file.BlockAt(pos);
         if (block.empty()) break;
-        if (region.end >= 0 && region.end - pos < static_cast<std::int64_t>(block.size())) {
-            block = block.substr(0, static_cast<std::size_t>(region.end - pos));
-        }
         bytes += block;
         pos += static_cast<std::int64_t>(block.size());
     }
     return bytes;
 }
 
+void StartDocument(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
+    doc.HotSpots.clear();
+    doc.DefaultURL.clear();
+    doc.MapFileName = fileName;
+    doc.MapName = mapName;
+}
+
+ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
+    ReadResult result;
+    std::string page;
+    // Nothing of the document changes unless the whole file could be read.
+    if (const std::optional<std::string> problem = ReadWholeFile(fileName, page)) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.message = fileName + ": " + *problem;
+        return result;
+    }
+    StartDocument(doc, fileName, mapName);
+    const HtmlPage html(page);
+    const PageMap* map = html.FindMap(mapName);
+    result.mapFound = map != nullptr;
+    if (map == nullptr) return result;
+    PageMapReading reading = ReadPageMap(html, *map);
+    doc.HotSpots = std::move(reading.hotSpots);
+    doc.DefaultURL = std::move(reading.defaultURL);
+    result.droppedHotSpots = reading.droppedHotSpots;
+    result.droppedValues = reading.droppedValues;
+    result.roundedValues = reading.roundedValues;
+    result.clampedValues = reading.clampedValues;
+    return result;
+}
+
 }  // namespace
 
 ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
+    const std::string name = LimitText(mapName);
+    if (type == 'h') return ReadPage(doc, fileName, name);
     ReadResult result;
     FileBytes file(fileName);
-    const std::string name = LimitText(mapName);
-    const Region region = RegionFor(file, type, name);
-    const std::string bytes = ReadRegion(file, region);
+    // Another type character reads an empty map (the file is still opened).
+    const std::string bytes = type == 'n' || type == 'c' ? ReadAllBlocks(file) : std::string();
     // Nothing of the document changes unless the whole file could be read.
     if (file.Failed()) {
         result.status = ReadResult::Status::CannotOpen;
         result.message = file.Error();
         return result;
     }
-    doc.HotSpots.clear();
-    doc.DefaultURL.clear();
-    doc.MapFileName = fileName;
-    doc.MapName = name;
+    StartDocument(doc, fileName, name);
     ReadMapWords(CutWords(bytes), type, doc, result);
     return result;
 }

@@ -16,12 +16,21 @@ struct ReadResult {
     // What had to be left out because it went beyond the model's limits.
     int droppedHotSpots = 0;
     int droppedValues = 0;
+    // Pages only: coordinates that were not whole pixels and were rounded to
+    // the nearest one, and those beyond -32768 to 32767 that were held at the
+    // nearer end.
+    int roundedValues = 0;
+    int clampedValues = 0;
+    // Pages only: whether the page holds the map asked for. A map that is not
+    // there reads as an empty map.
+    bool mapFound = true;
 
     bool ok() const { return status == Status::Ok; }
 };
 
 // Fills `doc` from the file. `type` is the map type character ('n', 'c', 'h';
-// any other reads an empty map). The caller sets the selection, MapType and the
+// any other reads an empty map). A page is read by an HTML parser: the map is
+// the first that `usemap="#mapName"` would pick, its HotSpots its areas. The caller sets the selection, MapType and the
 // document flags, and puts doc.DefaultURL into the Default URL field.
 ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "mapfiles/html_escape.h"
+
 namespace quorvel {
 
 namespace {
@@ -100,9 +102,14 @@ const char* HtmlShape(HotSpotKind kind) {
     return "";
 }
 
-// Kind codes other than the three known ones produce no line.
-bool IsWritable(const HotSpot& h) {
-    return h.Kind == HotSpotKind::Polygon || h.Kind == HotSpotKind::Rectangle || h.Kind == HotSpotKind::Circle;
+// The kept attributes, each as ` name="value"`; a name that cannot stand in a
+// tag (possible only for one made outside a page) is left out rather than
+// let break the tag.
+void AppendAttributes(std::string& tag, const std::vector<AreaAttribute>& attributes) {
+    for (const AreaAttribute& attribute : attributes) {
+        if (!IsWritableAttributeName(attribute.Name)) continue;
+        tag += Join(" ", attribute.Name, "=\"", EscapeAttributeValue(attribute.Value), "\"");
+    }
 }
 
 template <typename LineOf>
@@ -118,23 +125,47 @@ std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) 
 
 }  // namespace
 
+bool IsWritable(const HotSpot& h) {
+    return h.Kind == HotSpotKind::Polygon || h.Kind == HotSpotKind::Rectangle || h.Kind == HotSpotKind::Circle;
+}
+
 std::vector<std::string> NcsaLines(const MapDocument& doc) { return ServerSideLines(doc, NcsaLine); }
 
 std::vector<std::string> CernLines(const MapDocument& doc) { return ServerSideLines(doc, CernLine); }
+
+std::string HtmlAreaTag(const HotSpot& h, bool selfClosing) {
+    std::string tag = Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"",
+                           EscapeAttributeValue(h.URL), "\"");
+    if (h.Alt) tag += Join(" alt=\"", EscapeAttributeValue(*h.Alt), "\"");
+    AppendAttributes(tag, h.Attributes);
+    tag += selfClosing ? " />" : ">";
+    return tag;
+}
+
+std::string HtmlDefaultAreaTag(std::string_view defaultURL, const std::vector<AreaAttribute>& attributes,
+                               bool selfClosing) {
+    std::string tag = defaultURL.empty()
+                          ? std::string("<area shape=\"default\" nohref")
+                          : Join("<area shape=\"default\" href=\"", EscapeAttributeValue(defaultURL), "\"");
+    AppendAttributes(tag, attributes);
+    tag += selfClosing ? " />" : ">";
+    return tag;
+}
 
 std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine) {
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 4);
-    if (withImgLine) lines.push_back(Join("<img src=\"", PictureFileName(imageName), "\" usemap=\"#", mapName, "\">"));
-    lines.push_back(Join("<map name=\"", mapName, "\">"));
-    for (const HotSpot& h : doc.HotSpots) {
-        if (!IsWritable(h)) continue;
+    const std::string name = EscapeAttributeValue(mapName);
+    if (withImgLine) {
         lines.push_back(
-            Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"", h.URL, "\">"));
+            Join("<img src=\"", EscapeAttributeValue(PictureFileName(imageName)), "\" usemap=\"#", name, "\">"));
     }
-    lines.push_back(doc.DefaultURL.empty() ? std::string("<area shape=\"default\" nohref>")
-                                           : Join("<area shape=\"default\" href=\"", doc.DefaultURL, "\">"));
+    lines.push_back(Join("<map name=\"", name, "\">"));
+    for (const HotSpot& h : doc.HotSpots) {
+        if (IsWritable(h)) lines.push_back(HtmlAreaTag(h));
+    }
+    lines.push_back(HtmlDefaultAreaTag(doc.DefaultURL));
     lines.push_back("</map>");
     return lines;
 }

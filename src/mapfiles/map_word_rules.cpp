@@ -23,10 +23,10 @@ bool IsShapeKeyword(std::string_view w, HotSpotKind& kind) {
     return true;
 }
 
-// Appends a URL word, the URL keeping its first 255 characters.
+// Appends a URL word, the URL keeping its first 64 KiB (LimitText).
 void AppendUrlWord(std::string& url, std::string_view word) {
-    if (url.size() + word.size() <= kMaxTextChars) {
-        url += word;  // fewer bytes than the limit of characters
+    if (url.size() + word.size() <= kMaxTextBytes) {
+        url += word;
     } else {
         url = LimitText(url + std::string(word));
     }

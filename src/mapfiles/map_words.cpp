@@ -17,15 +17,15 @@ constexpr std::array<bool, 256> MakeSeparatorTable() {
 constexpr std::array<bool, 256> kSeparator = MakeSeparatorTable();
 
 // A character takes at most four bytes, so this many bytes always hold the
-// characters a word keeps; the bytes of a longer run need not be counted.
-constexpr std::size_t kMaxWordBytes = 4 * kMaxTextChars;
+// whole characters a word keeps; the bytes of a longer run need not be looked at.
+constexpr std::size_t kMaxWordBytes = kMaxTextBytes + 3;
 
 bool IsSeparator(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
 
-// The first 255 characters of a long run; a shorter run has fewer bytes than
-// that, so it is kept whole without counting.
+// The first 64 KiB of a long run, in whole characters; a shorter run is kept
+// whole.
 std::string_view KeptPart(std::string_view run) {
-    if (run.size() <= kMaxTextChars) return run;
+    if (run.size() <= kMaxTextBytes) return run;
     return run.substr(0, LimitText(run.substr(0, kMaxWordBytes)).size());
 }
 

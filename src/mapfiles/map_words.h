@@ -31,8 +31,8 @@ private:
     std::vector<std::string_view> words_;
 };
 
-// Cuts the text into words. Each word keeps its first 255 characters; the rest
-// of a longer run is dropped.
+// Cuts the text into words. Each word keeps its first 64 KiB (whole characters,
+// LimitText); the rest of a longer run is dropped.
 WordList CutWords(std::string_view bytes);
 
 // The word with A to Z lower-cased, nothing else changed.

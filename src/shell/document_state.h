@@ -18,7 +18,7 @@ void ResetDocument(MapDocument& doc);
 // empty table and nothing selected.
 void StartNewMap(MapDocument& doc);
 
-// "Save changes to file <MapFileName>?", at most kMaxTextChars characters.
+// "Save changes to file <MapFileName>?", at most kMaxTextBytes bytes.
 std::string SaveChangesQuestion(const MapDocument& doc);
 
 }  // namespace quorvel

@@ -43,7 +43,7 @@ void TQuorvel::Edit2Change() {
 // With nothing selected the field is only being emptied, and stores nothing.
 void TQuorvel::Edit3Change() {
     if (!doc_.HasSelection()) return;
-    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.Edit3));  // its first 255 characters
+    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.Edit3));  // its first 64 KiB
     doc_.MapModified = true;
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::string_view kProgramTitle = "Quorvel";
 // "NCSA", "CERN" or "HTML".
 std::string_view MapTypeName(MapType type);
 
-// At most kMaxTextChars characters.
+// At most kMaxTextBytes bytes (LimitText).
 std::string TitleBarText(const MapDocument& doc);
 
 }  // namespace quorvel

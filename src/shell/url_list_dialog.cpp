@@ -108,7 +108,7 @@ int TURLDlg::SelectedRow() const {
 }
 
 // Add: Edit1's URL goes to the end, also when it is empty or already listed.
-void TURLDlg::BitBtn1Click() { AppendEntry(LimitText(UrlFieldBytes(Edit1_), kMaxTextChars)); }
+void TURLDlg::BitBtn1Click() { AppendEntry(LimitText(UrlFieldBytes(Edit1_))); }
 
 // Remove: the selected entry goes; afterwards nothing is selected, so a second
 // press never takes a neighbour the user did not pick.

@@ -29,8 +29,8 @@ UrlList ParseUrlList(std::string_view text) {
     while (pos < text.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
-        // Lines count in characters (UTF-8 aware), like every other text.
-        entries.push_back(LimitText(text.substr(pos, end - pos), kMaxTextChars));
+        // Lines are cut like every other text, never inside a character.
+        entries.push_back(LimitText(text.substr(pos, end - pos)));
         pos = SkipLineEnd(text, end);
     }
     return entries;

@@ -3,8 +3,8 @@
 //
 // Reading: a line ends at CR LF, at a CR alone or at an LF alone; a Ctrl-Z byte
 // (26) ends the text; each line becomes one entry, empty lines included; a line
-// longer than 255 characters keeps its first 255 and the rest of that line is
-// dropped; line ends at the very end add no empty entry.
+// longer than 64 KiB keeps as many whole characters as fit (LimitText) and the
+// rest of that line is dropped; line ends at the very end add no empty entry.
 #pragma once
 
 #include <string>

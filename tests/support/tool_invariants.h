@@ -43,7 +43,7 @@ inline void ExpectModelInvariants(const MapDocument& doc, const std::string& whe
     for (int i = 0; i <= doc.LastHotSpot(); ++i) {
         const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(i)];
         ASSERT_GE(h.Coords.size(), 4u) << where << " HotSpot " << i;
-        ASSERT_LE(h.URL.size(), 4 * kMaxTextChars) << where << " HotSpot " << i;
+        ASSERT_LE(h.URL.size(), kMaxTextBytes) << where << " HotSpot " << i;
         if (h.Kind != HotSpotKind::Polygon) continue;
         ASSERT_EQ(h.LastCoord % 2, 1) << where << " HotSpot " << i;
         ASSERT_LT(static_cast<std::size_t>(h.LastCoord), h.Coords.size()) << where << " HotSpot " << i;

@@ -1,0 +1,256 @@
+#include "mapfiles/html_page.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The parser's output, released with the options it was made with.
+class GumboTree {
+public:
+    explicit GumboTree(std::string_view bytes) : options_(kGumboDefaultOptions) {
+        // Parse errors are of no use here; not recording them saves time and
+        // memory on large pages.
+        options_.max_errors = 0;
+        output_ = gumbo_parse_with_options(&options_, bytes.data(), bytes.size());
+    }
+    ~GumboTree() { gumbo_destroy_output(&options_, output_); }
+    GumboTree(const GumboTree&) = delete;
+    GumboTree& operator=(const GumboTree&) = delete;
+
+    const GumboOutput& Output() const { return *output_; }
+
+private:
+    GumboOptions options_;
+    GumboOutput* output_ = nullptr;
+};
+
+bool IsHtmlElement(const GumboNode* node, GumboTag tag) {
+    return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag &&
+           node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+}
+
+std::string_view Piece(const GumboStringPiece& piece) {
+    return piece.length == 0 ? std::string_view() : std::string_view(piece.data, piece.length);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerPrefix[i]) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AttributeValue(const GumboElement& element, const char* name) {
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    if (attribute == nullptr) return std::nullopt;
+    return std::string(attribute->value);
+}
+
+std::vector<AreaAttribute> Attributes(const GumboElement& element) {
+    std::vector<AreaAttribute> attributes;
+    attributes.reserve(element.attributes.length);
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        attributes.push_back({attribute->name, attribute->value});
+    }
+    return attributes;
+}
+
+// Walks the parser's tree once, in tree order, and collects the maps and their
+// areas with positions in the page's own bytes.
+class TreeWalk {
+public:
+    TreeWalk(std::string_view page, std::vector<PageMap>& maps, std::vector<PageArea>& areas)
+        : page_(page), maps_(maps), areas_(areas) {}
+
+    void Run(const GumboNode* root) {
+        struct Frame {
+            const GumboNode* node;
+            unsigned next;
+            std::optional<std::size_t> map;  // the map this element opened
+        };
+        std::vector<Frame> stack;
+        stack.push_back({root, 0, std::nullopt});
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            const GumboVector* children = Children(frame.node);
+            if (children == nullptr || frame.next >= children->length) {
+                if (frame.map) {
+                    maps_[*frame.map].lastArea = areas_.size();
+                    --openMaps_;
+                }
+                stack.pop_back();
+                continue;
+            }
+            const auto* child = static_cast<const GumboNode*>(children->data[frame.next++]);
+            if (child->type != GUMBO_NODE_ELEMENT) continue;  // text, comments, template contents
+            if (IsHtmlElement(child, GUMBO_TAG_NOSCRIPT)) {
+                NoteNoscript(child->v.element);
+                continue;
+            }
+            const std::optional<std::size_t> opened = Visit(child->v.element, child);
+            stack.push_back({child, 0, opened});
+        }
+    }
+
+private:
+    static const GumboVector* Children(const GumboNode* node) {
+        if (node->type == GUMBO_NODE_DOCUMENT) return &node->v.document.children;
+        if (node->type == GUMBO_NODE_ELEMENT) return &node->v.element.children;
+        return nullptr;
+    }
+
+    std::size_t Position(const GumboStringPiece& piece) const {
+        return static_cast<std::size_t>(piece.data - page_.data());
+    }
+
+    // An element the parser read from a tag of the page (rather than one it
+    // made up, such as an implied <body>).
+    static bool HasTag(const GumboElement& element) { return element.original_tag.length > 0; }
+
+    // With scripts on, as pages are shown, a browser takes the content of
+    // <noscript> as text up to its end tag. The parser builds elements from
+    // it (it reads as with scripts off) and may even move them out of the
+    // <noscript>, so the stretch of text itself is what is left out.
+    void NoteNoscript(const GumboElement& element) {
+        if (!HasTag(element)) return;
+        const std::size_t from = Position(element.original_tag) + element.original_tag.length;
+        rawText_.emplace_back(from, NoscriptEndTag(from));
+    }
+
+    // The first "</noscript" at or after `from` that ends the text (followed by
+    // a space, "/" or ">", or the end of the page); the end of the page when
+    // there is none. The last answer is kept: <noscript> elements the parser
+    // makes inside one another's text end at the same end tag.
+    std::size_t NoscriptEndTag(std::size_t from) {
+        if (from >= lastSearchFrom_ && from <= lastEndTag_) return lastEndTag_;
+        std::size_t to = page_.size();
+        for (std::size_t p = page_.find("</", from); p != std::string_view::npos; p = page_.find("</", p + 2)) {
+            if (!StartsWithIgnoringCase(page_.substr(p + 2), "noscript")) continue;
+            const std::size_t after = p + 2 + 8;
+            if (after >= page_.size() || std::string_view(" \t\n\f\r/>").find(page_[after]) != std::string_view::npos) {
+                to = p;
+                break;
+            }
+        }
+        lastSearchFrom_ = from;
+        lastEndTag_ = to;
+        return to;
+    }
+
+    bool InRawText(std::size_t position) const {
+        return std::any_of(rawText_.begin(), rawText_.end(),
+                           [position](const auto& span) { return position >= span.first && position < span.second; });
+    }
+
+    std::optional<std::size_t> Visit(const GumboElement& element, const GumboNode* node) {
+        if (IsHtmlElement(node, GUMBO_TAG_MAP) && HasTag(element) && !InRawText(Position(element.original_tag))) {
+            AddMap(element);
+            ++openMaps_;
+            return maps_.size() - 1;
+        }
+        if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA) && HasTag(element) &&
+            !InRawText(Position(element.original_tag))) {
+            const std::size_t begin = Position(element.original_tag);
+            areas_.push_back({begin, begin + element.original_tag.length, Attributes(element)});
+        }
+        return std::nullopt;
+    }
+
+    void AddMap(const GumboElement& element) {
+        PageMap map;
+        map.name = AttributeValue(element, "name");
+        map.id = AttributeValue(element, "id");
+        map.begin = Position(element.original_tag);
+        map.startTagEnd = map.begin + element.original_tag.length;
+        const std::string_view endTag = Piece(element.original_end_tag);
+        if (StartsWithIgnoringCase(endTag, "</map")) {
+            map.endTagBegin = Position(element.original_end_tag);
+            map.endTagEnd = *map.endTagBegin + endTag.size();
+        }
+        map.firstArea = map.lastArea = areas_.size();
+        maps_.push_back(std::move(map));
+    }
+
+    std::string_view page_;
+    std::vector<PageMap>& maps_;
+    std::vector<PageArea>& areas_;
+    std::vector<std::pair<std::size_t, std::size_t>> rawText_;
+    std::size_t lastSearchFrom_ = 1;
+    std::size_t lastEndTag_ = 0;
+    int openMaps_ = 0;
+};
+
+const GumboElement* ChildElement(const GumboElement& parent, GumboTag tag) {
+    for (unsigned i = 0; i < parent.children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(parent.children.data[i]);
+        if (IsHtmlElement(child, tag)) return &child->v.element;
+    }
+    return nullptr;
+}
+
+std::size_t TagEnd(std::string_view page, const GumboStringPiece& tag) {
+    return static_cast<std::size_t>(tag.data - page.data()) + tag.length;
+}
+
+std::size_t FindNewMapPosition(std::string_view page, std::size_t shift, const GumboOutput& output) {
+    const GumboElement& html = output.root->v.element;
+    const GumboElement* body = ChildElement(html, GUMBO_TAG_BODY);
+    if (body != nullptr && body->original_tag.length > 0) return TagEnd(page, body->original_tag);
+    const GumboElement* head = ChildElement(html, GUMBO_TAG_HEAD);
+    if (head != nullptr && head->original_end_tag.length > 0) return TagEnd(page, head->original_end_tag);
+    if (html.original_tag.length > 0) return TagEnd(page, html.original_tag);
+    // The implied <html> starts where the first content of the page stands,
+    // past the doctype and the comments before it.
+    const GumboDocument& document = output.document->v.document;
+    const bool leadingComments = document.children.length > 0 &&
+                                 static_cast<const GumboNode*>(document.children.data[0])->type == GUMBO_NODE_COMMENT;
+    if (!document.has_doctype && !leadingComments) return 0;
+    return std::min(page.size(), shift + html.start_pos.offset);
+}
+
+}  // namespace
+
+std::string PageMap::ListedName() const {
+    if (name && !name->empty()) return *name;
+    if (id) return *id;
+    return {};
+}
+
+bool PageMap::Answers(std::string_view mapName) const {
+    if (mapName.empty()) return false;
+    return (name && *name == mapName) || (id && *id == mapName);
+}
+
+HtmlPage::HtmlPage(std::string_view bytes) {
+    // A browser takes a leading byte order mark for the page's encoding, not
+    // for its text; the parser would take it for text and lose the doctype.
+    const std::size_t shift = bytes.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    const GumboTree tree(bytes.substr(shift));
+    TreeWalk(bytes, maps_, areas_).Run(tree.Output().document);
+    newMapPosition_ = FindNewMapPosition(bytes, shift, tree.Output());
+}
+
+std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {
+    return std::span<const PageArea>(areas_).subspan(map.firstArea, map.lastArea - map.firstArea);
+}
+
+const PageMap* HtmlPage::FindMap(std::string_view mapName) const {
+    for (const PageMap& map : maps_) {
+        if (map.Answers(mapName)) return &map;
+    }
+    return nullptr;
+}
+
+}  // namespace quorvel
