@@ -44,6 +44,19 @@ std::int16_t WholePixel(double value, AreaReading& reading) {
     return static_cast<std::int16_t>(std::clamp<long>(RoundHalfEven(value), static_cast<long>(low), static_cast<long>(high)));
 }
 
+// A circle's radius: the nearest whole number, held within 32 bits (a radius
+// the editor writes may be larger than any coordinate).
+std::int32_t Radius(double value, AreaReading& reading) {
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    if (value < low || value > high) {
+        ++reading.clampedValues;
+        return static_cast<std::int32_t>(value < low ? low : high);
+    }
+    if (value != std::floor(value)) ++reading.roundedValues;
+    return static_cast<std::int32_t>(std::clamp<long>(RoundHalfEven(value), static_cast<long>(low), static_cast<long>(high)));
+}
+
 void ReadCoords(HotSpot& h, const std::vector<double>& numbers, AreaReading& reading) {
     switch (h.Kind) {
         case HotSpotKind::Polygon:
@@ -61,7 +74,7 @@ void ReadCoords(HotSpot& h, const std::vector<double>& numbers, AreaReading& rea
             // right of the centre (16-bit wrap-around, as every stored value).
             for (std::size_t i = 0; i < numbers.size() && i < 2; ++i) h.SetValue(i, WholePixel(numbers[i], reading));
             if (numbers.size() >= 3) {
-                const std::int32_t r = WholePixel(numbers[2], reading);
+                const std::int32_t r = Radius(numbers[2], reading);
                 h.SetValue(2, Low16Bits(static_cast<std::int32_t>((std::int64_t{h.Value(0)} + r) & 0xFFFF)));
                 h.SetValue(3, h.Value(1));
             }

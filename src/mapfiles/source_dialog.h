@@ -27,7 +27,7 @@ public:
     // the picture's path as the picture layer reports it.
     void ShowSource(const MapDocument& doc, std::string_view imageName);
 
-    // Puts the map's lines into the memos, each cut after its 255th character,
+    // Puts the map's lines into the memos, each kept up to 64 KiB (LimitText),
     // and makes the Close button the active control.
     void Fill(const MapDocument& doc, std::string_view imageName);
 
@@ -52,8 +52,8 @@ private:
     QPlainTextEdit* VisibleMemo() const;
 };
 
-// The memo text of a list of lines: one memo line per line, each cut after
-// its 255th character.
+// The memo text of a list of lines: one memo line per line, each kept up to
+// 64 KiB in whole characters (LimitText).
 std::string MemoText(const std::vector<std::string>& lines);
 
 }  // namespace quorvel

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Wrong{{"read", "-"}, "'read' reads files, not standard input; name a file"},
         Wrong{{"read", "a.htm", "--map", ""}, "--map needs a map name"},
         Wrong{{"read", "a.htm", "--map", "a\nb"}, "--map: the map name holds a line break"},
-        Wrong{{"read", "a.htm", "--map", std::string(256, 'm')}, "--map: the map name is longer than 255 characters"},
+        Wrong{{"read", "a.htm", "--map", std::string(65537, 'm')}, "--map: the map name is longer than 65536 bytes"},
         Wrong{{"write", "-o", "x.map"}, "'write' needs --type"},
         Wrong{{"write", "--type", "ncsa"}, "'write' needs -o"},
         Wrong{{"write", "--type", "ncsa", "-o", ""}, "-o needs a file name"},

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{R"({"hotspots":{}})", "line 1, column 13: hotspots: expected an array, found an object"},
         BadMap{R"({"mapName":7,"hotspots":[]})", "line 1, column 12: mapName: expected a string, found a number"},
         BadMap{R"({"mapName":"a\nb","hotspots":[]})", "line 1, column 12: mapName: the text holds a line break"},
-        BadMap{"{\"defaultUrl\":\"" + std::string(256, 'x') + "\",\"hotspots\":[]}",
-               "line 1, column 15: defaultUrl: the text is longer than 255 characters"},
+        BadMap{"{\"defaultUrl\":\"" + std::string(65537, 'x') + "\",\"hotspots\":[]}",
+               "line 1, column 15: defaultUrl: the text is longer than 65536 bytes"},
         BadMap{R"({"hotspots":[{"coords":[1,2,3,4]}]})", "line 1, column 14: hotspots[0]: the member \"kind\" is missing"},
         BadMap{R"({"hotspots":[{"kind":"rectangle","coords":[1,2,3,4]}]})",
                "line 1, column 22: hotspots[0].kind: \"rectangle\" is not rect, circle or poly"},
@@ -162,9 +162,9 @@ TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {
 namespace quorvel::cli {
 namespace {
 
-TEST(CliMapJsonTest, CountsTheLengthLimitInCharactersNotBytes) {
+TEST(CliMapJsonTest, TakesTextsUpTo64KiB) {
     std::string url;
-    for (int i = 0; i < 255; ++i) url += "\xC3\xA9";  // 510 bytes, 255 characters
+    for (int i = 0; i < 32768; ++i) url += "\xC3\xA9";  // 65536 bytes
     const MapFromJsonResult r = MapFromJson(R"({"hotspots":[{"kind":"rect","coords":[0,0,1,1],"url":")" + url + "\"}]}");
     ASSERT_TRUE(r.map) << r.error;
     EXPECT_EQ(r.map->doc.HotSpots.at(0).URL, url);

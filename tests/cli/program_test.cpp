@@ -43,6 +43,10 @@ const std::string kUsageHint = "quorvel-map: try 'quorvel-map --help'\n";
 
 class CliProgramTest : public ProgramTest {};
 
+// A map that takes the place of one in a page keeps the line break that
+// followed the old one, and adds none of its own.
+std::string WithoutLastLineBreak(const std::string& lines) { return lines.substr(0, lines.size() - 2); }
+
 // --- detect, list, read -------------------------------------------------------
 
 TEST_F(CliProgramTest, DetectPrintsTheTypeOfEachFormat) {
@@ -91,11 +95,14 @@ TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
     EXPECT_EQ(first.out, R"({"type":"html","mapName":"Top","defaultUrl":"","hotspots":[)"
                          R"({"kind":"rect","coords":[0,0,9,9],"url":"home.htm"}]})" "\n");
 
-    // The name is found in any case, as the editor finds it.
-    const ProgramRun named = Run({"read", "page.htm", "--map", "NAV"});
+    // The name is matched as a browser matches usemap: case-sensitively.
+    const ProgramRun named = Run({"read", "page.htm", "--map", "nav"});
     EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_EQ(named.out, R"({"type":"html","mapName":"NAV","defaultUrl":"","hotspots":[)"
+    EXPECT_EQ(named.out, R"({"type":"html","mapName":"nav","defaultUrl":"","hotspots":[)"
                          R"({"kind":"circle","coords":[5,5,7,5],"url":"x.htm"}]})" "\n");
+    const ProgramRun otherCase = Run({"read", "page.htm", "--map", "NAV"});
+    EXPECT_EQ(otherCase.status, 1);
+    EXPECT_EQ(otherCase.err, "quorvel-map: \"page.htm\": no map named \"NAV\" can be read from the page\n");
 }
 
 TEST_F(CliProgramTest, ReadWithTypeReadsTheFileAsThatFormat) {
@@ -189,15 +196,16 @@ TEST_F(CliProgramTest, WriteIntoAnExistingPageReplacesTheNamedMapAndKeepsTheRest
     const ProgramRun r = Run({"write", "--type", "html", "-o", "page.htm", "--map", "nav"}, kHtmlJson);
     EXPECT_EQ(r.status, 0) << r.err;
     // The page's own <img> stays; the map's lines take the old map's place.
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + ExampleHtmlMap("nav") + kPageTail);
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + WithoutLastLineBreak(ExampleHtmlMap("nav")) + kPageTail);
 }
 
-TEST_F(CliProgramTest, WriteIntoAnExistingPageInsertsANewMapAfterTheHtmlTag) {
+TEST_F(CliProgramTest, WriteIntoAnExistingPageInsertsANewMapAfterTheBodyTag) {
     Put("page.htm", kPage);
     const ProgramRun r =
         Run({"write", "--type", "html", "-o", "page.htm", "--map", "extra", "--picture", "LOGO.GIF"}, kHtmlJson);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), "<HTML>\r\n" + ExampleHtml("extra") + kPage.substr(6));
+    ASSERT_EQ(kPage.substr(0, 16), "<HTML>\r\n<body>\r\n");
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPage.substr(0, 16) + ExampleHtml("extra") + kPage.substr(16));
     EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"page.htm"});  // no temporary file left
 }
 
@@ -231,7 +239,7 @@ TEST_F(CliProgramTest, ConvertIntoAnExistingPageReplacesTheMapNamed) {
     Put("page.htm", kPage);
     const ProgramRun r = Run({"convert", "nav.map", "--to", "html", "-o", "page.htm", "--name", "nav"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + ExampleHtmlMap("nav") + kPageTail);
+    EXPECT_EQ(ReadBytes(Dir() / "page.htm"), kPageHead + WithoutLastLineBreak(ExampleHtmlMap("nav")) + kPageTail);
 }
 
 TEST_F(CliProgramTest, ConvertADirectoryOfMixedFiles) {

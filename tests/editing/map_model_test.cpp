@@ -177,10 +177,12 @@ TEST(MapDocument, AddingBeyondCapacityIsRefusedAndChangesNothing) {
     EXPECT_LE(kMaxPolygonValues - 1, 32767);
 }
 
-TEST(MapDocument, UrlsKeepTheirFirst255Characters) {
+TEST(MapDocument, UrlsKeepTheirWholeLengthUpTo64KiB) {
     MapDocument doc = Table({""});
     doc.SetURL(0, std::string(300, 'u'));
-    EXPECT_EQ(doc.URL(0).size(), 255u);
+    EXPECT_EQ(doc.URL(0).size(), 300u);
+    doc.SetURL(0, std::string(kMaxTextBytes + 1, 'u'));
+    EXPECT_EQ(doc.URL(0), std::string(kMaxTextBytes, 'u'));
 }
 
 struct RadiusCase {
@@ -211,15 +213,17 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     for (const auto& [x, r] : cases) EXPECT_EQ(RoundHalfEven(x), r) << x;
 }
 
-TEST(LimitText, CountsCharactersNotBytes) {
+TEST(LimitText, KeepsWholeCharactersWithinTheLimitOfBytes) {
     const std::string e_acute = "\xC3\xA9";  // one character, two bytes
-    std::string s;
-    for (int i = 0; i < 300; ++i) s += e_acute;
-    const std::string cut = LimitText(s);
-    EXPECT_EQ(cut.size(), 510u);
+    std::string s = "a";
+    for (std::size_t i = 0; i < kMaxTextBytes; ++i) s += e_acute;
+    // 64 KiB hold "a" and 32767 whole characters; the next one would be cut.
+    EXPECT_EQ(LimitText(s).size(), kMaxTextBytes - 1);
+    EXPECT_EQ(LimitText(s.substr(0, 301)), s.substr(0, 301));
     EXPECT_EQ(LimitText("abc", 2), "ab");
+    EXPECT_EQ(LimitText("a\xC3\xA9", 2), "a");
     // Invalid UTF-8 (Latin-1 bytes) counts byte by byte.
-    EXPECT_EQ(LimitText(std::string(300, '\xE9')).size(), 255u);
+    EXPECT_EQ(LimitText(std::string(kMaxTextBytes + 5, '\xE9')).size(), kMaxTextBytes);
     // A sequence cut short by the end of the text is never completed or split.
     EXPECT_EQ(LimitText("a\xE2\x82", 2), "a\xE2");
 }

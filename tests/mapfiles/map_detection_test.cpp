@@ -143,19 +143,29 @@ struct ListCase {
     std::vector<std::string> names;
 };
 
+// The maps of the page's DOM, as an HTML parser builds it.
 const ListCase kListCases[] = {
     {"two maps in page order, case and spacing of the tag free", "<map name=\"nav\"> x <MAP NAME = \"Top\">",
      {"nav", "Top"}},
     {"name kept as written, spaces included", "<map name=\"My Map \">", {"My Map "}},
-    {"unquoted name is not listed", "<map name=nav>", {}},
-    {"single quotes are not listed", "<map name='nav'>", {}},
+    {"unquoted name", "<map name=nav>", {"nav"}},
+    {"single quotes", "<map name='nav'>", {"nav"}},
+    {"line break inside the tag, other attributes first", "<map\r\n  id=\"m\"\r\n  name=\"n\">", {"n"}},
+    {"id when there is no name", "<map id=\"byid\"></map>", {"byid"}},
+    {"id when the name is empty", "<map name=\"\" id=\"i\"></map>", {"i"}},
+    {"a map with neither is not listed", "<map name=\"\"></map><map></map><map name=\"b\">", {"b"}},
     {"same name twice", "<map name=\"a\"></map><map name=\"a\"></map>", {"a", "a"}},
-    {"empty name", "<map name=\"\">", {""}},
-    {"missing closing quote takes the rest of the file", "<map name=\"abc\r\ndef", {"abc\r\ndef"}},
-    {"missing closing quote, one byte left", "<map name=\"x", {"x"}},
-    {"opening quote is the last byte", "<map name=\"", {""}},
-    {"a name running into the next tag; that tag is listed too", "<map name=\"a <map name=\"b\">",
-     {"a <map name=", "b"}},
+    {"character references decoded", "<map name=\"a&amp;b\">", {"a&b"}},
+    {"a tag cut off by the end of the page is no tag", "<map name=\"abc\r\ndef", {}},
+    {"maps in comments, scripts, styles, templates and noscript do not count",
+     "<!-- <map name=\"c\"> --><script>x='<map name=\"s\">'</script><style>/*<map name=\"y\">*/</style>"
+     "<template><map name=\"t\"></map></template><noscript><map name=\"n\"></map></noscript><map name=\"real\">",
+     {"real"}},
+    {"a map in the head's noscript does not count either",
+     "<!DOCTYPE html><html><head><noscript><map name=\"n\"><area href=\"x\"></map></noscript></head>"
+     "<body><map name=\"b\"></map></body></html>",
+     {"b"}},
+    {"a map of an SVG drawing is not an HTML map", "<svg><map name=\"s\"></map></svg><map name=\"h\"></map>", {"h"}},
     {"empty file", "", {}},
     {"no maps", "<html><body></body></html>", {}},
     {"name with bytes from 128", "<map name=\"caf\xc3\xa9\">", {"caf\xc3\xa9"}},
@@ -171,16 +181,17 @@ TEST_P(ListTable, ListsTheNames) {
 
 INSTANTIATE_TEST_SUITE_P(Listing, ListTable, ::testing::ValuesIn(kListCases));
 
-TEST(ListHtmlMaps, LongNameKeepsItsFirst255Characters) {
+TEST(ListHtmlMaps, LongNameKeepsItsFirst64KiB) {
     ReaderScratch scratch;
-    const std::string page = scratch.Write("p.htm", "<map name=\"" + std::string(3000, 'n') + "\"><map name=\"b\">");
-    EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{std::string(255, 'n'), "b"}));
+    const std::string page =
+        scratch.Write("p.htm", "<map name=\"" + std::string(kMaxTextBytes + 10, 'n') + "\"></map><map name=\"b\">");
+    EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{std::string(kMaxTextBytes, 'n'), "b"}));
 }
 
 TEST(ListHtmlMaps, NamesAcrossTheBlockEdge) {
     ReaderScratch scratch;
     const std::string filler(kScanBlockBytes - 5, 'x');
-    const std::string page = scratch.Write("p.htm", filler + "<map name=\"edge\">" + filler + "<map name=\"two");
+    const std::string page = scratch.Write("p.htm", filler + "<map name=\"edge\">" + filler + "<map name=\"two\">");
     EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{"edge", "two"}));
 }
 

@@ -131,53 +131,70 @@ const std::string kNavPage =
     "<map name=\"other\"><area shape=\"rect\" coords=\"1,1,2,2\" href=\"o.htm\"></map>\r\n"
     "</body></html>\r\n";
 
+// Pages are read as a browser's DOM holds them: the first map that
+// usemap="#name" picks, its areas at any depth, attributes in any order,
+// quoting and case, coordinates by HTML's rules for a list of numbers.
 const ReadCase kHtml[] = {
     {"worked example, default area read in its own case", 'h', kNavPage,
      {"r 10,20,110,80 [a.htm]", "c 200,150,205,150 [b.htm]", "p 5,5,60,5,30,40 [c.htm]"}, "Index.HTM", "nav"},
     {"the second map of the page", 'h', kNavPage, {"r 1,1,2,2 [o.htm]"}, "", "other"},
-    {"map name in another case", 'h', kNavPage, {"r 1,1,2,2 [o.htm]"}, "", "OTHER"},
+    {"map names match case-sensitively", 'h', kNavPage, {}, "", "OTHER"},
     {"default area without href", 'h', "<map name=\"m\"><area shape=\"default\" nohref></map>", {}, "", "m"},
+    {"the first default area gives the Default URL", 'h',
+     "<map name=\"m\"><area shape=\"default\" href=\"first\"><area shape=default href=second></map>", {}, "first",
+     "m"},
     {"href before coords", 'h', "<map name=\"m\"><area shape=\"rect\" href=\"a.htm\" coords=\"1,2,3,4\"></map>",
      {"r 1,2,3,4 [a.htm]"}, "", "m"},
-    {"href before shape is not seen", 'h', "<map name=\"m\"><area href=\"a.htm\" shape=\"rect\" coords=\"1,2,3,4\"></map>",
-     {"r 1,2,3,4 []"}, "", "m"},
-    {"unquoted href keeps the >", 'h', "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=a.htm></map>",
-     {"r 1,2,3,4 [a.htm>]"}, "", "m"},
-    {"nohref after href empties the URL", 'h',
-     "<map name=\"m\"><area shape=\"rect\" href=\"a.htm\" coords=\"1,2,3,4\" nohref ></map>", {"r 1,2,3,4 []"}, "",
-     "m"},
-    {"nohref right after the href words is one of them", 'h',
-     "<map name=\"m\"><area shape=\"rect\" href=\"a.htm\" nohref coords=\"1,2,3,4\"></map>",
-     {"r 1,2,3,4 [a.htmnohref]"}, "", "m"},
-    {"URL words joined and in their case", 'h',
-     "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"My Page.HTM\"></map>", {"r 1,2,3,4 [MyPage.HTM]"},
+    {"href before shape", 'h', "<map name=\"m\"><area href=\"a.htm\" shape=\"rect\" coords=\"1,2,3,4\"></map>",
+     {"r 1,2,3,4 [a.htm]"}, "", "m"},
+    {"unquoted href", 'h', "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=a.htm></map>",
+     {"r 1,2,3,4 [a.htm]"}, "", "m"},
+    {"nohref does not take away an href", 'h',
+     "<map name=\"m\"><area shape=\"rect\" href=\"a.htm\" coords=\"1,2,3,4\" nohref ></map>", {"r 1,2,3,4 [a.htm]"},
      "", "m"},
+    {"URL kept whole, spaces and case included", 'h',
+     "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"My Page.HTM\"></map>",
+     {"r 1,2,3,4 [My Page.HTM]"}, "", "m"},
+    {"character references decoded in the URL", 'h',
+     "<map name=\"m\"><area coords=\"1,2,3,4\" href=\"p.php?id=3&amp;x=4&copy=2\"></map>",
+     {"r 1,2,3,4 [p.php?id=3&x=4&copy=2]"}, "", "m"},
     {"keywords in any case", 'h', "<MAP NAME = \"M\"><AREA SHAPE=\"RECTANGLE\" COORDS=\"1,2,3,4\" HREF=\"A\">"
                                   "<Area Shape=\"Poly\" Coords=\"1,2,3,4,5,6\" Href=\"B\"></MAP>",
-     {"r 1,2,3,4 [A]", "p 1,2,3,4,5,6 [B]"}, "", "m"},
+     {"r 1,2,3,4 [A]", "p 1,2,3,4,5,6 [B]"}, "", "M"},
     {"nav is not navbar, navbar first", 'h',
      "<map name=\"navbar\"><area shape=\"rect\" coords=\"9,9,9,9\" href=\"bar\"></map>"
      "<map name=\"nav\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"nav\"></map>",
      {"r 1,2,3,4 [nav]"}, "", "nav"},
-    {"nav is not navbar, nav first", 'h',
-     "<map name=\"nav\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"nav\"></map>"
-     "<map name=\"navbar\"><area shape=\"rect\" coords=\"9,9,9,9\" href=\"bar\"></map>",
-     {"r 1,2,3,4 [nav]"}, "", "nav"},
-    {"name with a space is never found", 'h', "<map name=\"my map\"><area shape=\"rect\" coords=\"1,2,3,4\"></map>", {},
-     "", "my map"},
-    {"an end tag inside the map ends it", 'h',
+    {"the first of two maps of one name", 'h',
+     "<map name=\"nav\"><area coords=\"1,2,3,4\" href=\"one\"></map><map name=\"nav\"><area href=\"two\"></map>",
+     {"r 1,2,3,4 [one]"}, "", "nav"},
+    {"a map's id answers too", 'h', "<map id=\"m\"><area shape=\"circ\" coords=\"5,6,1\" href=\"c\"></map>",
+     {"c 5,6,6,6 [c]"}, "", "m"},
+    {"name with a space", 'h', "<map name=\"my map\"><area shape=\"rect\" coords=\"1,2,3,4\"></map>",
+     {"r 1,2,3,4 []"}, "", "my map"},
+    {"</area> is ignored", 'h',
      "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\"></area><area shape=\"rect\" coords=\"5,6,7,8\"></map>",
-     {"r 1,2,3,4 []"}, "", "m"},
+     {"r 1,2,3,4 []", "r 5,6,7,8 []"}, "", "m"},
     {"map not found", 'h', kNavPage, {}, "", "missing"},
-    {"start tag without end tag", 'h', "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"a\">", {}, "", "m"},
-    {"words before the start tag are not read", 'h',
+    {"start tag without end tag", 'h', "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"a\">",
+     {"r 1,2,3,4 [a]"}, "", "m"},
+    {"areas outside the map are not read", 'h',
      "<area shape=\"rect\" coords=\"9,9,9,9\"><map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\"></map>",
      {"r 1,2,3,4 []"}, "", "m"},
-    {"polygon coords end at the first word that is no number", 'h',
-     "<map name=\"m\"><area shape=\"poly\" coords=\"1,2,3,4,x5\" href=\"p\"></map>", {"p 1,2,3,4 [p]"}, "", "m"},
-    {"shape as the last word", 'h', "<map name=\"m\"><area shape</map>", {}, "", "m"},
-    {"unknown shape starts nothing", 'h', "<map name=\"m\"><area shape=\"oval\" coords=\"1,2,3,4\" href=\"x\"></map>", {},
+    {"coordinates: spaces, semicolons, runs of separators, units, exponents", 'h',
+     "<map name=\"m\"><area shape=\"poly\" coords=\" 1 ;2,, 3px\t4e0 5 ,6 x 1e2 \" href=\"p\"></map>",
+     {"p 1,2,3,4,5,6,0,100 [p]"}, "", "m"},
+    {"decimals rounded to the nearest pixel, a half to the even one", 'h',
+     "<map name=\"m\"><area coords=\"1.5,2.5,3.4,-4.6\"></map>", {"r 2,2,3,-5 []"}, "", "m"},
+    {"a value that is no number counts as 0", 'h',
+     "<map name=\"m\"><area shape=\"rect\" href=\"a\" coords=\"1,2,x,4\"></map>", {"r 1,2,0,4 [a]"}, "", "m"},
+    {"missing values are 0", 'h', "<map name=\"m\"><area shape=\"circle\" coords=\"7,8\"></map>", {"c 7,8,0,0 []"},
      "", "m"},
+    {"values beyond 16 bits held at the nearer end", 'h',
+     "<map name=\"m\"><area coords=\"70000,-70000,1,1\"></map>", {"r 32767,-32768,1,1 []"}, "", "m"},
+    {"an unknown or missing shape is a rectangle", 'h',
+     "<map name=\"m\"><area shape=\"oval\" coords=\"1,2,3,4\" href=\"x\"><area coords=\"5,6,7,8\"></map>",
+     {"r 1,2,3,4 [x]", "r 5,6,7,8 []"}, "", "m"},
     {"default area between areas changes no HotSpot", 'h',
      "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"a\"><area shape=\"default\" href=\"D.htm\">"
      "<area shape=\"circle\" coords=\"5,6,1\" href=\"c\"></map>",
@@ -197,10 +214,11 @@ TEST(ReadMapFile, WordsAndTagsAcrossTheBlockEdge) {
 
     const std::string page = std::string(kScanBlockBytes - 4, 'x') + "<map name=\"m\">" +
                              "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"" + std::string(2 * kScanBlockBytes, 'u') +
-                             "\">" + std::string(kScanBlockBytes, ' ') + "<area shape=\"circle\" coords=\"5,6,7\"" +
+                             "\">" + std::string(kScanBlockBytes, ' ') + "<area shape=\"circle\" coords=\"5,6,7\">" +
                              std::string(kScanBlockBytes - 20, ' ') + "</map> <area shape=\"rect\" coords=\"9,9,9,9\">";
     ASSERT_TRUE(ReadMapFile(doc, scratch.Write("edge.htm", page), 'h', "m").ok());
-    EXPECT_EQ(Describe(doc), (std::vector<std::string>{"r 1,2,3,4 [" + std::string(255, 'u') + "]", "c 5,6,12,6 []"}));
+    EXPECT_EQ(Describe(doc),
+              (std::vector<std::string>{"r 1,2,3,4 [" + std::string(kMaxTextBytes, 'u') + "]", "c 5,6,12,6 []"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -244,12 +262,6 @@ const ErrorCase kErrors[] = {
     {"CERN circle radius", 'c', "circle (1,2) r5 x", "'r5' is not a valid integer value", {"c 1,2,0,0 []"}, ""},
     {"CERN value beyond 32 bits", 'c', "poly (1,2) (4294967296,1)", "'4294967296' is not a valid integer value",
      {"p 1,2 []"}, ""},
-    {"HTML rectangle value", 'h', "<map name=\"m\"><area shape=\"rect\" href=\"a\" coords=\"1,2,x,4\"></map>",
-     "'x' is not a valid integer value", {"r 1,2,0,0 [a]"}, ""},
-    {"HTML circle value beyond 32 bits", 'h', "<map name=\"m\"><area shape=\"circle\" coords=\"1,-2147483649,3\"></map>",
-     "'-2147483649' is not a valid integer value", {"c 1,0,0,0 []"}, ""},
-    {"HTML circle radius taken from the >", 'h', "<map name=\"m\"><area shape=\"circle\" coords=\"7,8\"></map>",
-     "'>' is not a valid integer value", {"c 7,8,0,0 []"}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, ConversionErrors, ::testing::ValuesIn(kErrors));
 
@@ -379,21 +391,30 @@ TEST(ReadMapFile, PolygonValuesBeyondTheLimitAreDropped) {
     EXPECT_EQ(Describe(doc.HotSpots[1]), "r 1,2,3,4 [next]");
 }
 
-TEST(ReadMapFile, UrlsKeepTheirFirst255Characters) {
-    const std::string w200(200, 'a');
-    std::string e150;  // 150 two-byte characters
-    for (int i = 0; i < 150; ++i) e150 += "\xc3\xa9";
+// Texts keep their whole length up to 64 KiB; beyond, as many whole
+// characters as fit.
+TEST(ReadMapFile, UrlsKeepTheirFirst64KiB) {
+    const std::string half(kMaxTextBytes / 2, 'a');
+    std::string wide;  // two-byte characters, the last one across the limit
+    for (std::size_t i = 0; i < kMaxTextBytes / 4 + 1; ++i) wide += "\xc3\xa9";
     ReaderScratch scratch;
     MapDocument doc;
-    const std::string text = "rect " + w200 + " " + w200 + " 1,2 3,4\n"
-                             "rect " + w200 + " " + e150 + " 1,2 3,4\n"
-                             "default " + std::string(300, 'D') + "\n";
+    const std::string text = "rect " + half + " " + half + " 1,2 3,4\n"
+                             "rect " + half + "b " + wide + " 1,2 3,4\n"
+                             "default " + std::string(kMaxTextBytes + 1, 'D') + "\n";
     const ReadResult result = ReadMapFile(doc, scratch.Write("long.map", text), 'n', "");
     ASSERT_TRUE(result.ok()) << result.message;
     ASSERT_EQ(doc.HotSpots.size(), 2u);
-    EXPECT_EQ(doc.URL(0), std::string(255, 'a'));
-    EXPECT_EQ(doc.URL(1), w200 + e150.substr(0, 2 * 55));
-    EXPECT_EQ(doc.DefaultURL, std::string(255, 'd'));
+    EXPECT_EQ(doc.URL(0), half + half);
+    EXPECT_EQ(doc.URL(1), half + "b" + wide.substr(0, kMaxTextBytes / 2 - 2));
+    EXPECT_EQ(doc.DefaultURL, std::string(kMaxTextBytes, 'd'));
+
+    const std::string page = "<map name=\"m\"><area href=\"" + std::string(kMaxTextBytes + 5, 'h') + "\" alt=\"" +
+                             std::string(300, 'A') + "\ntwo lines\"></map>";
+    ASSERT_TRUE(ReadMapFile(doc, scratch.Write("long.htm", page), 'h', "m").ok());
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    EXPECT_EQ(doc.URL(0), std::string(kMaxTextBytes, 'h'));
+    EXPECT_EQ(doc.HotSpots[0].Alt, std::string(300, 'A') + "\ntwo lines");
 }
 
 }  // namespace

@@ -143,9 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "poly (1,2) (3,4) (5,6) p", "<area shape=\"polygon\" coords=\"1,2,3,4,5,6\" href=\"p\">"},
         SingleSpotCase{"rectangle short of values reads them as 0", Spot(HotSpotKind::Rectangle, {4, 5}, "r"),
                        "rect r 4,5 0,0 ", "rect (4,5) (0,0) r", "<area shape=\"rect\" coords=\"4,5,0,0\" href=\"r\">"},
-        SingleSpotCase{"texts written as stored, quotes included",
-                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "a \"b\" <c>"), "rect a \"b\" <c> 1,2 3,4 ",
-                       "rect (1,2) (3,4) a \"b\" <c>", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a \"b\" <c>\">"}),
+        SingleSpotCase{"server-side texts as stored; HTML escapes & and the double quote in values",
+                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "a \"b\" <c>&amp;"),
+                       "rect a \"b\" <c>&amp; 1,2 3,4 ", "rect (1,2) (3,4) a \"b\" <c>&amp;",
+                       "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a &quot;b&quot; <c>&amp;amp;\">"},
+        SingleSpotCase{"a plain URL stands as stored, line breaks included; a carriage return as a reference",
+                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "p?x=1;y=2#top\nnext\r\n"),
+                       "rect p?x=1;y=2#top\nnext\r\n 1,2 3,4 ", "rect (1,2) (3,4) p?x=1;y=2#top\nnext\r\n",
+                       "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"p?x=1;y=2#top\nnext&#13;\n\">"}),
     [](const ::testing::TestParamInfo<SingleSpotCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(MapSourceTest, UnknownKindGivesNoLine) {

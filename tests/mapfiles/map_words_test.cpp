@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/map_model.h"
 #include "mapfiles/integer_conversion.h"
 
 namespace quorvel {
@@ -62,18 +63,19 @@ TEST(MapWords, CuttingIntoWords) {
     for (const CutCase& c : cases) EXPECT_EQ(Words(CutWords(c.bytes)), c.words) << c.what;
 }
 
-// A word keeps its first 255 characters; the rest of the run is dropped, and
-// the next word is not affected. A character of several bytes is never cut.
-TEST(MapWords, LongWordsKeepTheirFirst255Characters) {
-    const std::string longAscii(300, 'x');
-    std::string longUtf8;
-    for (int i = 0; i < 300; ++i) longUtf8 += "\xc3\xa9";
-    const std::string text = longAscii + " " + longUtf8 + " next";
+// A word keeps its first 64 KiB; the rest of the run is dropped, and the next
+// word is not affected. A character of several bytes is never cut.
+TEST(MapWords, LongWordsKeepTheirFirst64KiB) {
+    const std::string longAscii(kMaxTextBytes + 300, 'x');
+    std::string longUtf8 = "a";
+    for (std::size_t i = 0; i < kMaxTextBytes; ++i) longUtf8 += "\xc3\xa9";
+    const std::string text = std::string(300, 'w') + " " + longAscii + " " + longUtf8 + " next";
     const std::vector<std::string> words = Words(CutWords(text));
-    ASSERT_EQ(words.size(), 3u);
-    EXPECT_EQ(words[0], std::string(255, 'x'));
-    EXPECT_EQ(words[1], longUtf8.substr(0, 2 * 255));
-    EXPECT_EQ(words[2], "next");
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[0], std::string(300, 'w'));
+    EXPECT_EQ(words[1], std::string(kMaxTextBytes, 'x'));
+    EXPECT_EQ(words[2], longUtf8.substr(0, kMaxTextBytes - 1));
+    EXPECT_EQ(words[3], "next");
 }
 
 TEST(MapWords, KeywordComparisonLowerCasesOnlyAsciiLetters) {

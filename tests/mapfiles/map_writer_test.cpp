@@ -80,7 +80,7 @@ TEST_F(MapWriterTest, ServerSideFormatReplacesTheWholeFile) {
 TEST_F(MapWriterTest, HtmlIntoAnExistingFileGoesIntoThePage) {
     WriteBytes(Path("page.htm"), "<HTML>\r\n<body>\r\n");
     ASSERT_TRUE(WriteMapFile(OneRectangle(), Path("page.htm"), MapType::HTML, "nav", kPicture).ok);
-    EXPECT_EQ(ReadBytes(Path("page.htm")), "<HTML>\r\n" + MapText("nav", true) + "\r\n<body>\r\n");
+    EXPECT_EQ(ReadBytes(Path("page.htm")), "<HTML>\r\n<body>\r\n" + MapText("nav", true));
 }
 
 TEST_F(MapWriterTest, UnknownMapTypeIsRefusedAndWritesNothing) {
@@ -139,72 +139,79 @@ TEST_P(InsertionTest, PageAfterwards) {
     EXPECT_EQ(PictureOf(folder.Path()).size(), 1u);
 }
 
+const std::string kNewArea = "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">";
 const std::string kOldMap = "\r\n<area shape=\"rect\" coords=\"1,1,2,2\" href=\"old.htm\">\r\n</map>";
 // A page holding one map whose start tag is `tag`, with text around it.
 std::string PageWithMap(const std::string& tag) {
     return "<html><body>\r\n<img src=\"x.gif\" usemap=\"#nav\">\r\n" + tag + kOldMap + "\r\n<p>after</p>\r\n";
 }
-std::string PageWithMapReplaced() {
-    return "<html><body>\r\n<img src=\"x.gif\" usemap=\"#nav\">\r\n" + MapText("nav", false) + "\r\n<p>after</p>\r\n";
+// The same page after the save: only the area's tag changed.
+InsertionCase Replaced(const char* what, const std::string& tag) {
+    std::string after = PageWithMap(tag);
+    const std::string old = "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"old.htm\">";
+    after.replace(after.find(old), old.size(), kNewArea);
+    return {what, "nav", PageWithMap(tag), after};
 }
-// A page in which no map called nav is found: the new one goes after <html>.
+// A page in which no map called nav is found: the new one goes after <body>.
 InsertionCase NotFound(const char* what, const std::string& tag) {
     const std::string page = PageWithMap(tag);
-    return {what, "nav", page, "<html>\r\n" + MapText("nav", true) + page.substr(6)};
+    return {what, "nav", page, "<html><body>\r\n" + MapText("nav", true) + page.substr(14)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, InsertionTest,
     ::testing::Values(
-        InsertionCase{"<HTML> on the first line", "nav", "<HTML>\r\n<body>\r\n",
-                      "<HTML>\r\n" + MapText("nav", true) + "\r\n<body>\r\n"},
+        InsertionCase{"after the <body> start tag, on the next line", "nav", "<HTML>\r\n<body>\r\n<p>",
+                      "<HTML>\r\n<body>\r\n" + MapText("nav", true) + "<p>"},
+        InsertionCase{"a <body> with attributes, more on its line", "nav",
+                      "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body class=\"c\"><p>x",
+                      "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body class=\"c\">\r\n" +
+                          MapText("nav", true) + "<p>x"},
+        InsertionCase{"without <body>, after </head>", "nav",
+                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n<p>x",
+                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n" + MapText("nav", true) +
+                          "<p>x"},
+        InsertionCase{"without either, after <html>", "nav", "<!DOCTYPE x>\n<html>\n",
+                      "<!DOCTYPE x>\n<html>\n" + MapText("nav", true)},
+        InsertionCase{"<HTML LANG> with more on its line", "nav", "<HTML LANG=\"en\">z",
+                      "<HTML LANG=\"en\">\r\n" + MapText("nav", true) + "z"},
+        InsertionCase{"after the doctype and the comments that lead the page", "nav",
+                      "<!DOCTYPE html>\n<!-- made by hand -->\n<p>x</p>",
+                      "<!DOCTYPE html>\n<!-- made by hand -->\n" + MapText("nav", true) + "<p>x</p>"},
         InsertionCase{"a fragment", "nav", "<p>x</p>\r\n", MapText("nav", true) + "<p>x</p>\r\n"},
         InsertionCase{"an empty page", "nav", "", MapText("nav", true)},
-        InsertionCase{"<html> in lower case", "nav", "<!DOCTYPE x>\n<html>\n",
-                      "<!DOCTYPE x>\n<html>\r\n" + MapText("nav", true) + "\n"},
-        InsertionCase{"<HTML > with a space", "nav", "<HTML >z", "<HTML >\r\n" + MapText("nav", true) + "z"},
-        InsertionCase{"< html> with a space", "nav", "< html>z", "< html>\r\n" + MapText("nav", true) + "z"},
-        InsertionCase{"<HTML LANG> is no <HTML>", "nav", "<HTML LANG=\"en\">z",
-                      MapText("nav", true) + "<HTML LANG=\"en\">z"},
-        InsertionCase{"only the first <HTML> counts", "nav", "a<HTML>b<HTML>c",
-                      "a<HTML>\r\n" + MapText("nav", true) + "b<HTML>c"},
-        InsertionCase{"start tag in lower case", "nav", PageWithMap("<map name=\"nav\">"), PageWithMapReplaced()},
-        InsertionCase{"start tag in upper case", "nav", PageWithMap("<MAP NAME=\"NAV\">"), PageWithMapReplaced()},
-        InsertionCase{"start tag with spaces", "nav", PageWithMap("<map  name = \"nav\" >"), PageWithMapReplaced()},
-        InsertionCase{"map name given in upper case", "NAV", PageWithMap("<map name=\"nav\">"),
-                      "<html><body>\r\n<img src=\"x.gif\" usemap=\"#nav\">\r\n" + MapText("NAV", false) +
-                          "\r\n<p>after</p>\r\n"},
-        NotFound("single quotes", "<map name='nav'>"), NotFound("no quotes", "<map name=nav>"),
-        NotFound("another attribute first", "<map id=\"m\" name=\"nav\">"),
-        NotFound("a line break inside the tag", "<map\r\nname=\"nav\">"),
+        Replaced("start tag in lower case", "<map name=\"nav\">"),
+        Replaced("start tag in upper case, unquoted", "<MAP NAME=nav>"),
+        Replaced("start tag with spaces", "<map  name = \"nav\" >"),
+        Replaced("single quotes", "<map name='nav'>"),
+        Replaced("another attribute first", "<map id=\"m\" name=\"nav\">"),
+        Replaced("a line break inside the tag", "<map\r\nname=\"nav\">"),
+        Replaced("a tab inside the tag", "<map\tname=\"nav\">"),
+        Replaced("the map's id", "<map id=\"nav\">"),
         NotFound("a longer name", "<map name=\"navbar\">"),
-        NotFound("a tab inside the tag", "<map\tname=\"nav\">"),
+        NotFound("a name in another case", "<MAP NAME=\"NAV\">"),
         InsertionCase{"two maps of the same name: the first is replaced", "nav",
                       "<map name=\"nav\">1</map>\r\n<map name=\"nav\">2</map>\r\n",
-                      MapText("nav", false) + "\r\n<map name=\"nav\">2</map>\r\n"},
+                      "<map name=\"nav\">1\r\n" + kNewArea + "\r\n</map>\r\n<map name=\"nav\">2</map>\r\n"},
         InsertionCase{"a </map> before the start tag does not count", "nav",
-                      "</map>\r\n<map name=\"nav\">x</MAP>tail", "</map>\r\n" + MapText("nav", false) + "tail"},
-        InsertionCase{"an end tag with spaces inside", "nav", "<map name=\"nav\">x< / m a p >tail",
-                      MapText("nav", false) + "tail"},
-        InsertionCase{"a name with a space never matches", "a b", "<map name=\"a b\">x</map>\r\n",
-                      MapText("a b", true) + "<map name=\"a b\">x</map>\r\n"},
-        InsertionCase{"bytes outside the extent kept exactly", "nav",
-                      Bytes("\xff\x00\r\x80<map name=\"nav\">\n\x01</map>\x00\xfe\r"),
-                      Bytes("\xff\x00\r\x80") + MapText("nav", false) + Bytes("\x00\xfe\r")}),
+                      "</map>\r\n<map name=\"nav\">\r\n</MAP>tail",
+                      "</map>\r\n<map name=\"nav\">\r\n" + kNewArea + "\r\n</MAP>tail"},
+        InsertionCase{"a name with a space", "a b", "<map name=\"a b\">x</map>\r\n",
+                      "<map name=\"a b\">x\r\n" + kNewArea + "\r\n</map>\r\n"},
+        InsertionCase{"bytes outside the map kept exactly", "nav",
+                      Bytes("\xff\x00\r\x80<map name=\"nav\">\n<area>\n\x01</map>\x00\xfe\r"),
+                      Bytes("\xff\x00\r\x80<map name=\"nav\">\n") + kNewArea + Bytes("\n\x01</map>\x00\xfe\r")}),
     [](const ::testing::TestParamInfo<InsertionCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(MapWriterTest, EachSaveOfAReplacedMapAddsOneEmptyLine) {
-    WriteBytes(Path("page.htm"), "<map name=\"nav\"></map>\r\nend");
-    ASSERT_TRUE(InsertMapIntoHtml(OneRectangle(), Path("page.htm"), "nav", kPicture).ok);
-    ASSERT_TRUE(InsertMapIntoHtml(OneRectangle(), Path("page.htm"), "nav", kPicture).ok);
-    EXPECT_EQ(ReadBytes(Path("page.htm")), MapText("nav", false) + "\r\n\r\nend");
-}
-
-TEST_F(MapWriterTest, ANameWithASpaceAddsAFurtherMapOnEverySave) {
-    WriteBytes(Path("page.htm"), "<p>");
-    ASSERT_TRUE(InsertMapIntoHtml(OneRectangle(), Path("page.htm"), "a b", kPicture).ok);
-    ASSERT_TRUE(InsertMapIntoHtml(OneRectangle(), Path("page.htm"), "a b", kPicture).ok);
-    EXPECT_EQ(ReadBytes(Path("page.htm")), MapText("a b", true) + MapText("a b", true) + "<p>");
+// The second save finds the map the first one wrote and leaves the page as it is.
+TEST_F(MapWriterTest, RepeatedSavesNeverGrowThePage) {
+    for (const std::string name : {"nav", "a b"}) {
+        WriteBytes(Path("page.htm"), "<!DOCTYPE html>\r\n<html><body>\r\n<p>x</p>\r\n</body></html>\r\n");
+        ASSERT_TRUE(InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), name, kPicture).ok);
+        const std::string once = ReadBytes(Path("page.htm"));
+        ASSERT_TRUE(InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), name, kPicture).ok);
+        EXPECT_EQ(ReadBytes(Path("page.htm")), once) << name;
+    }
 }
 
 TEST_F(MapWriterTest, StartTagWithoutEndTagLeavesThePageAndSaysSo) {

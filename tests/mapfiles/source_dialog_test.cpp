@@ -94,9 +94,9 @@ TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
               "<img src=\"LOGO.GIF\" usemap=\"#\">\n<map name=\"\">\n<area shape=\"default\" nohref>\n</map>");
 }
 
-// A polygon of 40 points: its NCSA line runs past 255 characters and is cut
-// there in the memo, and the CERN line loses its URL the same way.
-TEST_F(SourceDialogTest, LongLinesAreCutAfterTheir255thCharacter) {
+// A polygon of 40 points: its lines run far past 255 characters and are shown
+// whole.
+TEST_F(SourceDialogTest, LongLinesAreShownWhole) {
     MapDocument doc;
     std::vector<std::int16_t> values;
     for (int i = 0; i < 40; ++i) {
@@ -113,22 +113,18 @@ TEST_F(SourceDialogTest, LongLinesAreCutAfterTheir255thCharacter) {
     }
     cern += url;
     ASSERT_GT(ncsa.size(), 255u);
-    ASSERT_GT(cern.size() - url.size(), 255u);
     ModalScript script;
     script.On<TSourceDlg>("source", [](TSourceDlg* d) { d->OKBtn->click(); });
     Show(doc, script);
-    EXPECT_EQ(Text(dlg.Memo1).toStdString(), ncsa.substr(0, 255));
-    EXPECT_EQ(Text(dlg.Memo2).toStdString().substr(0, 255), cern.substr(0, 255));
-    EXPECT_EQ(Text(dlg.Memo2).split('\n').first().size(), 255);
-    EXPECT_EQ(Text(dlg.Memo2).toStdString().find("target.htm"), std::string::npos);
+    EXPECT_EQ(Text(dlg.Memo1).toStdString(), ncsa);
+    EXPECT_EQ(Text(dlg.Memo2).toStdString(), cern);
 }
 
-TEST(MemoTextTest, CutsEachLineOnItsOwnAndCountsCharactersNotBytes) {
-    std::string wide;
-    for (int i = 0; i < 300; ++i) wide += "\xc3\xa4";  // 300 times a-umlaut
-    const std::string text = MemoText({std::string(256, 'x'), "short", wide});
-    const std::string expectedWide = wide.substr(0, 255 * 2);
-    EXPECT_EQ(text, std::string(255, 'x') + "\nshort\n" + expectedWide);
+TEST(MemoTextTest, KeepsEachLineUpTo64KiBInWholeCharacters) {
+    std::string wide = "a";
+    for (std::size_t i = 0; i < kMaxTextBytes; ++i) wide += "\xc3\xa4";  // a-umlaut
+    const std::string text = MemoText({std::string(kMaxTextBytes + 1, 'x'), "short", wide});
+    EXPECT_EQ(text, std::string(kMaxTextBytes, 'x') + "\nshort\n" + wide.substr(0, kMaxTextBytes - 1));
 }
 
 // Copy takes the selection of the page on show, even when another page's memo

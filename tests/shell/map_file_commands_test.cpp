@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string kPageHead = "<HTML>";
 const std::string kPageRest = "\r\n<HEAD><TITLE>Our page</TITLE></HEAD>\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\r\n";
 
-// Save Map As into an existing page: a new map after <HTML> under the typed
+// Save Map As into an existing page: a new map after <BODY> under the typed
 // name without its spaces, then the same map replaced, with the rest of the
 // page unchanged byte for byte; then Save Map writes into the same page under
 // the same name without asking anything.
@@ -277,7 +277,10 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     EXPECT_TRUE(newMapChecked);
     EXPECT_EQ(doc.MapName, "mymap");
     EXPECT_EQ(doc.MapType, MapType::HTML);
-    const std::string inserted = kPageHead + "\r\n" + testing::ExampleHtml("mymap") + kPageRest;
+    const std::string bodyLine = "<BODY>\r\n";
+    const std::size_t afterBody = kPageRest.find(bodyLine) + bodyLine.size();
+    const std::string inserted =
+        kPageHead + kPageRest.substr(0, afterBody) + testing::ExampleHtml("mymap") + kPageRest.substr(afterBody);
     ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
 
     doc.SetURL(0, "z.htm");
@@ -294,11 +297,10 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     ExpectScriptDone(second);
     EXPECT_EQ(secondPreset, "page.htm");
     EXPECT_EQ(listed, QStringList({"mymap"}));
-    std::string replacedMap = testing::ExampleHtmlMap("mymap");
-    replacedMap.replace(replacedMap.find("a.htm"), 5, "z.htm");
+    // Only the changed area's tag changes.
     const std::size_t start = inserted.find("<map name=\"mymap\">");
-    const std::size_t end = inserted.find("</map>", start) + 6;
-    const std::string replaced = inserted.substr(0, start) + replacedMap + inserted.substr(end);
+    std::string replaced = inserted;
+    replaced.replace(replaced.find("href=\"a.htm\"", start), 12, "href=\"z.htm\"");
     ASSERT_EQ(ReadBytes(Path("page.htm")), replaced);
     EXPECT_FALSE(doc.MapModified);
 
@@ -307,11 +309,8 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     ModalScript third;  // no dialog at all
     commands.SaveMap1Click();
     ExpectScriptDone(third);
-    std::string againMap = replacedMap;
-    againMap.replace(againMap.find("z.htm"), 5, "y.htm");
-    const std::size_t againStart = replaced.find("<map name=\"mymap\">");
-    const std::size_t againEnd = replaced.find("</map>", againStart) + 6;
-    const std::string again = replaced.substr(0, againStart) + againMap + replaced.substr(againEnd);
+    std::string again = replaced;
+    again.replace(again.find("href=\"z.htm\"", start), 12, "href=\"y.htm\"");
     EXPECT_EQ(ReadBytes(Path("page.htm")), again);
     EXPECT_EQ(host.titles.size(), 3u);
     EXPECT_EQ(host.titles.back().mapName, "mymap");

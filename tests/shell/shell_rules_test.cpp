@@ -47,22 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "Quorvel - /www/index.htm [] \"HTML\""}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
-TEST(TitleBar, KeepsItsFirst255Characters) {
+TEST(TitleBar, KeepsItsFirst64KiB) {
     MapDocument doc;
     doc.MapOpen = true;
     doc.MapFileName = "/" + std::string(300, 'a');
+    EXPECT_EQ(TitleBarText(doc), "Quorvel - /" + std::string(300, 'a') + " \"NCSA\"");
+    doc.MapFileName = "/" + std::string(kMaxTextBytes, 'a');
     const std::string title = TitleBarText(doc);
-    EXPECT_EQ(title.size(), 255u);
+    EXPECT_EQ(title.size(), kMaxTextBytes);
     EXPECT_EQ(title.substr(0, 11), "Quorvel - /");
 }
 
-TEST(TitleBar, CountsCharactersNotBytes) {
+TEST(TitleBar, IsNeverCutInsideACharacter) {
     MapDocument doc;
     doc.MapOpen = true;
     doc.MapFileName = "/";
-    for (int i = 0; i < 300; ++i) doc.MapFileName += "\xc3\xa9";  // é
+    for (std::size_t i = 0; i < kMaxTextBytes / 2; ++i) doc.MapFileName += "\xc3\xa9";  // é
     const std::string title = TitleBarText(doc);
-    EXPECT_EQ(title.size(), 11u + 2u * 244u);  // 255 characters, none cut in half
+    EXPECT_EQ(title.size(), 11u + 2u * ((kMaxTextBytes - 11) / 2));  // whole characters only
 }
 
 TEST(SaveChangesQuestion, NamesTheMapsFile) {
@@ -70,7 +72,9 @@ TEST(SaveChangesQuestion, NamesTheMapsFile) {
     doc.MapFileName = "Untitled";
     EXPECT_EQ(SaveChangesQuestion(doc), "Save changes to file Untitled?");
     doc.MapFileName = std::string(300, 'b');
-    EXPECT_EQ(SaveChangesQuestion(doc).size(), 255u);
+    EXPECT_EQ(SaveChangesQuestion(doc), "Save changes to file " + std::string(300, 'b') + "?");
+    doc.MapFileName = std::string(kMaxTextBytes, 'b');
+    EXPECT_EQ(SaveChangesQuestion(doc).size(), kMaxTextBytes);
 }
 
 TEST(NameFilters, KeepTheDescriptionsAndLetAllFilesMatchEveryName) {

@@ -159,11 +159,11 @@ TEST_F(UrlDialogTest, HelpOpensTheUrlTopicAndTheDialogStaysOpen) {
     EXPECT_TRUE(stillOpen);
 }
 
-TEST_F(UrlDialogTest, AnAddedUrlLongerThan255CharactersKeepsItsFirst255) {
+TEST_F(UrlDialogTest, AnAddedUrlLongerThan255CharactersIsKeptWhole) {
     dialog_.show();
-    dialog_.Edit1()->setText(QString(300, QLatin1Char('u')));
+    dialog_.Edit1()->setText(QString(3000, QLatin1Char('u')));
     QTest::mouseClick(dialog_.BitBtn1(), Qt::LeftButton);
-    EXPECT_EQ(dialog_.Entries().back(), std::string(255, 'u'));
+    EXPECT_EQ(dialog_.Entries().back(), std::string(3000, 'u'));
 }
 
 // From urls.lst through the dialog and back: the list of a run.

@@ -56,12 +56,12 @@ TEST_F(UrlListFileTest, AnLfOnlyFileIsWrittenBackWithCrLf) {
 }
 
 TEST_F(UrlListFileTest, CtrlZAndALongLineAreReadAsTheRulesSay) {
-    const QByteArray longLine(300, 'x');
+    const QByteArray longLine(70000, 'x');
     WriteBytes(ListPath(), longLine + "\r\nshort\r\n\x1A" "after\r\n");
     const UrlListRead read = ReadUrlListFile(ListPath());
-    EXPECT_EQ(read.entries, (UrlList{std::string(255, 'x'), "short"}));
+    EXPECT_EQ(read.entries, (UrlList{std::string(65536, 'x'), "short"}));
     EXPECT_EQ(WriteUrlListFile(ListPath(), read.entries), QString());
-    EXPECT_EQ(ReadBytes(ListPath()), QByteArray(255, 'x') + "\r\nshort\r\n");
+    EXPECT_EQ(ReadBytes(ListPath()), QByteArray(65536, 'x') + "\r\nshort\r\n");
 }
 
 // Tests may run as root, where permission bits do not stop reading; a folder

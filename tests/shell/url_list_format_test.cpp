@@ -1,6 +1,8 @@
 // urls.lst text: line ends, Ctrl-Z, long lines, and writing back with CR LF.
 #include <gtest/gtest.h>
 
+#include "editing/map_model.h"
+
 #include <string>
 
 #include "shell/url_list_format.h"
@@ -38,25 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Latin1BytesKept", "caf\xe9\r\n", {"caf\xe9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseUrlList, ALongLineKeepsItsFirst255CharactersAndTheNextLineStays) {
-    const std::string longLine = "http://x/" + std::string(291, 'a');  // 300 characters
-    ASSERT_EQ(longLine.size(), 300u);
+TEST(ParseUrlList, ALongLineKeepsItsFirst64KiBAndTheNextLineStays) {
+    const std::string longLine = "http://x/" + std::string(kMaxTextBytes, 'a');
     const UrlList entries = ParseUrlList(longLine + "\r\nnext\r\n");
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], longLine.substr(0, 255));
+    EXPECT_EQ(entries[0], longLine.substr(0, kMaxTextBytes));
     EXPECT_EQ(entries[1], "next");
 }
 
-TEST(ParseUrlList, LongLinesCountCharactersNotBytes) {
-    std::string line;
-    for (int i = 0; i < 300; ++i) line += "\xc3\xa9";  // 300 times U+00E9, two bytes each
+TEST(ParseUrlList, LongLinesAreNeverCutInsideACharacter) {
+    std::string line = "a";
+    for (std::size_t i = 0; i < kMaxTextBytes; ++i) line += "\xc3\xa9";  // U+00E9, two bytes each
     const UrlList entries = ParseUrlList(line + "\n");
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], line.substr(0, 510));  // 255 whole characters, none cut in half
+    EXPECT_EQ(entries[0], line.substr(0, kMaxTextBytes - 1));  // whole characters only
 }
 
-TEST(ParseUrlList, ALineOfExactly255CharactersIsKeptWhole) {
-    const std::string line(255, 'b');
+TEST(ParseUrlList, ALineOf300CharactersIsKeptWhole) {
+    const std::string line(300, 'b');
     EXPECT_EQ(ParseUrlList(line + "\r\n"), UrlList{line});
 }
 

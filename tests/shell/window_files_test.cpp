@@ -181,7 +181,10 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     EXPECT_EQ(caption, "Save Client Side Map");
     EXPECT_TRUE(newMapChecked);
     EXPECT_EQ(Doc().MapName, "mymap");
-    const std::string inserted = kPageHead + "\r\n" + WithWindowPicture(testing::ExampleHtml("mymap")) + kPageRest;
+    const std::string bodyLine = "<BODY>\r\n";
+    const std::size_t afterBody = kPageRest.find(bodyLine) + bodyLine.size();
+    const std::string inserted = kPageHead + kPageRest.substr(0, afterBody) +
+                                 WithWindowPicture(testing::ExampleHtml("mymap")) + kPageRest.substr(afterBody);
     ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
 
@@ -190,13 +193,11 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     ModalScript none;  // any dialog would be unexpected
     QTest::mouseClick(C().BitBtn4, Qt::LeftButton);
     ExpectScriptDone(none);
-    // The map's lines replace the map; the line break after the old "</map>"
-    // stays behind them.
-    std::string replacedMap = testing::ExampleHtmlMap("mymap");
-    replacedMap.replace(replacedMap.find("a.htm"), 5, "z.htm");
+    // Only the changed area's tag changes.
+    std::string replaced = inserted;
     const std::size_t start = inserted.find("<map name=\"mymap\">");
-    const std::size_t end = inserted.find("</map>", start) + 6;
-    EXPECT_EQ(ReadBytes(Path("page.htm")), inserted.substr(0, start) + replacedMap + inserted.substr(end));
+    replaced.replace(replaced.find("href=\"a.htm\"", start), 12, "href=\"z.htm\"");
+    EXPECT_EQ(ReadBytes(Path("page.htm")), replaced);
     EXPECT_FALSE(Doc().MapModified);
 }
 

@@ -81,9 +81,9 @@ TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {
         EXPECT_TRUE(Doc().MapModified);
     }
     EXPECT_EQ(Doc().URL(1), "other.htm");
-    // The HotSpot keeps the first 255 characters of a longer text.
+    // The HotSpot keeps a long text whole.
     Type(C().Edit3, QString(300, QChar('x')));
-    EXPECT_EQ(Doc().URL(0), "a.htm" + std::string(250, 'x'));
+    EXPECT_EQ(Doc().URL(0), "a.htm" + std::string(300, 'x'));
 }
 
 struct SelectionCase {
