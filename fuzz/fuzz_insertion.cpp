@@ -1,9 +1,12 @@
-// Puts a map into arbitrary pages and checks the page afterwards byte for byte:
-// everything outside the replaced stretch is kept, the map's text stands in
-// between, and a page that cannot take the map is left as it was.
+// Saves maps into arbitrary pages and checks the page afterwards byte for byte:
+// an unchanged map saved back leaves the page as it was; a changed one never
+// touches a byte outside the map's tags and reads back as the map saved; a map
+// new to the page is inserted at one place with nothing of the page lost; a
+// page that cannot take the map is left as it was.
 //
 // Input: an optional map name on the first line (at most 16 bytes before a
-// "\n"), then the page. Files live only in a private folder made for the run.
+// "\n"), then one byte that chooses the change, then the page. Files live only
+// in a private folder made for the run.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -15,10 +18,11 @@
 #include <string>
 #include <string_view>
 
+#include "mapfiles/html_page.h"
+#include "mapfiles/map_reader.h"
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
-#include "mapfiles/text_search.h"
 
 namespace {
 
@@ -61,24 +65,39 @@ void WriteAll(const std::string& path, std::string_view bytes) {
     Check(out.good(), "cannot write the page");
 }
 
-MapDocument SomeMap() {
-    MapDocument doc;
+// The document's map after the change the byte `choice` picks.
+void Change(MapDocument& doc, unsigned char choice) {
     HotSpot h;
     h.Kind = HotSpotKind::Polygon;
-    h.Coords = {1, 2, 3, 4, 5};
-    h.LastCoord = 4;
-    h.URL = "p.htm";
-    doc.HotSpots.push_back(h);
-    doc.DefaultURL = "home.htm";
-    return doc;
+    h.Coords = {1, 2, 3, 4, 5, 6};
+    h.LastCoord = 5;
+    h.URL = "p.htm?a=1&b=\"2\"";
+    h.Alt = "new";
+    h.Attributes = {{"title", "T\r\nx"}};
+    switch (choice % 6) {
+        case 0: doc.AppendHotSpot(h); break;
+        case 1: doc.InsertAtFront(h); break;
+        case 2:
+            if (!doc.HotSpots.empty()) doc.RemoveHotSpot(static_cast<int>(choice / 6 % doc.HotSpots.size()));
+            break;
+        case 3:
+            if (!doc.HotSpots.empty()) doc.SetURL(static_cast<int>(choice / 6 % doc.HotSpots.size()), "changed");
+            break;
+        case 4:
+            if (!doc.HotSpots.empty()) doc.MoveToFront(static_cast<int>(choice / 6 % doc.HotSpots.size()));
+            break;
+        default: doc.DefaultURL = doc.DefaultURL.empty() ? "home.htm" : ""; break;
+    }
 }
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    }
-    return u;
+bool SameMap(const MapDocument& a, const MapDocument& b) {
+    return a.HotSpots == b.HotSpots && a.DefaultURL == b.DefaultURL;
+}
+
+void CheckNoStrayFile() {
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Folder())) ++entries;
+    Check(entries == 1, "a stray file was left in the folder");
 }
 
 }  // namespace
@@ -90,46 +109,69 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mapName = std::string(input.substr(0, nl));
         input.remove_prefix(nl + 1);
     }
-    const std::string page(input);
+    if (input.empty()) return 0;
+    const auto choice = static_cast<unsigned char>(input[0]);
+    const std::string page(input.substr(1));
     const std::string path = Folder() + "/page.htm";
     WriteAll(path, page);
 
-    // Where the map must go, found with the search over the file itself.
-    const TextMatch start = FindTextInFile(path, "<MAPNAME=\"" + Upper(mapName) + "\"", 0);
-    const TextMatch endTag = start.Found() ? FindTextInFile(path, "</MAP>", start.first) : TextMatch{};
-    const TextMatch html = FindTextInFile(path, "<HTML>", 0);
+    const HtmlPage html(page);
+    const PageMap* map = html.FindMap(mapName);
+    MapDocument doc;
+    const ReadResult read = ReadMapFile(doc, path, 'h', mapName);
+    Check(read.ok() && read.mapFound == (map != nullptr), "the page's map was not read");
 
-    const MapDocument doc = SomeMap();
+    if (map != nullptr) {
+        // Saved back unchanged: the page stays as it is, or the save is refused.
+        const FileResult same = InsertMapIntoHtml(doc, path, mapName, "/pics/logo.gif");
+        Check(same.ok || same.message.find(path) != std::string::npos, "a refusal does not name the page");
+        Check(ReadAll(path) == page, "an unchanged save changed the page");
+        Check(!same.ok || map->endTagBegin.has_value(), "a map without its end tag was saved");
+    }
+
+    Change(doc, choice);
     const FileResult result = InsertMapIntoHtml(doc, path, mapName, "/pics/logo.gif");
     const std::string after = ReadAll(path);
-
-    if (start.Found() && !endTag.Found()) {
-        Check(!result.ok, "a start tag without </map> was accepted");
+    CheckNoStrayFile();
+    if (!result.ok) {
+        Check(map != nullptr, "a new map was refused");
         Check(result.message.find(path) != std::string::npos, "the message does not name the page");
         Check(after == page, "a refused page was changed");
-    } else {
-        Check(result.ok, "the insertion failed");
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::string between;
-        if (start.Found()) {
-            begin = static_cast<std::size_t>(start.first);
-            end = static_cast<std::size_t>(endTag.last) + 1;
-            between = LinesText(HtmlLines(doc, "/pics/logo.gif", mapName, false));
-        } else {
-            begin = end = html.Found() ? static_cast<std::size_t>(html.last) + 1 : 0;
-            between = (html.Found() ? "\r\n" : "") + LinesText(HtmlLines(doc, "/pics/logo.gif", mapName, true));
-        }
-        Check(begin <= end && end <= page.size(), "the extent lies outside the page");
-        Check(after.size() == begin + between.size() + (page.size() - end), "the page has the wrong size");
-        Check(after.compare(0, begin, page, 0, begin) == 0, "bytes before the extent changed");
-        Check(after.compare(begin, between.size(), between) == 0, "the map's text is not in place");
-        Check(after.compare(begin + between.size(), std::string::npos, page, end) == 0,
-              "bytes after the extent changed");
+        return 0;
     }
-    // Nothing else is left behind in the folder.
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Folder())) ++entries;
-    Check(entries == 1, "a stray file was left in the folder");
+    if (map != nullptr) {
+        Check(map->endTagBegin.has_value(), "a map without its end tag was changed");
+        const std::size_t head = map->startTagEnd;
+        const std::size_t tail = page.size() - *map->endTagBegin;
+        Check(after.size() >= head + tail, "the page lost bytes");
+        Check(after.compare(0, head, page, 0, head) == 0, "bytes before the map changed");
+        Check(after.compare(after.size() - tail, tail, page, *map->endTagBegin, tail) == 0,
+              "bytes after the map changed");
+    } else {
+        // One stretch inserted, nothing of the page lost.
+        std::size_t prefix = 0;
+        while (prefix < page.size() && after[prefix] == page[prefix]) ++prefix;
+        std::size_t suffix = 0;
+        while (suffix < page.size() - prefix && after[after.size() - 1 - suffix] == page[page.size() - 1 - suffix]) {
+            ++suffix;
+        }
+        Check(prefix + suffix == page.size(), "the page changed beyond the new map");
+        const std::string lines = LinesText(HtmlLines(doc, "/pics/logo.gif", mapName, true));
+        Check(after.find(lines) != std::string::npos, "the new map's lines are not in the page");
+    }
+    // The page holds the map that was saved, and saving it again changes nothing.
+    MapDocument again;
+    const ReadResult reread = ReadMapFile(again, path, 'h', mapName);
+    Check(reread.ok(), "the saved page cannot be read");
+    // A new map's name is found again unless the parser changes it (a NUL or a
+    // byte that is no UTF-8 is read as U+FFFD; an empty name names nothing).
+    bool plainName = !mapName.empty();
+    for (const char c : mapName) plainName = plainName && c >= 0x20 && c < 0x7F;
+    if (map == nullptr && !plainName) return 0;
+    Check(reread.mapFound, "the saved map is not found");
+    Check(SameMap(again, doc), "the saved map reads back otherwise");
+    const FileResult second = InsertMapIntoHtml(again, path, mapName, "/pics/logo.gif");
+    Check(second.ok, "the second save failed");
+    Check(ReadAll(path) == after, "a second save changed the page");
     return 0;
 }

@@ -1,5 +1,6 @@
-// Listing the maps of a page and detecting a file's type, each in one reading
-// of the file, must give what the plain searches in memory give.
+// Listing the maps of a page gives the maps the parser finds in the same bytes
+// in memory, each standing where its tags stand; detecting a file's type in one
+// reading of the file gives what the plain searches in memory give.
 //
 // Input: the page.
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "editing/map_model.h"
 #include "fuzz_support.h"
+#include "mapfiles/html_page.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/text_search.h"
 
@@ -16,18 +18,35 @@ namespace {
 
 using namespace quorvel;
 
-std::vector<std::string> ListBySearches(std::string_view page) {
-    std::vector<std::string> names;
-    for (std::int64_t p = 0;;) {
-        const TextMatch m = FindTextInBuffer(page, "<MAPNAME=\"", p);
-        if (!m.Found()) break;
-        p = m.last;
-        const std::size_t from = static_cast<std::size_t>(p) + 1;
-        const std::size_t quote = page.find('"', from);
-        names.push_back(LimitText(page.substr(from, quote == std::string_view::npos ? quote : quote - from)));
-        if (quote == std::string_view::npos) break;
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) return false;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != lower[i]) return false;
     }
-    return names;
+    return true;
+}
+
+// Every map and area the parser gives stands where its tag stands in the page.
+void CheckPositions(std::string_view page, const HtmlPage& html) {
+    for (const PageMap& map : html.Maps()) {
+        fuzzing::Check(map.begin < map.startTagEnd && map.startTagEnd <= page.size(), "map tag outside the page");
+        fuzzing::Check(StartsWithIgnoringCase(page.substr(map.begin), "<map"), "map tag is no <map");
+        fuzzing::Check(page[map.startTagEnd - 1] == '>', "map tag does not end with >");
+        if (map.endTagBegin) {
+            fuzzing::Check(map.startTagEnd <= *map.endTagBegin && *map.endTagBegin < map.endTagEnd &&
+                               map.endTagEnd <= page.size(),
+                           "end tag outside the map");
+            fuzzing::Check(StartsWithIgnoringCase(page.substr(*map.endTagBegin), "</map"), "end tag is no </map");
+        }
+        for (const PageArea& area : html.AreasOf(map)) {
+            fuzzing::Check(area.begin < area.end && area.end <= page.size(), "area tag outside the page");
+            fuzzing::Check(StartsWithIgnoringCase(page.substr(area.begin), "<area"), "area tag is no <area");
+        }
+        const std::string name = map.ListedName();
+        if (!name.empty()) fuzzing::Check(html.FindMap(name) != nullptr, "a listed map cannot be found");
+    }
+    fuzzing::Check(html.NewMapPosition() <= page.size(), "new map beyond the page");
 }
 
 MapType DetectBySearches(std::string_view bytes) {
@@ -45,8 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view page(reinterpret_cast<const char*>(data), size);
     const std::string file = fuzzing::WriteInput("page.htm", page);
     const std::vector<std::string> names = ListHtmlMaps(file);
-    fuzzing::Check(names == ListBySearches(page), "listing differs from the searches");
-    for (const std::string& name : names) fuzzing::Check(LimitText(name) == name, "name longer than 255 characters");
+    const HtmlPage html(page);
+    CheckPositions(page, html);
+    std::vector<std::string> inMemory;
+    for (const PageMap& map : html.Maps()) {
+        if (!map.ListedName().empty()) inMemory.push_back(map.ListedName());
+    }
+    fuzzing::Check(names == inMemory, "listing differs from the page parsed in memory");
+    for (const std::string& name : names) fuzzing::Check(LimitText(name) == name, "name longer than 64 KiB");
     fuzzing::Check(DetectMapType(file) == DetectBySearches(page), "detection differs from the nine searches");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Reads arbitrary map files of every type. The map read from the file must be
-// the one read from the same bytes in memory, within the model's limits, with
-// every text within 255 characters and a conversion error worded exactly.
+// the one read from the same bytes in memory (the words of NCSA and CERN files,
+// the parsed page of an HTML one), within the model's limits, with every text
+// within 64 KiB and a conversion error worded exactly.
 //
 // Input: one byte for the map type ('n', 'c', 'h' or any other), a map name up
 // to the first "\n" (at most 16 bytes), then the file.
@@ -13,36 +14,41 @@
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
-#include "mapfiles/text_search.h"
+#include "mapfiles/html_page.h"
+#include "mapfiles/page_map_reading.h"
 
 namespace {
 
 using namespace quorvel;
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+// The map read from the bytes in memory.
+void ReadInMemory(std::string_view bytes, char type, const std::string& name, MapDocument& doc, ReadResult& result) {
+    if (type != 'h') {
+        ReadMapWords(CutWords(type == 'n' || type == 'c' ? bytes : std::string_view()), type, doc, result);
+        return;
     }
-    return u;
-}
-
-// The bytes whose words are read: the whole file, or the named map of a page.
-std::string_view Region(std::string_view bytes, char type, const std::string& name) {
-    if (type == 'n' || type == 'c') return bytes;
-    if (type != 'h') return {};
-    const TextMatch start = FindTextInBuffer(bytes, "<MAPNAME=\"" + Upper(name) + "\"", 0);
-    if (!start.Found()) return {};
-    const TextMatch end = FindTextInBuffer(bytes, "</", start.first);
-    if (!end.Found()) return {};
-    return bytes.substr(static_cast<std::size_t>(start.first), static_cast<std::size_t>(end.first - start.first));
+    const HtmlPage page(bytes);
+    const PageMap* map = page.FindMap(name);
+    result.mapFound = map != nullptr;
+    if (map == nullptr) return;
+    const PageMapReading reading = ReadPageMap(page, *map);
+    doc.HotSpots = reading.hotSpots;
+    doc.DefaultURL = reading.defaultURL;
+    fuzzing::Check(reading.hotSpotAreas.size() == reading.hotSpots.size(), "a HotSpot without its area");
 }
 
 void CheckLimits(const MapDocument& doc, const ReadResult& result) {
     fuzzing::Check(static_cast<int>(doc.HotSpots.size()) <= kMaxHotSpots, "too many HotSpots");
-    fuzzing::Check(LimitText(doc.DefaultURL) == doc.DefaultURL, "Default URL longer than 255 characters");
+    fuzzing::Check(LimitText(doc.DefaultURL) == doc.DefaultURL, "Default URL longer than 64 KiB");
     for (const HotSpot& h : doc.HotSpots) {
-        fuzzing::Check(LimitText(h.URL) == h.URL, "URL longer than 255 characters");
+        fuzzing::Check(LimitText(h.URL) == h.URL, "URL longer than 64 KiB");
+        fuzzing::Check(!h.Alt || LimitText(*h.Alt) == *h.Alt, "alt text longer than 64 KiB");
+        for (const AreaAttribute& a : h.Attributes) {
+            fuzzing::Check(LimitText(a.Value) == a.Value, "attribute value longer than 64 KiB");
+            fuzzing::Check(a.Name != "shape" && a.Name != "coords" && a.Name != "href" && a.Name != "nohref" &&
+                               a.Name != "alt",
+                           "an attribute of the HotSpot itself kept among the others");
+        }
         fuzzing::Check(h.LastCoord + 1 <= kMaxPolygonValues, "too many polygon values");
         fuzzing::Check(h.Coords.size() >= 4, "entry without its four values");
     }
@@ -72,10 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MapDocument fromMemory;
     ReadResult memoryResult;
-    ReadMapWords(CutWords(Region(rest, type, name)), type, fromMemory, memoryResult);
+    ReadInMemory(rest, type, name, fromMemory, memoryResult);
     fuzzing::Check(fromMemory.HotSpots == fromFile.HotSpots, "HotSpots differ from the read in memory");
     fuzzing::Check(fromMemory.DefaultURL == fromFile.DefaultURL, "Default URL differs from the read in memory");
-    fuzzing::Check(memoryResult.status == result.status && memoryResult.message == result.message,
+    fuzzing::Check(memoryResult.status == result.status && memoryResult.message == result.message &&
+                       memoryResult.mapFound == result.mapFound,
                    "result differs from the read in memory");
     fuzzing::Check(fromFile.MapName == name && fromFile.MapFileName.size() > 0, "names not recorded");
     return 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "mapfiles/coords_list.h"
+#include "mapfiles/html_escape.h"
 #include "mapfiles/integer_conversion.h"
 
 namespace quorvel {
@@ -73,8 +74,10 @@ void ReadCoords(HotSpot& h, const std::vector<double>& numbers, AreaReading& rea
             // Centre x, centre y and radius; the stored point lies on the circle
             // right of the centre (16-bit wrap-around, as every stored value).
             for (std::size_t i = 0; i < numbers.size() && i < 2; ++i) h.SetValue(i, WholePixel(numbers[i], reading));
-            if (numbers.size() >= 3) {
-                const std::int32_t r = Radius(numbers[2], reading);
+            {
+                // Without a radius the circle is a point (which a browser
+                // never hits), so that it is written back as it reads.
+                const std::int32_t r = numbers.size() >= 3 ? Radius(numbers[2], reading) : 0;
                 h.SetValue(2, Low16Bits(static_cast<std::int32_t>((std::int64_t{h.Value(0)} + r) & 0xFFFF)));
                 h.SetValue(3, h.Value(1));
             }
@@ -101,7 +104,9 @@ AreaReading ReadArea(const std::vector<AreaAttribute>& attributes) {
             reading.url = LimitText(attribute.Value);
         } else if (attribute.Name == "alt") {
             h.Alt = LimitText(attribute.Value);
-        } else if (attribute.Name != "nohref") {
+        } else if (attribute.Name != "nohref" && IsWritableAttributeName(attribute.Name)) {
+            // (A name that could not be written back, such as the empty one
+            // a parser makes of a NUL in broken markup, is no attribute.)
             h.Attributes.push_back({LimitText(attribute.Name), LimitText(attribute.Value)});
         }
     }

@@ -1,6 +1,5 @@
 #include "mapfiles/html_escape.h"
 
-#include <algorithm>
 
 namespace quorvel {
 
@@ -20,11 +19,12 @@ std::string EscapeAttributeValue(std::string_view value) {
 }
 
 bool IsWritableAttributeName(std::string_view name) {
-    return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7F || c == '"' || c == '\'' || c == '/' || c == '<' || c == '=' ||
-               c == '>';
-    });
+    // What ends an attribute name in a tag; everything else, even a quote,
+    // is read back as part of the name (a parser lower-cases A to Z). An "="
+    // ends a name, but not as its first byte.
+    constexpr std::string_view kEnds("\t\n\f\r />\0", 8);
+    return !name.empty() && name.find_first_of(kEnds) == std::string_view::npos &&
+           name.find('=', 1) == std::string_view::npos;
 }
 
 }  // namespace quorvel

@@ -12,9 +12,10 @@ namespace quorvel {
 // parser decodes the result back into the value itself.
 std::string EscapeAttributeValue(std::string_view value);
 
-// Whether `name` can stand as an attribute name in a tag: not empty, and none
-// of the bytes that end a name or a tag (spaces, quotes, "/", "<", "=", ">",
-// NUL and the other control bytes).
+// Whether `name` can stand as an attribute name in a tag and be read back as
+// it is: not empty, and none of the bytes that end a name (space, tab, line
+// feed, form feed, carriage return, "/", ">", and "=" after the first byte)
+// nor NUL.
 bool IsWritableAttributeName(std::string_view name);
 
 }  // namespace quorvel

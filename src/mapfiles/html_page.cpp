@@ -51,6 +51,17 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
     return true;
 }
 
+// The tag itself within the parser's text of it, or nothing when that text is
+// not the tag. An empty end tag "</>" is dropped by the tokenizer but counted
+// by the parser into the text of the next tag; the tag proper starts after it
+// with its "<" and name. (The parser also gives a map the text of the end
+// tag that ended it whatever that tag was; only a "</map" closes a map.)
+std::optional<std::string_view> TagProper(std::string_view text, std::string_view lowerStart) {
+    while (text.starts_with("</>")) text.remove_prefix(3);
+    if (!StartsWithIgnoringCase(text, lowerStart)) return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> AttributeValue(const GumboElement& element, const char* name) {
     const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
     if (attribute == nullptr) return std::nullopt;
@@ -111,9 +122,7 @@ private:
         return nullptr;
     }
 
-    std::size_t Position(const GumboStringPiece& piece) const {
-        return static_cast<std::size_t>(piece.data - page_.data());
-    }
+    std::size_t Position(std::string_view piece) const { return static_cast<std::size_t>(piece.data() - page_.data()); }
 
     // An element the parser read from a tag of the page (rather than one it
     // made up, such as an implied <body>).
@@ -125,7 +134,7 @@ private:
     // <noscript>, so the stretch of text itself is what is left out.
     void NoteNoscript(const GumboElement& element) {
         if (!HasTag(element)) return;
-        const std::size_t from = Position(element.original_tag) + element.original_tag.length;
+        const std::size_t from = Position(Piece(element.original_tag)) + element.original_tag.length;
         rawText_.emplace_back(from, NoscriptEndTag(from));
     }
 
@@ -155,29 +164,32 @@ private:
     }
 
     std::optional<std::size_t> Visit(const GumboElement& element, const GumboNode* node) {
-        if (IsHtmlElement(node, GUMBO_TAG_MAP) && HasTag(element) && !InRawText(Position(element.original_tag))) {
-            AddMap(element);
+        if (!HasTag(element)) return std::nullopt;
+        if (IsHtmlElement(node, GUMBO_TAG_MAP)) {
+            const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<map");
+            if (!tag || InRawText(Position(*tag))) return std::nullopt;
+            AddMap(element, *tag);
             ++openMaps_;
             return maps_.size() - 1;
         }
-        if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA) && HasTag(element) &&
-            !InRawText(Position(element.original_tag))) {
-            const std::size_t begin = Position(element.original_tag);
-            areas_.push_back({begin, begin + element.original_tag.length, Attributes(element)});
+        if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA)) {
+            const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<area");
+            if (tag && !InRawText(Position(*tag))) {
+                areas_.push_back({Position(*tag), Position(*tag) + tag->size(), Attributes(element)});
+            }
         }
         return std::nullopt;
     }
 
-    void AddMap(const GumboElement& element) {
+    void AddMap(const GumboElement& element, std::string_view tag) {
         PageMap map;
         map.name = AttributeValue(element, "name");
         map.id = AttributeValue(element, "id");
-        map.begin = Position(element.original_tag);
-        map.startTagEnd = map.begin + element.original_tag.length;
-        const std::string_view endTag = Piece(element.original_end_tag);
-        if (StartsWithIgnoringCase(endTag, "</map")) {
-            map.endTagBegin = Position(element.original_end_tag);
-            map.endTagEnd = *map.endTagBegin + endTag.size();
+        map.begin = Position(tag);
+        map.startTagEnd = map.begin + tag.size();
+        if (const auto endTag = TagProper(Piece(element.original_end_tag), "</map")) {
+            map.endTagBegin = Position(*endTag);
+            map.endTagEnd = *map.endTagBegin + endTag->size();
         }
         map.firstArea = map.lastArea = areas_.size();
         maps_.push_back(std::move(map));
@@ -211,12 +223,25 @@ std::size_t FindNewMapPosition(std::string_view page, std::size_t shift, const G
     const GumboElement* head = ChildElement(html, GUMBO_TAG_HEAD);
     if (head != nullptr && head->original_end_tag.length > 0) return TagEnd(page, head->original_end_tag);
     if (html.original_tag.length > 0) return TagEnd(page, html.original_tag);
-    // The implied <html> starts where the first content of the page stands,
-    // past the doctype and the comments before it.
+    // After the comments before the page's first content; before one that is
+    // never closed (it runs to the end of the page and would take in the map).
     const GumboDocument& document = output.document->v.document;
-    const bool leadingComments = document.children.length > 0 &&
-                                 static_cast<const GumboNode*>(document.children.data[0])->type == GUMBO_NODE_COMMENT;
-    if (!document.has_doctype && !leadingComments) return 0;
+    bool leadingComments = false;
+    std::size_t afterComments = 0;
+    for (unsigned i = 0; i < document.children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(document.children.data[i]);
+        if (child->type != GUMBO_NODE_COMMENT) break;
+        leadingComments = true;
+        const std::string_view text = Piece(child->v.text.original_text);
+        const std::size_t start = static_cast<std::size_t>(text.data() - page.data());
+        const bool closed = text.ends_with("-->") || text.ends_with("--!>");
+        afterComments = closed ? start + text.size() : start;
+        if (!closed) break;
+    }
+    if (leadingComments) return afterComments;
+    if (!document.has_doctype) return 0;
+    // The implied <html> starts where the first content of the page stands,
+    // past the doctype.
     return std::min(page.size(), shift + html.start_pos.offset);
 }
 
