@@ -170,10 +170,17 @@ TEST(NewMapEdit, GoesAfterTheBodyTagOnALineOfItsOwn) {
     EXPECT_EQ(edit.text, "<map name=\"m\">\r\n</map>\r\n");
 }
 
-TEST(NewMapEdit, ABomIsNoContent) {
-    const std::string page = "\xEF\xBB\xBF<!DOCTYPE html><!-- a -->\n<p>x";
-    const HtmlPage html(page);
-    EXPECT_EQ(html.NewMapPosition(), page.find("<p>"));
+// Without <html>, <head> or <body> tags: after the doctype and the comments
+// that lead the page (a byte order mark is no content), but before a comment
+// that is never closed, which would take the map in.
+TEST(NewMapEdit, AfterTheDoctypeAndTheLeadingComments) {
+    const std::string withBom = "\xEF\xBB\xBF<!DOCTYPE html><!-- a -->\n<p>x";
+    EXPECT_EQ(HtmlPage(withBom).NewMapPosition(), withBom.find("\n<p>"));
+    const std::string doctypeOnly = "<!DOCTYPE html>\n<p>x";
+    EXPECT_EQ(HtmlPage(doctypeOnly).NewMapPosition(), doctypeOnly.find("<p>"));
+    const std::string unclosed = "<!DOCTYPE html><!-- a --><!-- open\n<p>x";
+    EXPECT_EQ(HtmlPage(unclosed).NewMapPosition(), unclosed.find("<!-- open"));
+    EXPECT_EQ(HtmlPage("<p>x").NewMapPosition(), 0u);
 }
 
 }  // namespace
