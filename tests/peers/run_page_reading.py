@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Quorvel reads pages as headless Chromium does, and its saves keep them so.
+
+The generator writes pages of every style and what Quorvel reads from each
+(the list of maps, each area's URL, alt text and other attributes, and which
+area each point of a grid over the picture hits), saved back unchanged (checked
+by the generator: byte for byte) and saved with edits. Chromium loads every
+page; for each, the map names, each area's attributes (getAttributeNames and
+getAttribute) and the hits must agree with Quorvel's, except at the known
+exceptions of the hit test, and a saved page must keep the document mode
+(document.compatMode) of the page it was saved into.
+
+Everything runs on local files; every process is started here and stopped by
+its own id.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHROMIUM_TIMEOUT = 300
+HOTSPOT_ITSELF = ("shape", "coords", "href", "nohref", "alt")
+
+
+class SetupError(Exception):
+    pass
+
+
+def find_chromium():
+    configured = os.environ.get("QUORVEL_CHROMIUM")
+    if configured:
+        return configured
+    for name in ("chromium", "chromium-browser"):
+        found = shutil.which(name)
+        if found:
+            return found
+    return None
+
+
+def run_chromium(chromium, node, work, expected):
+    jobs = []
+    files = {}
+    for page in expected["pages"]:
+        files[page["file"]] = page["mapName"]
+        if page["original"]:
+            files.setdefault(page["original"], None)
+    for name, map_name in files.items():
+        jobs.append({"id": name, "url": "file://" + os.path.join(work, name), "mapName": map_name})
+    jobs_file = os.path.join(work, "chromium-jobs.json")
+    results_file = os.path.join(work, "chromium-results.json")
+    with open(jobs_file, "w", encoding="utf-8") as f:
+        json.dump({"chromium": chromium, "step": expected["step"], "jobs": jobs}, f)
+    env = dict(os.environ, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
+    process = subprocess.Popen([node, os.path.join(HERE, "chromium_pages.mjs"), jobs_file, results_file],
+                               cwd=HERE, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
+    try:
+        output, _ = process.communicate(timeout=CHROMIUM_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        os.kill(process.pid, signal.SIGTERM)
+        try:
+            output, _ = process.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            os.kill(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+        raise SetupError("chromium did not finish in time:\n" + output)
+    if process.returncode != 0:
+        raise SetupError("the chromium driver failed:\n" + output)
+    with open(results_file, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def area_as_read(attributes):
+    """Chromium's attributes of an area, as the HotSpot holds them."""
+    values = dict(attributes)
+    return {"url": values.get("href", ""), "alt": values.get("alt"),
+            "attributes": [[n, v] for n, v in attributes if n not in HOTSPOT_ITSELF]}
+
+
+def compare(expected, results):
+    faults = []
+    counts = {"pages": 0, "areas": 0, "points": 0, "left out": 0}
+    width, step = expected["width"], expected["step"]
+    columns = (width + step - 1) // step
+    for page in expected["pages"]:
+        name = page["file"]
+        got = results[name]
+        counts["pages"] += 1
+        if got["maps"] != page["maps"]:
+            faults.append(f"{name}: maps {got['maps']} in Chromium, {page['maps']} in Quorvel")
+        chromium_areas = [area_as_read(a) for a in got["areas"]]
+        counts["areas"] += len(page["areas"])
+        if chromium_areas != page["areas"]:
+            faults.append(f"{name}: areas\n  Chromium {chromium_areas}\n  Quorvel  {page['areas']}")
+        for k, (want, seen) in enumerate(zip(page["hits"], got["hits"])):
+            if want is None:
+                counts["left out"] += 1
+                continue
+            counts["points"] += 1
+            if want != seen:
+                x, y = (k % columns) * step, (k // columns) * step
+                faults.append(f"{name}: point ({x},{y}) hits {seen!r} in Chromium, {want!r} in Quorvel")
+        if len(page["hits"]) != len(got["hits"]):
+            faults.append(f"{name}: {len(got['hits'])} points in Chromium, {len(page['hits'])} in Quorvel")
+        if page["original"]:
+            before = results[page["original"]]["compatMode"]
+            if got["compatMode"] != before:
+                faults.append(f"{name}: document mode {got['compatMode']}, the page had {before}")
+    return counts, faults
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--generator", required=True, help="the page_reading_generator program")
+    p.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = p.parse_args()
+    chromium, node = find_chromium(), shutil.which("node")
+    missing = [what for what, where in (("chromium", chromium), ("node", node)) if not where]
+    if not os.path.isfile(os.path.join(HERE, "node_modules", "playwright-core", "package.json")):
+        missing.append("playwright-core in tests/peers/node_modules")
+    if missing:
+        print("missing: " + ", ".join(missing) + " (scripts/install-deps.sh installs them)", file=sys.stderr)
+        return 1
+    work = tempfile.mkdtemp(prefix="quorvel-pages-")
+    try:
+        run = subprocess.run([args.generator, work], capture_output=True, text=True, timeout=120)
+        if run.returncode != 0:
+            raise SetupError("the generator failed:\n" + run.stderr)
+        with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
+            expected = json.load(f)
+        results = run_chromium(chromium, node, work, expected)
+        counts, faults = compare(expected, results)
+        print(", ".join(f"{v} {k}" for k, v in counts.items()) + " compared with Chromium")
+        for fault in faults:
+            print(fault)
+        return 1 if faults or counts["points"] == 0 else 0
+    except SetupError as error:
+        print(error, file=sys.stderr)
+        return 1
+    finally:
+        if args.keep:
+            print("work folder:", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
