@@ -1,5 +1,7 @@
-// The search, the type detection, the map listing and the reader on generated
-// files, each beside the plain sequential read of the same bytes.
+// The search, the type detection and the reader of NCSA files on generated
+// files, each beside the plain sequential read of the same bytes; the listing
+// and the reading of a large page beside the HTML parser's own pass over it;
+// and the opening of a page with many polygons.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -8,8 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <gumbo.h>
 
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_reader.h"
@@ -53,6 +58,28 @@ std::string GeneratedNcsaMap() {
     return text + "default http://www.example.com/index.htm\r\n";
 }
 
+// About 200 KB of page whose one map has 264 polygons of 16 points, each
+// with alt text and attributes, as image-map generators write them.
+constexpr int kPolygonAreas = 264;
+std::string GeneratedPolygonPage() {
+    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Regions</title></head>\n<body>\n"
+                       "<img src=\"regions.png\" usemap=\"#regions\" alt=\"Regions\">\n<map name=\"regions\">\n";
+    for (int a = 0; a < kPolygonAreas; ++a) {
+        page += "  <area href=\"https://example.org/region.php?id=" + std::to_string(a) +
+                "&amp;lang=en\" title=\"Region " + std::to_string(a) + "\" shape=\"poly\" coords=\"";
+        for (int k = 0; k < 16; ++k) {
+            page += (k ? "," : "") + std::to_string((a % 24) * 40 + (k * 37) % 40) + "," +
+                    std::to_string((a / 24) * 40 + (k * 53) % 40);
+        }
+        page += "\" alt=\"Region " + std::to_string(a) + "\" class=\"region\" data-region=\"" + std::to_string(a) +
+                "\" onclick=\"return pick(" + std::to_string(a) + ")\">\n";
+    }
+    page += "</map>\n";
+    const std::string paragraph = "<p>Text about the regions, <a href=\"more.htm\">with a link</a>.</p>\n";
+    while (page.size() + paragraph.size() < 200 * 1024) page += paragraph;
+    return page + "</body>\n</html>\n";
+}
+
 // The generated files in a private folder for the whole run.
 class Inputs {
 public:
@@ -64,6 +91,7 @@ public:
         page = Write("page.htm", GeneratedPage());
         otherTags = Write("tags.txt", GeneratedOtherTags());
         ncsaMap = Write("big.map", GeneratedNcsaMap());
+        polygonPage = Write("regions.htm", GeneratedPolygonPage());
     }
     ~Inputs() {
         std::error_code ignored;
@@ -72,6 +100,7 @@ public:
     std::string page;
     std::string otherTags;
     std::string ncsaMap;
+    std::string polygonPage;
 
 private:
     std::string Write(const char* name, const std::string& bytes) {
@@ -102,6 +131,25 @@ void PlainRead(benchmark::State& state, const std::string& file) {
         for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::size_t>(got);
         ::close(fd);
         benchmark::DoNotOptimize(total);
+    }
+    Measured(state, file, 0);
+}
+
+std::string Contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The limit of the page figures: the HTML parser's own pass over the page's
+// bytes in memory (with the options the reader uses), its tree freed again.
+void BareParse(benchmark::State& state, const std::string& file) {
+    const std::string bytes = Contents(file);
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    for (auto _ : state) {
+        GumboOutput* output = gumbo_parse_with_options(&options, bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&options, output);
     }
     Measured(state, file, 0);
 }
@@ -137,9 +185,36 @@ void ListOp(benchmark::State& state) {
         if (names.size() != kPageMaps) state.SkipWithError("wrong number of maps");
         benchmark::DoNotOptimize(names.data());
     }
-    Measured(state, Files().page, 3);
+    Measured(state, Files().page, 1.3);
 }
-void ListLimit(benchmark::State& state) { PlainRead(state, Files().page); }
+void ListLimit(benchmark::State& state) { BareParse(state, Files().page); }
+
+void ReadPageOp(benchmark::State& state) {
+    for (auto _ : state) {
+        MapDocument doc;
+        const ReadResult r = ReadMapFile(doc, Files().page, 'h', "map200");
+        if (!r.ok() || doc.HotSpots.size() != 10) state.SkipWithError("the map did not read back");
+        benchmark::DoNotOptimize(doc.HotSpots.data());
+    }
+    Measured(state, Files().page, 1.3);
+}
+void ReadPageLimit(benchmark::State& state) { BareParse(state, Files().page); }
+
+// What Open Map does with a page, in the library: the type detection, the list
+// of its maps, then the reading of the one chosen. The figure to report is the
+// time itself; beside it, the parser's pass over the page.
+void OpenPolygonPageOp(benchmark::State& state) {
+    for (auto _ : state) {
+        MapDocument doc;
+        if (DetectMapType(Files().polygonPage) != MapType::HTML) state.SkipWithError("not taken for a page");
+        const std::vector<std::string> names = ListHtmlMaps(Files().polygonPage);
+        const ReadResult r = ReadMapFile(doc, Files().polygonPage, 'h', names.empty() ? "" : names.front());
+        if (!r.ok() || doc.HotSpots.size() != kPolygonAreas) state.SkipWithError("the map did not read back");
+        benchmark::DoNotOptimize(doc.HotSpots.data());
+    }
+    Measured(state, Files().polygonPage, 0);
+}
+void OpenPolygonPageLimit(benchmark::State& state) { BareParse(state, Files().polygonPage); }
 
 void ReadOp(benchmark::State& state) {
     for (auto _ : state) {
@@ -160,6 +235,10 @@ BENCHMARK(DetectOtherTagsOp)->Name("DetectMapTypeOtherTags/op")->Unit(benchmark:
 BENCHMARK(DetectOtherTagsLimit)->Name("DetectMapTypeOtherTags/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(ListOp)->Name("ListHtmlMaps/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(ListLimit)->Name("ListHtmlMaps/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPageOp)->Name("ReadMapFilePage/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPageLimit)->Name("ReadMapFilePage/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPolygonPageOp)->Name("OpenMapPolygonPage/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPolygonPageLimit)->Name("OpenMapPolygonPage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOp)->Name("ReadMapFile/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLimit)->Name("ReadMapFile/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// InsertMapIntoHtml on a large page beside the plain sequential read of the
-// same bytes, and beside the bare atomic replacement of a page of that size.
+// InsertMapIntoHtml on a large page beside the least a save into it costs:
+// the HTML parser's pass over the page and the bare atomic replacement of it.
 #include <benchmark/benchmark.h>
+#include <gumbo.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -76,31 +77,23 @@ void RunInsertion(benchmark::State& state, double aim) {
     state.counters["aim"] = aim;
 }
 
-void InsertOp(benchmark::State& state) { RunInsertion(state, 3); }
+void InsertOp(benchmark::State& state) { RunInsertion(state, 1.5); }
 
+// The least a save into the page costs: the HTML parser's own pass over its
+// bytes, already in memory, and those bytes written to a new file beside it,
+// made durable and put in its place. The insertion's own work (reading the
+// page, finding the map and its areas, assembling the new text) is what this
+// ratio shows.
 void InsertLimit(benchmark::State& state) {
-    std::vector<char> block(1 << 20);
-    for (auto _ : state) {
-        const int fd = ::open(Page().Path().c_str(), O_RDONLY);
-        std::size_t total = 0;
-        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::size_t>(got);
-        ::close(fd);
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * PageBytes());
-}
-
-// The same insertion beside the least that replacing the page in one step
-// costs: its bytes, already in memory, written to a new file beside it, made
-// durable and put in its place. The insertion's own work (reading the page,
-// searching it, assembling the new text) is what this ratio shows.
-void InsertOverSaveOp(benchmark::State& state) { RunInsertion(state, 1.5); }
-
-void InsertOverSaveLimit(benchmark::State& state) {
     std::ifstream in(Page().Path(), std::ios::binary);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string copy = Page().Path() + ".copy";
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
     for (auto _ : state) {
+        GumboOutput* output = gumbo_parse_with_options(&options, page.data(), page.size());
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&options, output);
         const FileResult r = ReplaceFileContent(copy, {page});
         if (!r.ok) state.SkipWithError(r.message.c_str());
     }
@@ -110,8 +103,6 @@ void InsertOverSaveLimit(benchmark::State& state) {
 
 BENCHMARK(InsertOp)->Name("InsertMapIntoHtml/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertLimit)->Name("InsertMapIntoHtml/limit")->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertOverSaveOp)->Name("InsertMapIntoHtmlOverAtomicSave/op")->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertOverSaveLimit)->Name("InsertMapIntoHtmlOverAtomicSave/limit")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
