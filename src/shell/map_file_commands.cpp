@@ -1,5 +1,6 @@
 #include "shell/map_file_commands.h"
 
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
@@ -169,6 +170,12 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 void MapFileCommands::OpenMap1Click() {
     const std::optional<std::string> file = OpenMapDlg().Choose();
     if (!file) return;
+    // A FIFO, a device or a folder holds no map: refused before anything is
+    // asked or read, so that nothing waits on it and the open map stays.
+    if (const std::optional<std::string> why = WhyNotRegularFile(*file)) {
+        host_.ShowError(*file + ": " + *why);
+        return;
+    }
     MapType type = MapType::NCSA;
     {
         Hourglass busy(host_);

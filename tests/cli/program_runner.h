@@ -24,8 +24,10 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with `args` in `workDir`, `input` on its standard input.
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir) {
+// Runs the program with `args` in `workDir`, `input` on its standard input. A
+// run that has not ended after `timeoutMs` is killed and fails the test.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir,
+                             int timeoutMs = 60000) {
     QProcess process;
     process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
     QStringList list;
@@ -40,7 +42,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     }
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quorvel-map did not end normally";
         process.kill();
         process.waitForFinished();
@@ -74,8 +76,8 @@ protected:
         WriteBytes(path, bytes);
         return path;
     }
-    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
-        return RunProgram(args, input, Dir());
+    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}, int timeoutMs = 60000) const {
+        return RunProgram(args, input, Dir(), timeoutMs);
     }
 };
 

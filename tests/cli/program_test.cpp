@@ -1,6 +1,9 @@
 // quorvel-map run as a process: every command on small files, compared byte for
 // byte, and the exit status and message of each failure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QProcess>
 
 #include <string>
 #include <vector>
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"read", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         Failure{{"detect", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         Failure{{"list", "missing.htm"}, "", 1, "quorvel-map: cannot read \"missing.htm\": " + kNoSuchFile + "\n"},
-        Failure{{"read", "out"}, "", 1, "quorvel-map: cannot read \"out\": it is a directory\n"},
+        Failure{{"read", "out"}, "", 1, "quorvel-map: cannot read \"out\": not a regular file (a folder)\n"},
         Failure{{"convert", "missing.map", "--to", "html", "-o", "out"}, "", 1,
                 "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         // Values that are not numbers: the reader's own text.
@@ -378,6 +381,40 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"write", "--type", "xml", "-o", "x"}, "", 2,
                 "quorvel-map: --type: 'xml' is not ncsa, cern or html\n" + kUsageHint},
         Failure{{"convert", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'convert' needs -o\n" + kUsageHint}));
+
+// A FIFO, a device and a folder hold no map: every command that reads a file
+// refuses them at once, without opening a FIFO (which would wait for a writer)
+// or reading a device's endless bytes. A run that waits is killed after ten
+// seconds and fails.
+TEST_F(CliProgramTest, FilesThatAreNotRegularFilesAreRefusedAtOnce) {
+    const fs::path fifo = Dir() / "pipe.htm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A second FIFO with a writer that would deliver a page to whoever opens it.
+    const fs::path fed = Dir() / "fed.htm";
+    ASSERT_EQ(::mkfifo(fed.c_str(), 0600), 0);
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", "printf '<html><map name=\"a\"></map>' > fed.htm"});
+    writer.setWorkingDirectory(QString::fromStdString(Dir().string()));
+    fs::create_directory(Dir() / "out");
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"pipe.htm", "a FIFO"}, {"fed.htm", "a FIFO"}, {"/dev/zero", "a device"}, {"/dev/null", "a device"},
+        {"out", "a folder"}};
+    const std::vector<std::vector<std::string>> commands{
+        {"detect"}, {"list"}, {"read"}, {"read", "--type", "ncsa"}, {"convert", "--to", "cern", "-o", "out/x.map"}};
+    for (const auto& [file, kind] : files) {
+        for (std::vector<std::string> args : commands) {
+            args.insert(args.begin() + 1, file);
+            const ProgramRun r = Run(args, {}, 10000);
+            EXPECT_EQ(r.status, 1) << Label(args);
+            EXPECT_EQ(r.err, "quorvel-map: cannot read \"" + file + "\": not a regular file (" + kind + ")\n")
+                << Label(args);
+            EXPECT_EQ(r.out, "") << Label(args);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(Dir() / "out"));
+    writer.kill();
+    writer.waitForFinished();
+}
 
 TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
     const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "none/x.map"}, R"({"hotspots":[]})");
