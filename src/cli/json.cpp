@@ -1,6 +1,8 @@
 #include "cli/json.h"
 
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "cli/utf8.h"
@@ -18,9 +20,16 @@ struct ParseError {
     JsonPosition where;
 };
 
+// One step of the way from the top value to the value being parsed: a
+// member's name or an array's index.
+struct PathStep {
+    const std::string* key = nullptr;  // the member's; null for an array item
+    std::size_t index = 0;
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    Parser(std::string_view text, const std::vector<JsonArrayLimit>& limits) : text_(text), limits_(limits) {}
 
     JsonParseResult Run() {
         SkipByteOrderMark();
@@ -37,9 +46,33 @@ public:
 
 private:
     std::string_view text_;
+    const std::vector<JsonArrayLimit>& limits_;
     std::size_t pos_ = 0;
     JsonPosition here_;
     ParseError error_;
+    std::vector<PathStep> path_;
+
+    // "hotspots[2].coords", for the messages of the limits.
+    std::string PathText() const {
+        std::string text;
+        for (const PathStep& step : path_) {
+            if (step.key) {
+                text += (text.empty() ? "" : ".") + *step.key;
+            } else {
+                text += "[" + std::to_string(step.index) + "]";
+            }
+        }
+        return text;
+    }
+
+    // The limit for the array being parsed: the value of the member named last.
+    const JsonArrayLimit* LimitHere() const {
+        if (path_.empty() || !path_.back().key) return nullptr;
+        for (const JsonArrayLimit& limit : limits_) {
+            if (limit.member == *path_.back().key) return &limit;
+        }
+        return nullptr;
+    }
 
     JsonParseResult Failed() const { return {std::nullopt, error_.message, error_.where}; }
 
@@ -119,6 +152,7 @@ private:
     bool ParseArray(JsonValue& out, int depth) {
         if (!Deeper(depth)) return false;
         out.kind = JsonValue::Kind::Array;
+        const JsonArrayLimit* limit = LimitHere();
         Advance();  // '['
         SkipWhitespace();
         if (!AtEnd() && Peek() == ']') {
@@ -126,8 +160,14 @@ private:
             return true;
         }
         for (;;) {
+            if (limit && out.items.size() == limit->maxItems) {
+                return FailAt(out.position, PathText() + ": " + limit->tooMany);
+            }
+            path_.push_back({nullptr, out.items.size()});
             JsonValue item;
-            if (!ParseValue(item, depth + 1)) return false;
+            const bool parsed = ParseValue(item, depth + 1);
+            path_.pop_back();
+            if (!parsed) return false;
             out.items.push_back(std::move(item));
             SkipWhitespace();
             if (!AtEnd() && Peek() == ',') {
@@ -148,9 +188,11 @@ private:
             Advance();
             return true;
         }
+        // The names so far, so that each new one is checked in constant time.
+        std::unordered_set<std::string> names;
         for (;;) {
             JsonMember member;
-            if (!ParseMember(member, out, depth)) return false;
+            if (!ParseMember(member, names, depth)) return false;
             out.members.push_back(std::move(member));
             SkipWhitespace();
             if (!AtEnd() && Peek() == ',') {
@@ -162,18 +204,21 @@ private:
         }
     }
 
-    bool ParseMember(JsonMember& member, const JsonValue& object, int depth) {
+    bool ParseMember(JsonMember& member, std::unordered_set<std::string>& names, int depth) {
         member.keyPosition = here_;
         if (AtEnd() || Peek() != '"') return Fail("expected a member name in double quotes");
         if (!ParseString(member.key)) return false;
-        if (object.Find(member.key)) {
+        if (!names.insert(member.key).second) {
             here_ = member.keyPosition;
             return Fail("the member \"" + member.key + "\" is given twice");
         }
         SkipWhitespace();
         if (!Expect(':', "expected ':' after a member name")) return false;
         SkipWhitespace();
-        return ParseValue(member.value, depth + 1);
+        path_.push_back({&member.key, 0});
+        const bool parsed = ParseValue(member.value, depth + 1);
+        path_.pop_back();
+        return parsed;
     }
 
     bool ParseString(std::string& out) {
@@ -324,7 +369,9 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
     return nullptr;
 }
 
-JsonParseResult ParseJson(std::string_view text) { return Parser(text).Run(); }
+JsonParseResult ParseJson(std::string_view text, const std::vector<JsonArrayLimit>& limits) {
+    return Parser(text, limits).Run();
+}
 
 std::string JsonQuote(std::string_view utf8) {
     std::string out = "\"";

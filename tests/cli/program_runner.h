@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,12 @@ struct ProgramRun {
 
 // Runs the program with `args` in `workDir`, `input` on its standard input. A
 // run that has not ended after `timeoutMs` is killed and fails the test.
+// `inChild`, when given, runs in the child before the program starts (to set a
+// resource limit).
 inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir,
-                             int timeoutMs = 60000) {
+                             int timeoutMs = 60000, const std::function<void()>& inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
     QStringList list;
     for (const auto& a : args) list << QString::fromStdString(a);

@@ -1,6 +1,7 @@
 // quorvel-map run as a process: every command on small files, compared byte for
 // byte, and the exit status and message of each failure.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QProcess>
@@ -10,6 +11,7 @@
 
 #include "cli/program_runner.h"
 #include "cli/test_labels.h"
+#include "editing/map_model.h"
 #include "support/example_map.h"
 
 namespace quorvel::cli::testing {
@@ -414,6 +416,30 @@ TEST_F(CliProgramTest, FilesThatAreNotRegularFilesAreRefusedAtOnce) {
     EXPECT_TRUE(fs::is_empty(Dir() / "out"));
     writer.kill();
     writer.waitForFinished();
+}
+
+// Memory that runs out ends the command with a message and status 1, and
+// nothing is written. The child's address space is limited to 256 MB; the map
+// of 4 million polygon values (8 MB of JSON) needs more than that while it is
+// parsed.
+TEST_F(CliProgramTest, RunningOutOfMemoryEndsWithAMessage) {
+#ifdef QUORVEL_SANITIZED
+    GTEST_SKIP() << "a limit on the address space does not work under AddressSanitizer";
+#else
+    std::string values;
+    for (int i = 0; i < kMaxPolygonValues; ++i) values += i ? ",0" : "0";
+    std::string json = R"({"hotspots":[)";
+    for (int i = 0; i < 123; ++i) json += std::string(i ? "," : "") + R"({"kind":"poly","coords":[)" + values + "]}";
+    json += "]}";
+    const auto limitMemory = [] {
+        const rlimit limit{256u << 20, 256u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    const ProgramRun r = RunProgram({"write", "--type", "ncsa", "-o", "out.map"}, json, Dir(), 60000, limitMemory);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvel-map: there is not enough memory to finish the command; it was stopped\n");
+    EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{});
+#endif
 }
 
 TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
