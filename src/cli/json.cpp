@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <string>
-#include <unordered_set>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "cli/utf8.h"
@@ -18,6 +19,62 @@ constexpr int kMaxDepth = 64;
 struct ParseError {
     std::string message;
     JsonPosition where;
+};
+
+// The names of one object's members, so that a name given twice is found in
+// constant time, however many members come before it. An open-addressing
+// table of each name's hash and its member's index: one flat block, so that
+// checking a name costs about one memory access even in an object of
+// millions of members (a table of nodes costs several, and grows slower than
+// linearly once it leaves the processor's caches).
+class MemberNames {
+public:
+    explicit MemberNames(const std::vector<JsonMember>& members) : members_(members) {}
+
+    // Records `key` as the name of member `index` (the next to be added);
+    // false when an earlier member has that name.
+    bool Insert(const std::string& key, std::size_t index) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.indexPlusOne == 0) {
+                slot = {hash, static_cast<std::uint32_t>(index + 1)};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && members_[slot.indexPlusOne - 1].key == key) return false;
+        }
+    }
+
+    // The most members an object may have here: far beyond any real text (it
+    // would take more than 20 GB), and what an index of 32 bits holds.
+    static constexpr std::size_t kMaxMembers = 0xFFFFFFFEu;
+
+private:
+    // Half of the name's hash and its member's index, in 8 bytes, so that the
+    // table stays small.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t indexPlusOne = 0;  // 0: the slot is free
+    };
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+        for (const Slot& slot : old) {
+            if (slot.indexPlusOne == 0) continue;
+            std::size_t i = slot.hash & Mask();
+            while (slots_[i].indexPlusOne != 0) i = (i + 1) & Mask();
+            slots_[i] = slot;
+        }
+    }
+
+    const std::vector<JsonMember>& members_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
 
 // One step of the way from the top value to the value being parsed: a
@@ -188,11 +245,11 @@ private:
             Advance();
             return true;
         }
-        // The names so far, so that each new one is checked in constant time.
-        std::unordered_set<std::string> names;
+        MemberNames names(out.members);
         for (;;) {
+            if (out.members.size() >= MemberNames::kMaxMembers) return Fail("an object has too many members");
             JsonMember member;
-            if (!ParseMember(member, names, depth)) return false;
+            if (!ParseMember(member, names, out.members.size(), depth)) return false;
             out.members.push_back(std::move(member));
             SkipWhitespace();
             if (!AtEnd() && Peek() == ',') {
@@ -204,11 +261,11 @@ private:
         }
     }
 
-    bool ParseMember(JsonMember& member, std::unordered_set<std::string>& names, int depth) {
+    bool ParseMember(JsonMember& member, MemberNames& names, std::size_t index, int depth) {
         member.keyPosition = here_;
         if (AtEnd() || Peek() != '"') return Fail("expected a member name in double quotes");
         if (!ParseString(member.key)) return false;
-        if (!names.insert(member.key).second) {
+        if (!names.Insert(member.key, index)) {
             here_ = member.keyPosition;
             return Fail("the member \"" + member.key + "\" is given twice");
         }
