@@ -202,20 +202,26 @@ void ReadWords(benchmark::State& state, const std::string& file) {
     }
 }
 
-const ScratchFolder& WordFolder() {
-    static const ScratchFolder folder;
-    return folder;
+// The two word files, both written before either is read, so that neither
+// figure includes the writing back of the other.
+struct WordFiles {
+    ScratchFolder folder;
+    std::string once = WriteWordFile(folder.File("once.map"), kWordBytes);
+    std::string twice = WriteWordFile(folder.File("twice.map"), 2 * kWordBytes);
+};
+
+const WordFiles& Words() {
+    static const WordFiles files;
+    return files;
 }
 
 void ReadTwiceTheWords(benchmark::State& state) {
-    static const std::string file = WriteWordFile(WordFolder().File("twice.map"), 2 * kWordBytes);
-    ReadWords(state, file);
-    Measured(state, file, 2.3);
+    ReadWords(state, Words().twice);
+    Measured(state, Words().twice, 2.3);
 }
 void ReadTheWordsOnce(benchmark::State& state) {
-    static const std::string file = WriteWordFile(WordFolder().File("once.map"), kWordBytes);
-    ReadWords(state, file);
-    Measured(state, file, 0);
+    ReadWords(state, Words().once);
+    Measured(state, Words().once, 0);
 }
 
 // The peak resident memory of `quorvel-map read FILE` in kB, its output
@@ -271,8 +277,8 @@ BENCHMARK(ReadOp)->Name("ReadMapFile/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLimit)->Name("ReadMapFile/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectNcsaLimit)->Name("DetectMapTypeNcsa/limit")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadTwiceTheWords)->Name("reader_words_growth/op")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadTheWordsOnce)->Name("reader_words_growth/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTwiceTheWords)->Name("reader_words_growth/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheWordsOnce)->Name("reader_words_growth/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMemory)->Name("read_words_100MB/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
