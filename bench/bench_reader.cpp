@@ -246,6 +246,8 @@ long PeakOfRead(const std::string& file) {
 // Peak memory of reading a 100 MB word file, in copies of the file: the
 // program's whole resident set at its peak (its fixed overhead and the map
 // included) over the file's size. The file exists only while it is measured.
+// The peak is at most too high: it includes what the child shared with this
+// program before it started quorvel-map.
 void ReadMemory(benchmark::State& state) {
     constexpr std::int64_t kBytes = 100'000'000;
     double copies = 0;
@@ -265,6 +267,9 @@ void ReadMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024.0 / 1e6;
 }
 
+// First, while this program is small: the child's peak counts the memory it
+// shares with this program until it starts quorvel-map.
+BENCHMARK(ReadMemory)->Name("read_words_100MB/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOp)->Name("FindTextInFile/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchLimit)->Name("FindTextInFile/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectPageOp)->Name("DetectMapType/op")->Unit(benchmark::kMillisecond);
@@ -279,7 +284,7 @@ BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisec
 BENCHMARK(DetectNcsaLimit)->Name("DetectMapTypeNcsa/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTwiceTheWords)->Name("reader_words_growth/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTheWordsOnce)->Name("reader_words_growth/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadMemory)->Name("read_words_100MB/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
