@@ -12,6 +12,10 @@
 
 #include <cstdlib>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
 
@@ -401,6 +405,49 @@ TEST_F(PictureFiles, PictureKeepsItsContentWhenALoadFails) {
 }
 
 // Start-up calls this with argv[0]; a second call must leave the decoder working.
+// Memory that runs out while a picture is read ends the load with a message,
+// and the picture held so far stays. The load runs in a child process whose
+// address space is limited to 256 MB, on an X window dump of 4 x 4 pixels
+// padded to 400 MB (a sparse file: its bytes take no room on the disk),
+// which GraphicsMagick's reader needs in memory as a whole.
+TEST_F(PictureFiles, RunningOutOfMemoryEndsTheLoadWithAMessage) {
+#ifdef QUORVEL_SANITIZED
+    GTEST_SKIP() << "a limit on the address space does not work under AddressSanitizer";
+#else
+    const QImage source = PatternOf(21, 9, SixColours());
+    const QString good = Converted(source, QStringLiteral("good.gif"), {});
+    const QString huge = Written(QStringLiteral("huge.xwd"), XwdDeclaring(4, 4));
+    ASSERT_TRUE(QFile(huge).resize(400LL << 20));
+    int toParent[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(toParent[0]);
+        Picture picture;
+        const bool first = picture.Load(good).ok();
+        const rlimit limit{256u << 20, 256u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const PictureLoad load = picture.Load(huge);
+        const bool kept = SamePixels(picture.Image(), source);
+        const QByteArray report = QByteArray(first && kept ? "kept " : "lost ") + load.error.toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(toParent[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(toParent[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    ::close(toParent[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+    EXPECT_EQ(QString::fromUtf8(report),
+              QStringLiteral("kept Cannot read picture %1: there is not enough memory to open it")
+                  .arg(QFileInfo(huge).absoluteFilePath()));
+#endif
+}
+
 TEST_F(PictureFiles, DecoderSetUpMayBeRepeated) {
     InitializePictureDecoders("picture_test");
     InitializePictureDecoders(nullptr);
