@@ -8,7 +8,7 @@
 
 namespace quorvel::cli {
 
-int RunCommandLine(const std::vector<std::string>& args) {
+int RunCommandLine(const std::vector<std::string>& args, const PictureSizeReader& pictures) {
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.arguments) return UsageFailure(parsed.usageError);
     const Arguments& a = *parsed.arguments;
@@ -19,8 +19,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
         case Command::Detect: return RunDetect(a);
         case Command::List: return RunList(a);
         case Command::Read: return RunRead(a);
-        case Command::Write: return RunWrite(a);
-        case Command::Convert: return RunConvert(a);
+        case Command::Write: return RunWrite(a, pictures);
+        case Command::Convert: return RunConvert(a, pictures);
+        case Command::Check: return RunCheck(a, pictures);
     }
     return kExitUsage;
 }
