@@ -159,6 +159,8 @@ bool IsKnownKind(HotSpotKind kind) {
 }  // namespace
 
 SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size) {
+    // The viewBox is the picture: without one there is nothing to scale.
+    if (size.width <= 0 || size.height <= 0) return {{}, "no picture is open to lay the map over"};
     SvgBuilder svg(size);
     const auto picture = XmlText(PictureFileName(imageName), "the picture's name", svg.problem);
     if (!picture) return {{}, svg.problem};

@@ -27,7 +27,7 @@ struct SvgMapText {
 // the Default URL comes first, as a link the size of the picture, and the
 // HotSpots follow from the back of the table to the front (index 0 last).
 // A text XML cannot hold (invalid UTF-8, control characters) is refused with
-// a message naming it.
+// a message naming it, and so is a picture of no size (none was opened).
 SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size);
 
 // Writes the SVG map to `fileName`, replacing the file atomically.

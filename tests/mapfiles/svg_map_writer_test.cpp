@@ -83,6 +83,7 @@ TEST(SvgMapWriterTest, TextsXmlCannotHoldAreRefusedByName) {
     EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "HotSpot 1's URL holds a control character, which SVG cannot carry");
     doc.HotSpots[1].URL = "\xff.htm";
     EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "HotSpot 1's URL is not valid UTF-8");
+    EXPECT_EQ(MakeSvgMap(MapDocument{}, "file not found", {0, 0}).problem, "no picture is open to lay the map over");
 }
 
 TEST(SvgMapWriterTest, WritesTheFileAndLeavesItAloneOnRefusal) {
