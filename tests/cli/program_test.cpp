@@ -449,6 +449,23 @@ TEST_F(CliProgramTest, ConvertAndWriteMakeTheSvgMapOverThePicture) {
     EXPECT_EQ(FolderListing(Dir() / "out"), std::vector<std::string>{"nav.svg"});
 }
 
+TEST_F(CliProgramTest, TheAltTextOfAHotSpotIsItsLinksTitleEscaped) {
+    Put("p.bmp", ::quorvel::testing::GreyBmpBytes(40, 50));
+    const ProgramRun r = Run({"write", "--type", "svg", "-o", "-", "--picture", "p.bmp"},
+                             R"({"hotspots":[{"kind":"rect","coords":[1,2,30,40],"url":"a.htm?x&y","alt":"Fish & <chips>"},)"
+                             R"({"kind":"circle","coords":[5,5,5,8],"url":"b.htm","alt":""}]})");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 50\" width=\"100%\">\r\n"
+              " <image href=\"p.bmp\" width=\"40\" height=\"50\"/>\r\n"
+              " <a href=\"b.htm\" target=\"_top\">\r\n  <title></title>\r\n"
+              "  <circle cx=\"5\" cy=\"5\" r=\"3\" fill=\"transparent\"/>\r\n </a>\r\n"
+              " <a href=\"a.htm?x&amp;y\" target=\"_top\">\r\n  <title>Fish &amp; &lt;chips&gt;</title>\r\n"
+              "  <rect x=\"1\" y=\"2\" width=\"29\" height=\"38\" fill=\"transparent\"/>\r\n </a>\r\n"
+              "</svg>\r\n");
+}
+
 TEST_F(CliProgramTest, ConvertScalesEveryValueRoundingHalvesToEven) {
     Put("nav.map", kNcsa);
     const ProgramRun half = Run({"convert", "nav.map", "--to", "ncsa", "-o", "-", "--scale", "0.5"});

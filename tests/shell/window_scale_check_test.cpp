@@ -12,6 +12,7 @@
 
 #include "main_window_fixture.h"
 #include "map_window_fixture.h"
+#include "shell/save_map_dialog.h"
 #include "shell/scale_map_dialog.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
@@ -203,6 +204,18 @@ TEST_F(WindowScaleCheckTest, NoStartsANewMapOnTheNewPictureAndCancelOpensNothing
     EXPECT_EQ(prompts->confirmations.size(), 2u);
     EXPECT_EQ(window->ImageSize(), (PictureSize{100, 100}));
     EXPECT_TRUE(Doc().HotSpots.empty());
+}
+
+TEST_F(WindowScaleCheckTest, SaveMapAsSvgTakesTheOpenPicturesSize) {
+    StartWith({Rect(10, 20, 110, 80, "a.htm")});
+    ModalScript script;
+    testing::SaveAs(script, "m.svg", SaveMapDialog::kSvg);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
+    ExpectScriptDone(script);
+    const std::string svg = testing::ReadBytes(QDir(workFolder.path()).filePath("m.svg"));
+    EXPECT_NE(svg.find("viewBox=\"0 0 240 240\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<image href=\"picture.bmp\" width=\"240\" height=\"240\"/>"), std::string::npos) << svg;
+    EXPECT_TRUE(Doc().MapUntitled);  // the map itself is still to be saved
 }
 
 TEST_F(WindowScaleCheckTest, APictureOfTheSameSizeAsksNothing) {
