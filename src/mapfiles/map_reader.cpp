@@ -14,18 +14,6 @@ namespace quorvel {
 
 namespace {
 
-// The whole file of an NCSA or CERN map, read in blocks.
-std::string ReadAllBlocks(FileBytes& file) {
-    std::string bytes;
-    for (std::int64_t pos = 0;;) {
-        const std::string_view block = file.BlockAt(pos);
-        if (block.empty()) break;
-        bytes += block;
-        pos += static_cast<std::int64_t>(block.size());
-    }
-    return bytes;
-}
-
 void StartDocument(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
     doc.HotSpots.clear();
     doc.DefaultURL.clear();
@@ -33,6 +21,32 @@ void StartDocument(MapDocument& doc, const std::string& fileName, const std::str
     doc.MapName = mapName;
 }
 
+// An NCSA or CERN map file: its words are walked as the file is read, so that
+// only the map itself is held, whatever the file's size. The map is read into
+// a table of its own, which the document takes once no read error came up:
+// nothing of the document changes unless the file could be read.
+ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& name) {
+    ReadResult result;
+    FileBytes file(fileName);
+    MapDocument read;
+    if (file.IsOpen()) {
+        WordStream words(file, 0, -1);
+        ReadServerMapWords(words, type, read, result);
+    }
+    if (file.Failed()) {
+        ReadResult failed;
+        failed.status = ReadResult::Status::CannotOpen;
+        failed.message = file.Error();
+        return failed;
+    }
+    doc.HotSpots = std::move(read.HotSpots);
+    doc.DefaultURL = std::move(read.DefaultURL);
+    doc.MapFileName = fileName;
+    doc.MapName = name;
+    return result;
+}
+
+// A page: read whole and parsed; the map is the first that usemap would pick.
 ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
     ReadResult result;
     std::string page;
@@ -61,19 +75,17 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
 
 ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
     const std::string name = LimitText(mapName);
+    if (type == 'n' || type == 'c') return ReadServerMapFile(doc, fileName, type, name);
     if (type == 'h') return ReadPage(doc, fileName, name);
+    // Another type character reads an empty map (the file is still opened).
     ReadResult result;
     FileBytes file(fileName);
-    // Another type character reads an empty map (the file is still opened).
-    const std::string bytes = type == 'n' || type == 'c' ? ReadAllBlocks(file) : std::string();
-    // Nothing of the document changes unless the whole file could be read.
     if (file.Failed()) {
         result.status = ReadResult::Status::CannotOpen;
         result.message = file.Error();
         return result;
     }
     StartDocument(doc, fileName, name);
-    ReadMapWords(CutWords(bytes), type, doc, result);
     return result;
 }
 

@@ -50,6 +50,8 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.editMenu->addSeparator();
     m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", "Bring to &Front", QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
+    m.editMenu->addSeparator();
+    m.scaleMapAction = Item(m.editMenu, "scaleMapAction", "Scale &Map...");
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
@@ -82,6 +84,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     BuildEditMenu(bar, m);
     m.sourceAction = bar->addAction("&Source");
     m.sourceAction->setObjectName("sourceAction");
+    m.checkMenu = Menu(bar, "checkMenu", "&Check");
     BuildToolsMenu(bar, m);
     BuildHelpMenu(bar, m);
     return m;

@@ -1,5 +1,5 @@
 // MainMenu, the menu bar of the main window: File, Edit, the Source command,
-// Tools and Help, with the captions, shortcuts and check marks of the design.
+// Check, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -27,6 +27,10 @@ struct MainMenuItems {
     QAction* deleteAction = nullptr;
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+    QAction* scaleMapAction = nullptr;
+
+    // The findings of the map check, filled each time the menu opens.
+    QMenu* checkMenu = nullptr;
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

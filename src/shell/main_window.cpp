@@ -116,6 +116,8 @@ void MainWindow::ConnectMenu() {
     connect(m.deleteAction, &QAction::triggered, this, &MainWindow::onDelete);
     connect(m.bringToFrontAction, &QAction::triggered, this, &MainWindow::onBringToFront);
     connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
+    connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
+    connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
 
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
@@ -277,6 +279,7 @@ void MainWindow::onOpenImage() {
     const std::optional<QString> file = prompts_->ChoosePictureFile();
     if (!file) return;
     FinishPendingToolEdit();
+    if (OfferToKeepMapOver(*file)) return;
     if (!QuerySaveChanges()) return;  // the chosen picture is not opened
     LoadPicture(*file);
     onNewMap();  // finds nothing modified and asks nothing
@@ -314,7 +317,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Edit commands ----
 
-void MainWindow::onEditMenuOpening() { ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_)); }
+void MainWindow::onEditMenuOpening() {
+    ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_));
+    menu_.scaleMapAction->setEnabled(doc_.MapOpen);
+}
 
 void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
 void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }

@@ -7,6 +7,7 @@
 // The handlers that hand their work to other parts of the editor live in
 // units of their own: main_window_files.cpp (map files and Source),
 // main_window_hints.cpp (hints, About, help, the profile setting),
+// main_window_check.cpp (Scale Map and the map check),
 // main_window_tools.cpp (the mouse tools), main_window_urls.cpp (URL fields).
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "editing/map_model.h"
+#include "editing/picture_size.h"
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
 #include "shell/edit_commands.h"
@@ -37,6 +39,7 @@ class SaveMapDialog;
 class SourceDialog;
 class AboutDialog;
 class HintWindow;
+class ScaleMapDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -65,6 +68,7 @@ public:
     SourceDialog* sourceDialog();
     AboutDialog* aboutDialog();
     HintWindow* hintWindow();
+    ScaleMapDialog* scaleMapDialog();
     // Whether choosing a tool shows the hints window.
     bool ShowHints = false;
     const MainWindowControls& Controls() const { return controls_; }
@@ -134,6 +138,13 @@ public:
     void LoadUrlList();
     // Writes the URL list at the end; false keeps the window open.
     bool SaveUrlList();
+    // Scale Map and the map check.
+    void onScaleMap();
+    void onCheckMenuOpening();
+    // Makes the HotSpot the selection, as a click on it would.
+    void SelectFoundHotSpot(int index);
+    // The picture's size as the file logic takes it.
+    PictureSize ImageSize() const;
     // Hints, About, help and the profile setting.
     void ReadHintsSetting();
     void WriteHintsSetting();
@@ -171,6 +182,11 @@ private:
     // The tool handlers' steps; New Map chooses Move/Edit without a hint page.
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
+    // Open Image under an open map of HotSpots, for a picture of another size:
+    // offers to keep the map and scale it to the new picture. True when the
+    // command is done with (the map kept and scaled, or the user cancelled);
+    // false goes on as Open Image does, closing the map.
+    bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
     void CreateTools();         // main_window_tools.cpp
     void CreateFileCommands();  // main_window_files.cpp
@@ -194,6 +210,7 @@ private:
     SourceDialog* sourceDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     HintWindow* hintWindow_ = nullptr;
+    ScaleMapDialog* scaleMapDialog_ = nullptr;
     UrlListStore urlList_;
     // The list read from urls.lst, until the URL List dialog is made and takes it.
     UrlList urlEntries_;

@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
         {m.exitAction, "E&xit", ""},               {m.cutAction, "Cu&t", "Ctrl+X"},
         {m.copyAction, "&Copy", "Ctrl+C"},         {m.pasteAction, "&Paste", "Ctrl+V"},
         {m.deleteAction, "&Delete", "Ctrl+Del"},   {m.bringToFrontAction, "Bring to &Front", "Ctrl+F"},
-        {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.sourceAction, "&Source", ""},
+        {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.scaleMapAction, "Scale &Map...", ""},
+        {m.sourceAction, "&Source", ""},
         {m.moveEditAction, "&Move/Edit", ""},      {m.polygonAction, "&Polygon", ""},
         {m.rectangleAction, "&Rectangle", ""},     {m.circleAction, "&Circle", ""},
         {m.addPointsAction, "&Add Points", ""},    {m.removePointsAction, "R&emove Points", ""},
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
     }
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Source", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Source", "&Check", "&Tools", "&Help"}));
     EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
     EXPECT_TRUE(m.moveEditAction->isChecked());
     EXPECT_TRUE(m.showHintsAction->isChecked());
