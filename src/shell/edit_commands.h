@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/map_change.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -15,6 +16,7 @@ struct EditOutcome {
     bool redraw = false;                     // the table changed: rebuild the drawing
     std::optional<std::string> hotSpotUrl;   // text for the HotSpot URL field
     std::optional<std::string> refusal;      // why nothing was done, for the user
+    std::optional<MapChange> change;         // what changed, for the undo history
 };
 
 // The selected HotSpot, whole, onto the clipboard; the map is not changed.
