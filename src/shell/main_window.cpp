@@ -144,7 +144,12 @@ void MainWindow::onClientResized() {
     ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
-void MainWindow::AppIdle() { ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_)); }
+// The File items carry shortcuts, which work only while their items are
+// enabled: they follow the map at every idle time, not only when the menu opens.
+void MainWindow::AppIdle() {
+    ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
+}
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
 
