@@ -165,7 +165,12 @@ public:
     // A change a tool or an Edit command has made joins the history.
     void RecordChange(const MapChange& change);
     // A step not yet made is made and joins the history; the window owns it then.
+    // The fields are left alone: a field's own typing pushes its steps so.
     void PushStep(QUndoCommand* step);
+    // As PushStep, for a step made anywhere else (a nudge, a reorder by
+    // dragging, scaling the map): then the fields and the drawing area show the
+    // map as the step left it, as after an undo.
+    void ApplyStep(QUndoCommand* step);
     // New Map, Open Map and Close Map: the history starts empty.
     void StartHistory();
     // After a save: the state the map is in now is the saved one.

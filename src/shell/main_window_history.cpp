@@ -102,6 +102,12 @@ void MainWindow::PushStep(QUndoCommand* step) {
     UpdateTitleBar();
 }
 
+void MainWindow::ApplyStep(QUndoCommand* step) {
+    SettleToolsForHistory();
+    PushStep(step);
+    ShowDocumentAfterHistoryStep();
+}
+
 void MainWindow::StartHistory() { history_->clear(); }
 
 void MainWindow::MarkHistorySaved() {
@@ -146,8 +152,7 @@ bool MainWindow::NudgeSelection(int dx, int dy) {
     if (!doc_.MapOpen || !doc_.HasSelection() || tools_->GestureInProgress()) return false;
     const int index = doc_.SelectedHotSpot;
     const HotSpot before = doc_.HotSpots[static_cast<std::size_t>(index)];
-    PushStep(new NudgeHotSpotCommand(doc_, index, before, Shifted(before, dx, dy)));
-    RebuildBuffer();
+    ApplyStep(new NudgeHotSpotCommand(doc_, index, before, Shifted(before, dx, dy)));
     return true;
 }
 
