@@ -117,7 +117,8 @@ public:
     void UpdateTitleBar();
     // The picture's full path as the picture layer reports it, or "file not found".
     std::string ImageName() const;
-    // Puts the text into the HotSpot URL field; the field's change handler runs.
+    // Puts the text into the HotSpot URL field to show the map; the field's
+    // change handler runs, but nothing typed: no step joins the history.
     void SetHotSpotUrlText(const std::string& text);
     // Puts the selected HotSpot's alt text (or nothing) into the Alt Text field;
     // the model is not changed.

@@ -155,6 +155,48 @@ TEST_F(WindowHistoryTest, AFailedSaveKeepsTheHistoryAndTheMapModified) {
     EXPECT_FALSE(Doc().MapModified);
 }
 
+// ---- The Edit commands ----
+
+struct EditCase {
+    const char* name;
+    QAction* MainMenuItems::*item;
+    const char* step;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class EditStepTest : public WindowHistoryTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditStepTest, EachEditCommandIsOneStepUndoneAndRedone) {
+    const std::vector<HotSpot> map = {MakeRect(20, 20, 80, 60, "a"), MakeRect(100, 100, 150, 150, "b"),
+                                      MakeRect(160, 20, 200, 60, "c")};
+    StartWith(map);
+    Mouse().Click({120, 120});
+    ClickMenuItem(M().editMenu, M().copyAction);  // Paste has a HotSpot then; Copy is no step
+    EXPECT_FALSE(M().undoAction->isEnabled());
+    ClickMenuItem(M().editMenu, M().*(GetParam().item));
+    const std::vector<std::string> after = Map();
+    ASSERT_NE(after, Shapes(map));
+    EXPECT_EQ(UndoCaption(), QString("&Undo ") + GetParam().step);
+    EXPECT_TRUE(Doc().MapModified);
+    ClickMenuItem(M().editMenu, M().undoAction);
+    EXPECT_EQ(Map(), Shapes(map));
+    EXPECT_FALSE(Doc().MapModified);
+    ExpectFreshPaint("after the undo");
+    EXPECT_EQ(RedoCaption(), QString("&Redo ") + GetParam().step);
+    ClickMenuItem(M().editMenu, M().redoAction);
+    EXPECT_EQ(Map(), after);
+    ExpectFreshPaint("after the redo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditStepTest,
+                         ::testing::Values(EditCase{"Cut", &MainMenuItems::cutAction, "Cut"},
+                                           EditCase{"Paste", &MainMenuItems::pasteAction, "Paste"},
+                                           EditCase{"Delete", &MainMenuItems::deleteAction, "Delete"},
+                                           EditCase{"BringToFront", &MainMenuItems::bringToFrontAction, "Bring to Front"},
+                                           EditCase{"SendToBack", &MainMenuItems::sendToBackAction, "Send to Back"}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
 // ---- The keys of a gesture ----
 
 TEST_F(WindowHistoryTest, EscapeDuringADragPutsEverythingBack) {
