@@ -8,10 +8,15 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "map_window_fixture.h"
 #include "shell/save_map_dialog.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
+#include "support/tool_invariants.h"
 
 namespace quorvel::testsupport {
 namespace {
@@ -358,6 +363,127 @@ TEST_F(WindowHistoryTest, AnAltTextTypedIsAStepThatUndoRemovesAgain) {
     Undo();
     EXPECT_EQ(Doc().HotSpots[0].Alt, std::nullopt);
     EXPECT_EQ(C().altTextField->text(), "");
+}
+
+// ---- Random use through the widgets ----
+
+// Gestures, the keys of the drawing area, Edit keys, typing into the fields,
+// undos and redos at random; at the end, undoing everything gives the map the
+// run began with and redoing everything the map it ended with.
+class WindowUndoMonkey {
+public:
+    WindowUndoMonkey(TestWindow& window, std::uint32_t seed) : window_(window), rng_(seed) {}
+
+    void Run(int events) {
+        for (int e = 0; e < events; ++e) {
+            const std::string what = Step();
+            window_.AppIdle();
+            testing::ExpectModelInvariants(Doc(), "event " + std::to_string(e) + ": " + what);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    int Undos() const { return undos_; }
+
+private:
+    MapDocument& Doc() { return window_.Document(); }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+    QPoint Point() {
+        QPoint p(Pick(1, 239), Pick(1, 239));
+        if (Chance(40) && Doc().LastHotSpot() >= 0) {
+            const HotSpot& h = Doc().HotSpots[static_cast<std::size_t>(Pick(0, Doc().LastHotSpot()))];
+            const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;
+            const auto k = static_cast<std::size_t>(2 * Pick(0, pairs - 1));
+            p = QPoint(h.Value(k) + Pick(-3, 3), h.Value(k + 1) + Pick(-3, 3));
+        }
+        if (p.isNull()) p.setY(1);
+        return p;
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window_.Controls().canvas, key, modifiers);
+    }
+
+    std::string Step() {
+        const CanvasMouse mouse{window_.Controls().canvas};
+        const int kind = Pick(0, 99);
+        const QPoint p = Point();
+        if (kind < 25) {
+            mouse.MoveTo(p);
+            return "move";
+        }
+        if (kind < 38) {
+            mouse.Press(p, Chance(80) ? Qt::LeftButton : Qt::RightButton);
+            return "press";
+        }
+        if (kind < 51) {
+            mouse.Release(p);
+            return "release";
+        }
+        if (kind < 56) {
+            const int t = Pick(0, kToolCount - 1);
+            QTest::mouseClick(window_.Controls().toolButtons()[static_cast<std::size_t>(t)], Qt::LeftButton);
+            return "tool";
+        }
+        if (kind < 66) {
+            static constexpr Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Left,
+                                                Qt::Key_Down,   Qt::Key_Delete,    Qt::Key_Tab};
+            QTest::keyClick(mouse.box, kKeys[Pick(0, 6)], Chance(30) ? Qt::ShiftModifier : Qt::NoModifier);
+            return "drawing area key";
+        }
+        if (kind < 70) {
+            static constexpr Qt::Key kKeys[] = {Qt::Key_X, Qt::Key_V, Qt::Key_F, Qt::Key_B};
+            QTest::keyClick(mouse.box, kKeys[Pick(0, 3)], Qt::ControlModifier);
+            return "edit key";
+        }
+        if (kind < 82) {
+            Key(Qt::Key_Z, Qt::ControlModifier);
+            ++undos_;
+            return "undo";
+        }
+        if (kind < 90) {
+            Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            return "redo";
+        }
+        QLineEdit* field = Chance(50) ? window_.Controls().hotSpotUrlField : window_.Controls().defaultUrlField;
+        if (!field->isEnabled()) return "no typing";
+        if (Chance(50)) QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QString::fromStdString("t" + std::to_string(Pick(0, 9))));
+        return "typing";
+    }
+
+    TestWindow& window_;
+    std::mt19937 rng_;
+    int undos_ = 0;
+};
+
+TEST_F(WindowHistoryTest, RandomUseThenUndoAllGivesTheStartAndRedoAllTheEnd) {
+    StartWithMap(QSize(240, 240));
+    window->ShowHints = false;
+    testing::FillMixedMap(Doc());
+    Doc().DefaultURL = "index.htm";
+    window->SetDefaultUrlText("index.htm");
+    window->RebuildBuffer();
+    RunIdlePeriod();
+    const std::vector<std::string> start = Map();
+    WindowUndoMonkey monkey(*window, 20261225u);
+    monkey.Run(2000);
+    if (HasFatalFailure()) return;
+    window->FinishPendingToolEdit();
+    ClickMenuItem(M().toolsMenu, M().moveEditAction);  // no polygon under construction
+    const std::vector<std::string> end = Map();
+    const std::string endDefault = Doc().DefaultURL;
+    EXPECT_GT(monkey.Undos(), 100);
+    EXPECT_GT(window->History().count(), 5);
+    while (window->History().canUndo()) window->onUndo();
+    EXPECT_EQ(Map(), start);
+    EXPECT_EQ(Doc().DefaultURL, "index.htm");
+    EXPECT_EQ(C().defaultUrlField->text(), "index.htm");
+    while (window->History().canRedo()) window->onRedo();
+    EXPECT_EQ(Map(), end);
+    EXPECT_EQ(Doc().DefaultURL, endDefault);
+    ExpectFreshPaint("at the end");
+    EXPECT_TRUE(prompts->errors.empty());
 }
 
 // ---- File shortcuts ----
