@@ -248,7 +248,9 @@ FileResult FileRewrite::Open() {
 }
 
 FileResult FileRewrite::Read() {
-    const auto failure = [this](int err) { return FileResult::Failure("Cannot read " + Quoted(fileName_) + ": " + Reason(err)); };
+    const auto failure = [this](int err) {
+        return FileResult::Failure("Cannot read " + Quoted(fileName_) + ": " + Reason(err), Reason(err));
+    };
     if (fd_ < 0) return failure(ENOENT);
     if (!readable_) return failure(EACCES);
     // The size is only a hint (one byte more, to see the end at once): a file
@@ -271,6 +273,11 @@ FileResult FileRewrite::Read() {
     bytes_.resize(filled);
     read_ = true;
     return FileResult::Success();
+}
+
+FileResult FileRewrite::OpenAndRead() {
+    if (FileResult opened = Open(); !opened.ok) return opened;
+    return Read();
 }
 
 FileResult FileRewrite::CheckUnchanged() const {

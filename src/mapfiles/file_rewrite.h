@@ -44,6 +44,9 @@ public:
     FileResult Read();
     const std::string& Bytes() const { return bytes_; }
 
+    // Open() and Read() of a file that must exist.
+    FileResult OpenAndRead();
+
     // Puts `pieces`, one after another, in the file's place. The pieces may be
     // views into Bytes(). On any failure the file is left as it was and the
     // message names the file and the reason.

@@ -48,9 +48,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     // One read under the page's lock, held until the page is replaced; every
     // search runs over these bytes, and they are what is kept.
     FileRewrite rewrite(fileName);
-    if (FileResult opened = rewrite.Open(); !opened.ok) return opened;
-    if (!rewrite.Exists()) return FileResult::Failure("Cannot read \"" + fileName + "\": " + std::strerror(ENOENT));
-    if (FileResult read = rewrite.Read(); !read.ok) return read;
+    if (FileResult read = rewrite.OpenAndRead(); !read.ok) return read;
     const std::string& page = rewrite.Bytes();
 
     const PageSearch search = [&page](std::string_view pattern, std::int64_t start) {
