@@ -119,7 +119,7 @@ int Startup(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     quorvel::InitializePictureDecoders(argv[0]);
     auto prompts = std::make_unique<ProbePrompts>(std::nullopt, nullptr);
-    quorvel::TQuorvel window(std::move(prompts));
+    quorvel::MainWindow window(std::move(prompts));
     window.show();
     ProcessEventsUntil([&] { return Exposed(window); }, "the main window to be exposed");
     PrintSeconds(start);
@@ -196,7 +196,7 @@ int Memory(int argc, char** argv, const QString& picture) {
         peakReset = ResetPeakResidentSize();
     });
     ProbePrompts& answers = *prompts;
-    quorvel::TQuorvel window(std::move(prompts));
+    quorvel::MainWindow window(std::move(prompts));
     window.show();
     ProcessEventsUntil([&] { return Exposed(window) && answers.answered; }, "the Open Image dialog");
     if (!window.Document().MapOpen) Fail("the picture was not opened");

@@ -11,18 +11,18 @@
 //     PaintBoxMouseUp: from the release event. Coordinates are paint box
 //     pixels, passed as they come, also outside the paint box while it holds
 //     the mouse.
-//   - SpeedButton1Click to SpeedButton6Click (palette and Tools menu): show the
+//   - onMoveEditTool to onRemovePointsTool (palette and Tools menu): show the
 //     tool's hint page when hints are on, then SelectTool(tool), then check the
 //     tool's menu item and put its button down. ToolHost::ReturnToMoveEditTool
-//     runs SpeedButton1Click.
+//     runs onMoveEditTool.
 //   - Every command that reads or changes the whole table (Save Map, Save Map
 //     As, Source, the Edit commands, New Map, Open Map, Close Map, Open Image,
 //     closing the window) calls FinishPendingEdit() first, before it asks about
 //     unsaved changes or touches the table, so that no HotSpot taken out by a
 //     gesture is missing from what is saved, shown or closed.
-//   - NewMap1Click calls ResetForNewMap() at its tool-state step, then sets the
+//   - onNewMap calls ResetForNewMap() at its tool-state step, then sets the
 //     Move/Edit button and menu check without a hint page.
-//   - ToolHost::SetHotSpotUrlText sets Edit3's text (its change handler runs on
+//   - ToolHost::SetHotSpotUrlText sets hotSpotUrlField's text (its change handler runs on
 //     every change, also this one); ShowLimitMessage shows an error box.
 #pragma once
 

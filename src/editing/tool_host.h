@@ -14,7 +14,7 @@ public:
     // Recompose the drawing buffer from the picture and the model and repaint at
     // once; this also wipes every feedback stroke from the paint box.
     virtual void RebuildBuffer() = 0;
-    // The Move/Edit tool's selection handler (SpeedButton1Click): chooses tool 0,
+    // The Move/Edit tool's selection handler (onMoveEditTool): chooses tool 0,
     // with its button, menu check and hint page. It calls back SelectTool.
     virtual void ReturnToMoveEditTool() = 0;
 

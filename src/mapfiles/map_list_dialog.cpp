@@ -50,7 +50,7 @@ std::string StripSpaces(std::string_view text) {
     return result;
 }
 
-TMapListDlg::TMapListDlg(QWidget* parent)
+MapListDialog::MapListDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setFont(MapDialogFont());
     setFixedSize(338, 244);
@@ -60,135 +60,135 @@ TMapListDlg::TMapListDlg(QWidget* parent)
 
 // Positions as the dialog was designed, in pixels relative to each parent; the
 // controls are made in tab order.
-void TMapListDlg::BuildControls() {
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(5, 5, 326, 191);
+void MapListDialog::BuildControls() {
+    bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(5, 5, 326, 191);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(15, 15, 306, 115);
-    RadioButton1 = new PanelRadioButton("Edit Existing &Map:", Panel1);
-    RadioButton1->setGeometry(5, 5, 293, 17);
-    MapList = new QListWidget(Panel1);
-    MapList->setGeometry(23, 24, 275, 79);
-    MapList->setSelectionMode(QAbstractItemView::SingleSelection);
+    existingMapPanel = new QFrame(this);
+    existingMapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    existingMapPanel->setGeometry(15, 15, 306, 115);
+    existingMapChoice = new PanelRadioButton("Edit Existing &Map:", existingMapPanel);
+    existingMapChoice->setGeometry(5, 5, 293, 17);
+    mapList = new QListWidget(existingMapPanel);
+    mapList->setGeometry(23, 24, 275, 79);
+    mapList->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    Panel2 = new QFrame(this);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setGeometry(15, 130, 306, 55);
-    RadioButton2 = new PanelRadioButton("&Insert New Map at the Begining of the File:", Panel2);
-    RadioButton2->setGeometry(5, 5, 294, 17);
-    Label1 = new QLabel("Map &Name:", Panel2);
-    Label1->move(23, 24);
-    Edit1 = new QLineEdit(Panel2);
-    Edit1->setGeometry(94, 23, 204, 20);
-    Label1->setBuddy(Edit1);
+    newMapPanel = new QFrame(this);
+    newMapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    newMapPanel->setGeometry(15, 130, 306, 55);
+    newMapChoice = new PanelRadioButton("&Insert New Map at the Begining of the File:", newMapPanel);
+    newMapChoice->setGeometry(5, 5, 294, 17);
+    mapNameLabel = new QLabel("Map &Name:", newMapPanel);
+    mapNameLabel->move(23, 24);
+    mapNameField = new QLineEdit(newMapPanel);
+    mapNameField->setGeometry(94, 23, 204, 20);
+    mapNameLabel->setBuddy(mapNameField);
 
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
-    OKBtn->setGeometry(86, 207, 77, 27);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
-    CancelBtn->setGeometry(170, 207, 77, 27);
-    HelpBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Help", this);
-    HelpBtn->setGeometry(254, 207, 77, 27);
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    okButton->setGeometry(86, 207, 77, 27);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+    cancelButton->setGeometry(170, 207, 77, 27);
+    helpButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Help", this);
+    helpButton->setGeometry(254, 207, 77, 27);
 
-    setTabOrder(RadioButton1, MapList);
-    setTabOrder(MapList, RadioButton2);
-    setTabOrder(RadioButton2, Edit1);
-    setTabOrder(Edit1, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, HelpBtn);
+    setTabOrder(existingMapChoice, mapList);
+    setTabOrder(mapList, newMapChoice);
+    setTabOrder(newMapChoice, mapNameField);
+    setTabOrder(mapNameField, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, helpButton);
 }
 
-void TMapListDlg::ConnectHandlers() {
+void MapListDialog::ConnectHandlers() {
     // clicked, not toggled: only the user's click runs these, as on the old forms.
-    connect(RadioButton1, &QRadioButton::clicked, this, &TMapListDlg::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TMapListDlg::RadioButton2Click);
-    connect(MapList, &QListWidget::itemDoubleClicked, this, &TMapListDlg::MapListDblClick);
-    connect(OKBtn, &QPushButton::clicked, this, &TMapListDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, &TMapListDlg::HelpBtnClick);
+    connect(existingMapChoice, &QRadioButton::clicked, this, &MapListDialog::onExistingMapChosen);
+    connect(newMapChoice, &QRadioButton::clicked, this, &MapListDialog::onNewMapChosen);
+    connect(mapList, &QListWidget::itemDoubleClicked, this, &MapListDialog::onMapDoubleClicked);
+    connect(okButton, &QPushButton::clicked, this, &MapListDialog::onOk);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &MapListDialog::onHelp);
 }
 
-void TMapListDlg::Fill(const std::vector<std::string>& names) {
-    MapList->clear();
-    Edit1->clear();
+void MapListDialog::Fill(const std::vector<std::string>& names) {
+    mapList->clear();
+    mapNameField->clear();
     for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), MapList);
+        auto* item = new QListWidgetItem(QString::fromStdString(name), mapList);
         item->setData(kNameBytesRole, QByteArray::fromStdString(name));
     }
-    if (MapList->count() > 0) MapList->setCurrentRow(0);
+    if (mapList->count() > 0) mapList->setCurrentRow(0);
 }
 
-void TMapListDlg::showEvent(QShowEvent* event) {
+void MapListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    onActivated();
 }
 
-void TMapListDlg::FormActivate() {
+void MapListDialog::onActivated() {
     if (MapListMode == kMapListOpening) {
         setWindowTitle("Open Client Side Map");
-        RadioButton1->setText("&Open Existing Map:");
+        existingMapChoice->setText("&Open Existing Map:");
     } else if (MapListMode == kMapListSaving) {
         setWindowTitle("Save Client Side Map");
-        RadioButton1->setText("&Save to Existing Map:");
+        existingMapChoice->setText("&Save to Existing Map:");
     } else {
         return;
     }
-    const bool hasMaps = MapList->count() > 0;
-    RadioButton1->setEnabled(hasMaps);
-    MapList->setEnabled(hasMaps);
+    const bool hasMaps = mapList->count() > 0;
+    existingMapChoice->setEnabled(hasMaps);
+    mapList->setEnabled(hasMaps);
     if (hasMaps) {
-        RadioButton1->setChecked(true);
-        Uncheck(RadioButton2);
-        MapList->setFocus();
+        existingMapChoice->setChecked(true);
+        Uncheck(newMapChoice);
+        mapList->setFocus();
     } else {
-        Uncheck(RadioButton1);
-        RadioButton2->setChecked(true);
-        Edit1->setFocus();
+        Uncheck(existingMapChoice);
+        newMapChoice->setChecked(true);
+        mapNameField->setFocus();
     }
 }
 
-void TMapListDlg::RadioButton1Click() {
-    Uncheck(RadioButton2);
-    MapList->setFocus();
+void MapListDialog::onExistingMapChosen() {
+    Uncheck(newMapChoice);
+    mapList->setFocus();
 }
 
-void TMapListDlg::RadioButton2Click() {
-    Uncheck(RadioButton1);
-    Edit1->setFocus();
+void MapListDialog::onNewMapChosen() {
+    Uncheck(existingMapChoice);
+    mapNameField->setFocus();
 }
 
-std::string TMapListDlg::SelectedName() const {
-    const QList<QListWidgetItem*> selected = MapList->selectedItems();
+std::string MapListDialog::SelectedName() const {
+    const QList<QListWidgetItem*> selected = mapList->selectedItems();
     return selected.isEmpty() ? std::string() : selected.first()->data(kNameBytesRole).toByteArray().toStdString();
 }
 
-void TMapListDlg::RefuseNoName(QWidget* focusAfter) {
+void MapListDialog::RefuseNoName(QWidget* focusAfter) {
     QMessageBox::critical(this, "Error", "No Map Name Selected!", QMessageBox::Ok);
     // Closing the message box makes this dialog the active window again, and the
     // activation sets the radio buttons afresh before the focus moves on.
-    FormActivate();
+    onActivated();
     focusAfter->setFocus();
 }
 
-void TMapListDlg::OKBtnClick() {
-    if (RadioButton1->isChecked() && MapList->selectedItems().isEmpty()) return RefuseNoName(MapList);
-    const std::string typed = StripSpaces(Edit1->text().toStdString());
-    if (RadioButton2->isChecked() && typed.empty()) return RefuseNoName(Edit1);
-    if (RadioButton1->isChecked()) MapName = LimitText(SelectedName());
-    if (RadioButton2->isChecked()) MapName = LimitText(typed);
+void MapListDialog::onOk() {
+    if (existingMapChoice->isChecked() && mapList->selectedItems().isEmpty()) return RefuseNoName(mapList);
+    const std::string typed = StripSpaces(mapNameField->text().toStdString());
+    if (newMapChoice->isChecked() && typed.empty()) return RefuseNoName(mapNameField);
+    if (existingMapChoice->isChecked()) MapName = LimitText(SelectedName());
+    if (newMapChoice->isChecked()) MapName = LimitText(typed);
     accept();
 }
 
-void TMapListDlg::MapListDblClick(QListWidgetItem* item) {
-    if (!RadioButton1->isChecked() || !item) return;
+void MapListDialog::onMapDoubleClicked(QListWidgetItem* item) {
+    if (!existingMapChoice->isChecked() || !item) return;
     MapName = LimitText(item->data(kNameBytesRole).toByteArray().toStdString());
     accept();
 }
 
-void TMapListDlg::HelpBtnClick() {
+void MapListDialog::onHelp() {
     ShowHelpTopic(MapListMode == kMapListOpening ? kOpeningHelpContext : kSavingHelpContext);
 }
 

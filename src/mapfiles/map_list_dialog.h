@@ -24,11 +24,11 @@ std::string StripSpaces(std::string_view text);
 // What the dialog is shown for; it chooses the captions and the help topic.
 enum MapListModes { kMapListOpening = 1, kMapListSaving = 2 };
 
-class TMapListDlg : public QDialog {
+class MapListDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMapListDlg(QWidget* parent = nullptr);
+    explicit MapListDialog(QWidget* parent = nullptr);
 
     // Set by the caller before showing the dialog: kMapListOpening or
     // kMapListSaving. Any other value leaves the captions and radio buttons alone.
@@ -42,29 +42,29 @@ public:
 
     // Sets captions and radio buttons afresh; runs whenever the dialog becomes
     // the active window (when shown, and when a message box it opened closes).
-    void FormActivate();
+    void onActivated();
 
-    QFrame* Bevel1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QListWidget* MapList = nullptr;
-    QFrame* Panel2 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
+    QFrame* bevel = nullptr;
+    QFrame* existingMapPanel = nullptr;
+    QRadioButton* existingMapChoice = nullptr;
+    QListWidget* mapList = nullptr;
+    QFrame* newMapPanel = nullptr;
+    QRadioButton* newMapChoice = nullptr;
+    QLabel* mapNameLabel = nullptr;
+    QLineEdit* mapNameField = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void OKBtnClick();
-    void MapListDblClick(QListWidgetItem* item);
-    void HelpBtnClick();
+    void onExistingMapChosen();
+    void onNewMapChosen();
+    void onOk();
+    void onMapDoubleClicked(QListWidgetItem* item);
+    void onHelp();
 
 private:
     void BuildControls();

@@ -25,7 +25,7 @@ constexpr int kHelpContext = 240;
 
 }  // namespace
 
-std::string MemoText(const std::vector<std::string>& lines) {
+std::string SourcePageText(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += '\n';
@@ -34,37 +34,37 @@ std::string MemoText(const std::vector<std::string>& lines) {
     return text;
 }
 
-TSourceDlg::TSourceDlg(QWidget* parent)
+SourceDialog::SourceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Map Source");
     setFont(MapDialogFont());
 
-    TabbedNotebook1 = new QTabWidget(this);
-    Memo3 = AddMemo("HTML");
-    Memo1 = AddMemo("NCSA");
-    Memo2 = AddMemo("CERN");
-    TabbedNotebook1->setCurrentIndex(0);
+    pages = new QTabWidget(this);
+    htmlPage = AddPage("HTML");
+    ncsaPage = AddPage("NCSA");
+    cernPage = AddPage("CERN");
+    pages->setCurrentIndex(0);
 
-    OKBtn = new QPushButton("C&lose", this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("&Copy", this);
-    HelpBtn = new QPushButton("&Help", this);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &TSourceDlg::CancelBtnClick);
-    connect(HelpBtn, &QPushButton::clicked, this, &TSourceDlg::HelpBtnClick);
+    closeButton = new QPushButton("C&lose", this);
+    closeButton->setDefault(true);
+    copyButton = new QPushButton("&Copy", this);
+    helpButton = new QPushButton("&Help", this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(copyButton, &QPushButton::clicked, this, &SourceDialog::onCopy);
+    connect(helpButton, &QPushButton::clicked, this, &SourceDialog::onHelp);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
+    buttons->addWidget(closeButton);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(helpButton);
     buttons->addStretch();
     auto* top = new QHBoxLayout(this);
-    top->addWidget(TabbedNotebook1, 1);
+    top->addWidget(pages, 1);
     top->addLayout(buttons);
     resize(560, 320);
 }
 
-QPlainTextEdit* TSourceDlg::AddMemo(const QString& page) {
+QPlainTextEdit* SourceDialog::AddPage(const QString& page) {
     auto* memo = new QPlainTextEdit;
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -75,21 +75,21 @@ QPlainTextEdit* TSourceDlg::AddMemo(const QString& page) {
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
     memo->setPalette(white);
-    TabbedNotebook1->addTab(memo, page);
+    pages->addTab(memo, page);
     return memo;
 }
 
-void TSourceDlg::Fill(const MapDocument& doc, std::string_view imageName) {
-    Memo1->clear();
-    Memo2->clear();
-    Memo3->clear();
-    OKBtn->setFocus();
-    Memo1->setPlainText(QString::fromStdString(MemoText(NcsaLines(doc))));
-    Memo2->setPlainText(QString::fromStdString(MemoText(CernLines(doc))));
-    Memo3->setPlainText(QString::fromStdString(MemoText(HtmlLines(doc, imageName, doc.MapName))));
+void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
+    ncsaPage->clear();
+    cernPage->clear();
+    htmlPage->clear();
+    closeButton->setFocus();
+    ncsaPage->setPlainText(QString::fromStdString(SourcePageText(NcsaLines(doc))));
+    cernPage->setPlainText(QString::fromStdString(SourcePageText(CernLines(doc))));
+    htmlPage->setPlainText(QString::fromStdString(SourcePageText(HtmlLines(doc, imageName, doc.MapName))));
 }
 
-void TSourceDlg::ShowSource(const MapDocument& doc, std::string_view imageName) {
+void SourceDialog::ShowSource(const MapDocument& doc, std::string_view imageName) {
     {
         WaitCursor busy;
         Fill(doc, imageName);
@@ -97,27 +97,27 @@ void TSourceDlg::ShowSource(const MapDocument& doc, std::string_view imageName) 
     exec();
 }
 
-QPlainTextEdit* TSourceDlg::VisibleMemo() const {
-    const QString page = TabbedNotebook1->tabText(TabbedNotebook1->currentIndex());
-    if (page == "NCSA") return Memo1;
-    if (page == "CERN") return Memo2;
-    if (page == "HTML") return Memo3;
+QPlainTextEdit* SourceDialog::VisiblePage() const {
+    const QString page = pages->tabText(pages->currentIndex());
+    if (page == "NCSA") return ncsaPage;
+    if (page == "CERN") return cernPage;
+    if (page == "HTML") return htmlPage;
     return nullptr;
 }
 
 // The selection of the page on show only, as plain text; with nothing selected
 // the clipboard keeps what it holds.
-void TSourceDlg::CancelBtnClick() {
-    QPlainTextEdit* memo = VisibleMemo();
+void SourceDialog::onCopy() {
+    QPlainTextEdit* memo = VisiblePage();
     if (!memo || !memo->textCursor().hasSelection()) return;
     QApplication::clipboard()->setText(memo->textCursor().selection().toPlainText());
 }
 
-void TSourceDlg::HelpBtnClick() { ShowHelpTopic(kHelpContext); }
+void SourceDialog::onHelp() { ShowHelpTopic(kHelpContext); }
 
-void TSourceDlg::keyPressEvent(QKeyEvent* event) {
+void SourceDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBtnClick();
+        onCopy();
         event->accept();
         return;
     }

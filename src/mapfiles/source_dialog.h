@@ -16,11 +16,11 @@ class QTabWidget;
 
 namespace quorvel {
 
-class TSourceDlg : public QDialog {
+class SourceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TSourceDlg(QWidget* parent = nullptr);
+    explicit SourceDialog(QWidget* parent = nullptr);
 
     // The Source command: fills the three memos from the map, with the
     // hourglass while it works, and shows the dialog modally. `imageName` is
@@ -31,29 +31,29 @@ public:
     // and makes the Close button the active control.
     void Fill(const MapDocument& doc, std::string_view imageName);
 
-    QTabWidget* TabbedNotebook1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;  // NCSA
-    QPlainTextEdit* Memo2 = nullptr;  // CERN
-    QPlainTextEdit* Memo3 = nullptr;  // HTML
-    QPushButton* OKBtn = nullptr;     // "C&lose"
-    QPushButton* CancelBtn = nullptr; // "&Copy"
-    QPushButton* HelpBtn = nullptr;
+    QTabWidget* pages = nullptr;
+    QPlainTextEdit* ncsaPage = nullptr;  // NCSA
+    QPlainTextEdit* cernPage = nullptr;  // CERN
+    QPlainTextEdit* htmlPage = nullptr;  // HTML
+    QPushButton* closeButton = nullptr;     // "C&lose"
+    QPushButton* copyButton = nullptr; // "&Copy"
+    QPushButton* helpButton = nullptr;
 
 protected:
     // Esc is the Copy button's key here: it copies and the dialog stays open.
     void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
-    void CancelBtnClick();
-    void HelpBtnClick();
+    void onCopy();
+    void onHelp();
 
 private:
-    QPlainTextEdit* AddMemo(const QString& page);
-    QPlainTextEdit* VisibleMemo() const;
+    QPlainTextEdit* AddPage(const QString& page);
+    QPlainTextEdit* VisiblePage() const;
 };
 
 // The memo text of a list of lines: one memo line per line, each cut after
 // its 255th character.
-std::string MemoText(const std::vector<std::string>& lines);
+std::string SourcePageText(const std::vector<std::string>& lines);
 
 }  // namespace quorvel

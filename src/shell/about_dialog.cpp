@@ -29,8 +29,8 @@ QFont Letters(QFont::StyleHint family, int pointSize, bool boldItalic) {
 
 }  // namespace
 
-TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("AboutDlg"));
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -40,27 +40,27 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     const QColor red(255, 0, 0);
     const QColor navy(0, 0, 128);
     const QFont markFont = Letters(QFont::SansSerif, 7, false);
-    Label2_ = MakeLine(QStringLiteral("The Quorvel Project"), QStringLiteral("Label2"),
+    makerLine_ = MakeLine(QStringLiteral("The Quorvel Project"), QStringLiteral("makerLine"),
                        Letters(QFont::SansSerif, 18, true), red, this);
-    Label1_ = MakeLine(QStringLiteral("TM"), QStringLiteral("Label1"), markFont, red, this);
-    Label3_ = MakeLine(QStringLiteral("Quorvel 1.0"), QStringLiteral("Label3"), Letters(QFont::SansSerif, 28, true),
+    makerMark_ = MakeLine(QStringLiteral("TM"), QStringLiteral("makerMark"), markFont, red, this);
+    productLine_ = MakeLine(QStringLiteral("Quorvel 1.0"), QStringLiteral("productLine"), Letters(QFont::SansSerif, 28, true),
                        navy, this);
-    Label5_ = MakeLine(QStringLiteral("TM"), QStringLiteral("Label5"), markFont, navy, this);
-    Label4_ = MakeLine(QStringLiteral("Free software under the MIT License"), QStringLiteral("Label4"),
+    productMark_ = MakeLine(QStringLiteral("TM"), QStringLiteral("productMark"), markFont, navy, this);
+    noticeLine_ = MakeLine(QStringLiteral("Free software under the MIT License"), QStringLiteral("noticeLine"),
                        Letters(QFont::Serif, 8, false), Qt::black, this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setVerticalSpacing(10);
-    layout->addWidget(Label2_, 0, 0, Qt::AlignCenter);
-    layout->addWidget(Label1_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(Label3_, 1, 0, Qt::AlignCenter);
-    layout->addWidget(Label5_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(Label4_, 2, 0, 1, 2, Qt::AlignCenter);
+    layout->addWidget(makerLine_, 0, 0, Qt::AlignCenter);
+    layout->addWidget(makerMark_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(productLine_, 1, 0, Qt::AlignCenter);
+    layout->addWidget(productMark_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(noticeLine_, 2, 0, 1, 2, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TAboutDlg::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box = frameGeometry();
         box.moveCenter(screen->geometry().center());
@@ -69,13 +69,13 @@ void TAboutDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TAboutDlg::mousePressEvent(QMouseEvent* event) {
+void AboutDialog::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 // A click is a press and a release of the left button over the box.
-void TAboutDlg::mouseReleaseEvent(QMouseEvent* event) {
+void AboutDialog::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();

@@ -1,4 +1,4 @@
-// TAboutDlg, the About box: a borderless teal box centred on the screen with the
+// AboutDialog, the About box: a borderless teal box centred on the screen with the
 // maker's line, the product line and the notice line. A click anywhere on it
 // closes it with the result OK.
 #pragma once
@@ -9,16 +9,16 @@ class QLabel;
 
 namespace quorvel {
 
-class TAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* MakerLine() const { return Label2_; }
-    QLabel* ProductLine() const { return Label3_; }
-    QLabel* NoticeLine() const { return Label4_; }
-    QLabel* MakerMark() const { return Label1_; }    // "TM" after the maker's name
-    QLabel* ProductMark() const { return Label5_; }  // "TM" after the product line
+    QLabel* MakerLine() const { return makerLine_; }
+    QLabel* ProductLine() const { return productLine_; }
+    QLabel* NoticeLine() const { return noticeLine_; }
+    QLabel* MakerMark() const { return makerMark_; }    // "TM" after the maker's name
+    QLabel* ProductMark() const { return productMark_; }  // "TM" after the product line
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,11 +28,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* Label1_;
-    QLabel* Label2_;
-    QLabel* Label3_;
-    QLabel* Label4_;
-    QLabel* Label5_;
+    QLabel* makerMark_;
+    QLabel* makerLine_;
+    QLabel* productLine_;
+    QLabel* noticeLine_;
+    QLabel* productMark_;
     bool pressed_ = false;
 };
 

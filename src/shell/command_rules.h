@@ -19,10 +19,10 @@ inline bool CanPaste(const MapDocument& doc, const HotSpotClipboard& clipboard) 
 // What the idle handler sets, each time the event queue runs empty.
 struct IdleEnabling {
     bool emptyHotSpotUrlField;  // nothing is selected
-    bool paste;                 // BitBtn8
-    bool selectionCommands;     // BitBtn6, BitBtn7, BitBtn5, BitBtn9, Edit3, BitBtn14
-    bool pictureCommands;       // BitBtn2, BitBtn3
-    bool mapCommands;           // BitBtn4, Edit2, BitBtn13, Source1, the six tool buttons
+    bool paste;                 // the Paste button
+    bool selectionCommands;     // Cut, Copy, Bring to Front, Send to Back, the HotSpot URL field and its URL List button
+    bool pictureCommands;       // New Map, Open Map
+    bool mapCommands;           // Save Map, the Default URL field and its URL List button, Source, the six tools
 };
 IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
 

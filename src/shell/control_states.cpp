@@ -11,45 +11,46 @@ namespace quorvel {
 void ApplyIdleEnabling(const MainWindowControls& c, const MainMenuItems& menu, const IdleEnabling& rule) {
     // Through the URL field's setter, so that the bytes it remembers are those
     // of the empty text and never of a URL no longer shown.
-    if (rule.emptyHotSpotUrlField && !c.Edit3->text().isEmpty()) SetUrlFieldText(c.Edit3, "");
-    c.BitBtn8->setEnabled(rule.paste);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.BitBtn6, c.BitBtn7, c.BitBtn5, c.BitBtn9, c.Edit3, c.BitBtn14})
+    if (rule.emptyHotSpotUrlField && !c.hotSpotUrlField->text().isEmpty()) SetUrlFieldText(c.hotSpotUrlField, "");
+    if (rule.emptyHotSpotUrlField && !c.altTextField->text().isEmpty()) SetUrlFieldText(c.altTextField, "");
+    c.pasteButton->setEnabled(rule.paste);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton, c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField})
         w->setEnabled(rule.selectionCommands);
-    c.BitBtn2->setEnabled(rule.pictureCommands);
-    c.BitBtn3->setEnabled(rule.pictureCommands);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.BitBtn4, c.Edit2, c.BitBtn13}) w->setEnabled(rule.mapCommands);
-    for (QToolButton* tool : c.SpeedButtons) tool->setEnabled(rule.mapCommands);
-    menu.Source1->setEnabled(rule.mapCommands);
+    c.newMapButton->setEnabled(rule.pictureCommands);
+    c.openMapButton->setEnabled(rule.pictureCommands);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.saveMapButton, c.defaultUrlField, c.defaultUrlListButton}) w->setEnabled(rule.mapCommands);
+    for (QToolButton* tool : c.toolButtons()) tool->setEnabled(rule.mapCommands);
+    menu.sourceAction->setEnabled(rule.mapCommands);
 }
 
 void ApplyFileMenuEnabling(const MainMenuItems& m, const FileMenuEnabling& rule) {
-    m.OpenImage1->setEnabled(true);
-    m.NewMap1->setEnabled(rule.newMap);
-    m.OpenMap1->setEnabled(rule.openMap);
-    m.SaveMap1->setEnabled(rule.saveMap);
-    m.SaveMapAs1->setEnabled(rule.saveMapAs);
-    m.C1->setEnabled(rule.closeMap);
-    m.Exit1->setEnabled(true);
+    m.openImageAction->setEnabled(true);
+    m.newMapAction->setEnabled(rule.newMap);
+    m.openMapAction->setEnabled(rule.openMap);
+    m.saveMapAction->setEnabled(rule.saveMap);
+    m.saveMapAsAction->setEnabled(rule.saveMapAs);
+    m.closeMapAction->setEnabled(rule.closeMap);
+    m.exitAction->setEnabled(true);
 }
 
 void ApplyEditMenuEnabling(const MainMenuItems& m, const EditMenuEnabling& rule) {
-    m.Cut1->setEnabled(rule.cut);
-    m.Copy1->setEnabled(rule.copy);
-    m.Paste1->setEnabled(rule.paste);
-    m.Delete1->setEnabled(rule.del);
-    m.Bringto1->setEnabled(rule.bringToFront);
-    m.SendtoBack1->setEnabled(rule.sendToBack);
+    m.cutAction->setEnabled(rule.cut);
+    m.copyAction->setEnabled(rule.copy);
+    m.pasteAction->setEnabled(rule.paste);
+    m.deleteAction->setEnabled(rule.del);
+    m.bringToFrontAction->setEnabled(rule.bringToFront);
+    m.sendToBackAction->setEnabled(rule.sendToBack);
 }
 
 void ApplyToolsMenuState(const MainMenuItems& m, bool toolsAvailable, bool showHints) {
-    m.ShowHints1->setChecked(showHints);
-    for (QAction* item : m.ToolItems()) item->setEnabled(toolsAvailable);
+    m.showHintsAction->setChecked(showHints);
+    for (QAction* item : m.toolActions()) item->setEnabled(toolsAvailable);
 }
 
 void ShowChosenTool(const MainWindowControls& c, const MainMenuItems& m, int tool) {
-    const auto items = m.ToolItems();
+    const auto items = m.toolActions();
     for (std::size_t i = 0; i < items.size(); ++i) items[i]->setChecked(static_cast<int>(i) == tool);
-    c.SpeedButtons.at(static_cast<std::size_t>(tool))->setChecked(true);
+    c.toolButtons().at(static_cast<std::size_t>(tool))->setChecked(true);
 }
 
 }  // namespace quorvel

@@ -42,13 +42,13 @@ QPlainTextEdit* MakePage(int page, const QSize& size) {
 
 }  // namespace
 
-THintDlg::THintDlg(QWidget* parent)
+HintWindow::HintWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      NT_(new QStackedWidget(this)),
-      BitBtn1_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this)),
-      BitBtn2_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("&No more hints"), this)) {
-    setObjectName(QStringLiteral("HintDlg"));
+      pages_(new QStackedWidget(this)),
+      closeButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this)),
+      noMoreHintsButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("&No more hints"), this)) {
+    setObjectName(QStringLiteral("hintWindow"));
     setWindowTitle(QStringLiteral("HINTS"));
     QFont bold = font();
     bold.setBold(true);
@@ -58,46 +58,46 @@ THintDlg::THintDlg(QWidget* parent)
     // Room for about nine lines of the widest line's length; longer pages scroll.
     const QFontMetrics metrics(bold);
     const QSize pageSize(metrics.horizontalAdvance(QLatin1Char('n')) * 44, metrics.lineSpacing() * 9 + 12);
-    NT_->setObjectName(QStringLiteral("NT"));
-    NT_->setFixedSize(pageSize);
-    for (int page = 0; page < kHintPageCount; ++page) NT_->addWidget(MakePage(page, pageSize));
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setFixedSize(pageSize);
+    for (int page = 0; page < kHintPageCount; ++page) pages_->addWidget(MakePage(page, pageSize));
 
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    noMoreHintsButton_->setObjectName(QStringLiteral("noMoreHintsButton"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1_, 1);
-    buttons->addWidget(BitBtn2_, 1);
+    buttons->addWidget(closeButton_, 1);
+    buttons->addWidget(noMoreHintsButton_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NT_);
+    layout->addWidget(pages_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1_, &QPushButton::clicked, this, &THintDlg::BitBtn1Click);
-    connect(BitBtn2_, &QPushButton::clicked, this, &THintDlg::BitBtn2Click);
+    connect(closeButton_, &QPushButton::clicked, this, &HintWindow::onClose);
+    connect(noMoreHintsButton_, &QPushButton::clicked, this, &HintWindow::onNoMoreHints);
 }
 
-void THintDlg::PlaceAtTopLeft() {
+void HintWindow::PlaceAtTopLeft() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
 }
 
-void THintDlg::ShowPage(int tool) {
-    if (tool >= 0 && tool < kHintPageCount) NT_->setCurrentIndex(tool);
+void HintWindow::ShowPage(int tool) {
+    if (tool >= 0 && tool < kHintPageCount) pages_->setCurrentIndex(tool);
     show();
     raise();
     activateWindow();
-    BitBtn1_->setFocus();
+    closeButton_->setFocus();
 }
 
-int THintDlg::CurrentPage() const { return NT_->currentIndex(); }
+int HintWindow::CurrentPage() const { return pages_->currentIndex(); }
 
-QPlainTextEdit* THintDlg::PageText(int page) const { return qobject_cast<QPlainTextEdit*>(NT_->widget(page)); }
+QPlainTextEdit* HintWindow::PageText(int page) const { return qobject_cast<QPlainTextEdit*>(pages_->widget(page)); }
 
-void THintDlg::reject() { BitBtn1Click(); }
+void HintWindow::reject() { onClose(); }
 
-void THintDlg::BitBtn1Click() { hide(); }
+void HintWindow::onClose() { hide(); }
 
-void THintDlg::BitBtn2Click() {
+void HintWindow::onNoMoreHints() {
     emit noMoreHints();
     hide();
 }

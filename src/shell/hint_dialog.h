@@ -1,4 +1,4 @@
-// THintDlg, the hints window: one page per tool telling how to use it, a Close
+// HintWindow, the hints window: one page per tool telling how to use it, a Close
 // button and "&No more hints". It is shown without a modal loop, beside the
 // editor, and keeps its place on the screen between showings.
 #pragma once
@@ -11,10 +11,10 @@ class QStackedWidget;
 
 namespace quorvel {
 
-class THintDlg : public QDialog {
+class HintWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit THintDlg(QWidget* parent = nullptr);
+    explicit HintWindow(QWidget* parent = nullptr);
 
     // At the first activation of the main window: the top-left corner of the screen.
     void PlaceAtTopLeft();
@@ -24,10 +24,10 @@ public:
     void ShowPage(int tool);
 
     int CurrentPage() const;
-    QStackedWidget* NT() const { return NT_; }
+    QStackedWidget* pages() const { return pages_; }
     QPlainTextEdit* PageText(int page) const;
-    QPushButton* BitBtn1() const { return BitBtn1_; }  // Close
-    QPushButton* BitBtn2() const { return BitBtn2_; }  // "&No more hints"
+    QPushButton* closeButton() const { return closeButton_; }  // Close
+    QPushButton* noMoreHintsButton() const { return noMoreHintsButton_; }  // "&No more hints"
 
 signals:
     // "&No more hints" was pressed: the owner turns ShowHints off.
@@ -38,12 +38,12 @@ public slots:
     void reject() override;
 
 private:
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void onClose();
+    void onNoMoreHints();
 
-    QStackedWidget* NT_;
-    QPushButton* BitBtn1_;
-    QPushButton* BitBtn2_;
+    QStackedWidget* pages_;
+    QPushButton* closeButton_;
+    QPushButton* noMoreHintsButton_;
 };
 
 }  // namespace quorvel

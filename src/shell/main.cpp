@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // are always written and read the C way.
     std::setlocale(LC_NUMERIC, "C");
     quorvel::InitializePictureDecoders(argv[0]);
-    quorvel::TQuorvel window;
+    quorvel::MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -29,49 +29,49 @@ QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 void BuildFileMenu(QMenuBar* bar, MainMenuItems& m) {
-    m.File1 = Menu(bar, "File1", "&File");
-    m.OpenImage1 = Item(m.File1, "OpenImage1", "Open &Image...");
-    m.File1->addSeparator();  // OpenGraphic1
-    m.NewMap1 = Item(m.File1, "NewMap1", "&New Map");
-    m.OpenMap1 = Item(m.File1, "OpenMap1", "&Open Map...");
-    m.SaveMap1 = Item(m.File1, "SaveMap1", "&Save Map");
-    m.SaveMapAs1 = Item(m.File1, "SaveMapAs1", "Save Map &As...");
-    m.C1 = Item(m.File1, "C1", "C&lose Map");
-    m.File1->addSeparator();  // N4
-    m.Exit1 = Item(m.File1, "Exit1", "E&xit");
+    m.fileMenu = Menu(bar, "fileMenu", "&File");
+    m.openImageAction = Item(m.fileMenu, "openImageAction", "Open &Image...");
+    m.fileMenu->addSeparator();
+    m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map");
+    m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...");
+    m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map");
+    m.saveMapAsAction = Item(m.fileMenu, "saveMapAsAction", "Save Map &As...");
+    m.closeMapAction = Item(m.fileMenu, "closeMapAction", "C&lose Map");
+    m.fileMenu->addSeparator();
+    m.exitAction = Item(m.fileMenu, "exitAction", "E&xit");
 }
 
 void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
-    m.Edit1 = Menu(bar, "Edit1", "&Edit");
-    m.Cut1 = Item(m.Edit1, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
-    m.Copy1 = Item(m.Edit1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.Paste1 = Item(m.Edit1, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    m.Delete1 = Item(m.Edit1, "Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    m.Edit1->addSeparator();  // N3
-    m.Bringto1 = Item(m.Edit1, "Bringto1", "Bring to &Front", QKeySequence(Qt::CTRL | Qt::Key_F));
-    m.SendtoBack1 = Item(m.Edit1, "SendtoBack1", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
+    m.editMenu = Menu(bar, "editMenu", "&Edit");
+    m.cutAction = Item(m.editMenu, "cutAction", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+    m.copyAction = Item(m.editMenu, "copyAction", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    m.pasteAction = Item(m.editMenu, "pasteAction", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    m.deleteAction = Item(m.editMenu, "deleteAction", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    m.editMenu->addSeparator();
+    m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", "Bring to &Front", QKeySequence(Qt::CTRL | Qt::Key_F));
+    m.sendToBackAction = Item(m.editMenu, "sendToBackAction", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
-    m.Tools1 = Menu(bar, "Tools1", "&Tools");
-    m.MoveEdit1 = CheckItem(m.Tools1, "MoveEdit1", "&Move/Edit", true);
-    m.Tools1->addSeparator();  // N5
-    m.Polygon1 = CheckItem(m.Tools1, "Polygon1", "&Polygon", false);
-    m.Rectangle1 = CheckItem(m.Tools1, "Rectangle1", "&Rectangle", false);
-    m.Cirle1 = CheckItem(m.Tools1, "Cirle1", "&Circle", false);
-    m.Tools1->addSeparator();  // N9
-    m.AddPoints1 = CheckItem(m.Tools1, "AddPoints1", "&Add Points", false);
-    m.RemovePoints1 = CheckItem(m.Tools1, "RemovePoints1", "R&emove Points", false);
-    m.Tools1->addSeparator();  // N1
-    m.ShowHints1 = CheckItem(m.Tools1, "ShowHints1", "&Show Hints", true);
+    m.toolsMenu = Menu(bar, "toolsMenu", "&Tools");
+    m.moveEditAction = CheckItem(m.toolsMenu, "moveEditAction", "&Move/Edit", true);
+    m.toolsMenu->addSeparator();
+    m.polygonAction = CheckItem(m.toolsMenu, "polygonAction", "&Polygon", false);
+    m.rectangleAction = CheckItem(m.toolsMenu, "rectangleAction", "&Rectangle", false);
+    m.circleAction = CheckItem(m.toolsMenu, "circleAction", "&Circle", false);
+    m.toolsMenu->addSeparator();
+    m.addPointsAction = CheckItem(m.toolsMenu, "addPointsAction", "&Add Points", false);
+    m.removePointsAction = CheckItem(m.toolsMenu, "removePointsAction", "R&emove Points", false);
+    m.toolsMenu->addSeparator();
+    m.showHintsAction = CheckItem(m.toolsMenu, "showHintsAction", "&Show Hints", true);
 }
 
 void BuildHelpMenu(QMenuBar* bar, MainMenuItems& m) {
-    m.Help = Menu(bar, "Help", "&Help");
-    m.Content1 = Item(m.Help, "Content1", "&Contents");
-    m.LicenseAgreement1 = Item(m.Help, "LicenseAgreement1", "&License Agreement");
-    m.Help->addSeparator();  // N8
-    m.About1 = Item(m.Help, "About1", "&About");
+    m.helpMenu = Menu(bar, "helpMenu", "&Help");
+    m.contentsAction = Item(m.helpMenu, "contentsAction", "&Contents");
+    m.licenseAgreementAction = Item(m.helpMenu, "licenseAgreementAction", "&License Agreement");
+    m.helpMenu->addSeparator();
+    m.aboutAction = Item(m.helpMenu, "aboutAction", "&About");
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     MainMenuItems m;
     BuildFileMenu(bar, m);
     BuildEditMenu(bar, m);
-    m.Source1 = bar->addAction("&Source");
-    m.Source1->setObjectName("Source1");
+    m.sourceAction = bar->addAction("&Source");
+    m.sourceAction->setObjectName("sourceAction");
     BuildToolsMenu(bar, m);
     BuildHelpMenu(bar, m);
     return m;

@@ -11,42 +11,42 @@ class QMenuBar;
 namespace quorvel {
 
 struct MainMenuItems {
-    QMenu* File1 = nullptr;
-    QAction* OpenImage1 = nullptr;
-    QAction* NewMap1 = nullptr;
-    QAction* OpenMap1 = nullptr;
-    QAction* SaveMap1 = nullptr;
-    QAction* SaveMapAs1 = nullptr;
-    QAction* C1 = nullptr;  // Close Map
-    QAction* Exit1 = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* openImageAction = nullptr;
+    QAction* newMapAction = nullptr;
+    QAction* openMapAction = nullptr;
+    QAction* saveMapAction = nullptr;
+    QAction* saveMapAsAction = nullptr;
+    QAction* closeMapAction = nullptr;  // Close Map
+    QAction* exitAction = nullptr;
 
-    QMenu* Edit1 = nullptr;
-    QAction* Cut1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* Paste1 = nullptr;
-    QAction* Delete1 = nullptr;
-    QAction* Bringto1 = nullptr;
-    QAction* SendtoBack1 = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* bringToFrontAction = nullptr;
+    QAction* sendToBackAction = nullptr;
 
-    QAction* Source1 = nullptr;  // a command on the menu bar itself
+    QAction* sourceAction = nullptr;  // a command on the menu bar itself
 
-    QMenu* Tools1 = nullptr;
-    QAction* MoveEdit1 = nullptr;
-    QAction* Polygon1 = nullptr;
-    QAction* Rectangle1 = nullptr;
-    QAction* Cirle1 = nullptr;
-    QAction* AddPoints1 = nullptr;
-    QAction* RemovePoints1 = nullptr;
-    QAction* ShowHints1 = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* moveEditAction = nullptr;
+    QAction* polygonAction = nullptr;
+    QAction* rectangleAction = nullptr;
+    QAction* circleAction = nullptr;
+    QAction* addPointsAction = nullptr;
+    QAction* removePointsAction = nullptr;
+    QAction* showHintsAction = nullptr;
 
-    QMenu* Help = nullptr;
-    QAction* Content1 = nullptr;
-    QAction* LicenseAgreement1 = nullptr;
-    QAction* About1 = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* licenseAgreementAction = nullptr;
+    QAction* aboutAction = nullptr;
 
     // The tool items, for tools 0 to 5.
-    std::array<QAction*, 6> ToolItems() const {
-        return {MoveEdit1, Polygon1, Rectangle1, Cirle1, AddPoints1, RemovePoints1};
+    std::array<QAction*, 6> toolActions() const {
+        return {moveEditAction, polygonAction, rectangleAction, circleAction, addPointsAction, removePointsAction};
     }
 };
 

@@ -30,9 +30,9 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 
 }  // namespace
 
-TQuorvel::TQuorvel(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(std::move(prompts)) {
-    setObjectName("Quorvel");
+    setObjectName("mainWindow");
     if (!prompts_) prompts_ = std::make_unique<MessageBoxPrompts>(this);
     auto* client = new ClientArea(this);
     setCentralWidget(client);
@@ -42,13 +42,13 @@ TQuorvel::TQuorvel(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     menu_ = BuildMainMenu(menuBar());
     ConnectControls();
     ConnectMenu();
-    FormCreate();
-    client->onResize = [this] { FormResize(); };
+    SetInitialState();
+    client->onResize = [this] { onClientResized(); };
     resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
     PlaceInScreenCentre();
 }
 
-TQuorvel::~TQuorvel() {
+MainWindow::~MainWindow() {
     idleHook_.reset();
     // The controls go while the document they show still exists.
     delete controls_.client;
@@ -57,97 +57,99 @@ TQuorvel::~TQuorvel() {
 // The model's defaults come with MapDocument and HotSpotClipboard themselves,
 // the tool's (Move/Edit) with the ToolController; what is left is the window's
 // own state.
-void TQuorvel::FormCreate() {
+void MainWindow::SetInitialState() {
     ShowHints = false;
     UpdateTitleBar();
 }
 
-void TQuorvel::ConnectControls() {
+void MainWindow::ConnectControls() {
     const MainWindowControls& c = controls_;
-    connect(c.BitBtn1, &QToolButton::clicked, this, &TQuorvel::OpenImage1Click);
-    connect(c.BitBtn2, &QToolButton::clicked, this, &TQuorvel::NewMap1Click);
-    connect(c.BitBtn3, &QToolButton::clicked, this, &TQuorvel::OpenMap1Click);
-    connect(c.BitBtn4, &QToolButton::clicked, this, &TQuorvel::SaveMap1Click);
-    connect(c.BitBtn6, &QToolButton::clicked, this, &TQuorvel::Cut1Click);
-    connect(c.BitBtn7, &QToolButton::clicked, this, &TQuorvel::Copy1Click);
-    connect(c.BitBtn8, &QToolButton::clicked, this, &TQuorvel::Paste1Click);
-    connect(c.BitBtn5, &QToolButton::clicked, this, &TQuorvel::Bringto1Click);
-    connect(c.BitBtn9, &QToolButton::clicked, this, &TQuorvel::SendtoBack1Click);
-    connect(c.BitBtn13, &QToolButton::clicked, this, &TQuorvel::BitBtn13Click);
-    connect(c.BitBtn14, &QToolButton::clicked, this, &TQuorvel::BitBtn14Click);
-    connect(c.Edit2, &QLineEdit::textChanged, this, &TQuorvel::Edit2Change);
-    connect(c.Edit3, &QLineEdit::textChanged, this, &TQuorvel::Edit3Change);
+    connect(c.openImageButton, &QToolButton::clicked, this, &MainWindow::onOpenImage);
+    connect(c.newMapButton, &QToolButton::clicked, this, &MainWindow::onNewMap);
+    connect(c.openMapButton, &QToolButton::clicked, this, &MainWindow::onOpenMap);
+    connect(c.saveMapButton, &QToolButton::clicked, this, &MainWindow::onSaveMap);
+    connect(c.cutButton, &QToolButton::clicked, this, &MainWindow::onCut);
+    connect(c.copyButton, &QToolButton::clicked, this, &MainWindow::onCopy);
+    connect(c.pasteButton, &QToolButton::clicked, this, &MainWindow::onPaste);
+    connect(c.bringToFrontButton, &QToolButton::clicked, this, &MainWindow::onBringToFront);
+    connect(c.sendToBackButton, &QToolButton::clicked, this, &MainWindow::onSendToBack);
+    connect(c.defaultUrlListButton, &QToolButton::clicked, this, &MainWindow::onPickDefaultUrl);
+    connect(c.hotSpotUrlListButton, &QToolButton::clicked, this, &MainWindow::onPickHotSpotUrl);
+    connect(c.defaultUrlField, &QLineEdit::textChanged, this, &MainWindow::onDefaultUrlEdited);
+    connect(c.hotSpotUrlField, &QLineEdit::textChanged, this, &MainWindow::onHotSpotUrlEdited);
+    // Only the user's typing is an edit: showing a HotSpot's alt text is not.
+    connect(c.altTextField, &QLineEdit::textEdited, this, &MainWindow::onAltTextEdited);
     auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
-                                          [this](int key, Qt::KeyboardModifiers m) { return FormKeyDown(key, m); },
+                                          [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
-    urlFieldKeys->Watch(c.Edit2);
-    urlFieldKeys->Watch(c.Edit3);
+    urlFieldKeys->Watch(c.defaultUrlField);
+    urlFieldKeys->Watch(c.hotSpotUrlField);
 
-    void (TQuorvel::*const toolHandlers[])() = {&TQuorvel::SpeedButton1Click, &TQuorvel::SpeedButton2Click,
-                                                &TQuorvel::SpeedButton3Click, &TQuorvel::SpeedButton4Click,
-                                                &TQuorvel::SpeedButton5Click, &TQuorvel::SpeedButton6Click};
-    for (std::size_t i = 0; i < c.SpeedButtons.size(); ++i) {
-        connect(c.SpeedButtons[i], &QToolButton::clicked, this, toolHandlers[i]);
-        connect(menu_.ToolItems()[i], &QAction::triggered, this, toolHandlers[i]);
+    void (MainWindow::*const toolHandlers[])() = {&MainWindow::onMoveEditTool, &MainWindow::onPolygonTool,
+                                                &MainWindow::onRectangleTool, &MainWindow::onCircleTool,
+                                                &MainWindow::onAddPointsTool, &MainWindow::onRemovePointsTool};
+    for (std::size_t i = 0; i < c.toolButtons().size(); ++i) {
+        connect(c.toolButtons()[i], &QToolButton::clicked, this, toolHandlers[i]);
+        connect(menu_.toolActions()[i], &QAction::triggered, this, toolHandlers[i]);
     }
 
-    connect(c.PaintBox, &MapCanvas::mousePressed, this, &TQuorvel::PaintBoxMouseDown);
-    connect(c.PaintBox, &MapCanvas::mouseMoved, this, &TQuorvel::PaintBoxMouseMove);
-    connect(c.PaintBox, &MapCanvas::mouseReleased, this, &TQuorvel::PaintBoxMouseUp);
+    connect(c.canvas, &MapCanvas::mousePressed, this, &MainWindow::onCanvasMousePressed);
+    connect(c.canvas, &MapCanvas::mouseMoved, this, &MainWindow::onCanvasMouseMoved);
+    connect(c.canvas, &MapCanvas::mouseReleased, this, &MainWindow::onCanvasMouseReleased);
 }
 
-void TQuorvel::ConnectMenu() {
+void MainWindow::ConnectMenu() {
     const MainMenuItems& m = menu_;
-    connect(m.File1, &QMenu::aboutToShow, this, &TQuorvel::File1Click);
-    connect(m.OpenImage1, &QAction::triggered, this, &TQuorvel::OpenImage1Click);
-    connect(m.NewMap1, &QAction::triggered, this, &TQuorvel::NewMap1Click);
-    connect(m.OpenMap1, &QAction::triggered, this, &TQuorvel::OpenMap1Click);
-    connect(m.SaveMap1, &QAction::triggered, this, &TQuorvel::SaveMap1Click);
-    connect(m.SaveMapAs1, &QAction::triggered, this, &TQuorvel::SaveMapAs1Click);
-    connect(m.C1, &QAction::triggered, this, &TQuorvel::C1Click);
-    connect(m.Exit1, &QAction::triggered, this, &TQuorvel::Exit1Click);
+    connect(m.fileMenu, &QMenu::aboutToShow, this, &MainWindow::onFileMenuOpening);
+    connect(m.openImageAction, &QAction::triggered, this, &MainWindow::onOpenImage);
+    connect(m.newMapAction, &QAction::triggered, this, &MainWindow::onNewMap);
+    connect(m.openMapAction, &QAction::triggered, this, &MainWindow::onOpenMap);
+    connect(m.saveMapAction, &QAction::triggered, this, &MainWindow::onSaveMap);
+    connect(m.saveMapAsAction, &QAction::triggered, this, &MainWindow::onSaveMapAs);
+    connect(m.closeMapAction, &QAction::triggered, this, &MainWindow::onCloseMap);
+    connect(m.exitAction, &QAction::triggered, this, &MainWindow::onExit);
 
-    connect(m.Edit1, &QMenu::aboutToShow, this, &TQuorvel::Edit1Click);
-    connect(m.Cut1, &QAction::triggered, this, &TQuorvel::Cut1Click);
-    connect(m.Copy1, &QAction::triggered, this, &TQuorvel::Copy1Click);
-    connect(m.Paste1, &QAction::triggered, this, &TQuorvel::Paste1Click);
-    connect(m.Delete1, &QAction::triggered, this, &TQuorvel::Delete1Click);
-    connect(m.Bringto1, &QAction::triggered, this, &TQuorvel::Bringto1Click);
-    connect(m.SendtoBack1, &QAction::triggered, this, &TQuorvel::SendtoBack1Click);
+    connect(m.editMenu, &QMenu::aboutToShow, this, &MainWindow::onEditMenuOpening);
+    connect(m.cutAction, &QAction::triggered, this, &MainWindow::onCut);
+    connect(m.copyAction, &QAction::triggered, this, &MainWindow::onCopy);
+    connect(m.pasteAction, &QAction::triggered, this, &MainWindow::onPaste);
+    connect(m.deleteAction, &QAction::triggered, this, &MainWindow::onDelete);
+    connect(m.bringToFrontAction, &QAction::triggered, this, &MainWindow::onBringToFront);
+    connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
 
-    connect(m.Source1, &QAction::triggered, this, &TQuorvel::Source1Click);
+    connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
-    connect(m.Tools1, &QMenu::aboutToShow, this, &TQuorvel::Tools1Click);
-    connect(m.ShowHints1, &QAction::triggered, this, &TQuorvel::ShowHints1Click);
+    connect(m.toolsMenu, &QMenu::aboutToShow, this, &MainWindow::onToolsMenuOpening);
+    connect(m.showHintsAction, &QAction::triggered, this, &MainWindow::onToggleHints);
 
-    connect(m.Content1, &QAction::triggered, this, &TQuorvel::Content1Click);
-    connect(m.LicenseAgreement1, &QAction::triggered, this, &TQuorvel::LicenseAgreement1Click);
-    connect(m.About1, &QAction::triggered, this, &TQuorvel::About1Click);
+    connect(m.contentsAction, &QAction::triggered, this, &MainWindow::onHelpContents);
+    connect(m.licenseAgreementAction, &QAction::triggered, this, &MainWindow::onLicenseAgreement);
+    connect(m.aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
 }
 
-void TQuorvel::PlaceInScreenCentre() {
+void MainWindow::PlaceInScreenCentre() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 // ---- Start-up and the main window ----
 
-void TQuorvel::FormResize() {
-    ApplyFormResize(controls_, controls_.client->width(), controls_.client->height());
+void MainWindow::onClientResized() {
+    ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
-void TQuorvel::AppIdle() { ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_)); }
+void MainWindow::AppIdle() { ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_)); }
 
-void TQuorvel::Tools1Click() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
+void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
 
-void TQuorvel::SpeedButton1Click() { SelectTool(0, true); }
-void TQuorvel::SpeedButton2Click() { SelectTool(1, true); }
-void TQuorvel::SpeedButton3Click() { SelectTool(2, true); }
-void TQuorvel::SpeedButton4Click() { SelectTool(3, true); }
-void TQuorvel::SpeedButton5Click() { SelectTool(4, true); }
-void TQuorvel::SpeedButton6Click() { SelectTool(5, true); }
+void MainWindow::onMoveEditTool() { SelectTool(0, true); }
+void MainWindow::onPolygonTool() { SelectTool(1, true); }
+void MainWindow::onRectangleTool() { SelectTool(2, true); }
+void MainWindow::onCircleTool() { SelectTool(3, true); }
+void MainWindow::onAddPointsTool() { SelectTool(4, true); }
+void MainWindow::onRemovePointsTool() { SelectTool(5, true); }
 
-void TQuorvel::SelectTool(int tool, bool showHint) {
+void MainWindow::SelectTool(int tool, bool showHint) {
     if (showHint && ShowHints) ShowToolHint(tool);
     ToolChosen(tool);
     ShowChosenTool(controls_, menu_, ActiveTool());
@@ -158,7 +160,7 @@ void TQuorvel::SelectTool(int tool, bool showHint) {
 // disabled when the menu last opened, or other shift keys are held too) runs
 // the command here under the same condition as the menu's enabling. Keys a URL
 // field takes for its own text editing never arrive here either.
-bool TQuorvel::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+bool MainWindow::onCommandKey(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_F1) {
         ShowHelpTopic(kUrlFieldsHelpContext);
         return true;
@@ -167,72 +169,72 @@ bool TQuorvel::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const EditMenuEnabling allowed = EditMenuRule(doc_, clipboard_);
     switch (key) {
     case Qt::Key_X:
-        if (allowed.cut) Cut1Click();
+        if (allowed.cut) onCut();
         return true;
     case Qt::Key_C:
-        if (allowed.copy) Copy1Click();
+        if (allowed.copy) onCopy();
         return true;
     case Qt::Key_V:
-        if (allowed.paste) Paste1Click();
+        if (allowed.paste) onPaste();
         return true;
     case Qt::Key_Delete:
-        if (allowed.del) Delete1Click();
+        if (allowed.del) onDelete();
         return true;
     case Qt::Key_F:
-        if (allowed.bringToFront) Bringto1Click();
+        if (allowed.bringToFront) onBringToFront();
         return true;
     case Qt::Key_B:
-        if (allowed.sendToBack) SendtoBack1Click();
+        if (allowed.sendToBack) onSendToBack();
         return true;
     default:
         return false;
     }
 }
 
-void TQuorvel::keyPressEvent(QKeyEvent* event) {
-    if (FormKeyDown(event->key(), event->modifiers()))
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (onCommandKey(event->key(), event->modifiers()))
         event->accept();
     else
         QMainWindow::keyPressEvent(event);
 }
 
-// FormActivate does its work once. Without a window manager an X window may
+// onActivated does its work once. Without a window manager an X window may
 // never be activated, so the first showing counts as well.
-void TQuorvel::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
 }
 
-void TQuorvel::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FormActivate();
+    onActivated();
 }
 
-void TQuorvel::FormActivate() {
+void MainWindow::onActivated() {
     if (activated_) return;
     activated_ = true;
     // After the activation has been handled: the first thing the user sees
     // is the Open Image dialog over the window.
-    QTimer::singleShot(0, this, &TQuorvel::FirstActivation);
+    QTimer::singleShot(0, this, &MainWindow::FirstActivation);
 }
 
-void TQuorvel::FirstActivation() {
+void MainWindow::FirstActivation() {
     ReadHintsSetting();
     idleHook_ = std::make_unique<IdleHook>([this] { AppIdle(); });
-    OpenImage1Click();
+    onOpenImage();
     // After the dialog, so that the folder it showed last counts.
     LoadUrlList();
 }
 
 // ---- Picture and document state ----
 
-void TQuorvel::File1Click() { ApplyFileMenuEnabling(menu_, FileMenuRule(doc_)); }
+void MainWindow::onFileMenuOpening() { ApplyFileMenuEnabling(menu_, FileMenuRule(doc_)); }
 
-void TQuorvel::UpdateTitleBar() { setWindowTitle(ToQString(TitleBarText(doc_))); }
+void MainWindow::UpdateTitleBar() { setWindowTitle(ToQString(TitleBarText(doc_))); }
 
-std::string TQuorvel::ImageName() const { return image_.ImageName().toStdString(); }
+std::string MainWindow::ImageName() const { return image_.ImageName().toStdString(); }
 
-bool TQuorvel::QuerySaveChanges() {
+bool MainWindow::QuerySaveChanges() {
     if (doc_.MapModified) {
         switch (prompts_->Confirm(ToQString(SaveChangesQuestion(doc_)))) {
         case Answer::Cancel:
@@ -246,13 +248,13 @@ bool TQuorvel::QuerySaveChanges() {
     }
     // Emptying the Default URL field first lets its change handler run before
     // the reset, so the closed document has no unsaved changes.
-    SetDefaultURLField("");
+    SetDefaultUrlText("");
     ResetDocument(doc_);
     UpdateTitleBar();
     return true;
 }
 
-void TQuorvel::NewMap1Click() {
+void MainWindow::onNewMap() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return;
     WaitCursor hourglass;
@@ -264,38 +266,38 @@ void TQuorvel::NewMap1Click() {
     ShowChosenTool(controls_, menu_, ActiveTool());
 }
 
-void TQuorvel::C1Click() {
+void MainWindow::onCloseMap() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return;
     RebuildBuffer();  // only the picture remains
-    SpeedButton1Click();
+    onMoveEditTool();
 }
 
-void TQuorvel::OpenImage1Click() {
+void MainWindow::onOpenImage() {
     const std::optional<QString> file = prompts_->ChoosePictureFile();
     if (!file) return;
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return;  // the chosen picture is not opened
     LoadPicture(*file);
-    NewMap1Click();  // finds nothing modified and asks nothing
+    onNewMap();  // finds nothing modified and asks nothing
 }
 
 // A picture that cannot be read is reported; the editor then goes on with the
 // picture it had (none at first), and New Map starts on it all the same.
-void TQuorvel::LoadPicture(const QString& file) {
+void MainWindow::LoadPicture(const QString& file) {
     PictureLoad result;
     {
         WaitCursor hourglass;
         result = image_.Load(file);
-        controls_.PaintBox->SetPicture(image_.Image());
+        controls_.canvas->SetPicture(image_.Image());
         doc_.ImageLoaded = true;
     }
     if (!result.ok()) prompts_->ShowError(result.error);
 }
 
-void TQuorvel::Exit1Click() { close(); }
+void MainWindow::onExit() { close(); }
 
-bool TQuorvel::FormCloseQuery() {
+bool MainWindow::onCloseQuery() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return false;
     if (!SaveUrlList()) return false;
@@ -303,8 +305,8 @@ bool TQuorvel::FormCloseQuery() {
     return true;
 }
 
-void TQuorvel::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery())
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (onCloseQuery())
         event->accept();
     else
         event->ignore();
@@ -312,16 +314,16 @@ void TQuorvel::closeEvent(QCloseEvent* event) {
 
 // ---- Edit commands ----
 
-void TQuorvel::Edit1Click() { ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_)); }
+void MainWindow::onEditMenuOpening() { ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_)); }
 
-void TQuorvel::Cut1Click() { RunEditCommand(&CutHotSpot); }
-void TQuorvel::Copy1Click() { RunEditCommand(&CopyHotSpot); }
-void TQuorvel::Paste1Click() { RunEditCommand(&PasteHotSpot); }
-void TQuorvel::Delete1Click() { RunEditCommand(&DeleteHotSpot); }
-void TQuorvel::Bringto1Click() { RunEditCommand(&BringHotSpotToFront); }
-void TQuorvel::SendtoBack1Click() { RunEditCommand(&SendHotSpotToBack); }
+void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
+void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
+void MainWindow::onPaste() { RunEditCommand(&PasteHotSpot); }
+void MainWindow::onDelete() { RunEditCommand(&DeleteHotSpot); }
+void MainWindow::onBringToFront() { RunEditCommand(&BringHotSpotToFront); }
+void MainWindow::onSendToBack() { RunEditCommand(&SendHotSpotToBack); }
 
-void TQuorvel::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&)) {
+void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&)) {
     FinishPendingToolEdit();
     const EditOutcome outcome = command(doc_, clipboard_);
     if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));
@@ -331,10 +333,15 @@ void TQuorvel::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipbo
 
 // ---- What the commands need of the window ----
 
-void TQuorvel::RebuildBuffer() { controls_.PaintBox->RebuildBuffer(); }
+void MainWindow::RebuildBuffer() { controls_.canvas->RebuildBuffer(); }
 
-void TQuorvel::SetHotSpotUrlText(const std::string& text) { SetUrlFieldText(controls_.Edit3, text); }
+// Every change of the selection shows the selected HotSpot's URL here, so the
+// Alt Text field follows it from here too.
+void MainWindow::SetHotSpotUrlText(const std::string& text) {
+    SetUrlFieldText(controls_.hotSpotUrlField, text);
+    ShowSelectedAltText();
+}
 
-void TQuorvel::SetDefaultURLField(const std::string& text) { SetUrlFieldText(controls_.Edit2, text); }
+void MainWindow::SetDefaultUrlText(const std::string& text) { SetUrlFieldText(controls_.defaultUrlField, text); }
 
 }  // namespace quorvel

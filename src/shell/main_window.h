@@ -1,4 +1,4 @@
-// TQuorvel, the main window: the map document, the picture, the clipboard and
+// MainWindow, the main window: the map document, the picture, the clipboard and
 // the current tool, the controls and the menu, and the handlers of the
 // picture, document and Edit commands. The rules behind the handlers live in
 // small units of their own (title_bar, command_rules, document_state,
@@ -29,21 +29,21 @@
 namespace quorvel {
 
 class IdleHook;
-class TURLDlg;
+class UrlListDialog;
 class MapFileCommands;
 class WindowFileHost;
-class TMapListDlg;
-class TSaveMapDlg;
-class TSourceDlg;
-class TAboutDlg;
-class THintDlg;
+class MapListDialog;
+class SaveMapDialog;
+class SourceDialog;
+class AboutDialog;
+class HintWindow;
 
-class TQuorvel : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Without `prompts` the window asks through real message boxes and dialogs.
-    explicit TQuorvel(std::unique_ptr<UserPrompts> prompts = nullptr, QWidget* parent = nullptr);
-    ~TQuorvel() override;
+    explicit MainWindow(std::unique_ptr<UserPrompts> prompts = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MapDocument& Document() { return doc_; }
     const MapDocument& Document() const { return doc_; }
@@ -57,14 +57,14 @@ public:
     // all with the window would more than double its start-up. Each one, once
     // made, stays for the whole run with what it remembers between showings.
     // The URL List dialog, and the file its list is read from and written to.
-    TURLDlg* URLDlg();
+    UrlListDialog* urlListDialog();
     const UrlListStore& UrlListFile() const { return urlList_; }
     // The dialogs of the map file commands, the About box and the hints window.
-    TMapListDlg* MapListDlg();
-    TSaveMapDlg* SaveMapDlg();
-    TSourceDlg* SourceDlg();
-    TAboutDlg* AboutDlg();
-    THintDlg* HintDlg();
+    MapListDialog* mapListDialog();
+    SaveMapDialog* saveMapDialog();
+    SourceDialog* sourceDialog();
+    AboutDialog* aboutDialog();
+    HintWindow* hintWindow();
     // Whether choosing a tool shows the hints window.
     bool ShowHints = false;
     const MainWindowControls& Controls() const { return controls_; }
@@ -72,40 +72,40 @@ public:
     UserPrompts& Prompts() { return *prompts_; }
 
     // Start-up and the main window.
-    void FormResize();
+    void onClientResized();
     void AppIdle();
-    void Tools1Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
+    void onToolsMenuOpening();
+    void onMoveEditTool();
+    void onPolygonTool();
+    void onRectangleTool();
+    void onCircleTool();
+    void onAddPointsTool();
+    void onRemovePointsTool();
     // The key handler for keys that reach the window itself; true when the key
     // is one of its commands.
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool onCommandKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Picture and document state.
-    void File1Click();
-    void OpenImage1Click();
-    void NewMap1Click();
-    void C1Click();
-    void Exit1Click();
+    void onFileMenuOpening();
+    void onOpenImage();
+    void onNewMap();
+    void onCloseMap();
+    void onExit();
     // Asks whether unsaved changes are to be saved and, unless the user
     // cancels, closes the map. True lets the caller go on; no map is open then.
     bool QuerySaveChanges();
     // Saves the open map, asking for a file when it has none; true when written.
     virtual bool SaveMap();
-    bool FormCloseQuery();
+    bool onCloseQuery();
 
     // Edit commands.
-    void Edit1Click();
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Delete1Click();
-    void Bringto1Click();
-    void SendtoBack1Click();
+    void onEditMenuOpening();
+    void onCut();
+    void onCopy();
+    void onPaste();
+    void onDelete();
+    void onBringToFront();
+    void onSendToBack();
 
     // What the commands need of the window.
     void RebuildBuffer();
@@ -114,19 +114,23 @@ public:
     std::string ImageName() const;
     // Puts the text into the HotSpot URL field; the field's change handler runs.
     void SetHotSpotUrlText(const std::string& text);
-    void SetDefaultURLField(const std::string& text);
+    // Puts the selected HotSpot's alt text (or nothing) into the Alt Text field;
+    // the model is not changed.
+    void ShowSelectedAltText();
+    void SetDefaultUrlText(const std::string& text);
 
     // Handlers whose work is done by other parts of the editor.
     // Map file commands.
-    void OpenMap1Click();
-    void SaveMap1Click();
-    void SaveMapAs1Click();
-    void Source1Click();
+    void onOpenMap();
+    void onSaveMap();
+    void onSaveMapAs();
+    void onShowSource();
     // URL fields and the URL list.
-    void Edit2Change();
-    void Edit3Change();
-    void BitBtn13Click();
-    void BitBtn14Click();
+    void onDefaultUrlEdited();
+    void onHotSpotUrlEdited();
+    void onAltTextEdited();
+    void onPickDefaultUrl();
+    void onPickHotSpotUrl();
     void LoadUrlList();
     // Writes the URL list at the end; false keeps the window open.
     bool SaveUrlList();
@@ -134,14 +138,14 @@ public:
     void ReadHintsSetting();
     void WriteHintsSetting();
     void ShowToolHint(int tool);
-    void ShowHints1Click();
-    void Content1Click();
-    void LicenseAgreement1Click();
-    void About1Click();
+    void onToggleHints();
+    void onHelpContents();
+    void onLicenseAgreement();
+    void onAbout();
     // The mouse tools.
-    void PaintBoxMouseDown(Qt::MouseButton button, QPoint point);
-    void PaintBoxMouseMove(QPoint point);
-    void PaintBoxMouseUp(Qt::MouseButton button, QPoint point);
+    void onCanvasMousePressed(Qt::MouseButton button, QPoint point);
+    void onCanvasMouseMoved(QPoint point);
+    void onCanvasMouseReleased(Qt::MouseButton button, QPoint point);
     // Abandons a polygon under construction and makes `tool` the tools' own.
     void ToolChosen(int tool);
     // New Map: nothing of a gesture survives; the Move/Edit tool.
@@ -151,18 +155,18 @@ public:
     void FinishPendingToolEdit();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;     // FormCloseQuery
-    void keyPressEvent(QKeyEvent* event) override;    // FormKeyDown
-    void changeEvent(QEvent* event) override;         // FormActivate
+    void closeEvent(QCloseEvent* event) override;     // onCloseQuery
+    void keyPressEvent(QKeyEvent* event) override;    // onCommandKey
+    void changeEvent(QEvent* event) override;         // onActivated
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void SetInitialState();
     void ConnectControls();
     void ConnectMenu();
     void PlaceInScreenCentre();
     // Runs the first-activation work once.
-    void FormActivate();
+    void onActivated();
     void FirstActivation();
     // The tool handlers' steps; New Map chooses Move/Edit without a hint page.
     void SelectTool(int tool, bool showHint);
@@ -186,10 +190,10 @@ private:
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
     // Children of the window once made; none until then.
-    TURLDlg* urlDlg_ = nullptr;
-    TSourceDlg* sourceDlg_ = nullptr;
-    TAboutDlg* aboutDlg_ = nullptr;
-    THintDlg* hintDlg_ = nullptr;
+    UrlListDialog* urlListDialog_ = nullptr;
+    SourceDialog* sourceDialog_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    HintWindow* hintWindow_ = nullptr;
     UrlListStore urlList_;
     // The list read from urls.lst, until the URL List dialog is made and takes it.
     UrlList urlEntries_;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kToolBarHeight = 30;
 constexpr int kPaletteWidth = 30;
-constexpr int kUrlPanelHeight = 58;
+constexpr int kUrlPanelHeight = 85;
 constexpr int kButtonSide = 25;
 constexpr int kUrlButtonSide = 20;
 
@@ -46,47 +46,48 @@ QToolButton* ToolBarButton(QWidget* parent, const char* name, int left, Glyph gl
 }
 
 void BuildToolBar(MainWindowControls& c) {
-    c.Panel1 = Panel(c.client, "Panel1", QRect(0, 0, kDesignClientSize.width(), kToolBarHeight));
-    c.BitBtn1 = ToolBarButton(c.Panel1, "BitBtn1", 2, Glyph::OpenImage, "Open Image File");
-    c.BitBtn2 = ToolBarButton(c.Panel1, "BitBtn2", 38, Glyph::NewMap, "New Image Map");
-    c.BitBtn3 = ToolBarButton(c.Panel1, "BitBtn3", 63, Glyph::OpenMap, "Open Image Map");
-    c.BitBtn4 = ToolBarButton(c.Panel1, "BitBtn4", 88, Glyph::SaveMap, "Save Image Map");
-    c.BitBtn6 = ToolBarButton(c.Panel1, "BitBtn6", 124, Glyph::Cut, "Cut");
-    c.BitBtn7 = ToolBarButton(c.Panel1, "BitBtn7", 149, Glyph::Copy, "Copy");
-    c.BitBtn8 = ToolBarButton(c.Panel1, "BitBtn8", 174, Glyph::Paste, "Paste");
-    c.BitBtn5 = ToolBarButton(c.Panel1, "BitBtn5", 210, Glyph::BringToFront, "Bring to Front");
-    c.BitBtn9 = ToolBarButton(c.Panel1, "BitBtn9", 235, Glyph::SendToBack, "Send to Back");
+    c.toolBar = Panel(c.client, "toolBar", QRect(0, 0, kDesignClientSize.width(), kToolBarHeight));
+    c.openImageButton = ToolBarButton(c.toolBar, "openImageButton", 2, Glyph::OpenImage, "Open Image File");
+    c.newMapButton = ToolBarButton(c.toolBar, "newMapButton", 38, Glyph::NewMap, "New Image Map");
+    c.openMapButton = ToolBarButton(c.toolBar, "openMapButton", 63, Glyph::OpenMap, "Open Image Map");
+    c.saveMapButton = ToolBarButton(c.toolBar, "saveMapButton", 88, Glyph::SaveMap, "Save Image Map");
+    c.cutButton = ToolBarButton(c.toolBar, "cutButton", 124, Glyph::Cut, "Cut");
+    c.copyButton = ToolBarButton(c.toolBar, "copyButton", 149, Glyph::Copy, "Copy");
+    c.pasteButton = ToolBarButton(c.toolBar, "pasteButton", 174, Glyph::Paste, "Paste");
+    c.bringToFrontButton = ToolBarButton(c.toolBar, "bringToFrontButton", 210, Glyph::BringToFront, "Bring to Front");
+    c.sendToBackButton = ToolBarButton(c.toolBar, "sendToBackButton", 235, Glyph::SendToBack, "Send to Back");
 }
 
 void BuildPalette(MainWindowControls& c) {
-    c.ToolPanel = Panel(c.client, "ToolPanel", QRect(0, kToolBarHeight, kPaletteWidth, 368));
+    c.toolPalette = Panel(c.client, "toolPalette", QRect(0, kToolBarHeight, kPaletteWidth, 368));
     struct ToolButton {
+        QToolButton* MainWindowControls::*member;
         const char* name;
         int top;
         Glyph glyph;
         const char* hint;
     };
     static constexpr std::array<ToolButton, 6> kTools{{
-        {"SpeedButton1", 57, Glyph::MoveEdit, nullptr},
-        {"SpeedButton2", 94, Glyph::Polygon, "Polygon"},
-        {"SpeedButton3", 119, Glyph::Rectangle, "Rectangle"},
-        {"SpeedButton4", 144, Glyph::Circle, "Circle"},
-        {"SpeedButton5", 181, Glyph::AddPoints, "Add Points to Polygon"},
-        {"SpeedButton6", 206, Glyph::RemovePoints, "Remove Points from Polygon"},
+        {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, nullptr},
+        {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon"},
+        {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle, "Rectangle"},
+        {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle, "Circle"},
+        {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints, "Add Points to Polygon"},
+        {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints, "Remove Points from Polygon"},
     }};
-    c.ToolGroup = new QButtonGroup(c.ToolPanel);
-    c.ToolGroup->setExclusive(true);
+    c.toolGroup = new QButtonGroup(c.toolPalette);
+    c.toolGroup->setExclusive(true);
     for (std::size_t i = 0; i < kTools.size(); ++i) {
         const ToolButton& tool = kTools[i];
         QToolButton* button =
-            Button(c.ToolPanel, tool.name, QRect(2, tool.top, kButtonSide, kButtonSide), GlyphIcon(tool.glyph),
+            Button(c.toolPalette, tool.name, QRect(2, tool.top, kButtonSide, kButtonSide), GlyphIcon(tool.glyph),
                    tool.hint);
         button->setCheckable(true);
         button->setAutoRaise(true);
-        c.ToolGroup->addButton(button, static_cast<int>(i));
-        c.SpeedButtons[i] = button;
+        c.toolGroup->addButton(button, static_cast<int>(i));
+        c.*tool.member = button;
     }
-    c.SpeedButtons[0]->setChecked(true);  // Move/Edit is down at start
+    c.moveEditToolButton->setChecked(true);  // Move/Edit is down at start
 }
 
 QLineEdit* UrlField(QWidget* parent, const char* name, int top) {
@@ -106,28 +107,30 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int top, Q
 }
 
 void BuildUrlPanel(MainWindowControls& c) {
-    c.Panel3 = Panel(c.client, "Panel3", QRect(kPaletteWidth, kToolBarHeight, 569, kUrlPanelHeight));
+    c.urlPanel = Panel(c.client, "urlPanel", QRect(kPaletteWidth, kToolBarHeight, 569, kUrlPanelHeight));
     // One icon for both URL List buttons, so that its pictures are drawn once.
     const QIcon urlList = GlyphIcon(Glyph::UrlList);
-    c.Edit2 = UrlField(c.Panel3, "Edit2", 5);
-    c.Label1 = Label(c.Panel3, "Label1", "&Default URL:", 5, c.Edit2);
-    c.BitBtn13 = Button(c.Panel3, "BitBtn13", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
-    c.Edit3 = UrlField(c.Panel3, "Edit3", 32);
-    c.Label2 = Label(c.Panel3, "Label2", "Hot&Spot URL:", 32, c.Edit3);
-    c.BitBtn14 = Button(c.Panel3, "BitBtn14", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.defaultUrlField = UrlField(c.urlPanel, "defaultUrlField", 5);
+    c.defaultUrlLabel = Label(c.urlPanel, "defaultUrlLabel", "&Default URL:", 5, c.defaultUrlField);
+    c.defaultUrlListButton = Button(c.urlPanel, "defaultUrlListButton", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.hotSpotUrlField = UrlField(c.urlPanel, "hotSpotUrlField", 32);
+    c.hotSpotUrlLabel = Label(c.urlPanel, "hotSpotUrlLabel", "Hot&Spot URL:", 32, c.hotSpotUrlField);
+    c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.altTextField = UrlField(c.urlPanel, "altTextField", 59);
+    c.altTextLabel = Label(c.urlPanel, "altTextLabel", "&Alt Text:", 59, c.altTextField);
 }
 
 void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {
     const int top = kToolBarHeight + kUrlPanelHeight;
-    c.Panel2 = Panel(c.client, "Panel2", QRect(kPaletteWidth, top, 569, 310));
-    c.ScrollBox1 = new QScrollArea(c.Panel2);
-    c.ScrollBox1->setObjectName("ScrollBox1");
-    c.ScrollBox1->setFrameShape(QFrame::NoFrame);
-    c.ScrollBox1->setWidgetResizable(false);
-    c.ScrollBox1->setGeometry(c.Panel2->contentsRect());
-    c.PaintBox = new MapCanvas(doc);
-    c.PaintBox->setObjectName("PaintBox");
-    c.ScrollBox1->setWidget(c.PaintBox);
+    c.drawingFrame = Panel(c.client, "drawingFrame", QRect(kPaletteWidth, top, 569, 310));
+    c.drawingScrollArea = new QScrollArea(c.drawingFrame);
+    c.drawingScrollArea->setObjectName("drawingScrollArea");
+    c.drawingScrollArea->setFrameShape(QFrame::NoFrame);
+    c.drawingScrollArea->setWidgetResizable(false);
+    c.drawingScrollArea->setGeometry(c.drawingFrame->contentsRect());
+    c.canvas = new MapCanvas(doc);
+    c.canvas->setObjectName("canvas");
+    c.drawingScrollArea->setWidget(c.canvas);
 }
 
 }  // namespace
@@ -147,17 +150,18 @@ MainWindowControls BuildMainWindowControls(ClientArea* client, const MapDocument
     return c;
 }
 
-void ApplyFormResize(const MainWindowControls& c, int width, int height) {
-    const ClientLayout layout = FormResizeRule(width, height);
-    c.Panel1->resize(width, c.Panel1->height());  // the tool bar spans the top
-    c.ToolPanel->resize(c.ToolPanel->width(), layout.toolPanelHeight);
-    c.Panel2->resize(layout.panel2Width, layout.panel2Height);
-    c.ScrollBox1->setGeometry(c.Panel2->contentsRect());  // the scroll box fills its frame
-    c.Panel3->resize(layout.panel3Width, c.Panel3->height());
-    c.Edit2->resize(layout.urlFieldWidth, c.Edit2->height());
-    c.Edit3->resize(layout.urlFieldWidth, c.Edit3->height());
-    c.BitBtn13->move(layout.urlButtonLeft, c.BitBtn13->y());
-    c.BitBtn14->move(layout.urlButtonLeft, c.BitBtn14->y());
+void ApplyClientLayout(const MainWindowControls& c, int width, int height) {
+    const ClientLayout layout = ClientLayoutRule(width, height);
+    c.toolBar->resize(width, c.toolBar->height());  // the tool bar spans the top
+    c.toolPalette->resize(c.toolPalette->width(), layout.toolPaletteHeight);
+    c.drawingFrame->resize(layout.drawingFrameWidth, layout.drawingFrameHeight);
+    c.drawingScrollArea->setGeometry(c.drawingFrame->contentsRect());  // the scroll box fills its frame
+    c.urlPanel->resize(layout.urlPanelWidth, c.urlPanel->height());
+    c.defaultUrlField->resize(layout.urlFieldWidth, c.defaultUrlField->height());
+    c.hotSpotUrlField->resize(layout.urlFieldWidth, c.hotSpotUrlField->height());
+    c.altTextField->resize(layout.urlFieldWidth, c.altTextField->height());
+    c.defaultUrlListButton->move(layout.urlButtonLeft, c.defaultUrlListButton->y());
+    c.hotSpotUrlListButton->move(layout.urlButtonLeft, c.hotSpotUrlListButton->y());
 }
 
 }  // namespace quorvel

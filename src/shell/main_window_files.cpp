@@ -10,42 +10,42 @@
 
 namespace quorvel {
 
-void TQuorvel::CreateFileCommands() {
+void MainWindow::CreateFileCommands() {
     fileHost_ = std::make_unique<WindowFileHost>(*this);
     fileCommands_ = std::make_unique<MapFileCommands>(doc_, *fileHost_, this);
 }
 
-TMapListDlg* TQuorvel::MapListDlg() { return &fileCommands_->MapListDlg(); }
+MapListDialog* MainWindow::mapListDialog() { return &fileCommands_->mapListDialog(); }
 
-TSaveMapDlg* TQuorvel::SaveMapDlg() { return &fileCommands_->SaveMapDlg(); }
+SaveMapDialog* MainWindow::saveMapDialog() { return &fileCommands_->saveMapDialog(); }
 
-TSourceDlg* TQuorvel::SourceDlg() {
-    if (!sourceDlg_) sourceDlg_ = new TSourceDlg(this);
-    return sourceDlg_;
+SourceDialog* MainWindow::sourceDialog() {
+    if (!sourceDialog_) sourceDialog_ = new SourceDialog(this);
+    return sourceDialog_;
 }
 
-void TQuorvel::OpenMap1Click() {
+void MainWindow::onOpenMap() {
     FinishPendingToolEdit();
-    fileCommands_->OpenMap1Click();
+    fileCommands_->onOpenMap();
 }
 
-void TQuorvel::SaveMap1Click() {
+void MainWindow::onSaveMap() {
     FinishPendingToolEdit();
-    fileCommands_->SaveMap1Click();
+    fileCommands_->onSaveMap();
 }
 
-void TQuorvel::SaveMapAs1Click() {
+void MainWindow::onSaveMapAs() {
     FinishPendingToolEdit();
-    fileCommands_->SaveMapAs1Click();
+    fileCommands_->onSaveMapAs();
 }
 
 // The question about unsaved changes runs it on a Yes; the command that asked
 // has already finished any pending tool edit.
-bool TQuorvel::SaveMap() { return fileCommands_->SaveMap(); }
+bool MainWindow::SaveMap() { return fileCommands_->SaveMap(); }
 
-void TQuorvel::Source1Click() {
+void MainWindow::onShowSource() {
     FinishPendingToolEdit();
-    SourceDlg()->ShowSource(doc_, ImageName());
+    sourceDialog()->ShowSource(doc_, ImageName());
 }
 
 }  // namespace quorvel

@@ -8,27 +8,27 @@
 
 namespace quorvel {
 
-TAboutDlg* TQuorvel::AboutDlg() {
-    if (!aboutDlg_) aboutDlg_ = new TAboutDlg(this);
-    return aboutDlg_;
+AboutDialog* MainWindow::aboutDialog() {
+    if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
+    return aboutDialog_;
 }
 
 // Even with hints on, nothing shows a hint before the user chooses a tool (New
 // Map after the start-up picture chooses Move/Edit without one), so the hints
 // window is made then. It opens at the top-left corner of the screen and keeps
 // the place the user gives it from then on.
-THintDlg* TQuorvel::HintDlg() {
-    if (!hintDlg_) {
-        hintDlg_ = new THintDlg(this);
-        hintDlg_->PlaceAtTopLeft();
+HintWindow* MainWindow::hintWindow() {
+    if (!hintWindow_) {
+        hintWindow_ = new HintWindow(this);
+        hintWindow_->PlaceAtTopLeft();
         // Hints stay off until the user turns them on again with Show Hints.
-        connect(hintDlg_, &THintDlg::noMoreHints, this, [this] { ShowHints = false; });
+        connect(hintWindow_, &HintWindow::noMoreHints, this, [this] { ShowHints = false; });
     }
-    return hintDlg_;
+    return hintWindow_;
 }
 
 // A profile that cannot be read leaves hints on; the user is told why.
-void TQuorvel::ReadHintsSetting() {
+void MainWindow::ReadHintsSetting() {
     const HintsProfileRead read = ::quorvel::ReadHintsSetting();
     ShowHints = read.showHints;
     if (!read.error.isEmpty()) prompts_->ShowError(read.error);
@@ -36,7 +36,7 @@ void TQuorvel::ReadHintsSetting() {
 
 // The window closes all the same: the setting is only a convenience, and
 // keeping the editor open for it would leave the user no way out.
-void TQuorvel::WriteHintsSetting() {
+void MainWindow::WriteHintsSetting() {
     const QString error = ::quorvel::WriteHintsSetting(ShowHints);
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
@@ -45,20 +45,20 @@ void TQuorvel::WriteHintsSetting() {
 // after a rectangle or a circle is drawn the HotSpot URL field has the focus
 // for the URL the user types next, and the return to Move/Edit that follows
 // shows a hint page.
-void TQuorvel::ShowToolHint(int tool) {
+void MainWindow::ShowToolHint(int tool) {
     if (!ShowHints) return;
     const bool editorActive = isActiveWindow();
-    HintDlg()->ShowPage(tool);
+    hintWindow()->ShowPage(tool);
     if (editorActive) activateWindow();
 }
 
 // The profile is written only when the window closes.
-void TQuorvel::ShowHints1Click() { ShowHints = !ShowHints; }
+void MainWindow::onToggleHints() { ShowHints = !ShowHints; }
 
-void TQuorvel::Content1Click() { ShowHelpTopic(kHelpContents); }
+void MainWindow::onHelpContents() { ShowHelpTopic(kHelpContents); }
 
-void TQuorvel::LicenseAgreement1Click() { ShowHelpTopic(kHelpLicense); }
+void MainWindow::onLicenseAgreement() { ShowHelpTopic(kHelpLicense); }
 
-void TQuorvel::About1Click() { AboutDlg()->exec(); }
+void MainWindow::onAbout() { aboutDialog()->exec(); }
 
 }  // namespace quorvel

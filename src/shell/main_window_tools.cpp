@@ -22,27 +22,27 @@ std::optional<MouseButton> ToolButton(Qt::MouseButton button) {
 
 }  // namespace
 
-void TQuorvel::CreateTools() {
+void MainWindow::CreateTools() {
     toolHost_ = std::make_unique<WindowToolHost>(*this);
-    tools_ = std::make_unique<ToolController>(doc_, *toolHost_, *controls_.PaintBox);
+    tools_ = std::make_unique<ToolController>(doc_, *toolHost_, *controls_.canvas);
 }
 
-std::uint8_t TQuorvel::ActiveTool() const { return static_cast<std::uint8_t>(tools_->ActiveTool()); }
+std::uint8_t MainWindow::ActiveTool() const { return static_cast<std::uint8_t>(tools_->ActiveTool()); }
 
-void TQuorvel::PaintBoxMouseDown(Qt::MouseButton button, QPoint point) {
+void MainWindow::onCanvasMousePressed(Qt::MouseButton button, QPoint point) {
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseDown(*b, point.x(), point.y());
 }
 
-void TQuorvel::PaintBoxMouseMove(QPoint point) { tools_->PaintBoxMouseMove(point.x(), point.y()); }
+void MainWindow::onCanvasMouseMoved(QPoint point) { tools_->PaintBoxMouseMove(point.x(), point.y()); }
 
-void TQuorvel::PaintBoxMouseUp(Qt::MouseButton button, QPoint point) {
+void MainWindow::onCanvasMouseReleased(Qt::MouseButton button, QPoint point) {
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseUp(*b, point.x(), point.y());
 }
 
-void TQuorvel::ToolChosen(int tool) { tools_->SelectTool(static_cast<Tool>(tool)); }
+void MainWindow::ToolChosen(int tool) { tools_->SelectTool(static_cast<Tool>(tool)); }
 
-void TQuorvel::ResetToolsForNewMap() { tools_->ResetForNewMap(); }
+void MainWindow::ResetToolsForNewMap() { tools_->ResetForNewMap(); }
 
-void TQuorvel::FinishPendingToolEdit() { tools_->FinishPendingEdit(); }
+void MainWindow::FinishPendingToolEdit() { tools_->FinishPendingEdit(); }
 
 }  // namespace quorvel

@@ -15,56 +15,72 @@ namespace {
 
 // The URL List buttons: the dialog starts from the field's URL, and after OK
 // the field gets the chosen one (its change handler stores it).
-void ChooseUrlInto(TURLDlg& dialog, QLineEdit* field) {
+void ChooseUrlInto(UrlListDialog& dialog, QLineEdit* field) {
     if (const std::optional<std::string> url = dialog.ChooseUrl(UrlFieldBytes(field))) SetUrlFieldText(field, *url);
 }
 
 }  // namespace
 
-TURLDlg* TQuorvel::URLDlg() {
-    if (!urlDlg_) {
-        urlDlg_ = new TURLDlg(this);
-        urlDlg_->SetEntries(urlEntries_);
+UrlListDialog* MainWindow::urlListDialog() {
+    if (!urlListDialog_) {
+        urlListDialog_ = new UrlListDialog(this);
+        urlListDialog_->SetEntries(urlEntries_);
     }
-    return urlDlg_;
+    return urlListDialog_;
 }
 
 // From its first showing on, the dialog's list is the list: the user adds and
 // removes entries there.
-UrlList TQuorvel::UrlEntries() const { return urlDlg_ ? urlDlg_->Entries() : urlEntries_; }
+UrlList MainWindow::UrlEntries() const { return urlListDialog_ ? urlListDialog_->Entries() : urlEntries_; }
 
 // Also when the program sets the text; the reset that closes a map clears
 // MapModified again after emptying the field.
-void TQuorvel::Edit2Change() {
-    doc_.DefaultURL = LimitText(UrlFieldBytes(controls_.Edit2));
+void MainWindow::onDefaultUrlEdited() {
+    doc_.DefaultURL = LimitText(UrlFieldBytes(controls_.defaultUrlField));
     doc_.MapModified = true;
 }
 
 // With nothing selected the field is only being emptied, and stores nothing.
-void TQuorvel::Edit3Change() {
+void MainWindow::onHotSpotUrlEdited() {
     if (!doc_.HasSelection()) return;
-    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.Edit3));  // its first 255 characters
+    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.hotSpotUrlField));  // its first 255 characters
     doc_.MapModified = true;
 }
 
-void TQuorvel::BitBtn13Click() { ChooseUrlInto(*URLDlg(), controls_.Edit2); }
+// The user's own edits only. An emptied field leaves the HotSpot without an alt
+// text; an alt="" read from a page stays as it is until the field is edited.
+void MainWindow::onAltTextEdited() {
+    if (!doc_.HasSelection()) return;
+    HotSpot& selected = doc_.HotSpots[doc_.SelectedHotSpot];
+    const std::string text = UrlFieldBytes(controls_.altTextField);
+    selected.Alt = text.empty() ? std::nullopt : std::optional<std::string>(LimitText(text));
+    doc_.MapModified = true;
+}
 
-void TQuorvel::BitBtn14Click() { ChooseUrlInto(*URLDlg(), controls_.Edit3); }
+void MainWindow::ShowSelectedAltText() {
+    const HotSpot* selected = doc_.HasSelection() ? &doc_.HotSpots[doc_.SelectedHotSpot] : nullptr;
+    const std::string alt = selected && selected->Alt ? *selected->Alt : std::string();
+    if (UrlFieldBytes(controls_.altTextField) != alt) SetUrlFieldText(controls_.altTextField, alt);
+}
+
+void MainWindow::onPickDefaultUrl() { ChooseUrlInto(*urlListDialog(), controls_.defaultUrlField); }
+
+void MainWindow::onPickHotSpotUrl() { ChooseUrlInto(*urlListDialog(), controls_.hotSpotUrlField); }
 
 // The current directory is where the start-up Open Image dialog left it; the
 // path found here stays the list's for the whole run.
-void TQuorvel::LoadUrlList() {
+void MainWindow::LoadUrlList() {
     const UrlListRead read = urlList_.LoadFromCurrentDirectory();
     if (!read.ok()) ReportUrlListReadError(this, read.error);
     urlEntries_ = read.entries;
-    if (urlDlg_) urlDlg_->SetEntries(urlEntries_);
+    if (urlListDialog_) urlListDialog_->SetEntries(urlEntries_);
 }
 
 // A window closed before its first activation never read a list, and writing
 // one then would replace a urls.lst this run never saw: nothing is written.
 // A list that cannot be written is reported, and the user decides whether the
 // program closes without it.
-bool TQuorvel::SaveUrlList() {
+bool MainWindow::SaveUrlList() {
     if (urlList_.UrlListPath().isEmpty()) return true;
     const QString error = urlList_.Save(UrlEntries());
     return error.isEmpty() || ConfirmCloseWithoutUrlList(this, error);

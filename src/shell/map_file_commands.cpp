@@ -1,5 +1,7 @@
 #include "shell/map_file_commands.h"
 
+#include "mapfiles/area_texts.h"
+
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
@@ -30,11 +32,11 @@ private:
 // result 1, 2, 3.
 int RadioIndexOf(MapType type) {
     switch (type) {
-        case MapType::CERN: return TSaveMapDlg::kCern;
-        case MapType::HTML: return TSaveMapDlg::kHtml;
+        case MapType::CERN: return SaveMapDialog::kCern;
+        case MapType::HTML: return SaveMapDialog::kHtml;
         case MapType::NCSA: break;
     }
-    return TSaveMapDlg::kNcsa;
+    return SaveMapDialog::kNcsa;
 }
 
 MapType TypeOfSaveResult(int saveMapType) {
@@ -50,28 +52,28 @@ MapType TypeOfSaveResult(int saveMapType) {
 MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, QWidget* dialogParent)
     : doc_(doc), host_(host), dialogParent_(dialogParent) {}
 
-OpenMapDialog& MapFileCommands::OpenMapDlg() {
-    if (!openMapDlg_) openMapDlg_ = new OpenMapDialog(dialogParent_);
-    return *openMapDlg_;
+OpenMapDialog& MapFileCommands::openMapDialog() {
+    if (!openMapDialog_) openMapDialog_ = new OpenMapDialog(dialogParent_);
+    return *openMapDialog_;
 }
 
 // Made at the first save, it opens its folder list at the current directory
 // then, as every showing does.
-TSaveMapDlg& MapFileCommands::SaveMapDlg() {
-    if (!saveDlg_) saveDlg_ = new TSaveMapDlg(dialogParent_);
-    return *saveDlg_;
+SaveMapDialog& MapFileCommands::saveMapDialog() {
+    if (!saveMapDialog_) saveMapDialog_ = new SaveMapDialog(dialogParent_);
+    return *saveMapDialog_;
 }
 
-TMapListDlg& MapFileCommands::MapListDlg() {
-    if (!mapListDlg_) mapListDlg_ = new TMapListDlg(dialogParent_);
-    return *mapListDlg_;
+MapListDialog& MapFileCommands::mapListDialog() {
+    if (!mapListDialog_) mapListDialog_ = new MapListDialog(dialogParent_);
+    return *mapListDialog_;
 }
 
 // The dialogs may already have gone with their parent window.
 MapFileCommands::~MapFileCommands() {
-    delete openMapDlg_.data();
-    delete saveDlg_.data();
-    delete mapListDlg_.data();
+    delete openMapDialog_.data();
+    delete saveMapDialog_.data();
+    delete mapListDialog_.data();
 }
 
 MapFileCommands::FileState MapFileCommands::Snapshot() const {
@@ -87,7 +89,7 @@ void MapFileCommands::Restore(const FileState& state) {
 }
 
 std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
-    TMapListDlg& dialog = MapListDlg();
+    MapListDialog& dialog = mapListDialog();
     {
         Hourglass busy(host_);
         dialog.Fill(ListHtmlMaps(fileName));
@@ -100,9 +102,9 @@ std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fil
 bool MapFileCommands::SaveMap() {
     const FileState before = Snapshot();
     if (doc_.MapUntitled) {
-        TSaveMapDlg& dialog = SaveMapDlg();
+        SaveMapDialog& dialog = saveMapDialog();
         dialog.SaveFileName.clear();
-        dialog.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+        dialog.SetMapTypeIndex(SaveMapDialog::kNcsa);
         if (!dialog.Execute()) return false;
         doc_.MapFileName = dialog.SaveFileName;
         doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
@@ -116,11 +118,11 @@ bool MapFileCommands::SaveMap() {
     return WriteAndSettle(before);
 }
 
-void MapFileCommands::SaveMap1Click() { SaveMap(); }
+void MapFileCommands::onSaveMap() { SaveMap(); }
 
-void MapFileCommands::SaveMapAs1Click() {
+void MapFileCommands::onSaveMapAs() {
     const FileState before = Snapshot();
-    TSaveMapDlg& dialog = SaveMapDlg();
+    SaveMapDialog& dialog = saveMapDialog();
     dialog.SaveFileName = doc_.MapFileName;
     dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
     if (!dialog.Execute()) return;
@@ -146,6 +148,7 @@ void MapFileCommands::WarnOfNcsaServerLimits() {
 // abandons the command that asked.
 bool MapFileCommands::WriteAndSettle(const FileState& before) {
     if (doc_.MapType == MapType::NCSA) WarnOfNcsaServerLimits();
+    if (doc_.MapType != MapType::HTML && HasAreaTexts(doc_)) host_.ShowWarning(AreaTextsLostWarning(doc_.MapType));
     doc_.MapUntitled = false;
     doc_.MapModified = false;
     FileResult written;
@@ -166,8 +169,8 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 // is still untouched; the document takes them only once the question about
 // unsaved changes has let the command go on, so that a Yes there saves the open
 // map under its own type and name.
-void MapFileCommands::OpenMap1Click() {
-    const std::optional<std::string> file = OpenMapDlg().Choose();
+void MapFileCommands::onOpenMap() {
+    const std::optional<std::string> file = openMapDialog().Choose();
     if (!file) return;
     MapType type = MapType::NCSA;
     {
@@ -194,14 +197,14 @@ void MapFileCommands::OpenMap1Click() {
         case ReadResult::Status::ConversionError: return EndFailedOpen(read.message);
         case ReadResult::Status::Ok: break;
     }
-    host_.SetDefaultURLField(doc_.DefaultURL);
+    host_.SetDefaultUrlText(doc_.DefaultURL);
     doc_.MapOpen = true;
     doc_.MapUntitled = false;
     doc_.MapModified = false;
     doc_.SelectedHotSpot = kNoSelection;
     host_.UpdateTitleBar();
     host_.RebuildBuffer();
-    host_.SpeedButton1Click();
+    host_.ChooseMoveEditTool();
     ShowReadLosses(read.droppedHotSpots, read.droppedValues);
 }
 

@@ -15,8 +15,8 @@ class QWidget;
 namespace quorvel {
 
 class OpenMapDialog;
-class TMapListDlg;
-class TSaveMapDlg;
+class MapListDialog;
+class SaveMapDialog;
 
 // What the commands need of the main window.
 class FileCommandHost {
@@ -32,10 +32,10 @@ public:
     // Recomposes the drawing buffer and repaints.
     virtual void RebuildBuffer() = 0;
     // Makes Move/Edit the current tool (with its hint page when hints are on).
-    virtual void SpeedButton1Click() = 0;
+    virtual void ChooseMoveEditTool() = 0;
     // Puts the text into the Default URL field; the field's change handler runs
     // as on any change of its text.
-    virtual void SetDefaultURLField(const std::string& text) = 0;
+    virtual void SetDefaultUrlText(const std::string& text) = 0;
     // Composes the title bar from the document.
     virtual void UpdateTitleBar() = 0;
     // Message boxes: an error (OK button) and a warning (OK button).
@@ -56,16 +56,16 @@ public:
     // Saves the open map to its file, asking for one when the map is untitled.
     // True means the map was written.
     bool SaveMap();
-    void SaveMap1Click();
-    void SaveMapAs1Click();
-    void OpenMap1Click();
+    void onSaveMap();
+    void onSaveMapAs();
+    void onOpenMap();
 
     // The dialogs, each made at its first use: building them is a good part
     // of the editor's start-up, and none of them is needed before. Once made,
     // each keeps what it remembers between showings for the whole run.
-    OpenMapDialog& OpenMapDlg();
-    TSaveMapDlg& SaveMapDlg();
-    TMapListDlg& MapListDlg();
+    OpenMapDialog& openMapDialog();
+    SaveMapDialog& saveMapDialog();
+    MapListDialog& mapListDialog();
 
 private:
     // The document's file, type, name and flags, as a save found them.
@@ -90,9 +90,9 @@ private:
     MapDocument& doc_;
     FileCommandHost& host_;
     QWidget* dialogParent_;
-    QPointer<OpenMapDialog> openMapDlg_;
-    QPointer<TSaveMapDlg> saveDlg_;
-    QPointer<TMapListDlg> mapListDlg_;
+    QPointer<OpenMapDialog> openMapDialog_;
+    QPointer<SaveMapDialog> saveMapDialog_;
+    QPointer<MapListDialog> mapListDialog_;
 };
 
 }  // namespace quorvel

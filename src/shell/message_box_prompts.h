@@ -25,7 +25,7 @@ public:
 
 private:
     QWidget* parent_;
-    // OpenDlg: one instance for the whole run, made when first needed.
+    // The Open Image dialog: one instance for the whole run, made when first needed.
     QPointer<OpenImageDialog> openDlg_;
 };
 

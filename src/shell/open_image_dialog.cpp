@@ -6,7 +6,7 @@ namespace quorvel {
 
 OpenImageDialog::OpenImageDialog(QWidget* parent)
     : OpenFileDialog(parent, "Open Image", kOpenImageFilter, kOpenImageHelpContext) {
-    setObjectName("OpenDlg");
+    setObjectName("openImageDialog");
 }
 
 }  // namespace quorvel

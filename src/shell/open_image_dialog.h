@@ -1,4 +1,4 @@
-// OpenDlg, the dialog of Open Image: "Open Image", the picture types and help
+// OpenImageDialog, the dialog of Open Image: "Open Image", the picture types and help
 // topic 40. It starts in the current directory and leaves the current
 // directory at the folder it showed last, so that the URL list is looked for
 // beside the picture chosen at start.

@@ -9,12 +9,12 @@ int Size(int v) { return std::max(0, v); }
 
 }  // namespace
 
-ClientLayout FormResizeRule(int width, int height) {
+ClientLayout ClientLayoutRule(int width, int height) {
     return ClientLayout{
-        .toolPanelHeight = Size(height - 30),
-        .panel2Height = Size(height - 88),
-        .panel2Width = Size(width - 30),
-        .panel3Width = Size(width - 30),
+        .toolPaletteHeight = Size(height - 30),
+        .drawingFrameHeight = Size(height - 115),
+        .drawingFrameWidth = Size(width - 30),
+        .urlPanelWidth = Size(width - 30),
         .urlFieldWidth = Size(width - 155),
         .urlButtonLeft = width - 57,
     };

@@ -7,15 +7,15 @@
 namespace quorvel {
 
 struct ClientLayout {
-    int toolPanelHeight;  // ToolPanel
-    int panel2Height;     // Panel2, the frame of the drawing area
-    int panel2Width;
-    int panel3Width;      // Panel3, the URL fields
-    int urlFieldWidth;    // Edit2 and Edit3
-    int urlButtonLeft;    // BitBtn13 and BitBtn14
+    int toolPaletteHeight;
+    int drawingFrameHeight;  // the frame of the drawing area
+    int drawingFrameWidth;
+    int urlPanelWidth;       // the panel of the URL fields
+    int urlFieldWidth;       // both URL fields and the Alt Text field
+    int urlButtonLeft;       // both URL List buttons
 };
 
 // For a client area of `width` x `height` pixels. Sizes below zero are zero.
-ClientLayout FormResizeRule(int width, int height);
+ClientLayout ClientLayoutRule(int width, int height);
 
 }  // namespace quorvel

@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-TSaveMapDlg::TSaveMapDlg(QWidget* parent)
+SaveMapDialog::SaveMapDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Save Map As");
     BuildControls();
@@ -81,111 +81,111 @@ TSaveMapDlg::TSaveMapDlg(QWidget* parent)
     ConnectHandlers();
     FillDrives();
     SetFolder(QDir::currentPath());
-    FilterComboBox1->setCurrentIndex(0);
+    fileTypeList->setCurrentIndex(0);
     SetMask(kFileTypes[0].mask);
     SetMapTypeIndex(kNcsa);
 }
 
-void TSaveMapDlg::BuildControls() {
-    Label1 = new QLabel("File &Name:", this);
-    Edit1 = new QLineEdit(this);
-    FileListBox1 = new QListWidget(this);
-    Label2 = new QLabel("&Folders:", this);
-    Label3 = new QLabel(this);
-    Dir = new QListWidget(this);
-    Label5 = new QLabel("Dri&ves:", this);
-    DriveComboBox1 = new QComboBox(this);
-    Label4 = new QLabel("List files of &type:", this);
-    FilterComboBox1 = new QComboBox(this);
-    for (const FileType& type : kFileTypes) FilterComboBox1->addItem(type.caption);
+void SaveMapDialog::BuildControls() {
+    fileNameLabel = new QLabel("File &Name:", this);
+    fileNameField = new QLineEdit(this);
+    fileList = new QListWidget(this);
+    foldersLabel = new QLabel("&Folders:", this);
+    folderLabel = new QLabel(this);
+    folderList = new QListWidget(this);
+    drivesLabel = new QLabel("Dri&ves:", this);
+    driveList = new QComboBox(this);
+    fileTypeLabel = new QLabel("List files of &type:", this);
+    fileTypeList = new QComboBox(this);
+    for (const FileType& type : kFileTypes) fileTypeList->addItem(type.caption);
 
-    RG = new QGroupBox("&Map Type", this);
+    mapTypeGroup = new QGroupBox("&Map Type", this);
     types_ = new QButtonGroup(this);
     const char* captions[3] = {"N&SCA Server Side", "&CERN Server Side", "HTM&L Client Side"};
-    auto* typeLayout = new QVBoxLayout(RG);
+    auto* typeLayout = new QVBoxLayout(mapTypeGroup);
     for (int i = 0; i < 3; ++i) {
-        typeButtons_[i] = new QRadioButton(captions[i], RG);
+        typeButtons_[i] = new QRadioButton(captions[i], mapTypeGroup);
         types_->addButton(typeButtons_[i], i);
         typeLayout->addWidget(typeButtons_[i]);
     }
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    HelpBtn = new QPushButton("&Help", this);
+    okButton = new QPushButton("OK", this);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Cancel", this);
+    helpButton = new QPushButton("&Help", this);
 
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Dir);
-    Label5->setBuddy(DriveComboBox1);
-    Label4->setBuddy(FilterComboBox1);
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setWordWrap(true);
-    FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Dir->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileNameLabel->setBuddy(fileNameField);
+    foldersLabel->setBuddy(folderList);
+    drivesLabel->setBuddy(driveList);
+    fileTypeLabel->setBuddy(fileTypeList);
+    folderLabel->setTextFormat(Qt::PlainText);
+    folderLabel->setWordWrap(true);
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    folderList->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void TSaveMapDlg::LayOutControls() {
+void SaveMapDialog::LayOutControls() {
     auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 1, 0);
-    grid->addWidget(FileListBox1, 2, 0);
-    grid->addWidget(Label4, 3, 0);
-    grid->addWidget(FilterComboBox1, 4, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(Label3, 1, 1);
-    grid->addWidget(Dir, 2, 1);
-    grid->addWidget(Label5, 3, 1);
-    grid->addWidget(DriveComboBox1, 4, 1);
+    grid->addWidget(fileNameLabel, 0, 0);
+    grid->addWidget(fileNameField, 1, 0);
+    grid->addWidget(fileList, 2, 0);
+    grid->addWidget(fileTypeLabel, 3, 0);
+    grid->addWidget(fileTypeList, 4, 0);
+    grid->addWidget(foldersLabel, 0, 1);
+    grid->addWidget(folderLabel, 1, 1);
+    grid->addWidget(folderList, 2, 1);
+    grid->addWidget(drivesLabel, 3, 1);
+    grid->addWidget(driveList, 4, 1);
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 180);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     buttons->addStretch();
-    buttons->addWidget(RG);
+    buttons->addWidget(mapTypeGroup);
 
     auto* top = new QHBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(Edit1, FileListBox1);
-    setTabOrder(FileListBox1, FilterComboBox1);
-    setTabOrder(FilterComboBox1, Dir);
-    setTabOrder(Dir, DriveComboBox1);
-    setTabOrder(DriveComboBox1, typeButtons_[0]);
-    setTabOrder(typeButtons_[2], OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, HelpBtn);
+    setTabOrder(fileNameField, fileList);
+    setTabOrder(fileList, fileTypeList);
+    setTabOrder(fileTypeList, folderList);
+    setTabOrder(folderList, driveList);
+    setTabOrder(driveList, typeButtons_[0]);
+    setTabOrder(typeButtons_[2], okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, helpButton);
 }
 
-void TSaveMapDlg::ConnectHandlers() {
-    connect(OKBtn, &QPushButton::clicked, this, &TSaveMapDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, &TSaveMapDlg::HelpBtnClick);
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TSaveMapDlg::FileListBox1DblClick);
-    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &TSaveMapDlg::FileListBox1SelectionChange);
-    connect(Dir, &QListWidget::itemDoubleClicked, this, &TSaveMapDlg::DirChosen);
-    Dir->installEventFilter(new EnterOpensFolder(Dir, [this](QListWidgetItem* item) { DirChosen(item); }));
+void SaveMapDialog::ConnectHandlers() {
+    connect(okButton, &QPushButton::clicked, this, &SaveMapDialog::onOk);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &SaveMapDialog::onHelp);
+    connect(fileList, &QListWidget::itemDoubleClicked, this, &SaveMapDialog::onFileDoubleClicked);
+    connect(fileList, &QListWidget::itemSelectionChanged, this, &SaveMapDialog::onFileSelectionChanged);
+    connect(folderList, &QListWidget::itemDoubleClicked, this, &SaveMapDialog::onFolderChosen);
+    folderList->installEventFilter(new EnterOpensFolder(folderList, [this](QListWidgetItem* item) { onFolderChosen(item); }));
     // Only a choice of the user counts: activated, not currentIndexChanged.
-    connect(FilterComboBox1, &QComboBox::activated, this, &TSaveMapDlg::FilterComboBox1Change);
-    connect(DriveComboBox1, &QComboBox::activated, this, &TSaveMapDlg::DriveChosen);
+    connect(fileTypeList, &QComboBox::activated, this, &SaveMapDialog::onFileTypeChosen);
+    connect(driveList, &QComboBox::activated, this, &SaveMapDialog::onDriveChosen);
 }
 
-void TSaveMapDlg::SetMapTypeIndex(int index) {
+void SaveMapDialog::SetMapTypeIndex(int index) {
     if (index >= 0 && index < 3) typeButtons_[index]->setChecked(true);
 }
 
-int TSaveMapDlg::MapTypeIndex() const { return types_->checkedId(); }
+int SaveMapDialog::MapTypeIndex() const { return types_->checkedId(); }
 
 // The folder list opens at the current directory: the folder chosen here last
 // time, unless an open dialog has moved the current directory since. So the
 // folder shown is always the one a typed name goes to.
-bool TSaveMapDlg::Execute() {
-    Edit1->setFocus();
-    FilterComboBox1->setCurrentIndex(0);
+bool SaveMapDialog::Execute() {
+    fileNameField->setFocus();
+    fileTypeList->setCurrentIndex(0);
     SetMask(kFileTypes[0].mask);
     SetFolder(QDir::currentPath());
     PutPresetName();
@@ -195,59 +195,59 @@ bool TSaveMapDlg::Execute() {
 
 // Files and folders may have come and gone since the last showing. The lists
 // are read again; the file picked last stays picked while it is still there.
-void TSaveMapDlg::Refresh() {
-    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+void SaveMapDialog::Refresh() {
+    const QList<QListWidgetItem*> selected = fileList->selectedItems();
     const QString picked = selected.isEmpty() ? QString() : selected.first()->text();
     FillFolders();
     FillFiles();
     if (picked.isEmpty()) return;
-    const QList<QListWidgetItem*> again = FileListBox1->findItems(picked, Qt::MatchExactly);
+    const QList<QListWidgetItem*> again = fileList->findItems(picked, Qt::MatchExactly);
     if (again.isEmpty()) return;
-    const QSignalBlocker quiet(FileListBox1);  // the name box keeps the preset
-    FileListBox1->setCurrentItem(again.first());
+    const QSignalBlocker quiet(fileList);  // the name box keeps the preset
+    fileList->setCurrentItem(again.first());
 }
 
 // A preset that names a folder ("/" is this system's separator) opens the folder
 // list there and leaves only the bare name in the box, which is what the name
 // check accepts.
-void TSaveMapDlg::PutPresetName() {
+void SaveMapDialog::PutPresetName() {
     const QString preset = QString::fromStdString(SaveFileName);
     const qsizetype slash = preset.lastIndexOf('/');
     if (slash < 0) {
-        Edit1->setText(preset);
+        fileNameField->setText(preset);
     } else {
         const QString folder = slash == 0 ? QStringLiteral("/") : preset.left(slash);
         if (QFileInfo(folder).isDir()) SetFolder(folder);
-        Edit1->setText(preset.mid(slash + 1));
+        fileNameField->setText(preset.mid(slash + 1));
     }
-    Edit1->selectAll();
+    fileNameField->selectAll();
 }
 
-void TSaveMapDlg::SetFolder(const QString& path) {
+void SaveMapDialog::SetFolder(const QString& path) {
     const QString folder = CleanFolder(path);
     if (!QFileInfo(folder).isDir()) return;
     if (folder == folder_) return;  // the file list keeps its selection
     folder_ = folder;
     QDir::setCurrent(folder_);
-    Label3->setText(folder_);
-    for (int i = 0; i < DriveComboBox1->count(); ++i) {
-        if (folder_.startsWith(DriveComboBox1->itemData(i).toString())) DriveComboBox1->setCurrentIndex(i);
+    folderLabel->setText(folder_);
+    for (int i = 0; i < driveList->count(); ++i) {
+        if (folder_.startsWith(driveList->itemData(i).toString())) driveList->setCurrentIndex(i);
     }
     FillFolders();
     FillFiles();
 }
 
-void TSaveMapDlg::FillDrives() {
-    DriveComboBox1->clear();
+void SaveMapDialog::FillDrives() {
+    driveList->clear();
     for (const QFileInfo& drive : QDir::drives()) {
-        DriveComboBox1->addItem(drive.absolutePath(), drive.absolutePath());
+        driveList->addItem(drive.absolutePath(), drive.absolutePath());
     }
 }
 
 // The folder's ancestors from the root down, the folder itself, then its
 // subfolders, each indented one step further than its parent.
-void TSaveMapDlg::FillFolders() {
-    Dir->clear();
+void SaveMapDialog::FillFolders() {
+    folderList->clear();
     QStringList chain;
     for (QDir d(folder_);; ) {
         chain.prepend(d.absolutePath());
@@ -255,14 +255,14 @@ void TSaveMapDlg::FillFolders() {
     }
     int depth = 0;
     auto add = [this](const QString& caption, const QString& path, int indent) {
-        auto* item = new QListWidgetItem(QString(indent * 2, ' ') + caption, Dir);
+        auto* item = new QListWidgetItem(QString(indent * 2, ' ') + caption, folderList);
         item->setData(kPathRole, path);
         return item;
     };
     for (const QString& path : chain) {
         const QString caption = path == "/" ? path : QFileInfo(path).fileName();
         QListWidgetItem* item = add(caption, path, depth++);
-        if (path == folder_) Dir->setCurrentItem(item);
+        if (path == folder_) folderList->setCurrentItem(item);
     }
     const QDir here(folder_);
     for (const QString& name : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -270,48 +270,48 @@ void TSaveMapDlg::FillFolders() {
     }
 }
 
-void TSaveMapDlg::FillFiles() {
-    FileListBox1->clear();
+void SaveMapDialog::FillFiles() {
+    fileList->clear();
     const QDir here(folder_);
-    FileListBox1->addItems(here.entryList({mask_}, QDir::Files, QDir::Name));
+    fileList->addItems(here.entryList({mask_}, QDir::Files, QDir::Name));
 }
 
-void TSaveMapDlg::SetMask(const QString& mask) {
+void SaveMapDialog::SetMask(const QString& mask) {
     if (mask == mask_) return;
     mask_ = mask;
     FillFiles();
 }
 
-void TSaveMapDlg::FileListBox1SelectionChange() {
-    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
-    if (!selected.isEmpty()) Edit1->setText(selected.first()->text());
+void SaveMapDialog::onFileSelectionChanged() {
+    const QList<QListWidgetItem*> selected = fileList->selectedItems();
+    if (!selected.isEmpty()) fileNameField->setText(selected.first()->text());
 }
 
-void TSaveMapDlg::DirChosen(QListWidgetItem* item) {
+void SaveMapDialog::onFolderChosen(QListWidgetItem* item) {
     if (item) SetFolder(item->data(kPathRole).toString());
 }
 
-void TSaveMapDlg::DriveChosen(int index) { SetFolder(DriveComboBox1->itemData(index).toString()); }
+void SaveMapDialog::onDriveChosen(int index) { SetFolder(driveList->itemData(index).toString()); }
 
-QString TSaveMapDlg::SelectedFilePath() const {
-    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+QString SaveMapDialog::SelectedFilePath() const {
+    const QList<QListWidgetItem*> selected = fileList->selectedItems();
     return selected.isEmpty() ? QString() : QDir(folder_).filePath(selected.first()->text());
 }
 
-QString TSaveMapDlg::TypedFullPath() const { return QDir(folder_).absoluteFilePath(Edit1->text()); }
+QString SaveMapDialog::TypedFullPath() const { return QDir(folder_).absoluteFilePath(fileNameField->text()); }
 
-void TSaveMapDlg::KeepOpen() { Edit1->setFocus(); }
+void SaveMapDialog::KeepOpen() { fileNameField->setFocus(); }
 
-bool TSaveMapDlg::MayWrite(const QString& path) {
+bool SaveMapDialog::MayWrite(const QString& path) {
     if (MapTypeIndex() == kHtml || !QFileInfo::exists(path)) return true;
     const auto answer = QMessageBox::warning(this, "Warning", "File " + path + " already exists! Overwrite?",
                                              QMessageBox::Yes | QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 
-void TSaveMapDlg::OKBtnClick() {
+void SaveMapDialog::onOk() {
     const QString listed = SelectedFilePath();
-    const bool valid = IsValidFileName(Edit1->text().toStdString());
+    const bool valid = IsValidFileName(fileNameField->text().toStdString());
     if (listed.isEmpty() && !valid) return KeepOpen();
 
     // The names are compared as they are spelt: on this system two names that
@@ -331,7 +331,7 @@ void TSaveMapDlg::OKBtnClick() {
     accept();
 }
 
-void TSaveMapDlg::FileListBox1DblClick(QListWidgetItem* item) {
+void SaveMapDialog::onFileDoubleClicked(QListWidgetItem* item) {
     if (!item || !item->isSelected()) return;
     const QString path = QDir(folder_).filePath(item->text());
     SaveFileName = path.toStdString();
@@ -340,12 +340,12 @@ void TSaveMapDlg::FileListBox1DblClick(QListWidgetItem* item) {
     accept();
 }
 
-void TSaveMapDlg::FilterComboBox1Change(int index) {
+void SaveMapDialog::onFileTypeChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kFileTypes))) return;
     SetMask(kFileTypes[index].mask);
     SetMapTypeIndex(index == kHtmlFileType ? kHtml : kNcsa);
 }
 
-void TSaveMapDlg::HelpBtnClick() { ShowHelpTopic(kHelpContext); }
+void SaveMapDialog::onHelp() { ShowHelpTopic(kHelpContext); }
 
 }  // namespace quorvel

@@ -19,14 +19,14 @@ class QRadioButton;
 
 namespace quorvel {
 
-class TSaveMapDlg : public QDialog {
+class SaveMapDialog : public QDialog {
     Q_OBJECT
 
 public:
     // The map type choices of the radio group, by index.
     enum MapTypeIndex { kNcsa = 0, kCern = 1, kHtml = 2 };
 
-    explicit TSaveMapDlg(QWidget* parent = nullptr);
+    explicit SaveMapDialog(QWidget* parent = nullptr);
 
     // In: the name shown in the file name box. Out: the chosen file, a full path.
     std::string SaveFileName;
@@ -45,29 +45,29 @@ public:
     // Moves the folder list to `path`, which becomes the current directory.
     void SetFolder(const QString& path);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QListWidget* FileListBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QListWidget* Dir = nullptr;
-    QLabel* Label5 = nullptr;
-    QComboBox* DriveComboBox1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* FilterComboBox1 = nullptr;
-    QGroupBox* RG = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
+    QLabel* fileNameLabel = nullptr;
+    QLineEdit* fileNameField = nullptr;
+    QListWidget* fileList = nullptr;
+    QLabel* foldersLabel = nullptr;
+    QLabel* folderLabel = nullptr;
+    QListWidget* folderList = nullptr;
+    QLabel* drivesLabel = nullptr;
+    QComboBox* driveList = nullptr;
+    QLabel* fileTypeLabel = nullptr;
+    QComboBox* fileTypeList = nullptr;
+    QGroupBox* mapTypeGroup = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 private slots:
-    void OKBtnClick();
-    void FileListBox1DblClick(QListWidgetItem* item);
-    void FilterComboBox1Change(int index);
-    void HelpBtnClick();
-    void FileListBox1SelectionChange();
-    void DirChosen(QListWidgetItem* item);
-    void DriveChosen(int index);
+    void onOk();
+    void onFileDoubleClicked(QListWidgetItem* item);
+    void onFileTypeChosen(int index);
+    void onHelp();
+    void onFileSelectionChanged();
+    void onFolderChosen(QListWidgetItem* item);
+    void onDriveChosen(int index);
 
 private:
     void BuildControls();

@@ -1,6 +1,6 @@
 // A one-line edit that holds a URL: it remembers the bytes it was given, so that
 // reading it back returns those bytes while the user leaves the text alone.
-// The URL fields of the main window and the URL List dialog's Edit1 use these.
+// The URL fields of the main window and the URL List dialog's URL field use these.
 #pragma once
 
 #include <string>

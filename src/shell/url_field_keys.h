@@ -21,7 +21,7 @@ class UrlFieldKeys : public QObject {
 
 public:
     // `hotSpotSelected` tells whether a HotSpot is selected now; `runKey` is the
-    // window's key handler (FormKeyDown).
+    // window's key handler (onCommandKey).
     UrlFieldKeys(std::function<bool()> hotSpotSelected, std::function<bool(int, Qt::KeyboardModifiers)> runKey,
                  QObject* parent);
 

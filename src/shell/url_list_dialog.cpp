@@ -37,120 +37,120 @@ QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* pa
 
 }  // namespace
 
-TURLDlg::TURLDlg(QWidget* parent)
+UrlListDialog::UrlListDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      Edit1_(new QLineEdit(this)),
-      ListBox_(new QListWidget(this)),
-      OKBtn_(MakeButton(tr("OK"), QStringLiteral("OKBtn"), this)),
-      CancelBtn_(MakeButton(tr("Cancel"), QStringLiteral("CancelBtn"), this)),
-      BitBtn1_(MakeButton(tr("&Add"), QStringLiteral("BitBtn1"), this)),
-      BitBtn2_(MakeButton(tr("&Remove"), QStringLiteral("BitBtn2"), this)),
-      HelpBtn_(MakeButton(tr("&Help"), QStringLiteral("HelpBtn"), this)) {
-    setObjectName(QStringLiteral("URLDlg"));
+      urlField_(new QLineEdit(this)),
+      urlList_(new QListWidget(this)),
+      okButton_(MakeButton(tr("OK"), QStringLiteral("okButton"), this)),
+      cancelButton_(MakeButton(tr("Cancel"), QStringLiteral("cancelButton"), this)),
+      addButton_(MakeButton(tr("&Add"), QStringLiteral("addButton"), this)),
+      removeButton_(MakeButton(tr("&Remove"), QStringLiteral("removeButton"), this)),
+      helpButton_(MakeButton(tr("&Help"), QStringLiteral("helpButton"), this)) {
+    setObjectName(QStringLiteral("urlListDialog"));
     setWindowTitle(QStringLiteral("URL List"));
-    Edit1_->setObjectName(QStringLiteral("Edit1"));
-    ListBox_->setObjectName(QStringLiteral("ListBox"));
-    ListBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox_->setUniformItemSizes(true);
-    ListBox_->viewport()->installEventFilter(this);
-    // Enter takes the URL in Edit1, as OK does.
-    OKBtn_->setDefault(true);
+    urlField_->setObjectName(QStringLiteral("urlField"));
+    urlList_->setObjectName(QStringLiteral("urlList"));
+    urlList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    urlList_->setUniformItemSizes(true);
+    urlList_->viewport()->installEventFilter(this);
+    // Enter takes the URL in urlField, as OK does.
+    okButton_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {OKBtn_, CancelBtn_, BitBtn1_, BitBtn2_, HelpBtn_}) buttons->addWidget(button);
+    for (QPushButton* button : {okButton_, cancelButton_, addButton_, removeButton_, helpButton_}) buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Edit1_);
-    layout->addWidget(ListBox_);
+    layout->addWidget(urlField_);
+    layout->addWidget(urlList_);
     layout->addLayout(buttons);
-    ListBox_->setMinimumSize(Edit1_->fontMetrics().horizontalAdvance(QLatin1Char('n')) * 50,
-                             ListBox_->fontMetrics().lineSpacing() * 12);
+    urlList_->setMinimumSize(urlField_->fontMetrics().horizontalAdvance(QLatin1Char('n')) * 50,
+                             urlList_->fontMetrics().lineSpacing() * 12);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(OKBtn_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1_, &QPushButton::clicked, this, &TURLDlg::BitBtn1Click);
-    connect(BitBtn2_, &QPushButton::clicked, this, &TURLDlg::BitBtn2Click);
-    connect(HelpBtn_, &QPushButton::clicked, this, &TURLDlg::HelpBtnClick);
-    // Picking an entry with the arrow keys takes it into Edit1 too; changes the
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton_, &QPushButton::clicked, this, &UrlListDialog::onAdd);
+    connect(removeButton_, &QPushButton::clicked, this, &UrlListDialog::onRemove);
+    connect(helpButton_, &QPushButton::clicked, this, &UrlListDialog::onHelp);
+    // Picking an entry with the arrow keys takes it into urlField too; changes the
     // program makes to the list are kept out of this with signal blockers.
-    connect(ListBox_, &QListWidget::currentRowChanged, this, &TURLDlg::ListBoxClick);
+    connect(urlList_, &QListWidget::currentRowChanged, this, &UrlListDialog::onListClicked);
 }
 
-std::optional<std::string> TURLDlg::ChooseUrl(const std::string& fieldUrl) {
-    ListBox_->setFocus();
-    SetUrlFieldText(Edit1_, fieldUrl);
+std::optional<std::string> UrlListDialog::ChooseUrl(const std::string& fieldUrl) {
+    urlList_->setFocus();
+    SetUrlFieldText(urlField_, fieldUrl);
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return UrlFieldBytes(Edit1_);
+    return UrlFieldBytes(urlField_);
 }
 
-void TURLDlg::SetEntries(const UrlList& entries) {
-    const QSignalBlocker quiet(ListBox_);
-    ListBox_->clear();
+void UrlListDialog::SetEntries(const UrlList& entries) {
+    const QSignalBlocker quiet(urlList_);
+    urlList_->clear();
     for (const std::string& entry : entries) AppendEntry(entry);
 }
 
-UrlList TURLDlg::Entries() const {
+UrlList UrlListDialog::Entries() const {
     UrlList entries;
-    entries.reserve(static_cast<std::size_t>(ListBox_->count()));
-    for (int row = 0; row < ListBox_->count(); ++row) entries.push_back(EntryBytes(ListBox_->item(row)));
+    entries.reserve(static_cast<std::size_t>(urlList_->count()));
+    for (int row = 0; row < urlList_->count(); ++row) entries.push_back(EntryBytes(urlList_->item(row)));
     return entries;
 }
 
-void TURLDlg::AppendEntry(const std::string& bytes) {
+void UrlListDialog::AppendEntry(const std::string& bytes) {
     auto* item = new QListWidgetItem(UrlDisplayText(bytes));
     item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    ListBox_->addItem(item);
+    urlList_->addItem(item);
 }
 
-int TURLDlg::SelectedRow() const {
-    const QList<QListWidgetItem*> selected = ListBox_->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox_->row(selected.first());
+int UrlListDialog::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = urlList_->selectedItems();
+    return selected.isEmpty() ? -1 : urlList_->row(selected.first());
 }
 
-// Add: Edit1's URL goes to the end, also when it is empty or already listed.
-void TURLDlg::BitBtn1Click() { AppendEntry(LimitText(UrlFieldBytes(Edit1_), kMaxTextChars)); }
+// Add: urlField's URL goes to the end, also when it is empty or already listed.
+void UrlListDialog::onAdd() { AppendEntry(LimitText(UrlFieldBytes(urlField_), kMaxTextChars)); }
 
 // Remove: the selected entry goes; afterwards nothing is selected, so a second
 // press never takes a neighbour the user did not pick.
-void TURLDlg::BitBtn2Click() {
+void UrlListDialog::onRemove() {
     const int row = SelectedRow();
     if (row < 0) return;
-    const QSignalBlocker quiet(ListBox_);
-    delete ListBox_->takeItem(row);
-    ListBox_->clearSelection();
-    ListBox_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    const QSignalBlocker quiet(urlList_);
+    delete urlList_->takeItem(row);
+    urlList_->clearSelection();
+    urlList_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
-void TURLDlg::ListBoxClick() {
+void UrlListDialog::onListClicked() {
     const int row = SelectedRow();
-    if (row >= 0) SetUrlFieldText(Edit1_, EntryBytes(ListBox_->item(row)));
+    if (row >= 0) SetUrlFieldText(urlField_, EntryBytes(urlList_->item(row)));
 }
 
-void TURLDlg::ListBoxDblClick() {
-    ListBoxClick();
+void UrlListDialog::onListDoubleClicked() {
+    onListClicked();
     accept();
 }
 
-void TURLDlg::HelpBtnClick() { ShowHelpTopic(kHelpUrls); }
+void UrlListDialog::onHelp() { ShowHelpTopic(kHelpUrls); }
 
 // A click anywhere in the list, on an entry or below the last one, runs the
 // list's click handler; a double click also closes the dialog.
-bool TURLDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ListBox_->viewport()) return QDialog::eventFilter(watched, event);
+bool UrlListDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != urlList_->viewport()) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             // A press below the last entry keeps the selection as it is.
-            if (!ListBox_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
-                ListBox_->setFocus(Qt::MouseFocusReason);
+            if (!urlList_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+                urlList_->setFocus(Qt::MouseFocusReason);
                 return true;
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ListBoxClick();
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) onListClicked();
             break;
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                ListBoxDblClick();
+                onListDoubleClicked();
                 return true;
             }
             break;
@@ -159,7 +159,7 @@ bool TURLDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TURLDlg::showEvent(QShowEvent* event) {
+void UrlListDialog::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box = frameGeometry();
         box.moveCenter(screen->geometry().center());

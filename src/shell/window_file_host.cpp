@@ -17,9 +17,9 @@ std::string WindowFileHost::ImageName() const { return window_.ImageName(); }
 
 void WindowFileHost::RebuildBuffer() { window_.RebuildBuffer(); }
 
-void WindowFileHost::SpeedButton1Click() { window_.SpeedButton1Click(); }
+void WindowFileHost::ChooseMoveEditTool() { window_.onMoveEditTool(); }
 
-void WindowFileHost::SetDefaultURLField(const std::string& text) { window_.SetDefaultURLField(text); }
+void WindowFileHost::SetDefaultUrlText(const std::string& text) { window_.SetDefaultUrlText(text); }
 
 void WindowFileHost::UpdateTitleBar() { window_.UpdateTitleBar(); }
 

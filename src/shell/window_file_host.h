@@ -12,11 +12,11 @@
 
 namespace quorvel {
 
-class TQuorvel;
+class MainWindow;
 
 class WindowFileHost : public FileCommandHost {
 public:
-    explicit WindowFileHost(TQuorvel& window) : window_(window) {}
+    explicit WindowFileHost(MainWindow& window) : window_(window) {}
     ~WindowFileHost() override;
     WindowFileHost(const WindowFileHost&) = delete;
     WindowFileHost& operator=(const WindowFileHost&) = delete;
@@ -24,15 +24,15 @@ public:
     bool QuerySaveChanges() override;
     std::string ImageName() const override;
     void RebuildBuffer() override;
-    void SpeedButton1Click() override;
-    void SetDefaultURLField(const std::string& text) override;
+    void ChooseMoveEditTool() override;
+    void SetDefaultUrlText(const std::string& text) override;
     void UpdateTitleBar() override;
     void ShowError(const std::string& text) override;
     void ShowWarning(const std::string& text) override;
     void SetHourglass(bool on) override;
 
 private:
-    TQuorvel& window_;
+    MainWindow& window_;
     bool hourglass_ = false;
 };
 

@@ -9,15 +9,19 @@ namespace quorvel {
 
 void WindowToolHost::RebuildBuffer() { window_.RebuildBuffer(); }
 
-void WindowToolHost::ReturnToMoveEditTool() { window_.SpeedButton1Click(); }
+void WindowToolHost::ReturnToMoveEditTool() { window_.onMoveEditTool(); }
 
 // Through the window's own setter, so that the field remembers the URL's bytes
 // and its change handler stores them.
 void WindowToolHost::SetHotSpotUrlText(const std::string& text) { window_.SetHotSpotUrlText(text); }
 
-void WindowToolHost::EnableHotSpotUrlField() { window_.Controls().Edit3->setEnabled(true); }
+// The Alt Text field belongs to the selected HotSpot as its URL field does.
+void WindowToolHost::EnableHotSpotUrlField() {
+    window_.Controls().hotSpotUrlField->setEnabled(true);
+    window_.Controls().altTextField->setEnabled(true);
+}
 
-void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().Edit3->setFocus(Qt::OtherFocusReason); }
+void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().hotSpotUrlField->setFocus(Qt::OtherFocusReason); }
 
 void WindowToolHost::ShowLimitMessage(const std::string& text) {
     window_.Prompts().ShowError(QString::fromStdString(text));

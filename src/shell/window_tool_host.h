@@ -1,5 +1,5 @@
 // The main window as the mouse tools see it: repainting, the return to the
-// Move/Edit tool, the HotSpot URL field (Edit3) and the error box that tells
+// Move/Edit tool, the HotSpot URL field (hotSpotUrlField) and the error box that tells
 // why a gesture was refused.
 #pragma once
 
@@ -9,11 +9,11 @@
 
 namespace quorvel {
 
-class TQuorvel;
+class MainWindow;
 
 class WindowToolHost final : public ToolHost {
 public:
-    explicit WindowToolHost(TQuorvel& window) : window_(window) {}
+    explicit WindowToolHost(MainWindow& window) : window_(window) {}
 
     void RebuildBuffer() override;
     void ReturnToMoveEditTool() override;
@@ -23,7 +23,7 @@ public:
     void ShowLimitMessage(const std::string& text) override;
 
 private:
-    TQuorvel& window_;
+    MainWindow& window_;
 };
 
 }  // namespace quorvel

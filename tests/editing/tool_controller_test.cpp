@@ -565,7 +565,7 @@ TEST_F(AddPointsTest, NewMapDoesNotPutAnOldPolygonIntoTheNewTable) {
     EXPECT_EQ(doc.LastHotSpot(), -1);
     EXPECT_FALSE(tools.PolygonUnderConstruction());
     EXPECT_EQ(tools.ActiveTool(), Tool::MoveEdit);
-    tools.SelectTool(Tool::MoveEdit);  // as SpeedButton1Click would
+    tools.SelectTool(Tool::MoveEdit);  // as onMoveEditTool would
     EXPECT_EQ(doc.LastHotSpot(), -1);
 }
 

@@ -27,9 +27,9 @@ struct ShownState {
     QWidget* focus = nullptr;
 };
 
-ShownState StateOf(TMapListDlg* dlg) {
-    return {dlg->windowTitle(),           dlg->RadioButton1->text(),      dlg->RadioButton1->isChecked(),
-            dlg->RadioButton2->isChecked(), dlg->RadioButton1->isEnabled(), dlg->MapList->isEnabled(),
+ShownState StateOf(MapListDialog* dlg) {
+    return {dlg->windowTitle(),           dlg->existingMapChoice->text(),      dlg->existingMapChoice->isChecked(),
+            dlg->newMapChoice->isChecked(), dlg->existingMapChoice->isEnabled(), dlg->mapList->isEnabled(),
             dlg->focusWidget()};
 }
 
@@ -42,7 +42,7 @@ protected:
         return result;
     }
 
-    TMapListDlg dlg;
+    MapListDialog dlg;
 };
 
 TEST(StripSpacesTest, RemovesEverySpaceAndNothingElse) {
@@ -61,9 +61,9 @@ TEST_F(MapListDialogTest, OpeningModeWithMapsSelectsTheFirstAndFocusesTheList) {
     dlg.MapListMode = kMapListOpening;
     ShownState seen;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+    script.On<MapListDialog>("map list", [&](MapListDialog* d) {
         seen = StateOf(d);
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(seen.caption, "Open Client Side Map");
@@ -72,9 +72,9 @@ TEST_F(MapListDialogTest, OpeningModeWithMapsSelectsTheFirstAndFocusesTheList) {
     EXPECT_FALSE(seen.radio2Checked);
     EXPECT_TRUE(seen.radio1Enabled);
     EXPECT_TRUE(seen.listEnabled);
-    EXPECT_EQ(seen.focus, dlg.MapList);
-    ASSERT_EQ(dlg.MapList->count(), 2);
-    EXPECT_EQ(dlg.MapList->item(1)->text(), "footer");
+    EXPECT_EQ(seen.focus, dlg.mapList);
+    ASSERT_EQ(dlg.mapList->count(), 2);
+    EXPECT_EQ(dlg.mapList->item(1)->text(), "footer");
     EXPECT_EQ(dlg.MapName, "nav");
 }
 
@@ -83,10 +83,10 @@ TEST_F(MapListDialogTest, PageWithoutMapsLeavesOnlyTheNewMapChoice) {
     dlg.MapListMode = kMapListSaving;
     ShownState seen;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+    script.On<MapListDialog>("map list", [&](MapListDialog* d) {
         seen = StateOf(d);
-        QTest::keyClicks(d->Edit1, "my map");
-        d->OKBtn->click();
+        QTest::keyClicks(d->mapNameField, "my map");
+        d->okButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(seen.caption, "Save Client Side Map");
@@ -95,7 +95,7 @@ TEST_F(MapListDialogTest, PageWithoutMapsLeavesOnlyTheNewMapChoice) {
     EXPECT_TRUE(seen.radio2Checked);
     EXPECT_FALSE(seen.radio1Enabled);
     EXPECT_FALSE(seen.listEnabled);
-    EXPECT_EQ(seen.focus, dlg.Edit1);
+    EXPECT_EQ(seen.focus, dlg.mapNameField);
     EXPECT_EQ(dlg.MapName, "mymap");
 }
 
@@ -103,12 +103,12 @@ TEST_F(MapListDialogTest, PageWithoutMapsLeavesOnlyTheNewMapChoice) {
 // is emptied by the refill.
 TEST_F(MapListDialogTest, RefillEmptiesTheNameFieldAndReplacesTheList) {
     dlg.Fill({"a", "b"});
-    dlg.Edit1->setText("left over");
+    dlg.mapNameField->setText("left over");
     dlg.Fill({"c"});
-    EXPECT_EQ(dlg.Edit1->text(), "");
-    ASSERT_EQ(dlg.MapList->count(), 1);
-    EXPECT_EQ(dlg.MapList->item(0)->text(), "c");
-    EXPECT_TRUE(dlg.MapList->item(0)->isSelected());
+    EXPECT_EQ(dlg.mapNameField->text(), "");
+    ASSERT_EQ(dlg.mapList->count(), 1);
+    EXPECT_EQ(dlg.mapList->item(0)->text(), "c");
+    EXPECT_TRUE(dlg.mapList->item(0)->isSelected());
 }
 
 // The radio buttons sit in different panels; the handlers keep them exclusive,
@@ -119,29 +119,29 @@ TEST_F(MapListDialogTest, RadioButtonClicksKeepTheTwoExclusive) {
     std::vector<std::pair<bool, bool>> states;
     std::vector<QWidget*> focus;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
-        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
-        states.emplace_back(d->RadioButton1->isChecked(), d->RadioButton2->isChecked());
+    script.On<MapListDialog>("map list", [&](MapListDialog* d) {
+        QTest::mouseClick(d->newMapChoice, Qt::LeftButton);
+        states.emplace_back(d->existingMapChoice->isChecked(), d->newMapChoice->isChecked());
         focus.push_back(d->focusWidget());
-        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);  // a second click keeps it checked
-        states.emplace_back(d->RadioButton1->isChecked(), d->RadioButton2->isChecked());
-        QTest::mouseClick(d->MapList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          d->MapList->visualItemRect(d->MapList->item(0)).center());
-        states.emplace_back(d->RadioButton1->isChecked(), d->RadioButton2->isChecked());
-        QTest::mouseClick(d->RadioButton1, Qt::LeftButton);
-        states.emplace_back(d->RadioButton1->isChecked(), d->RadioButton2->isChecked());
+        QTest::mouseClick(d->newMapChoice, Qt::LeftButton);  // a second click keeps it checked
+        states.emplace_back(d->existingMapChoice->isChecked(), d->newMapChoice->isChecked());
+        QTest::mouseClick(d->mapList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          d->mapList->visualItemRect(d->mapList->item(0)).center());
+        states.emplace_back(d->existingMapChoice->isChecked(), d->newMapChoice->isChecked());
+        QTest::mouseClick(d->existingMapChoice, Qt::LeftButton);
+        states.emplace_back(d->existingMapChoice->isChecked(), d->newMapChoice->isChecked());
         focus.push_back(d->focusWidget());
-        QTest::mouseClick(d->Edit1, Qt::LeftButton);
-        states.emplace_back(d->RadioButton1->isChecked(), d->RadioButton2->isChecked());
-        d->CancelBtn->click();
+        QTest::mouseClick(d->mapNameField, Qt::LeftButton);
+        states.emplace_back(d->existingMapChoice->isChecked(), d->newMapChoice->isChecked());
+        d->cancelButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Rejected);
     const std::vector<std::pair<bool, bool>> expected = {
         {false, true}, {false, true}, {false, true}, {true, false}, {true, false}};
     EXPECT_EQ(states, expected);
     ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0], dlg.Edit1);
-    EXPECT_EQ(focus[1], dlg.MapList);
+    EXPECT_EQ(focus[0], dlg.mapNameField);
+    EXPECT_EQ(focus[1], dlg.mapList);
 }
 
 // An empty new name is refused; closing the message activates the dialog
@@ -154,21 +154,21 @@ TEST_F(MapListDialogTest, NameOfSpacesIsRefusedAndTheActivationRunsAgain) {
     ShownState afterMessage;
     std::string message;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) {
-        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
-        QTest::keyClicks(d->Edit1, "   ");
-        d->OKBtn->click();
+    script.On<MapListDialog>("map list", [](MapListDialog* d) {
+        QTest::mouseClick(d->newMapChoice, Qt::LeftButton);
+        QTest::keyClicks(d->mapNameField, "   ");
+        d->okButton->click();
     });
     script.Answer(QMessageBox::Ok, &message);
-    script.On<TMapListDlg>("map list after the message", [&](TMapListDlg* d) {
+    script.On<MapListDialog>("map list after the message", [&](MapListDialog* d) {
         afterMessage = StateOf(d);
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Rejected);
     EXPECT_EQ(message, "No Map Name Selected!");
     EXPECT_TRUE(afterMessage.radio1Checked);
     EXPECT_FALSE(afterMessage.radio2Checked);
-    EXPECT_EQ(afterMessage.focus, dlg.Edit1);
+    EXPECT_EQ(afterMessage.focus, dlg.mapNameField);
     EXPECT_EQ(dlg.MapName, "before");  // Cancel leaves the name alone
 }
 
@@ -177,20 +177,20 @@ TEST_F(MapListDialogTest, NameOfSpacesOnAPageWithoutMapsKeepsTheNewMapChoice) {
     dlg.MapListMode = kMapListOpening;
     ShownState afterMessage;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) {
-        QTest::keyClicks(d->Edit1, " ");
-        QTest::keyClick(d->Edit1, Qt::Key_Return);  // Enter presses the default OK button
+    script.On<MapListDialog>("map list", [](MapListDialog* d) {
+        QTest::keyClicks(d->mapNameField, " ");
+        QTest::keyClick(d->mapNameField, Qt::Key_Return);  // Enter presses the default OK button
     });
     script.Answer(QMessageBox::Ok);
-    script.On<TMapListDlg>("map list after the message", [&](TMapListDlg* d) {
+    script.On<MapListDialog>("map list after the message", [&](MapListDialog* d) {
         afterMessage = StateOf(d);
-        QTest::keyClicks(d->Edit1, "x");
-        d->OKBtn->click();
+        QTest::keyClicks(d->mapNameField, "x");
+        d->okButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_TRUE(afterMessage.radio2Checked);
     EXPECT_FALSE(afterMessage.radio1Checked);
-    EXPECT_EQ(afterMessage.focus, dlg.Edit1);
+    EXPECT_EQ(afterMessage.focus, dlg.mapNameField);
     EXPECT_EQ(dlg.MapName, "x");  // the spaces typed before are stripped
 }
 
@@ -199,18 +199,18 @@ TEST_F(MapListDialogTest, ExistingChoiceWithoutSelectionIsRefused) {
     dlg.MapListMode = kMapListOpening;
     ShownState afterMessage;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) {
-        d->MapList->clearSelection();
-        d->OKBtn->click();
+    script.On<MapListDialog>("map list", [](MapListDialog* d) {
+        d->mapList->clearSelection();
+        d->okButton->click();
     });
     script.Answer(QMessageBox::Ok);
-    script.On<TMapListDlg>("map list after the message", [&](TMapListDlg* d) {
+    script.On<MapListDialog>("map list after the message", [&](MapListDialog* d) {
         afterMessage = StateOf(d);
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Rejected);
     EXPECT_TRUE(afterMessage.radio1Checked);
-    EXPECT_EQ(afterMessage.focus, dlg.MapList);
+    EXPECT_EQ(afterMessage.focus, dlg.mapList);
 }
 
 // Parts 3.2 and 3.3 never find such a map, but the dialog hands the name on as
@@ -219,9 +219,9 @@ TEST_F(MapListDialogTest, ListedNameWithSpacesIsTakenUnchanged) {
     dlg.Fill({"nav", "my map"});
     dlg.MapListMode = kMapListOpening;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) {
-        testing::ClickItem(d->MapList, d->MapList->item(1));
-        d->OKBtn->click();
+    script.On<MapListDialog>("map list", [](MapListDialog* d) {
+        testing::ClickItem(d->mapList, d->mapList->item(1));
+        d->okButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(dlg.MapName, "my map");
@@ -231,8 +231,8 @@ TEST_F(MapListDialogTest, DoubleClickChoosesTheMapWhileTheExistingChoiceIsChecke
     dlg.Fill({"nav", "footer"});
     dlg.MapListMode = kMapListSaving;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) {
-        testing::DoubleClickItem(d->MapList, d->MapList->item(1));
+    script.On<MapListDialog>("map list", [](MapListDialog* d) {
+        testing::DoubleClickItem(d->mapList, d->mapList->item(1));
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(dlg.MapName, "footer");
@@ -243,12 +243,12 @@ TEST_F(MapListDialogTest, DoubleClickDoesNothingWhileTheNewMapChoiceIsChecked) {
     dlg.MapListMode = kMapListSaving;
     bool stayedOpen = false;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
-        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
-        QTest::keyClicks(d->Edit1, "new one");
-        testing::DoubleClickItem(d->MapList, d->MapList->item(1));
+    script.On<MapListDialog>("map list", [&](MapListDialog* d) {
+        QTest::mouseClick(d->newMapChoice, Qt::LeftButton);
+        QTest::keyClicks(d->mapNameField, "new one");
+        testing::DoubleClickItem(d->mapList, d->mapList->item(1));
         stayedOpen = d->isVisible() && d->result() == 0;
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_TRUE(stayedOpen);
@@ -266,11 +266,11 @@ TEST_F(MapListDialogTest, HelpTopicFollowsTheMode) {
         int topic = -1;
         bool stayedOpen = false;
         ModalScript script;
-        script.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
-            d->HelpBtn->click();
+        script.On<MapListDialog>("map list", [&](MapListDialog* d) {
+            d->helpButton->click();
             topic = CurrentHelpTopic();
             stayedOpen = d->isVisible();
-            d->CancelBtn->click();
+            d->cancelButton->click();
         });
         EXPECT_EQ(Run(script), QDialog::Rejected);
         EXPECT_EQ(topic, c.topic) << "mode " << c.mode;
@@ -283,7 +283,7 @@ TEST_F(MapListDialogTest, EscapeCancelsAndKeepsTheName) {
     dlg.MapListMode = kMapListOpening;
     dlg.MapName = "kept";
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) { QTest::keyClick(d->MapList, Qt::Key_Escape); });
+    script.On<MapListDialog>("map list", [](MapListDialog* d) { QTest::keyClick(d->mapList, Qt::Key_Escape); });
     EXPECT_EQ(Run(script), QDialog::Rejected);
     EXPECT_EQ(dlg.MapName, "kept");
 }
@@ -295,7 +295,7 @@ TEST_F(MapListDialogTest, ListedNameKeepsItsBytes) {
     dlg.Fill({latin1});
     dlg.MapListMode = kMapListOpening;
     ModalScript script;
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) { d->OKBtn->click(); });
+    script.On<MapListDialog>("map list", [](MapListDialog* d) { d->okButton->click(); });
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(dlg.MapName, latin1);
 }

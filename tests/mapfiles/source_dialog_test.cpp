@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(script.Failures().empty()) << script.Report();
     }
 
-    TSourceDlg dlg;
+    SourceDialog dlg;
 };
 
 TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
@@ -55,29 +55,29 @@ TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
     QString shownPage;
     QWidget* focus = nullptr;
     ModalScript script;
-    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
-        for (int i = 0; i < d->TabbedNotebook1->count(); ++i) pages << d->TabbedNotebook1->tabText(i);
-        shownPage = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
+    script.On<SourceDialog>("source", [&](SourceDialog* d) {
+        for (int i = 0; i < d->pages->count(); ++i) pages << d->pages->tabText(i);
+        shownPage = d->pages->tabText(d->pages->currentIndex());
         focus = d->focusWidget();
-        d->OKBtn->click();
+        d->closeButton->click();
     });
     Show(doc, script);
     EXPECT_EQ(pages, QStringList({"HTML", "NCSA", "CERN"}));
     EXPECT_EQ(shownPage, "HTML");
-    EXPECT_EQ(focus, dlg.OKBtn);
-    EXPECT_EQ(Text(dlg.Memo1),
+    EXPECT_EQ(focus, dlg.closeButton);
+    EXPECT_EQ(Text(dlg.ncsaPage),
               "rect a.htm 10,20 110,80 \ncircle b.htm 200,150 203,154 \npoly c.htm 5,5 60,5 30,40 \n"
               "default index.htm");
-    EXPECT_EQ(Text(dlg.Memo2),
+    EXPECT_EQ(Text(dlg.cernPage),
               "rect (10,20) (110,80) a.htm\ncircle (200,150) 5 b.htm\npoly (5,5) (60,5) (30,40) c.htm\n"
               "default index.htm");
-    EXPECT_EQ(Text(dlg.Memo3),
+    EXPECT_EQ(Text(dlg.htmlPage),
               "<img src=\"LOGO.GIF\" usemap=\"#nav\">\n<map name=\"nav\">\n"
               "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\n"
               "<area shape=\"circle\" coords=\"200,150,5\" href=\"b.htm\">\n"
               "<area shape=\"polygon\" coords=\"5,5,60,5,30,40\" href=\"c.htm\">\n"
               "<area shape=\"default\" href=\"index.htm\">\n</map>");
-    for (QPlainTextEdit* memo : {dlg.Memo1, dlg.Memo2, dlg.Memo3}) {
+    for (QPlainTextEdit* memo : {dlg.ncsaPage, dlg.cernPage, dlg.htmlPage}) {
         EXPECT_TRUE(memo->isReadOnly());
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     }
@@ -86,11 +86,11 @@ TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
 TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
     MapDocument doc;
     ModalScript script;
-    script.On<TSourceDlg>("source", [](TSourceDlg* d) { d->OKBtn->click(); });
+    script.On<SourceDialog>("source", [](SourceDialog* d) { d->closeButton->click(); });
     Show(doc, script);
-    EXPECT_EQ(Text(dlg.Memo1), "");
-    EXPECT_EQ(Text(dlg.Memo2), "");
-    EXPECT_EQ(Text(dlg.Memo3),
+    EXPECT_EQ(Text(dlg.ncsaPage), "");
+    EXPECT_EQ(Text(dlg.cernPage), "");
+    EXPECT_EQ(Text(dlg.htmlPage),
               "<img src=\"LOGO.GIF\" usemap=\"#\">\n<map name=\"\">\n<area shape=\"default\" nohref>\n</map>");
 }
 
@@ -115,18 +115,18 @@ TEST_F(SourceDialogTest, LongLinesAreCutAfterTheir255thCharacter) {
     ASSERT_GT(ncsa.size(), 255u);
     ASSERT_GT(cern.size() - url.size(), 255u);
     ModalScript script;
-    script.On<TSourceDlg>("source", [](TSourceDlg* d) { d->OKBtn->click(); });
+    script.On<SourceDialog>("source", [](SourceDialog* d) { d->closeButton->click(); });
     Show(doc, script);
-    EXPECT_EQ(Text(dlg.Memo1).toStdString(), ncsa.substr(0, 255));
-    EXPECT_EQ(Text(dlg.Memo2).toStdString().substr(0, 255), cern.substr(0, 255));
-    EXPECT_EQ(Text(dlg.Memo2).split('\n').first().size(), 255);
-    EXPECT_EQ(Text(dlg.Memo2).toStdString().find("target.htm"), std::string::npos);
+    EXPECT_EQ(Text(dlg.ncsaPage).toStdString(), ncsa.substr(0, 255));
+    EXPECT_EQ(Text(dlg.cernPage).toStdString().substr(0, 255), cern.substr(0, 255));
+    EXPECT_EQ(Text(dlg.cernPage).split('\n').first().size(), 255);
+    EXPECT_EQ(Text(dlg.cernPage).toStdString().find("target.htm"), std::string::npos);
 }
 
 TEST(MemoTextTest, CutsEachLineOnItsOwnAndCountsCharactersNotBytes) {
     std::string wide;
     for (int i = 0; i < 300; ++i) wide += "\xc3\xa4";  // 300 times a-umlaut
-    const std::string text = MemoText({std::string(256, 'x'), "short", wide});
+    const std::string text = SourcePageText({std::string(256, 'x'), "short", wide});
     const std::string expectedWide = wide.substr(0, 255 * 2);
     EXPECT_EQ(text, std::string(255, 'x') + "\nshort\n" + expectedWide);
 }
@@ -139,32 +139,32 @@ TEST_F(SourceDialogTest, CopyTakesTheVisiblePagesSelectionOnly) {
     QString afterButton, afterEscape, afterEmptySelection;
     bool openAfterEscape = false;
     ModalScript script;
-    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
+    script.On<SourceDialog>("source", [&](SourceDialog* d) {
         QApplication::clipboard()->setText("untouched");
-        SelectInLine(d->Memo3, 1, 0, 16);  // in the HTML memo: <map name="nav">
-        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "CERN"));
-        SelectInLine(d->Memo2, 1, 7, 9);   // (200,150)
-        QTest::mouseClick(d->CancelBtn, Qt::LeftButton);
+        SelectInLine(d->htmlPage, 1, 0, 16);  // in the HTML memo: <map name="nav">
+        d->pages->setCurrentIndex(PageIndex(d->pages, "CERN"));
+        SelectInLine(d->cernPage, 1, 7, 9);   // (200,150)
+        QTest::mouseClick(d->copyButton, Qt::LeftButton);
         afterButton = QApplication::clipboard()->text();
 
-        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "HTML"));
-        QTest::keyClick(d->Memo3, Qt::Key_Escape);
+        d->pages->setCurrentIndex(PageIndex(d->pages, "HTML"));
+        QTest::keyClick(d->htmlPage, Qt::Key_Escape);
         afterEscape = QApplication::clipboard()->text();
         openAfterEscape = d->isVisible();
 
-        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "NCSA"));
-        d->Memo1->moveCursor(QTextCursor::Start);
+        d->pages->setCurrentIndex(PageIndex(d->pages, "NCSA"));
+        d->ncsaPage->moveCursor(QTextCursor::Start);
         QTest::keyClick(d, Qt::Key_Escape);
         afterEmptySelection = QApplication::clipboard()->text();
-        d->OKBtn->click();
+        d->closeButton->click();
     });
     Show(doc, script);
     EXPECT_EQ(afterButton, "(200,150)");
     EXPECT_EQ(afterEscape, "<map name=\"nav\">");
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(afterEmptySelection, "<map name=\"nav\">");
-    EXPECT_EQ(dlg.CancelBtn->text(), "&Copy");
-    EXPECT_EQ(dlg.OKBtn->text(), "C&lose");
+    EXPECT_EQ(dlg.copyButton->text(), "&Copy");
+    EXPECT_EQ(dlg.closeButton->text(), "C&lose");
 }
 
 TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
@@ -172,16 +172,16 @@ TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
     QStringList formats;
     QString copied;
     ModalScript script;
-    script.On<TSourceDlg>("source", [&](TSourceDlg* d) {
-        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "NCSA"));
-        QTextCursor cursor(d->Memo1->document()->findBlockByNumber(2));
+    script.On<SourceDialog>("source", [&](SourceDialog* d) {
+        d->pages->setCurrentIndex(PageIndex(d->pages, "NCSA"));
+        QTextCursor cursor(d->ncsaPage->document()->findBlockByNumber(2));
         cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        d->Memo1->setTextCursor(cursor);
-        d->CancelBtn->click();
+        d->ncsaPage->setTextCursor(cursor);
+        d->copyButton->click();
         copied = QApplication::clipboard()->text();
         formats = QApplication::clipboard()->mimeData()->formats();
-        d->OKBtn->click();
+        d->closeButton->click();
     });
     Show(doc, script);
     EXPECT_EQ(copied, "poly c.htm 5,5 60,5 30,40 \ndefault index.htm");
@@ -193,9 +193,9 @@ TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
 TEST_F(SourceDialogTest, NotebookKeepsItsPageAndMemosAreRefilled) {
     MapDocument doc = testing::ExampleMap();
     ModalScript first;
-    first.On<TSourceDlg>("source", [](TSourceDlg* d) {
-        d->TabbedNotebook1->setCurrentIndex(PageIndex(d->TabbedNotebook1, "CERN"));
-        d->OKBtn->click();
+    first.On<SourceDialog>("source", [](SourceDialog* d) {
+        d->pages->setCurrentIndex(PageIndex(d->pages, "CERN"));
+        d->closeButton->click();
     });
     Show(doc, first);
 
@@ -204,16 +204,16 @@ TEST_F(SourceDialogTest, NotebookKeepsItsPageAndMemosAreRefilled) {
     QString page;
     int helpTopic = -1;
     ModalScript second;
-    second.On<TSourceDlg>("source", [&](TSourceDlg* d) {
-        page = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
-        d->HelpBtn->click();
+    second.On<SourceDialog>("source", [&](SourceDialog* d) {
+        page = d->pages->tabText(d->pages->currentIndex());
+        d->helpButton->click();
         helpTopic = CurrentHelpTopic();
-        d->OKBtn->click();
+        d->closeButton->click();
     });
     Show(doc, second);
     EXPECT_EQ(page, "CERN");
     EXPECT_EQ(helpTopic, 240);
-    EXPECT_EQ(Text(dlg.Memo2), "circle (200,150) 5 b.htm\npoly (5,5) (60,5) (30,40) c.htm");
+    EXPECT_EQ(Text(dlg.cernPage), "circle (200,150) 5 b.htm\npoly (5,5) (60,5) (30,40) c.htm");
 }
 
 }  // namespace

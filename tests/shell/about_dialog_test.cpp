@@ -13,7 +13,7 @@ namespace quorvel {
 namespace {
 
 TEST(AboutDialog, ShowsTheMakerTheProductAndTheNotice) {
-    TAboutDlg about;
+    AboutDialog about;
     EXPECT_EQ(about.MakerLine()->text(), QStringLiteral("The Quorvel Project"));
     EXPECT_EQ(about.ProductLine()->text(), QStringLiteral("Quorvel 1.0"));
     EXPECT_EQ(about.NoticeLine()->text(), QStringLiteral("Free software under the MIT License"));
@@ -29,7 +29,7 @@ enum class Target { Box, Maker, MakerMark, Product, ProductMark, Notice };
 
 class AboutClickTest : public ::testing::TestWithParam<Target> {};
 
-QWidget* WidgetOf(TAboutDlg& about, Target target) {
+QWidget* WidgetOf(AboutDialog& about, Target target) {
     switch (target) {
         case Target::Box: return &about;
         case Target::Maker: return about.MakerLine();
@@ -42,7 +42,7 @@ QWidget* WidgetOf(TAboutDlg& about, Target target) {
 }
 
 TEST_P(AboutClickTest, AClickClosesTheBoxWithOk) {
-    TAboutDlg about;
+    AboutDialog about;
     bool wasOpen = false;
     bool stayedOpenAfterRightClick = false;
     testsupport::WhenModal(&about, [&] {
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, AboutClickTest,
                                            Target::ProductMark, Target::Notice));
 
 TEST(AboutDialog, IsCentredOnTheScreen) {
-    TAboutDlg about;
+    AboutDialog about;
     QPoint centre;
     testsupport::WhenModal(&about, [&] { centre = about.frameGeometry().center(); });
     about.exec();

@@ -35,7 +35,7 @@ protected:
         Select(selected);
         // Showing the selected URL in its field stores it back and marks the map.
         Doc().MapModified = false;
-        C().PaintBox->setFocus(Qt::MouseFocusReason);
+        C().canvas->setFocus(Qt::MouseFocusReason);
     }
 
     void Select(int index) {
@@ -45,7 +45,7 @@ protected:
         RunIdlePeriod();
     }
 
-    void Menu(QAction* item) { ClickMenuItem(M().Edit1, item); }
+    void Menu(QAction* item) { ClickMenuItem(M().editMenu, item); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(window.get(), key, modifiers);
     }
@@ -56,46 +56,46 @@ protected:
 
 TEST_F(EditCommandsTest, CopyDeletePasteGivesTheSameHotSpotBackInFront) {
     StartWith({kA, kB, kC}, 1);
-    Menu(M().Copy1);
-    Menu(M().Delete1);
+    Menu(M().copyAction);
+    Menu(M().deleteAction);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kC}));
     EXPECT_EQ(Selected(), -1);
-    Menu(M().Paste1);
+    Menu(M().pasteAction);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA, kC}));
     EXPECT_EQ(Selected(), 0);
-    EXPECT_EQ(C().Edit3->text(), "b.html");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "b.html");
 }
 
 TEST_F(EditCommandsTest, PasteIntoAMapWithoutHotSpots) {
     StartWith({kA}, 0);
-    Menu(M().Cut1);
+    Menu(M().cutAction);
     ASSERT_TRUE(Table().empty());
     RunIdlePeriod();
-    EXPECT_TRUE(C().Edit3->text().isEmpty());
-    Menu(M().Paste1);
+    EXPECT_TRUE(C().hotSpotUrlField->text().isEmpty());
+    Menu(M().pasteAction);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
     EXPECT_EQ(Selected(), 0);
-    EXPECT_EQ(C().Edit3->text(), "a.html");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "a.html");
 }
 
 TEST_F(EditCommandsTest, PastingTwiceStacksTwoEqualHotSpotsInFront) {
     StartWith({kA, kB}, 1);
-    Menu(M().Copy1);
-    Menu(M().Paste1);
-    Menu(M().Paste1);
+    Menu(M().copyAction);
+    Menu(M().pasteAction);
+    Menu(M().pasteAction);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kB, kA, kB}));
     EXPECT_EQ(Selected(), 0);
 }
 
 TEST_F(EditCommandsTest, PasteBringsTheUrlAsItWasAtTheCopy) {
     StartWith({kA}, 0);
-    Menu(M().Copy1);
+    Menu(M().copyAction);
     Doc().SetURL(0, "changed.html");
     window->SetHotSpotUrlText("changed.html");
-    Menu(M().Paste1);
+    Menu(M().pasteAction);
     EXPECT_EQ(Table()[0].URL, "a.html");
     EXPECT_EQ(Table()[1].URL, "changed.html");
-    EXPECT_EQ(C().Edit3->text(), "a.html");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "a.html");
 }
 
 TEST_F(EditCommandsTest, CopyTakesTheWholeEntryAlongAlsoUnusedValues) {
@@ -105,9 +105,9 @@ TEST_F(EditCommandsTest, CopyTakesTheWholeEntryAlongAlsoUnusedValues) {
     polygon.LastCoord = 5;
     polygon.URL = "p.html";
     StartWith({polygon}, 0);
-    Menu(M().Copy1);
+    Menu(M().copyAction);
     EXPECT_EQ(window->Clipboard().Entry, polygon);
-    Menu(M().Paste1);
+    Menu(M().pasteAction);
     EXPECT_EQ(Table()[0], polygon);
 }
 
@@ -124,11 +124,11 @@ class ReorderTest : public EditCommandsTest, public ::testing::WithParamInterfac
 TEST_P(ReorderTest, MovesTheSelectedHotSpotAndKeepsItSelected) {
     const ReorderCase& c = GetParam();
     StartWith({kA, kB, kC}, c.selected);
-    const QString urlField = C().Edit3->text();
-    Menu(c.toFront ? M().Bringto1 : M().SendtoBack1);
+    const QString urlField = C().hotSpotUrlField->text();
+    Menu(c.toFront ? M().bringToFrontAction : M().sendToBackAction);
     EXPECT_EQ(Table(), c.after);
     EXPECT_EQ(Selected(), c.selectedAfter);
-    EXPECT_EQ(C().Edit3->text(), urlField);
+    EXPECT_EQ(C().hotSpotUrlField->text(), urlField);
     EXPECT_FALSE(Doc().MapModified);
 }
 
@@ -144,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditCommandsTest, CuttingTheOnlyHotSpotLeavesPasteAvailable) {
     StartWith({kA}, 0);
-    Menu(M().Cut1);
+    Menu(M().cutAction);
     EXPECT_TRUE(Table().empty());
     EXPECT_EQ(Selected(), -1);
     EXPECT_TRUE(window->Clipboard().ClipboardFull);
     RunIdlePeriod();
-    EXPECT_TRUE(C().BitBtn8->isEnabled());
-    EXPECT_FALSE(C().BitBtn6->isEnabled());
-    OpenMenu(M().Edit1);
-    EXPECT_TRUE(M().Paste1->isEnabled());
-    for (QAction* a : {M().Cut1, M().Copy1, M().Delete1, M().Bringto1, M().SendtoBack1}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(C().pasteButton->isEnabled());
+    EXPECT_FALSE(C().cutButton->isEnabled());
+    OpenMenu(M().editMenu);
+    EXPECT_TRUE(M().pasteAction->isEnabled());
+    for (QAction* a : {M().cutAction, M().copyAction, M().deleteAction, M().bringToFrontAction, M().sendToBackAction}) EXPECT_FALSE(a->isEnabled());
 }
 
 struct ModifiedCase {
@@ -174,35 +174,35 @@ TEST_P(ModifiedFlagTest, OnlyCommandsThatChangeTheTableSetIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModifiedFlagTest,
-                         ::testing::Values(ModifiedCase{"Copy", &MainMenuItems::Copy1, false},
-                                           ModifiedCase{"Cut", &MainMenuItems::Cut1, true},
-                                           ModifiedCase{"Delete", &MainMenuItems::Delete1, true},
-                                           ModifiedCase{"Paste", &MainMenuItems::Paste1, true},
-                                           ModifiedCase{"BringToFront", &MainMenuItems::Bringto1, false},
-                                           ModifiedCase{"SendToBack", &MainMenuItems::SendtoBack1, false}),
+                         ::testing::Values(ModifiedCase{"Copy", &MainMenuItems::copyAction, false},
+                                           ModifiedCase{"Cut", &MainMenuItems::cutAction, true},
+                                           ModifiedCase{"Delete", &MainMenuItems::deleteAction, true},
+                                           ModifiedCase{"Paste", &MainMenuItems::pasteAction, true},
+                                           ModifiedCase{"BringToFront", &MainMenuItems::bringToFrontAction, false},
+                                           ModifiedCase{"SendToBack", &MainMenuItems::sendToBackAction, false}),
                          [](const ::testing::TestParamInfo<ModifiedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandsTest, AHotSpotCopiedFromOneMapIsPastedIntoTheNextAfterNewMap) {
     StartWith({kA, kB}, 1);
-    Menu(M().Copy1);
-    ClickMenuItem(M().File1, M().NewMap1);  // nothing modified: no question
+    Menu(M().copyAction);
+    ClickMenuItem(M().fileMenu, M().newMapAction);  // nothing modified: no question
     ASSERT_TRUE(Table().empty());
-    Menu(M().Paste1);
+    Menu(M().pasteAction);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kB}));
     EXPECT_TRUE(Doc().MapModified);
 }
 
 TEST_F(EditCommandsTest, PasteIsRefusedWhileNoMapIsOpen) {
     StartWith({kA}, 0);
-    Menu(M().Copy1);
-    ClickMenuItem(M().File1, M().C1);
+    Menu(M().copyAction);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     ASSERT_FALSE(Doc().MapOpen);
     RunIdlePeriod();
-    EXPECT_FALSE(C().BitBtn8->isEnabled());
-    OpenMenu(M().Edit1);
-    EXPECT_FALSE(M().Paste1->isEnabled());
+    EXPECT_FALSE(C().pasteButton->isEnabled());
+    OpenMenu(M().editMenu);
+    EXPECT_FALSE(M().pasteAction->isEnabled());
     Key(Qt::Key_V);
-    window->Paste1Click();  // even when asked directly
+    window->onPaste();  // even when asked directly
     EXPECT_TRUE(Table().empty());
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_TRUE(window->Clipboard().ClipboardFull);  // closing the map keeps the clipboard
@@ -210,11 +210,11 @@ TEST_F(EditCommandsTest, PasteIsRefusedWhileNoMapIsOpen) {
 
 TEST_F(EditCommandsTest, PasteIntoAFullTableIsRefusedWithTheLimitMessage) {
     StartWith(std::vector<HotSpot>(kMaxHotSpots - 1, kA), 0);
-    Menu(M().Copy1);
-    Menu(M().Paste1);  // the last free entry
+    Menu(M().copyAction);
+    Menu(M().pasteAction);  // the last free entry
     ASSERT_EQ(Doc().LastHotSpot(), kMaxHotSpots - 1);
     Doc().MapModified = false;
-    Menu(M().Paste1);
+    Menu(M().pasteAction);
     EXPECT_EQ(Doc().LastHotSpot(), kMaxHotSpots - 1);
     EXPECT_FALSE(Doc().MapModified);
     ASSERT_EQ(prompts->errors.size(), 1u);
@@ -223,28 +223,28 @@ TEST_F(EditCommandsTest, PasteIntoAFullTableIsRefusedWithTheLimitMessage) {
 
 TEST_F(EditCommandsTest, ThePasteIsRedrawnAndHighlighted) {
     StartWith({kA}, 0);
-    Menu(M().Cut1);
-    const QImage bare = C().PaintBox->ShownImage();
-    EXPECT_EQ(bare, C().PaintBox->Picture());
-    Menu(M().Paste1);
-    EXPECT_NE(C().PaintBox->ShownImage().pixel(25, 25), bare.pixel(25, 25));  // tinted inside
-    EXPECT_NE(C().PaintBox->GBuffer().pixel(10, 25), bare.pixel(10, 25));     // outlined
+    Menu(M().cutAction);
+    const QImage bare = C().canvas->ShownImage();
+    EXPECT_EQ(bare, C().canvas->Picture());
+    Menu(M().pasteAction);
+    EXPECT_NE(C().canvas->ShownImage().pixel(25, 25), bare.pixel(25, 25));  // tinted inside
+    EXPECT_NE(C().canvas->GBuffer().pixel(10, 25), bare.pixel(10, 25));     // outlined
 }
 
 TEST_F(EditCommandsTest, ToolBarButtonsRunTheCommands) {
     StartWith({kA, kB, kC}, 2);
-    QTest::mouseClick(C().BitBtn7, Qt::LeftButton);  // Copy
+    QTest::mouseClick(C().copyButton, Qt::LeftButton);  // Copy
     RunIdlePeriod();
-    QTest::mouseClick(C().BitBtn8, Qt::LeftButton);  // Paste
+    QTest::mouseClick(C().pasteButton, Qt::LeftButton);  // Paste
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
     RunIdlePeriod();
-    QTest::mouseClick(C().BitBtn9, Qt::LeftButton);  // Send to Back
+    QTest::mouseClick(C().sendToBackButton, Qt::LeftButton);  // Send to Back
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC, kC}));
     RunIdlePeriod();
-    QTest::mouseClick(C().BitBtn5, Qt::LeftButton);  // Bring to Front
+    QTest::mouseClick(C().bringToFrontButton, Qt::LeftButton);  // Bring to Front
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
     RunIdlePeriod();
-    QTest::mouseClick(C().BitBtn6, Qt::LeftButton);  // Cut
+    QTest::mouseClick(C().cutButton, Qt::LeftButton);  // Cut
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC}));
 }
 
@@ -306,17 +306,17 @@ TEST_F(EditCommandsTest, CtrlCCopiesTheSelectedHotSpot) {
 // otherwise by the window's key handler under the same condition.
 TEST_F(EditCommandsTest, AKeyIsNeverHandledTwice) {
     StartWith({kA}, 0);
-    Menu(M().Copy1);
-    OpenMenu(M().Edit1);  // Paste enabled
+    Menu(M().copyAction);
+    OpenMenu(M().editMenu);  // Paste enabled
     Key(Qt::Key_V);
     EXPECT_EQ(Doc().LastHotSpot(), 1);
 }
 
 TEST_F(EditCommandsTest, KeysWorkAlsoWhileTheirMenuItemsAreOutOfDate) {
     StartWith({kA, kB}, -1);
-    OpenMenu(M().Edit1);  // nothing selected, empty clipboard: all six disabled
-    ASSERT_FALSE(M().Copy1->isEnabled());
-    ASSERT_FALSE(M().Paste1->isEnabled());
+    OpenMenu(M().editMenu);  // nothing selected, empty clipboard: all six disabled
+    ASSERT_FALSE(M().copyAction->isEnabled());
+    ASSERT_FALSE(M().pasteAction->isEnabled());
     Select(1);
     Key(Qt::Key_C);
     EXPECT_EQ(window->Clipboard().Entry, kB);
@@ -350,31 +350,31 @@ TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
 // only while some of it is selected. Ctrl+V always pastes text into a field.
 TEST_F(EditCommandsTest, InAUrlFieldCtrlXAndCtrlCActOnTheSelectedHotSpot) {
     StartWith({kA, kB}, 1);
-    C().Edit3->setFocus();
-    QTest::keyClick(C().Edit3, Qt::Key_C, Qt::ControlModifier);
+    C().hotSpotUrlField->setFocus();
+    QTest::keyClick(C().hotSpotUrlField, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(window->Clipboard().ClipboardFull);
     EXPECT_EQ(window->Clipboard().Entry, kB);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
-    QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(C().hotSpotUrlField, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
     EXPECT_FALSE(Doc().HasSelection());
 }
 
 TEST_F(EditCommandsTest, InAUrlFieldTheKeysEditSelectedTextAndCtrlVPastesText) {
     StartWith({kA, kB}, 1);
-    C().Edit3->setFocus();
-    C().Edit3->selectAll();
-    QTest::keyClick(C().Edit3, Qt::Key_X, Qt::ControlModifier);
+    C().hotSpotUrlField->setFocus();
+    C().hotSpotUrlField->selectAll();
+    QTest::keyClick(C().hotSpotUrlField, Qt::Key_X, Qt::ControlModifier);
     HotSpot bWithoutUrl = kB;  // the field's text was B's URL
     bWithoutUrl.URL.clear();
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, bWithoutUrl}));
     EXPECT_FALSE(window->Clipboard().ClipboardFull);
-    EXPECT_TRUE(C().Edit3->text().isEmpty());
+    EXPECT_TRUE(C().hotSpotUrlField->text().isEmpty());
     const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kA);
-    QTest::keyClick(C().Edit3, Qt::Key_V, Qt::ControlModifier);  // the cut text comes back; no HotSpot pasted
+    QTest::keyClick(C().hotSpotUrlField, Qt::Key_V, Qt::ControlModifier);  // the cut text comes back; no HotSpot pasted
     EXPECT_EQ(Doc().LastHotSpot(), 1);
-    EXPECT_EQ(C().Edit3->text().toStdString(), kB.URL);
-    QTest::keyClick(C().Edit3, Qt::Key_F, Qt::ControlModifier);  // not a text key: Bring to Front
+    EXPECT_EQ(C().hotSpotUrlField->text().toStdString(), kB.URL);
+    QTest::keyClick(C().hotSpotUrlField, Qt::Key_F, Qt::ControlModifier);  // not a text key: Bring to Front
     EXPECT_EQ(Table().front().URL, kB.URL);
 }
 

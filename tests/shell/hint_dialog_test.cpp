@@ -58,7 +58,7 @@ const PageCase kPages[] = {
 };
 
 TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
-    THintDlg hints;
+    HintWindow hints;
     // Shown in an order that never matches the page order by accident.
     for (int tool : {3, 0, 5, 1, 4, 2}) {
         const PageCase& page = kPages[tool];
@@ -66,7 +66,7 @@ TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
         hints.ShowPage(tool);
         EXPECT_TRUE(hints.isVisible());
         EXPECT_EQ(hints.CurrentPage(), tool);
-        auto* text = qobject_cast<QPlainTextEdit*>(hints.NT()->currentWidget());
+        auto* text = qobject_cast<QPlainTextEdit*>(hints.pages()->currentWidget());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->objectName(), QString::fromLatin1(page.name));
         EXPECT_EQ(text->toPlainText(), page.lines.join('\n'));
@@ -75,27 +75,27 @@ TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
         EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    EXPECT_EQ(hints.NT()->count(), 6);
+    EXPECT_EQ(hints.pages()->count(), 6);
 }
 
 TEST(HintDialog, IsShownWithoutAModalLoopAndGivesCloseTheFocus) {
-    THintDlg hints;
-    hints.BitBtn2()->setFocus();
+    HintWindow hints;
+    hints.noMoreHintsButton()->setFocus();
     hints.ShowPage(1);
     EXPECT_FALSE(hints.isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(hints.focusWidget(), hints.BitBtn1());
+    EXPECT_EQ(hints.focusWidget(), hints.closeButton());
     EXPECT_EQ(hints.windowTitle(), QStringLiteral("HINTS"));
     EXPECT_TRUE(hints.font().bold());
-    EXPECT_EQ(hints.BitBtn2()->text(), QStringLiteral("&No more hints"));
-    EXPECT_EQ(hints.BitBtn1()->width(), hints.BitBtn2()->width());
+    EXPECT_EQ(hints.noMoreHintsButton()->text(), QStringLiteral("&No more hints"));
+    EXPECT_EQ(hints.closeButton()->width(), hints.noMoreHintsButton()->width());
 }
 
 TEST(HintDialog, CloseHidesAndKeepsHintsOn) {
-    THintDlg hints;
-    QSignalSpy noMore(&hints, &THintDlg::noMoreHints);
+    HintWindow hints;
+    QSignalSpy noMore(&hints, &HintWindow::noMoreHints);
     hints.ShowPage(2);
-    QTest::mouseClick(hints.BitBtn1(), Qt::LeftButton);
+    QTest::mouseClick(hints.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(hints.isVisible());
     EXPECT_EQ(noMore.count(), 0);
     hints.ShowPage(2);
@@ -110,10 +110,10 @@ TEST(HintDialog, NoMoreHintsThenClosingWritesNo) {
     QFile::remove(profile);
     bool showHints = ReadHintsSetting().showHints;
     ASSERT_TRUE(showHints);
-    THintDlg hints;
-    QObject::connect(&hints, &THintDlg::noMoreHints, [&] { showHints = false; });
+    HintWindow hints;
+    QObject::connect(&hints, &HintWindow::noMoreHints, [&] { showHints = false; });
     hints.ShowPage(0);
-    QTest::mouseClick(hints.BitBtn2(), Qt::LeftButton);
+    QTest::mouseClick(hints.noMoreHintsButton(), Qt::LeftButton);
     EXPECT_FALSE(hints.isVisible());
     EXPECT_FALSE(showHints);
     EXPECT_EQ(WriteHintsSetting(showHints), QString());
@@ -125,13 +125,13 @@ TEST(HintDialog, NoMoreHintsThenClosingWritesNo) {
 }
 
 TEST(HintDialog, StartsAtTheTopLeftCornerAndStaysWhereTheUserMovesIt) {
-    THintDlg hints;
+    HintWindow hints;
     hints.PlaceAtTopLeft();
     hints.ShowPage(0);
     const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
     EXPECT_EQ(hints.frameGeometry().topLeft(), corner);
     hints.move(corner + QPoint(140, 90));
-    hints.BitBtn1()->click();
+    hints.closeButton()->click();
     hints.ShowPage(3);
     EXPECT_EQ(hints.frameGeometry().topLeft(), corner + QPoint(140, 90));
 }

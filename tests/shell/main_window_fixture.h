@@ -97,14 +97,14 @@ private:
 
 // The main window with a Save Map the test decides about: without a decision
 // it is the window's own.
-class TestWindow : public TQuorvel {
+class TestWindow : public MainWindow {
 public:
-    using TQuorvel::TQuorvel;
+    using MainWindow::MainWindow;
     std::optional<bool> saveResult;
     int saves = 0;
     bool SaveMap() override {
         ++saves;
-        if (!saveResult) return TQuorvel::SaveMap();
+        if (!saveResult) return MainWindow::SaveMap();
         if (*saveResult) Document().MapModified = false;
         return *saveResult;
     }

@@ -45,18 +45,18 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
     };
     const MainMenuItems& m = M();
     const Item items[] = {
-        {m.OpenImage1, "Open &Image...", ""}, {m.NewMap1, "&New Map", ""},
-        {m.OpenMap1, "&Open Map...", ""},     {m.SaveMap1, "&Save Map", ""},
-        {m.SaveMapAs1, "Save Map &As...", ""}, {m.C1, "C&lose Map", ""},
-        {m.Exit1, "E&xit", ""},               {m.Cut1, "Cu&t", "Ctrl+X"},
-        {m.Copy1, "&Copy", "Ctrl+C"},         {m.Paste1, "&Paste", "Ctrl+V"},
-        {m.Delete1, "&Delete", "Ctrl+Del"},   {m.Bringto1, "Bring to &Front", "Ctrl+F"},
-        {m.SendtoBack1, "Send to &Back", "Ctrl+B"}, {m.Source1, "&Source", ""},
-        {m.MoveEdit1, "&Move/Edit", ""},      {m.Polygon1, "&Polygon", ""},
-        {m.Rectangle1, "&Rectangle", ""},     {m.Cirle1, "&Circle", ""},
-        {m.AddPoints1, "&Add Points", ""},    {m.RemovePoints1, "R&emove Points", ""},
-        {m.ShowHints1, "&Show Hints", ""},    {m.Content1, "&Contents", ""},
-        {m.LicenseAgreement1, "&License Agreement", ""}, {m.About1, "&About", ""},
+        {m.openImageAction, "Open &Image...", ""}, {m.newMapAction, "&New Map", ""},
+        {m.openMapAction, "&Open Map...", ""},     {m.saveMapAction, "&Save Map", ""},
+        {m.saveMapAsAction, "Save Map &As...", ""}, {m.closeMapAction, "C&lose Map", ""},
+        {m.exitAction, "E&xit", ""},               {m.cutAction, "Cu&t", "Ctrl+X"},
+        {m.copyAction, "&Copy", "Ctrl+C"},         {m.pasteAction, "&Paste", "Ctrl+V"},
+        {m.deleteAction, "&Delete", "Ctrl+Del"},   {m.bringToFrontAction, "Bring to &Front", "Ctrl+F"},
+        {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.sourceAction, "&Source", ""},
+        {m.moveEditAction, "&Move/Edit", ""},      {m.polygonAction, "&Polygon", ""},
+        {m.rectangleAction, "&Rectangle", ""},     {m.circleAction, "&Circle", ""},
+        {m.addPointsAction, "&Add Points", ""},    {m.removePointsAction, "R&emove Points", ""},
+        {m.showHintsAction, "&Show Hints", ""},    {m.contentsAction, "&Contents", ""},
+        {m.licenseAgreementAction, "&License Agreement", ""}, {m.aboutAction, "&About", ""},
     };
     for (const Item& item : items) {
         EXPECT_EQ(item.action->text(), item.caption);
@@ -65,22 +65,22 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
     EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Source", "&Tools", "&Help"}));
-    EXPECT_EQ(m.Source1->menu(), nullptr);  // a command, no submenu
-    EXPECT_TRUE(m.MoveEdit1->isChecked());
-    EXPECT_TRUE(m.ShowHints1->isChecked());
-    for (QAction* item : {m.Polygon1, m.Rectangle1, m.Cirle1, m.AddPoints1, m.RemovePoints1})
+    EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
+    EXPECT_TRUE(m.moveEditAction->isChecked());
+    EXPECT_TRUE(m.showHintsAction->isChecked());
+    for (QAction* item : {m.polygonAction, m.rectangleAction, m.circleAction, m.addPointsAction, m.removePointsAction})
         EXPECT_FALSE(item->isChecked());
 }
 
 TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
     const MainWindowControls& c = C();
     const std::pair<QToolButton*, const char*> hints[] = {
-        {c.BitBtn1, "Open Image File"}, {c.BitBtn2, "New Image Map"},   {c.BitBtn3, "Open Image Map"},
-        {c.BitBtn4, "Save Image Map"},  {c.BitBtn6, "Cut"},             {c.BitBtn7, "Copy"},
-        {c.BitBtn8, "Paste"},           {c.BitBtn5, "Bring to Front"},  {c.BitBtn9, "Send to Back"},
-        {c.BitBtn13, "URL List"},       {c.BitBtn14, "URL List"},       {c.SpeedButtons[0], ""},
-        {c.SpeedButtons[1], "Polygon"}, {c.SpeedButtons[2], "Rectangle"}, {c.SpeedButtons[3], "Circle"},
-        {c.SpeedButtons[4], "Add Points to Polygon"}, {c.SpeedButtons[5], "Remove Points from Polygon"},
+        {c.openImageButton, "Open Image File"}, {c.newMapButton, "New Image Map"},   {c.openMapButton, "Open Image Map"},
+        {c.saveMapButton, "Save Image Map"},  {c.cutButton, "Cut"},             {c.copyButton, "Copy"},
+        {c.pasteButton, "Paste"},           {c.bringToFrontButton, "Bring to Front"},  {c.sendToBackButton, "Send to Back"},
+        {c.defaultUrlListButton, "URL List"},       {c.hotSpotUrlListButton, "URL List"},       {c.toolButtons()[0], ""},
+        {c.toolButtons()[1], "Polygon"}, {c.toolButtons()[2], "Rectangle"}, {c.toolButtons()[3], "Circle"},
+        {c.toolButtons()[4], "Add Points to Polygon"}, {c.toolButtons()[5], "Remove Points from Polygon"},
     };
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();
@@ -88,15 +88,17 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
         EXPECT_FALSE(button->icon().isNull());
     }
     // One icon for both URL List buttons: its pictures are drawn once.
-    EXPECT_EQ(c.BitBtn13->icon().cacheKey(), c.BitBtn14->icon().cacheKey());
-    EXPECT_TRUE(c.ToolGroup->exclusive());
-    EXPECT_EQ(c.ToolGroup->checkedButton(), c.SpeedButtons[0]);
-    EXPECT_EQ(c.Label1->text(), "&Default URL:");
-    EXPECT_EQ(c.Label1->buddy(), c.Edit2);
-    EXPECT_EQ(c.Label2->text(), "Hot&Spot URL:");
-    EXPECT_EQ(c.Label2->buddy(), c.Edit3);
-    EXPECT_EQ(c.ScrollBox1->widget(), c.PaintBox);
-    EXPECT_EQ(c.PaintBox->size(), QSize(400, 150));
+    EXPECT_EQ(c.defaultUrlListButton->icon().cacheKey(), c.hotSpotUrlListButton->icon().cacheKey());
+    EXPECT_TRUE(c.toolGroup->exclusive());
+    EXPECT_EQ(c.toolGroup->checkedButton(), c.toolButtons()[0]);
+    EXPECT_EQ(c.defaultUrlLabel->text(), "&Default URL:");
+    EXPECT_EQ(c.defaultUrlLabel->buddy(), c.defaultUrlField);
+    EXPECT_EQ(c.hotSpotUrlLabel->text(), "Hot&Spot URL:");
+    EXPECT_EQ(c.hotSpotUrlLabel->buddy(), c.hotSpotUrlField);
+    EXPECT_EQ(c.altTextLabel->text(), "&Alt Text:");
+    EXPECT_EQ(c.altTextLabel->buddy(), c.altTextField);
+    EXPECT_EQ(c.drawingScrollArea->widget(), c.canvas);
+    EXPECT_EQ(c.canvas->size(), QSize(400, 150));
     EXPECT_EQ(window->windowTitle(), "Quorvel");
 }
 
@@ -116,12 +118,12 @@ TEST_F(MainWindowTest, TheStartUpMakesNoDialog) {
 // out from then on, so that what it remembers carries over between showings.
 TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
     const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
-        {"map list", [this] { return window->MapListDlg(); }},
-        {"Save Map As", [this] { return window->SaveMapDlg(); }},
-        {"Map Source", [this] { return window->SourceDlg(); }},
-        {"URL List", [this] { return window->URLDlg(); }},
-        {"About", [this] { return window->AboutDlg(); }},
-        {"hints", [this] { return window->HintDlg(); }},
+        {"map list", [this] { return window->mapListDialog(); }},
+        {"Save Map As", [this] { return window->saveMapDialog(); }},
+        {"Map Source", [this] { return window->sourceDialog(); }},
+        {"URL List", [this] { return window->urlListDialog(); }},
+        {"About", [this] { return window->aboutDialog(); }},
+        {"hints", [this] { return window->hintWindow(); }},
     };
     for (const auto& [name, dialog] : dialogs) {
         SCOPED_TRACE(name);
@@ -134,79 +136,82 @@ TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
     EXPECT_EQ(window->findChildren<QDialog*>().size(), qsizetype(std::size(dialogs)));
 }
 
-// ---- FormResize ----
+// ---- onClientResized ----
 
 TEST_F(MainWindowTest, ControlsFollowTheClientArea) {
     Start();
     const MainWindowControls& c = C();
-    EXPECT_EQ(c.client->size(), QSize(599, 398));  // the design size
-    EXPECT_EQ(c.Edit2->geometry(), QRect(98, 5, 444, 20));
-    EXPECT_EQ(c.BitBtn13->geometry(), QRect(542, 5, 20, 20));
+    EXPECT_EQ(c.client->size(), QSize(599, 425));  // the design size
+    EXPECT_EQ(c.defaultUrlField->geometry(), QRect(98, 5, 444, 20));
+    EXPECT_EQ(c.altTextField->geometry(), QRect(98, 59, 444, 20));
+    EXPECT_EQ(c.drawingFrame->geometry(), QRect(30, 115, 569, 310));
+    EXPECT_EQ(c.defaultUrlListButton->geometry(), QRect(542, 5, 20, 20));
 
     const QSize frame = window->size() - c.client->size();
     window->resize(QSize(600, 500) + frame);
     QCoreApplication::processEvents();
     ASSERT_EQ(c.client->size(), QSize(600, 500));
-    EXPECT_EQ(c.Edit2->width(), 445);
-    EXPECT_EQ(c.Edit3->width(), 445);
-    EXPECT_EQ(c.BitBtn13->x(), 543);
-    EXPECT_EQ(c.BitBtn14->x(), 543);
-    EXPECT_EQ(c.ToolPanel->height(), 470);
-    EXPECT_EQ(c.Panel2->size(), QSize(570, 412));
-    EXPECT_EQ(c.Panel3->width(), 570);
-    EXPECT_EQ(c.Panel2->pos(), QPoint(30, 88));
-    EXPECT_TRUE(c.Panel2->rect().contains(c.ScrollBox1->geometry()));
-    EXPECT_GE(c.ScrollBox1->width(), 566);
+    EXPECT_EQ(c.defaultUrlField->width(), 445);
+    EXPECT_EQ(c.hotSpotUrlField->width(), 445);
+    EXPECT_EQ(c.altTextField->width(), 445);
+    EXPECT_EQ(c.defaultUrlListButton->x(), 543);
+    EXPECT_EQ(c.hotSpotUrlListButton->x(), 543);
+    EXPECT_EQ(c.toolPalette->height(), 470);
+    EXPECT_EQ(c.drawingFrame->size(), QSize(570, 385));
+    EXPECT_EQ(c.urlPanel->width(), 570);
+    EXPECT_EQ(c.drawingFrame->pos(), QPoint(30, 115));
+    EXPECT_TRUE(c.drawingFrame->rect().contains(c.drawingScrollArea->geometry()));
+    EXPECT_GE(c.drawingScrollArea->width(), 566);
 }
 
-// ---- AppIdle, File1Click, Tools1Click ----
+// ---- AppIdle, onFileMenuOpening, onToolsMenuOpening ----
 
 TEST_F(MainWindowTest, BeforeTheFirstIdlePeriodTheControlsKeepTheirDesignState) {
-    for (QToolButton* b : C().SpeedButtons) EXPECT_TRUE(b->isEnabled());
-    EXPECT_TRUE(C().BitBtn4->isEnabled());
-    EXPECT_TRUE(C().Edit2->isEnabled());
+    for (QToolButton* b : C().toolButtons()) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(C().saveMapButton->isEnabled());
+    EXPECT_TRUE(C().defaultUrlField->isEnabled());
 }
 
 TEST_F(MainWindowTest, WithoutAPictureOnlyOpenImageIsAvailableAfterAnIdlePeriod) {
     Start();  // the start-up Open Image dialog is cancelled
     const MainWindowControls& c = C();
     EXPECT_FALSE(Doc().ImageLoaded);
-    for (QToolButton* b : c.SpeedButtons) EXPECT_FALSE(b->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Edit2, c.BitBtn13, c.BitBtn4, c.BitBtn2, c.BitBtn3, c.Edit3,
-                                                      c.BitBtn14, c.BitBtn6, c.BitBtn7, c.BitBtn8, c.BitBtn5,
-                                                      c.BitBtn9})
+    for (QToolButton* b : c.toolButtons()) EXPECT_FALSE(b->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton, c.saveMapButton, c.newMapButton, c.openMapButton, c.hotSpotUrlField, c.altTextField,
+                                                      c.hotSpotUrlListButton, c.cutButton, c.copyButton, c.pasteButton, c.bringToFrontButton,
+                                                      c.sendToBackButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(M().Source1->isEnabled());
-    EXPECT_TRUE(c.BitBtn1->isEnabled());
+    EXPECT_FALSE(M().sourceAction->isEnabled());
+    EXPECT_TRUE(c.openImageButton->isEnabled());
 
-    OpenMenu(M().File1);
-    EXPECT_TRUE(M().OpenImage1->isEnabled());
-    EXPECT_TRUE(M().Exit1->isEnabled());
-    for (QAction* a : {M().NewMap1, M().OpenMap1, M().SaveMap1, M().SaveMapAs1, M().C1})
+    OpenMenu(M().fileMenu);
+    EXPECT_TRUE(M().openImageAction->isEnabled());
+    EXPECT_TRUE(M().exitAction->isEnabled());
+    for (QAction* a : {M().newMapAction, M().openMapAction, M().saveMapAction, M().saveMapAsAction, M().closeMapAction})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    OpenMenu(M().Tools1);
-    for (QAction* a : M().ToolItems()) EXPECT_FALSE(a->isEnabled());
+    OpenMenu(M().toolsMenu);
+    for (QAction* a : M().toolActions()) EXPECT_FALSE(a->isEnabled());
 }
 
 TEST_F(MainWindowTest, AMapEnablesItsCommandsAndASelectionItsOwn) {
     StartWithMap();
     const MainWindowControls& c = C();
-    for (QToolButton* b : c.SpeedButtons) EXPECT_TRUE(b->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Edit2, c.BitBtn13, c.BitBtn4, c.BitBtn2, c.BitBtn3})
+    for (QToolButton* b : c.toolButtons()) EXPECT_TRUE(b->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton, c.saveMapButton, c.newMapButton, c.openMapButton})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(M().Source1->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Edit3, c.BitBtn14, c.BitBtn6, c.BitBtn7, c.BitBtn5, c.BitBtn9})
+    EXPECT_TRUE(M().sourceAction->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {10, 10, 50, 50}, -1));  // selects it
     RunIdlePeriod();
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Edit3, c.BitBtn14, c.BitBtn6, c.BitBtn7, c.BitBtn5, c.BitBtn9})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
-    OpenMenu(M().File1);
-    for (QAction* a : {M().NewMap1, M().OpenMap1, M().SaveMap1, M().SaveMapAs1, M().C1}) EXPECT_TRUE(a->isEnabled());
-    OpenMenu(M().Tools1);
-    for (QAction* a : M().ToolItems()) EXPECT_TRUE(a->isEnabled());
+    OpenMenu(M().fileMenu);
+    for (QAction* a : {M().newMapAction, M().openMapAction, M().saveMapAction, M().saveMapAsAction, M().closeMapAction}) EXPECT_TRUE(a->isEnabled());
+    OpenMenu(M().toolsMenu);
+    for (QAction* a : M().toolActions()) EXPECT_TRUE(a->isEnabled());
 }
 
 TEST_F(MainWindowTest, ClearingTheSelectionEmptiesAndDisablesTheHotSpotUrlField) {
@@ -214,30 +219,30 @@ TEST_F(MainWindowTest, ClearingTheSelectionEmptiesAndDisablesTheHotSpotUrlField)
     ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {10, 10, 50, 50}, -1));
     window->SetHotSpotUrlText("http://example.org/");
     RunIdlePeriod();
-    EXPECT_EQ(C().Edit3->text(), "http://example.org/");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "http://example.org/");
     Doc().SelectedHotSpot = kNoSelection;
     RunIdlePeriod();
-    EXPECT_TRUE(C().Edit3->text().isEmpty());
-    EXPECT_FALSE(C().Edit3->isEnabled());
+    EXPECT_TRUE(C().hotSpotUrlField->text().isEmpty());
+    EXPECT_FALSE(C().hotSpotUrlField->isEnabled());
 }
 
 TEST_F(MainWindowTest, ShowHintsIsCheckedExactlyWhenHintsAreOn) {
     Start();
-    OpenMenu(M().Tools1);
-    EXPECT_TRUE(M().ShowHints1->isChecked());  // a profile without the setting: on
+    OpenMenu(M().toolsMenu);
+    EXPECT_TRUE(M().showHintsAction->isChecked());  // a profile without the setting: on
     window->ShowHints = false;
-    OpenMenu(M().Tools1);
-    EXPECT_FALSE(M().ShowHints1->isChecked());
+    OpenMenu(M().toolsMenu);
+    EXPECT_FALSE(M().showHintsAction->isChecked());
 }
 
 // ---- Tool selection ----
 
-void ExpectTool(TQuorvel& window, int tool) {
+void ExpectTool(MainWindow& window, int tool) {
     EXPECT_EQ(window.ActiveTool(), tool);
-    const auto items = window.Menu().ToolItems();
+    const auto items = window.Menu().toolActions();
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(items[static_cast<std::size_t>(i)]->isChecked(), i == tool) << "menu item " << i;
-        EXPECT_EQ(window.Controls().SpeedButtons[static_cast<std::size_t>(i)]->isChecked(), i == tool)
+        EXPECT_EQ(window.Controls().toolButtons()[static_cast<std::size_t>(i)]->isChecked(), i == tool)
             << "button " << i;
     }
 }
@@ -245,30 +250,30 @@ void ExpectTool(TQuorvel& window, int tool) {
 TEST_F(MainWindowTest, ChoosingAToolFromTheMenuOrThePaletteKeepsBothInStep) {
     StartWithMap();
     ExpectTool(*window, 0);
-    ClickMenuItem(M().Tools1, M().Polygon1);
+    ClickMenuItem(M().toolsMenu, M().polygonAction);
     ExpectTool(*window, 1);
-    ClickMenuItem(M().Tools1, M().Polygon1);  // the active tool again
+    ClickMenuItem(M().toolsMenu, M().polygonAction);  // the active tool again
     ExpectTool(*window, 1);
-    QTest::mouseClick(C().SpeedButtons[3], Qt::LeftButton);
+    QTest::mouseClick(C().toolButtons()[3], Qt::LeftButton);
     ExpectTool(*window, 3);
-    QTest::mouseClick(C().SpeedButtons[3], Qt::LeftButton);
+    QTest::mouseClick(C().toolButtons()[3], Qt::LeftButton);
     ExpectTool(*window, 3);
-    ClickMenuItem(M().Tools1, M().RemovePoints1);
+    ClickMenuItem(M().toolsMenu, M().removePointsAction);
     ExpectTool(*window, 5);
-    QTest::mouseClick(C().SpeedButtons[4], Qt::LeftButton);
+    QTest::mouseClick(C().toolButtons()[4], Qt::LeftButton);
     ExpectTool(*window, 4);
-    ClickMenuItem(M().Tools1, M().MoveEdit1);
+    ClickMenuItem(M().toolsMenu, M().moveEditAction);
     ExpectTool(*window, 0);
 }
 
 TEST_F(MainWindowTest, NewMapAndCloseMapReturnToMoveEdit) {
     StartWithMap();
-    QTest::mouseClick(C().SpeedButtons[2], Qt::LeftButton);
+    QTest::mouseClick(C().toolButtons()[2], Qt::LeftButton);
     ExpectTool(*window, 2);
-    ClickMenuItem(M().File1, M().NewMap1);
+    ClickMenuItem(M().fileMenu, M().newMapAction);
     ExpectTool(*window, 0);
-    QTest::mouseClick(C().SpeedButtons[5], Qt::LeftButton);
-    ClickMenuItem(M().File1, M().C1);
+    QTest::mouseClick(C().toolButtons()[5], Qt::LeftButton);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     ExpectTool(*window, 0);
 }
 
@@ -277,15 +282,15 @@ TEST_F(MainWindowTest, NewMapAndCloseMapReturnToMoveEdit) {
 TEST_F(MainWindowTest, TitleFollowsTheDocument) {
     Start();
     EXPECT_EQ(window->windowTitle(), "Quorvel");
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);  // Open Image, cancelled
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);  // Open Image, cancelled
     EXPECT_EQ(window->windowTitle(), "Quorvel");
     prompts->pictureChoices.push_back(Picture());
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);
     EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
-    ClickMenuItem(M().File1, M().C1);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     EXPECT_EQ(window->windowTitle(), "Quorvel");
     RunIdlePeriod();
-    QTest::mouseClick(C().BitBtn2, Qt::LeftButton);  // New Image Map
+    QTest::mouseClick(C().newMapButton, Qt::LeftButton);  // New Image Map
     EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
 }
 
@@ -297,8 +302,8 @@ TEST_F(MainWindowTest, OpenImageShowsThePictureAtItsOwnSizeOnANewMap) {
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(Doc().MapFileName, "Untitled");
     EXPECT_EQ(Doc().MapType, MapType::NCSA);
-    EXPECT_EQ(C().PaintBox->size(), QSize(320, 240));
-    EXPECT_EQ(C().PaintBox->ShownImage().pixelColor(100, 100), QColor(10, 200, 30));
+    EXPECT_EQ(C().canvas->size(), QSize(320, 240));
+    EXPECT_EQ(C().canvas->ShownImage().pixelColor(100, 100), QColor(10, 200, 30));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone
     EXPECT_EQ(window->ImageName(), pictures.filePath("picture.bmp").toStdString());
     EXPECT_TRUE(prompts->confirmations.empty());
@@ -314,13 +319,13 @@ TEST_F(MainWindowTest, UnreadablePictureIsReportedAndANewMapStartsOnThePictureBe
     Doc().MapModified = true;
     prompts->confirmAnswers.push_back(Answer::No);
     prompts->pictureChoices.push_back(broken);
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_THAT(prompts->errors[0].toStdString(), HasSubstr(broken.toStdString()));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
-    EXPECT_EQ(C().PaintBox->size(), QSize(120, 90));
+    EXPECT_EQ(C().canvas->size(), QSize(120, 90));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -329,14 +334,14 @@ TEST_F(MainWindowTest, UnreadablePictureIsReportedAndANewMapStartsOnThePictureBe
 TEST_F(MainWindowTest, CommandsAskNothingWithoutUnsavedChanges) {
     StartWithMap();
     Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 5, 5}, -1);
-    ClickMenuItem(M().File1, M().NewMap1);
+    ClickMenuItem(M().fileMenu, M().newMapAction);
     EXPECT_EQ(Doc().LastHotSpot(), -1);
     prompts->pictureChoices.push_back(Picture());
-    ClickMenuItem(M().File1, M().OpenImage1);
-    ClickMenuItem(M().File1, M().C1);
+    ClickMenuItem(M().fileMenu, M().openImageAction);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     EXPECT_FALSE(Doc().MapOpen);
     prompts->pictureChoices.push_back(Picture());
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_TRUE(prompts->confirmations.empty());
     EXPECT_TRUE(window->close());
@@ -366,13 +371,13 @@ TEST_P(UnsavedChangesTest, CloseMapDependsOnTheAnswer) {
     bool saveDialogShown = false;
     if (saveDialogDue) {
         WhenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<TSaveMapDlg*>(modal);
+            auto* dialog = qobject_cast<SaveMapDialog*>(modal);
             ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
             saveDialogShown = true;
-            dialog->CancelBtn->click();
+            dialog->cancelButton->click();
         });
     }
-    ClickMenuItem(M().File1, M().C1);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     EXPECT_EQ(saveDialogShown, saveDialogDue);
 
     ASSERT_EQ(prompts->confirmations.size(), 1u);
@@ -389,7 +394,7 @@ TEST_P(UnsavedChangesTest, CloseMapDependsOnTheAnswer) {
         EXPECT_EQ(Doc().LastHotSpot(), -1);
         EXPECT_TRUE(Doc().DefaultURL.empty());
         EXPECT_TRUE(Doc().MapFileName.empty());
-        EXPECT_TRUE(C().Edit2->text().isEmpty());
+        EXPECT_TRUE(C().defaultUrlField->text().isEmpty());
         EXPECT_EQ(window->windowTitle(), "Quorvel");
         EXPECT_TRUE(Doc().ImageLoaded);  // the picture stays
     }
@@ -409,10 +414,10 @@ TEST_F(MainWindowTest, ExitAsksAndCancelKeepsTheWindowOpen) {
     StartWithMap();
     Doc().MapModified = true;
     prompts->confirmAnswers = {Answer::Cancel, Answer::No};
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(Doc().MapOpen);
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts->confirmations.size(), 2u);
 }
@@ -421,18 +426,18 @@ TEST_F(MainWindowTest, OpenImageAsksAfterThePictureIsChosenAndCancelKeepsTheOldO
     StartWithMap(QSize(200, 150));
     Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 5, 5}, -1);
     Doc().MapModified = true;
-    const QImage oldPicture = C().PaintBox->Picture();
+    const QImage oldPicture = C().canvas->Picture();
 
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);  // the dialog is cancelled: no question
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);  // the dialog is cancelled: no question
     EXPECT_TRUE(prompts->confirmations.empty());
 
     prompts->pictureChoices.push_back(Picture(QSize(50, 60), Qt::red, "other.bmp"));
     prompts->confirmAnswers.push_back(Answer::Cancel);
-    QTest::mouseClick(C().BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);
     EXPECT_EQ(prompts->pictureDialogs, 3);
     EXPECT_EQ(prompts->confirmations.size(), 1u);
-    EXPECT_EQ(C().PaintBox->Picture(), oldPicture);
-    EXPECT_EQ(C().PaintBox->size(), QSize(200, 150));
+    EXPECT_EQ(C().canvas->Picture(), oldPicture);
+    EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_EQ(Doc().LastHotSpot(), 0);
     EXPECT_TRUE(Doc().MapModified);
 }
@@ -441,8 +446,8 @@ TEST_F(MainWindowTest, ClosingTheMapKeepsThePictureOnTheScreen) {
     StartWithMap(QSize(100, 80));
     Doc().AppendHotSpot(HotSpotKind::Rectangle, {10, 10, 40, 40}, -1);
     window->RebuildBuffer();
-    ClickMenuItem(M().File1, M().C1);
-    EXPECT_EQ(C().PaintBox->ShownImage(), C().PaintBox->Picture());
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
+    EXPECT_EQ(C().canvas->ShownImage(), C().canvas->Picture());
 }
 
 // ---- Keys ----
@@ -497,9 +502,9 @@ TEST(RealPrompts, ErrorHasTheCriticalIconAndOk) {
 }
 
 TEST(RealPrompts, TheWindowAsksThroughARealMessageBox) {
-    TQuorvel window;  // its own message boxes
+    MainWindow window;  // its own message boxes
     window.Document().ImageLoaded = true;
-    window.NewMap1Click();
+    window.onNewMap();
     window.Document().MapModified = true;
     WhenModalOpens([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -507,7 +512,7 @@ TEST(RealPrompts, TheWindowAsksThroughARealMessageBox) {
         EXPECT_EQ(box->text(), "Save changes to file Untitled?");
         box->button(QMessageBox::Cancel)->click();
     });
-    window.C1Click();
+    window.onCloseMap();
     EXPECT_TRUE(window.Document().MapOpen);
     EXPECT_TRUE(window.Document().MapModified);
 }

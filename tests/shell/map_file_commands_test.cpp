@@ -98,10 +98,10 @@ public:
     }
     std::string ImageName() const override { return testing::kExampleImage; }
     void RebuildBuffer() override { log.push_back("rebuild"); }
-    void SpeedButton1Click() override { log.push_back("move/edit"); }
+    void ChooseMoveEditTool() override { log.push_back("move/edit"); }
     // As the field's change handler does: the text becomes the Default URL and
     // counts as an edit.
-    void SetDefaultURLField(const std::string& text) override {
+    void SetDefaultUrlText(const std::string& text) override {
         defaultUrlField = text;
         doc_.DefaultURL = text;
         doc_.MapModified = true;
@@ -197,11 +197,11 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
     EXPECT_FALSE(commands.SaveMap());  // Cancel: nothing happens
     EXPECT_TRUE(doc.MapUntitled);
     EXPECT_EQ(presetName, "");
-    EXPECT_EQ(presetType, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(presetType, SaveMapDialog::kNcsa);
 
     SaveAs(saving, c.file, c.typeIndex);
     if (c.type == MapType::HTML) NewMapName(saving, "nav");
-    commands.SaveMap1Click();
+    commands.onSaveMap();
     ExpectScriptDone(saving);
     EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
     EXPECT_FALSE(doc.MapUntitled);
@@ -219,7 +219,7 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
     QString caption;
     OpenFile(opening, c.file);
     if (c.type == MapType::HTML) PickMap(opening, "nav", nullptr, &caption);
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(opening);
     const MapDocument expected = ExampleMapReadBack(c.circleReadAsRadius);
     EXPECT_EQ(Describe(doc), Describe(expected));
@@ -244,9 +244,9 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeFormats, RoundTripTest,
-    ::testing::Values(RoundTrip{"NCSA", "nav.map", TSaveMapDlg::kNcsa, MapType::NCSA, testing::kExampleNcsa, false},
-                      RoundTrip{"CERN", "nav.map", TSaveMapDlg::kCern, MapType::CERN, testing::kExampleCern, true},
-                      RoundTrip{"HTML", "nav.htm", TSaveMapDlg::kHtml, MapType::HTML, testing::ExampleHtml("nav"),
+    ::testing::Values(RoundTrip{"NCSA", "nav.map", SaveMapDialog::kNcsa, MapType::NCSA, testing::kExampleNcsa, false},
+                      RoundTrip{"CERN", "nav.map", SaveMapDialog::kCern, MapType::CERN, testing::kExampleCern, true},
+                      RoundTrip{"HTML", "nav.htm", SaveMapDialog::kHtml, MapType::HTML, testing::ExampleHtml("nav"),
                                 true}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
@@ -262,21 +262,21 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     NewExampleMap();
     QString presetName;
     ModalScript first;
-    first.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        presetName = d->Edit1->text();
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);  // HTML Client Side: the type follows
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "page.htm"));
-        d->OKBtn->click();
+    first.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        presetName = d->fileNameField->text();
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);  // HTML Client Side: the type follows
+        ClickItem(d->fileList, FindItem(d->fileList, "page.htm"));
+        d->okButton->click();
     });
     QString caption;
     bool newMapChecked = false;
-    first.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+    first.On<MapListDialog>("map list", [&](MapListDialog* d) {
         caption = d->windowTitle();
-        newMapChecked = d->RadioButton2->isChecked();
-        QTest::keyClicks(d->Edit1, "my map");
-        d->OKBtn->click();
+        newMapChecked = d->newMapChoice->isChecked();
+        QTest::keyClicks(d->mapNameField, "my map");
+        d->okButton->click();
     });
-    commands.SaveMapAs1Click();
+    commands.onSaveMapAs();
     ExpectScriptDone(first);
     EXPECT_EQ(presetName, "Untitled");
     EXPECT_EQ(caption, "Save Client Side Map");
@@ -291,12 +291,12 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     QStringList listed;
     ModalScript second;
     QString secondPreset;
-    second.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        secondPreset = d->Edit1->text();
-        d->OKBtn->click();  // the map's own page, no overwrite question for HTML
+    second.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        secondPreset = d->fileNameField->text();
+        d->okButton->click();  // the map's own page, no overwrite question for HTML
     });
     PickMap(second, "mymap", &listed);
-    commands.SaveMapAs1Click();
+    commands.onSaveMapAs();
     ExpectScriptDone(second);
     EXPECT_EQ(secondPreset, "page.htm");
     EXPECT_EQ(listed, QStringList({"mymap"}));
@@ -311,7 +311,7 @@ TEST_F(MapFileCommandsTest, SavingIntoAnExistingPageInsertsThenReplacesTheMap) {
     doc.SetURL(0, "y.htm");
     doc.MapModified = true;
     ModalScript third;  // no dialog at all
-    commands.SaveMap1Click();
+    commands.onSaveMap();
     ExpectScriptDone(third);
     std::string againMap = replacedMap;
     againMap.replace(againMap.find("z.htm"), 5, "y.htm");
@@ -330,9 +330,9 @@ TEST_F(MapFileCommandsTest, CancelledMapListAfterSaveAsKeepsTheChosenFileAndType
     OpenedExampleMap("old.map", MapType::NCSA, "");
     doc.MapModified = true;
     ModalScript script;
-    SaveAs(script, "page.htm", TSaveMapDlg::kHtml);
+    SaveAs(script, "page.htm", SaveMapDialog::kHtml);
     CancelMapList(script);
-    commands.SaveMapAs1Click();
+    commands.onSaveMapAs();
     ExpectScriptDone(script);
     EXPECT_EQ(ReadBytes(Path("page.htm")), kPageHead + kPageRest);
     EXPECT_EQ(doc.MapFileName, StdPath("page.htm"));
@@ -361,12 +361,12 @@ TEST_F(MapFileCommandsTest, OpeningAPageWithTwoMapsAndTheTwoCancels) {
     QStringList listed;
     QString caption;
     OpenFile(cancelList, "two.htm");
-    cancelList.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
-        for (int i = 0; i < d->MapList->count(); ++i) listed << d->MapList->item(i)->text();
+    cancelList.On<MapListDialog>("map list", [&](MapListDialog* d) {
+        for (int i = 0; i < d->mapList->count(); ++i) listed << d->mapList->item(i)->text();
         caption = d->windowTitle();
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(cancelList);
     EXPECT_EQ(listed, QStringList({"nav", "footer"}));
     EXPECT_EQ(caption, "Open Client Side Map");
@@ -376,7 +376,7 @@ TEST_F(MapFileCommandsTest, OpeningAPageWithTwoMapsAndTheTwoCancels) {
     OpenFile(cancelQuestion, "two.htm");
     PickMap(cancelQuestion, "footer");
     host.answers = {QMessageBox::Cancel};
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(cancelQuestion);
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0], "Save changes to file " + StdPath("old.map") + "?");
@@ -392,7 +392,7 @@ TEST_F(MapFileCommandsTest, OpeningAPageWithTwoMapsAndTheTwoCancels) {
     OpenFile(open, "two.htm");
     PickMap(open, "footer");
     host.answers = {QMessageBox::No};
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(open);
     EXPECT_EQ(Describe(doc), "c f.htm 50 60 60 60\n");
     EXPECT_EQ(doc.MapName, "footer");
@@ -412,7 +412,7 @@ TEST_F(MapFileCommandsTest, YesWhileOpeningSavesTheOpenMapInItsOwnFormat) {
     OpenFile(script, "two.htm");
     PickMap(script, "nav");
     host.answers = {QMessageBox::Yes};
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(ReadBytes(Path("old.map")), testing::kExampleNcsa);
     EXPECT_EQ(doc.MapName, "nav");
@@ -424,7 +424,7 @@ TEST_F(MapFileCommandsTest, OpeningAnNcsaFileGivesAnEmptyMapName) {
     OpenedExampleMap("two.htm", MapType::HTML, "nav");
     ModalScript script;
     OpenFile(script, "plain.map");
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(doc.MapName, "");
     EXPECT_EQ(doc.MapType, MapType::NCSA);
@@ -432,7 +432,7 @@ TEST_F(MapFileCommandsTest, OpeningAnNcsaFileGivesAnEmptyMapName) {
     EXPECT_TRUE(host.questions.empty());  // nothing was modified
 
     // A save straight afterwards writes the map back as it was read.
-    commands.SaveMap1Click();
+    commands.onSaveMap();
     EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault home.htm\r\n");
 }
 
@@ -443,7 +443,7 @@ TEST_F(MapFileCommandsTest, FileThatCannotBeOpenedEndsWithNoMapOpen) {
     host.whenAsked = [this] { QFile::remove(Path("gone.map")); };
     ModalScript script;
     OpenFile(script, "gone.map");
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(host.errors, std::vector<std::string>({"Error Opening File"}));
     EXPECT_FALSE(host.hourglassDuringMessage);
@@ -460,7 +460,7 @@ TEST_F(MapFileCommandsTest, CoordinateThatIsNotANumberEndsWithNoMapOpen) {
     OpenedExampleMap("old.map", MapType::NCSA, "");
     ModalScript script;
     OpenFile(script, "bad.map");
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(host.errors, std::vector<std::string>({"'x' is not a valid integer value"}));
     EXPECT_FALSE(host.hourglassDuringMessage);
@@ -481,14 +481,14 @@ TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     QDir(folder.path()).mkdir("gone");
     NewExampleMap();
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [this](TSaveMapDlg* d) {
-        testing::DoubleClickItem(d->Dir, FindItem(d->Dir, "gone"));
-        d->Edit1->selectAll();
-        QTest::keyClicks(d->Edit1, "x.map");
+    script.On<SaveMapDialog>("save dialog", [this](SaveMapDialog* d) {
+        testing::DoubleClickItem(d->folderList, FindItem(d->folderList, "gone"));
+        d->fileNameField->selectAll();
+        QTest::keyClicks(d->fileNameField, "x.map");
         QDir::setCurrent(folder.path());
         QDir(folder.path()).rmdir("gone");
         WriteBytes(Path("gone"), "a file now");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     host.answers = {QMessageBox::Yes, QMessageBox::No};
     const bool exitFirst = host.QuerySaveChanges();
@@ -581,9 +581,9 @@ TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
     QDir(folder.path()).mkdir("taken.map");
     OpenedExampleMap("old.map", MapType::NCSA, "");
     ModalScript script;
-    SaveAs(script, "taken.map", TSaveMapDlg::kCern);
+    SaveAs(script, "taken.map", SaveMapDialog::kCern);
     script.Answer(QMessageBox::Yes);
-    commands.SaveMapAs1Click();
+    commands.onSaveMapAs();
     ExpectScriptDone(script);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(doc.MapFileName, StdPath("old.map"));
@@ -601,9 +601,9 @@ TEST_F(MapFileCommandsTest, MapWithoutEndTagInThePageIsReportedAndNothingWritten
     WriteBytes(Path("open.htm"), page);
     NewExampleMap();
     ModalScript script;
-    SaveAs(script, "open.htm", TSaveMapDlg::kHtml);
+    SaveAs(script, "open.htm", SaveMapDialog::kHtml);
     PickMap(script, "nav");
-    commands.SaveMap1Click();
+    commands.onSaveMap();
     ExpectScriptDone(script);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("</map>"), std::string::npos) << host.errors[0];
@@ -640,7 +640,7 @@ TEST_P(LongPolygonTest, WarnsOnceAndSavesInFull) {
     }
     ModalScript script;
     SaveAs(script, "long.map", c.typeIndex);
-    commands.SaveMapAs1Click();
+    commands.onSaveMapAs();
     ExpectScriptDone(script);
     EXPECT_EQ(host.warnings.size(), c.warned ? 1u : 0u);
     if (c.warned) {
@@ -655,28 +655,28 @@ TEST_P(LongPolygonTest, WarnsOnceAndSavesInFull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongPolygonTest,
-    ::testing::Values(LongPolygonCase{"Ncsa100", 100, 1, TSaveMapDlg::kNcsa, false},
-                      LongPolygonCase{"Ncsa101", 101, 1, TSaveMapDlg::kNcsa, true},
-                      LongPolygonCase{"NcsaTwoLong", 150, 2, TSaveMapDlg::kNcsa, true},
-                      LongPolygonCase{"Cern101", 101, 1, TSaveMapDlg::kCern, false}),
+    ::testing::Values(LongPolygonCase{"Ncsa100", 100, 1, SaveMapDialog::kNcsa, false},
+                      LongPolygonCase{"Ncsa101", 101, 1, SaveMapDialog::kNcsa, true},
+                      LongPolygonCase{"NcsaTwoLong", 150, 2, SaveMapDialog::kNcsa, true},
+                      LongPolygonCase{"Cern101", 101, 1, SaveMapDialog::kCern, false}),
     [](const ::testing::TestParamInfo<LongPolygonCase>& info) { return std::string(info.param.name); });
 
 // Common NCSA servers do not read negative values (a rectangle with one is
 // never hit there, a circle may take every click): one warning per save for
 // NCSA, and the values are written as they are.
 TEST_F(MapFileCommandsTest, NegativeCoordinatesInAnNcsaMapAreWarnedOfOnceAndWrittenAsTheyAre) {
-    for (const int typeIndex : {TSaveMapDlg::kNcsa, TSaveMapDlg::kCern}) {
+    for (const int typeIndex : {SaveMapDialog::kNcsa, SaveMapDialog::kCern}) {
         SCOPED_TRACE(typeIndex);
         host.warnings.clear();
         NewExampleMap();
         doc.AppendHotSpot(HotSpotKind::Rectangle, {-10, 5, 50, 40}, 3);
         doc.AppendHotSpot(HotSpotKind::Circle, {-5, 250, 25, 250}, 3);
-        const QString name = typeIndex == TSaveMapDlg::kNcsa ? QStringLiteral("negative.map") : QStringLiteral("cern.map");
+        const QString name = typeIndex == SaveMapDialog::kNcsa ? QStringLiteral("negative.map") : QStringLiteral("cern.map");
         ModalScript script;
         SaveAs(script, name, typeIndex);
-        commands.SaveMapAs1Click();
+        commands.onSaveMapAs();
         ExpectScriptDone(script);
-        if (typeIndex == TSaveMapDlg::kNcsa) {
+        if (typeIndex == SaveMapDialog::kNcsa) {
             ASSERT_EQ(host.warnings.size(), 1u);
             EXPECT_NE(host.warnings[0].find("negative coordinates"), std::string::npos) << host.warnings[0];
             EXPECT_FALSE(host.hourglassDuringMessage);
@@ -685,6 +685,32 @@ TEST_F(MapFileCommandsTest, NegativeCoordinatesInAnNcsaMapAreWarnedOfOnceAndWrit
         }
         EXPECT_NE(ReadBytes(Path(name)).find("-10,5"), std::string::npos);
         EXPECT_FALSE(doc.MapModified);
+    }
+}
+
+// Alt texts and the attributes a page's areas carried have no place in a map
+// file of lines: one warning per save for NCSA and CERN, none for HTML.
+TEST_F(MapFileCommandsTest, AltTextsAndAttributesInAServerMapAreWarnedOfOnce) {
+    for (const int typeIndex : {SaveMapDialog::kNcsa, SaveMapDialog::kCern, SaveMapDialog::kHtml}) {
+        SCOPED_TRACE(typeIndex);
+        host.warnings.clear();
+        NewExampleMap();
+        doc.HotSpots[0].Alt = "";
+        doc.HotSpots[1].Attributes = {{"title", "B"}};
+        const QString name = QStringLiteral("texts%1.%2").arg(typeIndex).arg(typeIndex == SaveMapDialog::kHtml ? "htm" : "map");
+        ModalScript script;
+        SaveAs(script, name, typeIndex);
+        if (typeIndex == SaveMapDialog::kHtml) NewMapName(script, "m");
+        commands.onSaveMapAs();
+        ExpectScriptDone(script);
+        EXPECT_FALSE(doc.MapModified);
+        if (typeIndex == SaveMapDialog::kHtml) {
+            EXPECT_TRUE(host.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_NE(host.warnings[0].find("cannot keep the alt texts and the other attributes"), std::string::npos)
+            << host.warnings[0];
     }
 }
 
@@ -700,7 +726,7 @@ TEST_F(MapFileCommandsTest, ReadLossesAreReportedOnceTheMapIsOpen) {
     WriteBytes(Path("huge.map"), text);
     ModalScript script;
     OpenFile(script, "huge.map");
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_TRUE(doc.MapOpen);
     EXPECT_EQ(doc.LastHotSpot(), kMaxHotSpots - 1);
@@ -731,7 +757,7 @@ TEST_F(MapFileCommandsTest, OpenDialogRefusesReadOnlyFilesAndMovesTheCurrentDire
     });
     script.Answer(QMessageBox::Ok, &refusal);
     OpenFile(script, "free.map");
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(title, "Open Map");
     EXPECT_EQ(topic, 70);
@@ -753,9 +779,9 @@ TEST_F(MapFileCommandsTest, OpenDialogStartsWithAnEmptyFileNameEachTime) {
         nameShown = edit->text();
         d->reject();
     });
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ASSERT_EQ(doc.MapFileName, StdPath("first.map"));
-    commands.OpenMap1Click();
+    commands.onOpenMap();
     ExpectScriptDone(script);
     EXPECT_EQ(nameShown, "");
     EXPECT_EQ(doc.MapFileName, StdPath("first.map"));

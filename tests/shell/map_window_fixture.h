@@ -17,7 +17,7 @@ namespace quorvel::testsupport {
 // pressed; a move with no button held goes through the platform's cursor, so
 // it reaches the paint box only by its mouse tracking. QTest takes the point
 // (0, 0) for the widget's centre, so no gesture here uses it.
-struct PaintBoxMouse {
+struct CanvasMouse {
     QWidget* box;
 
     void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) const { QTest::mousePress(box, button, {}, p); }
@@ -76,10 +76,10 @@ protected:
     }
 
     // The tool's button on the palette.
-    void Choose(Tool tool) { QTest::mouseClick(C().SpeedButtons.at(static_cast<std::size_t>(tool)), Qt::LeftButton); }
+    void Choose(Tool tool) { QTest::mouseClick(C().toolButtons().at(static_cast<std::size_t>(tool)), Qt::LeftButton); }
 
-    MapCanvas* Box() { return C().PaintBox; }
-    PaintBoxMouse Mouse() { return PaintBoxMouse{C().PaintBox}; }
+    MapCanvas* Box() { return C().canvas; }
+    CanvasMouse Mouse() { return CanvasMouse{C().canvas}; }
     int Selected() { return Doc().HasSelection() ? Doc().SelectedHotSpot : -1; }
 };
 

@@ -27,7 +27,7 @@ using testing::DoubleClickItem;
 using testing::FindItem;
 using testing::ModalScript;
 
-QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
+QRadioButton* TypeButton(SaveMapDialog* d, int index) { return d->mapTypeGroup->findChildren<QRadioButton*>().at(index); }
 
 QStringList Items(QListWidget* list) {
     QStringList items;
@@ -35,9 +35,9 @@ QStringList Items(QListWidget* list) {
     return items;
 }
 
-void TypeName(TSaveMapDlg* d, const QString& name) {
-    d->Edit1->selectAll();
-    QTest::keyClicks(d->Edit1, name);
+void TypeName(SaveMapDialog* d, const QString& name) {
+    d->fileNameField->selectAll();
+    QTest::keyClicks(d->fileNameField, name);
 }
 
 class SaveMapDialogTest : public ::testing::Test {
@@ -68,45 +68,45 @@ protected:
 
     QTemporaryDir folder;
     QString startDir;
-    TSaveMapDlg dlg;
+    SaveMapDialog dlg;
 };
 
 TEST_F(SaveMapDialogTest, ExistingServerSideFileAsksAndNoKeepsTheDialogOpen) {
     dlg.SaveFileName = "";
-    dlg.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+    dlg.SetMapTypeIndex(SaveMapDialog::kNcsa);
     std::string question;
     bool openAfterNo = false;
     QWidget* focusAfterNo = nullptr;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
         TypeName(d, "a.map");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     script.Answer(QMessageBox::No, &question);
-    script.On<TSaveMapDlg>("save dialog after No", [&](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog after No", [&](SaveMapDialog* d) {
         openAfterNo = d->isVisible();
         focusAfterNo = d->focusWidget();
-        QTest::keyClick(d->Edit1, Qt::Key_Return);
+        QTest::keyClick(d->fileNameField, Qt::Key_Return);
     });
     script.Answer(QMessageBox::Yes);
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(question, "File " + StdPath("a.map") + " already exists! Overwrite?");
     EXPECT_TRUE(openAfterNo);
-    EXPECT_EQ(focusAfterNo, dlg.Edit1);
+    EXPECT_EQ(focusAfterNo, dlg.fileNameField);
     EXPECT_EQ(dlg.SaveFileName, StdPath("a.map"));
     EXPECT_EQ(dlg.SaveMapType, 1);
 }
 
 TEST_F(SaveMapDialogTest, NewFileClosesAtOnceWithTheChosenType) {
     dlg.SaveFileName = "Untitled";
-    dlg.SetMapTypeIndex(TSaveMapDlg::kNcsa);
+    dlg.SetMapTypeIndex(SaveMapDialog::kNcsa);
     QString shownName;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        shownName = d->Edit1->text();
-        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        shownName = d->fileNameField->text();
+        QTest::mouseClick(TypeButton(d, SaveMapDialog::kCern), Qt::LeftButton);
         TypeName(d, "new.map");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(shownName, "Untitled");
@@ -115,11 +115,11 @@ TEST_F(SaveMapDialogTest, NewFileClosesAtOnceWithTheChosenType) {
 }
 
 TEST_F(SaveMapDialogTest, HtmlTypeWritesIntoAnExistingFileWithoutAsking) {
-    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    dlg.SetMapTypeIndex(SaveMapDialog::kHtml);
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
         TypeName(d, "page.htm");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(dlg.SaveFileName, StdPath("page.htm"));
@@ -131,18 +131,18 @@ TEST_F(SaveMapDialogTest, InvalidNameWithNothingSelectedStaysOpenSilently) {
     bool open = false;
     QWidget* focus = nullptr;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
         TypeName(d, "*.map");
-        d->OKBtn->click();
+        d->okButton->click();
         TypeName(d, "my map.map");
-        d->OKBtn->click();
+        d->okButton->click();
         open = d->isVisible();
         focus = d->focusWidget();
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
     EXPECT_FALSE(Run(script));
     EXPECT_TRUE(open);
-    EXPECT_EQ(focus, dlg.Edit1);
+    EXPECT_EQ(focus, dlg.fileNameField);
     EXPECT_TRUE(script.Messages().empty());
 }
 
@@ -150,15 +150,15 @@ TEST_F(SaveMapDialogTest, InvalidNameWhileAnotherFileIsSelectedIsRefusedWithAMes
     std::string message;
     bool open = false;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        ClickItem(d->fileList, FindItem(d->fileList, "b.map"));
         TypeName(d, "bad name.map");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     script.Answer(QMessageBox::Ok, &message);
-    script.On<TSaveMapDlg>("save dialog after the message", [&](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog after the message", [&](SaveMapDialog* d) {
         open = d->isVisible();
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
     EXPECT_FALSE(Run(script));
     EXPECT_EQ(message, "Invalid File Name!");
@@ -168,10 +168,10 @@ TEST_F(SaveMapDialogTest, InvalidNameWhileAnotherFileIsSelectedIsRefusedWithAMes
 TEST_F(SaveMapDialogTest, PickedFileIsUsedWhenTheNameIsLeftAsIs) {
     QString nameShown;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
-        nameShown = d->Edit1->text();
-        d->OKBtn->click();
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        ClickItem(d->fileList, FindItem(d->fileList, "b.map"));
+        nameShown = d->fileNameField->text();
+        d->okButton->click();
     });
     script.Answer(QMessageBox::Yes);
     EXPECT_TRUE(Run(script));
@@ -183,10 +183,10 @@ TEST_F(SaveMapDialogTest, PickedFileIsUsedWhenTheNameIsLeftAsIs) {
 // case only is another file.
 TEST_F(SaveMapDialogTest, NameDifferingFromThePickedFileInCaseIsANewFile) {
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        ClickItem(d->fileList, FindItem(d->fileList, "b.map"));
         TypeName(d, "B.MAP");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(dlg.SaveFileName, StdPath("B.MAP"));
@@ -196,14 +196,14 @@ TEST_F(SaveMapDialogTest, DoubleClickAsksForAServerSideTypeAndNoKeepsTheDialogOp
     std::string question;
     bool openAfterNo = false;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "a.map"));
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        DoubleClickItem(d->fileList, FindItem(d->fileList, "a.map"));
     });
     script.Answer(QMessageBox::No, &question);
-    script.On<TSaveMapDlg>("save dialog after No", [&](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog after No", [&](SaveMapDialog* d) {
         openAfterNo = d->isVisible();
-        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
-        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
+        QTest::mouseClick(TypeButton(d, SaveMapDialog::kCern), Qt::LeftButton);
+        DoubleClickItem(d->fileList, FindItem(d->fileList, "b.map"));
     });
     script.Answer(QMessageBox::Yes);
     EXPECT_TRUE(Run(script));
@@ -214,10 +214,10 @@ TEST_F(SaveMapDialogTest, DoubleClickAsksForAServerSideTypeAndNoKeepsTheDialogOp
 }
 
 TEST_F(SaveMapDialogTest, DoubleClickWithHtmlTypeClosesWithoutAsking) {
-    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    dlg.SetMapTypeIndex(SaveMapDialog::kHtml);
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        DoubleClickItem(d->FileListBox1, FindItem(d->FileListBox1, "a.map"));
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        DoubleClickItem(d->fileList, FindItem(d->fileList, "a.map"));
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(dlg.SaveFileName, StdPath("a.map"));
@@ -227,7 +227,7 @@ TEST_F(SaveMapDialogTest, DoubleClickWithHtmlTypeClosesWithoutAsking) {
 // The file type list sets the file list's mask and the map type: its second
 // entry HTML, the first and the third NCSA.
 TEST_F(SaveMapDialogTest, FileTypeListSwitchesTheMapTypeAndTheMask) {
-    dlg.SetMapTypeIndex(TSaveMapDlg::kCern);
+    dlg.SetMapTypeIndex(SaveMapDialog::kCern);
     struct Seen {
         int comboIndex;
         int typeIndex;
@@ -235,32 +235,32 @@ TEST_F(SaveMapDialogTest, FileTypeListSwitchesTheMapTypeAndTheMask) {
     };
     std::vector<Seen> seen;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        auto look = [&] { seen.push_back({d->FilterComboBox1->currentIndex(), d->MapTypeIndex(), Items(d->FileListBox1)}); };
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        auto look = [&] { seen.push_back({d->fileTypeList->currentIndex(), d->MapTypeIndex(), Items(d->fileList)}); };
         look();
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);
         look();
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);
         look();
-        QTest::mouseClick(TypeButton(d, TSaveMapDlg::kCern), Qt::LeftButton);
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Up);
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Up);
+        QTest::mouseClick(TypeButton(d, SaveMapDialog::kCern), Qt::LeftButton);
+        QTest::keyClick(d->fileTypeList, Qt::Key_Up);
+        QTest::keyClick(d->fileTypeList, Qt::Key_Up);
         look();
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
     EXPECT_FALSE(Run(script));
     ASSERT_EQ(seen.size(), 4u);
     // Execute puts the list on its first entry and keeps the caller's type.
     EXPECT_EQ(seen[0].comboIndex, 0);
-    EXPECT_EQ(seen[0].typeIndex, TSaveMapDlg::kCern);
+    EXPECT_EQ(seen[0].typeIndex, SaveMapDialog::kCern);
     EXPECT_EQ(seen[0].files, QStringList({"a.map", "b.map"}));
-    EXPECT_EQ(seen[1].typeIndex, TSaveMapDlg::kHtml);
+    EXPECT_EQ(seen[1].typeIndex, SaveMapDialog::kHtml);
     EXPECT_EQ(seen[1].files, QStringList({"page.htm"}));
-    EXPECT_EQ(seen[2].typeIndex, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(seen[2].typeIndex, SaveMapDialog::kNcsa);
     EXPECT_EQ(seen[2].files, QStringList({"a.map", "b.map", "noext", "notes.txt", "page.htm"}));
     EXPECT_EQ(seen[3].comboIndex, 0);
-    EXPECT_EQ(seen[3].typeIndex, TSaveMapDlg::kNcsa);
-    EXPECT_EQ(dlg.FilterComboBox1->itemText(2), "All files (*.*)");
+    EXPECT_EQ(seen[3].typeIndex, SaveMapDialog::kNcsa);
+    EXPECT_EQ(dlg.fileTypeList->itemText(2), "All files (*.*)");
 }
 
 // Choosing a folder (double click or Enter) makes it the current directory and
@@ -270,18 +270,18 @@ TEST_F(SaveMapDialogTest, FolderListChoosesTheFolderOfTheFile) {
     QString label, currentAfterEnter;
     bool openAfterEnter = false;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        DoubleClickItem(d->Dir, FindItem(d->Dir, "sub"));
-        subFiles = Items(d->FileListBox1);
-        label = d->Label3->text();
-        d->Dir->setFocus();
-        d->Dir->setCurrentItem(FindItem(d->Dir, QDir(folder.path()).dirName()));
-        QTest::keyClick(d->Dir, Qt::Key_Return);
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        DoubleClickItem(d->folderList, FindItem(d->folderList, "sub"));
+        subFiles = Items(d->fileList);
+        label = d->folderLabel->text();
+        d->folderList->setFocus();
+        d->folderList->setCurrentItem(FindItem(d->folderList, QDir(folder.path()).dirName()));
+        QTest::keyClick(d->folderList, Qt::Key_Return);
         openAfterEnter = d->isVisible();
         currentAfterEnter = QDir::currentPath();
-        DoubleClickItem(d->Dir, FindItem(d->Dir, "sub"));
+        DoubleClickItem(d->folderList, FindItem(d->folderList, "sub"));
         TypeName(d, "there.map");
-        d->OKBtn->click();
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(subFiles, QStringList({"inner.map"}));
@@ -295,14 +295,14 @@ TEST_F(SaveMapDialogTest, FolderListChoosesTheFolderOfTheFile) {
 TEST_F(SaveMapDialogTest, DriveListGoesToTheRoot) {
     QString shown;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        QComboBox* drives = d->DriveComboBox1;
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        QComboBox* drives = d->driveList;
         drives->showPopup();
         QAbstractItemView* view = drives->view();
         const QModelIndex root = view->model()->index(drives->findText("/"), 0);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(root).center());
-        shown = d->Label3->text();
-        d->CancelBtn->click();
+        shown = d->folderLabel->text();
+        d->cancelButton->click();
     });
     EXPECT_FALSE(Run(script));
     EXPECT_EQ(shown, "/");
@@ -314,13 +314,13 @@ TEST_F(SaveMapDialogTest, DriveListGoesToTheRoot) {
 TEST_F(SaveMapDialogTest, PresetPathOpensItsFolder) {
     dlg.SetFolder(QDir::rootPath());
     dlg.SaveFileName = StdPath("sub/inner.map");
-    dlg.SetMapTypeIndex(TSaveMapDlg::kHtml);
+    dlg.SetMapTypeIndex(SaveMapDialog::kHtml);
     QString name, selected;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        name = d->Edit1->text();
-        selected = d->Edit1->selectedText();
-        d->OKBtn->click();
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        name = d->fileNameField->text();
+        selected = d->fileNameField->selectedText();
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(name, "inner.map");
@@ -333,9 +333,9 @@ TEST_F(SaveMapDialogTest, PresetPathOpensItsFolder) {
 // listed, and the file picked then is still picked.
 TEST_F(SaveMapDialogTest, ListsAreReadAgainAtEachShowing) {
     ModalScript first;
-    first.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "b.map"));
-        d->CancelBtn->click();
+    first.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        ClickItem(d->fileList, FindItem(d->fileList, "b.map"));
+        d->cancelButton->click();
     });
     EXPECT_FALSE(Run(first));
 
@@ -346,17 +346,17 @@ TEST_F(SaveMapDialogTest, ListsAreReadAgainAtEachShowing) {
     bool folderListed = false;
     QString name;
     ModalScript second;
-    second.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        files = Items(d->FileListBox1);
-        folderListed = FindItem(d->Dir, "newer") != nullptr;
-        name = d->Edit1->text();
-        d->OKBtn->click();  // the typed name differs from the picked file and is valid
+    second.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        files = Items(d->fileList);
+        folderListed = FindItem(d->folderList, "newer") != nullptr;
+        name = d->fileNameField->text();
+        d->okButton->click();  // the typed name differs from the picked file and is valid
     });
     EXPECT_TRUE(Run(second));
     EXPECT_EQ(files, QStringList({"a.map", "b.map", "later.map"}));
     EXPECT_TRUE(folderListed);
     EXPECT_EQ(name, "typed.map");
-    EXPECT_TRUE(dlg.FileListBox1->currentItem() && dlg.FileListBox1->currentItem()->text() == "b.map");
+    EXPECT_TRUE(dlg.fileList->currentItem() && dlg.fileList->currentItem()->text() == "b.map");
     EXPECT_EQ(dlg.SaveFileName, StdPath("typed.map"));
 }
 
@@ -366,11 +366,11 @@ TEST_F(SaveMapDialogTest, OpensAtTheCurrentDirectory) {
     QDir::setCurrent(Path("sub"));
     QStringList files;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        files = Items(d->FileListBox1);
-        d->Edit1->selectAll();
-        QTest::keyClicks(d->Edit1, "here.map");
-        d->OKBtn->click();
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        files = Items(d->fileList);
+        d->fileNameField->selectAll();
+        QTest::keyClicks(d->fileNameField, "here.map");
+        d->okButton->click();
     });
     EXPECT_TRUE(Run(script));
     EXPECT_EQ(files, QStringList({"inner.map"}));
@@ -380,10 +380,10 @@ TEST_F(SaveMapDialogTest, OpensAtTheCurrentDirectory) {
 TEST_F(SaveMapDialogTest, HelpOpensTopic90AndCancelCloses) {
     int topic = -1;
     ModalScript script;
-    script.On<TSaveMapDlg>("save dialog", [&](TSaveMapDlg* d) {
-        d->HelpBtn->click();
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        d->helpButton->click();
         topic = CurrentHelpTopic();
-        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+        QTest::keyClick(d->fileNameField, Qt::Key_Escape);
     });
     EXPECT_FALSE(Run(script));
     EXPECT_EQ(topic, 90);

@@ -25,72 +25,72 @@ protected:
     void SetUp() override { dialog_.SetEntries({"http://a/", "http://b/", "caf\xe9"}); }
 
     QPoint EntryPoint(int row) const {
-        return dialog_.ListBox()->visualItemRect(dialog_.ListBox()->item(row)).center();
+        return dialog_.urlList()->visualItemRect(dialog_.urlList()->item(row)).center();
     }
     // A point in the list below its last entry.
     QPoint BelowTheEntries() const {
-        QListWidget* list = dialog_.ListBox();
+        QListWidget* list = dialog_.urlList();
         return QPoint(10, list->visualItemRect(list->item(list->count() - 1)).bottom() + 20);
     }
-    void ClickList(const QPoint& at) { QTest::mouseClick(dialog_.ListBox()->viewport(), Qt::LeftButton, {}, at); }
+    void ClickList(const QPoint& at) { QTest::mouseClick(dialog_.urlList()->viewport(), Qt::LeftButton, {}, at); }
     void DoubleClickList(const QPoint& at) {
         // A real double click: press, release, double-click press, release.
-        QWidget* viewport = dialog_.ListBox()->viewport();
+        QWidget* viewport = dialog_.urlList()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
     }
     int SelectedRow() const {
-        const auto selected = dialog_.ListBox()->selectedItems();
-        return selected.isEmpty() ? -1 : dialog_.ListBox()->row(selected.first());
+        const auto selected = dialog_.urlList()->selectedItems();
+        return selected.isEmpty() ? -1 : dialog_.urlList()->row(selected.first());
     }
 
-    TURLDlg dialog_;
+    UrlListDialog dialog_;
 };
 
 TEST_F(UrlDialogTest, AddAppendsEditOnesTextUnchangedAlsoWhenEmptyOrRepeated) {
     dialog_.show();
     for (const QString& text : {QStringLiteral("http://a/"), QString(), QStringLiteral(" x ")}) {
-        dialog_.Edit1()->setText(text);
-        QTest::mouseClick(dialog_.BitBtn1(), Qt::LeftButton);
+        dialog_.urlField()->setText(text);
+        QTest::mouseClick(dialog_.addButton(), Qt::LeftButton);
     }
     EXPECT_EQ(dialog_.Entries(), (UrlList{"http://a/", "http://b/", "caf\xe9", "http://a/", "", " x "}));
 }
 
 TEST_F(UrlDialogTest, RemoveDeletesTheSelectedEntryAndNothingWithoutASelection) {
     dialog_.show();
-    QTest::mouseClick(dialog_.BitBtn2(), Qt::LeftButton);
+    QTest::mouseClick(dialog_.removeButton(), Qt::LeftButton);
     EXPECT_EQ(dialog_.Entries().size(), 3u);  // nothing selected yet
 
     ClickList(EntryPoint(1));
     ASSERT_EQ(SelectedRow(), 1);
-    QTest::mouseClick(dialog_.BitBtn2(), Qt::LeftButton);
+    QTest::mouseClick(dialog_.removeButton(), Qt::LeftButton);
     EXPECT_EQ(dialog_.Entries(), (UrlList{"http://a/", "caf\xe9"}));
     // The next press takes nothing the user did not pick.
-    QTest::mouseClick(dialog_.BitBtn2(), Qt::LeftButton);
+    QTest::mouseClick(dialog_.removeButton(), Qt::LeftButton);
     EXPECT_EQ(dialog_.Entries(), (UrlList{"http://a/", "caf\xe9"}));
 }
 
 TEST_F(UrlDialogTest, AClickCopiesTheSelectedEntryIntoEditOne) {
     dialog_.show();
-    dialog_.Edit1()->setText("typed");
+    dialog_.urlField()->setText("typed");
     ClickList(BelowTheEntries());  // nothing selected: nothing copied
-    EXPECT_EQ(dialog_.Edit1()->text(), QStringLiteral("typed"));
+    EXPECT_EQ(dialog_.urlField()->text(), QStringLiteral("typed"));
 
     ClickList(EntryPoint(1));
-    EXPECT_EQ(dialog_.Edit1()->text(), QStringLiteral("http://b/"));
+    EXPECT_EQ(dialog_.urlField()->text(), QStringLiteral("http://b/"));
 
-    dialog_.Edit1()->setText("typed");
+    dialog_.urlField()->setText("typed");
     ClickList(BelowTheEntries());  // the selection stays and is copied again
     EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(dialog_.Edit1()->text(), QStringLiteral("http://b/"));
+    EXPECT_EQ(dialog_.urlField()->text(), QStringLiteral("http://b/"));
 }
 
 TEST_F(UrlDialogTest, ArrowKeysPickEntriesToo) {
     dialog_.show();
     ClickList(EntryPoint(0));
-    QTest::keyClick(dialog_.ListBox(), Qt::Key_Down);
+    QTest::keyClick(dialog_.urlList(), Qt::Key_Down);
     EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(dialog_.Edit1()->text(), QStringLiteral("http://b/"));
+    EXPECT_EQ(dialog_.urlField()->text(), QStringLiteral("http://b/"));
 }
 
 TEST_F(UrlDialogTest, ChooseUrlFocusesTheListAndShowsTheFieldsUrl) {
@@ -98,19 +98,19 @@ TEST_F(UrlDialogTest, ChooseUrlFocusesTheListAndShowsTheFieldsUrl) {
     QString shown;
     WhenModal(&dialog_, [&] {
         focused = dialog_.focusWidget();
-        shown = dialog_.Edit1()->text();
-        QTest::mouseClick(dialog_.CancelBtn(), Qt::LeftButton);
+        shown = dialog_.urlField()->text();
+        QTest::mouseClick(dialog_.cancelButton(), Qt::LeftButton);
     });
     EXPECT_EQ(dialog_.ChooseUrl("http://field/"), std::nullopt);
-    EXPECT_EQ(focused, dialog_.ListBox());
+    EXPECT_EQ(focused, dialog_.urlList());
     EXPECT_EQ(shown, QStringLiteral("http://field/"));
     EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("URL List"));
 }
 
 TEST_F(UrlDialogTest, OkGivesBackEditOnesUrl) {
     WhenModal(&dialog_, [&] {
-        dialog_.Edit1()->setText("http://new/");
-        QTest::mouseClick(dialog_.OKBtn(), Qt::LeftButton);
+        dialog_.urlField()->setText("http://new/");
+        QTest::mouseClick(dialog_.okButton(), Qt::LeftButton);
     });
     EXPECT_EQ(dialog_.ChooseUrl("http://field/"), std::optional<std::string>("http://new/"));
 }
@@ -123,14 +123,14 @@ TEST_F(UrlDialogTest, ADoubleClickOnAnEntryTakesItAndClosesWithOk) {
 
 TEST_F(UrlDialogTest, ADoubleClickWithNothingSelectedClosesWithOkAndTheFieldKeepsItsUrl) {
     WhenModal(&dialog_, [&] { DoubleClickList(BelowTheEntries()); });
-    // Bytes that are not UTF-8 survive the trip through Edit1 unchanged.
+    // Bytes that are not UTF-8 survive the trip through urlField unchanged.
     EXPECT_EQ(dialog_.ChooseUrl("field\xff"), std::optional<std::string>("field\xff"));
 }
 
 TEST_F(UrlDialogTest, CancelAfterAddKeepsTheAddedEntry) {
     WhenModal(&dialog_, [&] {
-        QTest::mouseClick(dialog_.BitBtn1(), Qt::LeftButton);
-        QTest::mouseClick(dialog_.CancelBtn(), Qt::LeftButton);
+        QTest::mouseClick(dialog_.addButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog_.cancelButton(), Qt::LeftButton);
     });
     EXPECT_EQ(dialog_.ChooseUrl("http://field/"), std::nullopt);
     EXPECT_EQ(dialog_.Entries(), (UrlList{"http://a/", "http://b/", "caf\xe9", "http://field/"}));
@@ -139,7 +139,7 @@ TEST_F(UrlDialogTest, CancelAfterAddKeepsTheAddedEntry) {
 TEST_F(UrlDialogTest, TheLastSelectedEntryStaysSelectedForTheNextUse) {
     WhenModal(&dialog_, [&] {
         ClickList(EntryPoint(1));
-        QTest::mouseClick(dialog_.OKBtn(), Qt::LeftButton);
+        QTest::mouseClick(dialog_.okButton(), Qt::LeftButton);
     });
     dialog_.ChooseUrl("x");
     int selectedNextTime = -1;
@@ -151,7 +151,7 @@ TEST_F(UrlDialogTest, TheLastSelectedEntryStaysSelectedForTheNextUse) {
 TEST_F(UrlDialogTest, HelpOpensTheUrlTopicAndTheDialogStaysOpen) {
     bool stillOpen = false;
     WhenModal(&dialog_, [&] {
-        QTest::mouseClick(dialog_.HelpBtn(), Qt::LeftButton);
+        QTest::mouseClick(dialog_.helpButton(), Qt::LeftButton);
         stillOpen = dialog_.isVisible();
     });
     dialog_.ChooseUrl("x");
@@ -161,8 +161,8 @@ TEST_F(UrlDialogTest, HelpOpensTheUrlTopicAndTheDialogStaysOpen) {
 
 TEST_F(UrlDialogTest, AnAddedUrlLongerThan255CharactersKeepsItsFirst255) {
     dialog_.show();
-    dialog_.Edit1()->setText(QString(300, QLatin1Char('u')));
-    QTest::mouseClick(dialog_.BitBtn1(), Qt::LeftButton);
+    dialog_.urlField()->setText(QString(300, QLatin1Char('u')));
+    QTest::mouseClick(dialog_.addButton(), Qt::LeftButton);
     EXPECT_EQ(dialog_.Entries().back(), std::string(255, 'u'));
 }
 
@@ -176,14 +176,14 @@ TEST(UrlListRun, EntriesAddedInTheDialogAreWrittenAtTheEnd) {
         file.write("http://a/\n\xe9t\xe9\n");
     }
     UrlListStore store;
-    TURLDlg dialog;
+    UrlListDialog dialog;
     const UrlListRead read = store.Load(path);
     ASSERT_TRUE(read.ok());
     dialog.SetEntries(read.entries);
     WhenModal(&dialog, [&] {
-        dialog.Edit1()->setText("http://a/");
-        QTest::mouseClick(dialog.BitBtn1(), Qt::LeftButton);
-        QTest::mouseClick(dialog.CancelBtn(), Qt::LeftButton);
+        dialog.urlField()->setText("http://a/");
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     });
     dialog.ChooseUrl("");
     EXPECT_EQ(store.Save(dialog.Entries()), QString());

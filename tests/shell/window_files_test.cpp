@@ -81,8 +81,8 @@ protected:
     // An Add Points edit of the example's polygon: it is out of the table
     // until the edit ends.
     void OpenAddPointsEditOfThePolygon() {
-        QTest::mouseClick(C().SpeedButtons[4], Qt::LeftButton);
-        QTest::mouseClick(C().PaintBox, Qt::LeftButton, {}, QPoint(30, 15));
+        QTest::mouseClick(C().toolButtons()[4], Qt::LeftButton);
+        QTest::mouseClick(C().canvas, Qt::LeftButton, {}, QPoint(30, 15));
         ASSERT_EQ(Doc().LastHotSpot(), 1) << "the polygon was not taken out for the edit";
     }
 };
@@ -111,34 +111,34 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     ModalScript saving;
     CancelSaveNotingPreset(saving, presetName, presetType);
     SaveAs(saving, c.file, c.typeIndex);
-    if (c.typeIndex == TSaveMapDlg::kHtml) NewMapName(saving, "nav");
-    ClickMenuItem(M().File1, M().SaveMapAs1);  // cancelled: nothing happens
+    if (c.typeIndex == SaveMapDialog::kHtml) NewMapName(saving, "nav");
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);  // cancelled: nothing happens
     EXPECT_TRUE(Doc().MapUntitled);
     EXPECT_TRUE(Doc().MapModified);
-    ClickMenuItem(M().File1, M().SaveMapAs1);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
     ExpectScriptDone(saving);
     EXPECT_EQ(presetName, "Untitled");
-    EXPECT_EQ(presetType, TSaveMapDlg::kNcsa);
+    EXPECT_EQ(presetType, SaveMapDialog::kNcsa);
     EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
 
-    ClickMenuItem(M().File1, M().C1);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
     ASSERT_FALSE(Doc().MapOpen);
     ASSERT_TRUE(Doc().HotSpots.empty());
     RunIdlePeriod();
 
     ModalScript opening;
     OpenFile(opening, c.file);
-    if (c.typeIndex == TSaveMapDlg::kHtml) PickMap(opening, "nav");
-    QTest::mouseClick(C().BitBtn3, Qt::LeftButton);
+    if (c.typeIndex == SaveMapDialog::kHtml) PickMap(opening, "nav");
+    QTest::mouseClick(C().openMapButton, Qt::LeftButton);
     ExpectScriptDone(opening);
     const MapDocument expected = ExampleMapReadBack(c.circleAsRadius);
     EXPECT_EQ(Describe(Doc()), Describe(expected));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(Doc().MapName, c.typeIndex == TSaveMapDlg::kHtml ? "nav" : "");
-    EXPECT_EQ(C().Edit2->text(), "index.htm");
+    EXPECT_EQ(Doc().MapName, c.typeIndex == SaveMapDialog::kHtml ? "nav" : "");
+    EXPECT_EQ(C().defaultUrlField->text(), "index.htm");
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
     EXPECT_EQ(window->ActiveTool(), 0);
     EXPECT_TRUE(prompts->errors.empty());
@@ -148,9 +148,9 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
 INSTANTIATE_TEST_SUITE_P(
     ThreeFormats, SaveAsRoundTripTest,
     ::testing::Values(
-        FormatCase{"NCSA", "nav.map", TSaveMapDlg::kNcsa, testing::kExampleNcsa, " \"NCSA\"", false},
-        FormatCase{"CERN", "nav.map", TSaveMapDlg::kCern, testing::kExampleCern, " \"CERN\"", true},
-        FormatCase{"HTML", "nav.htm", TSaveMapDlg::kHtml, WithWindowPicture(testing::ExampleHtml("nav")),
+        FormatCase{"NCSA", "nav.map", SaveMapDialog::kNcsa, testing::kExampleNcsa, " \"NCSA\"", false},
+        FormatCase{"CERN", "nav.map", SaveMapDialog::kCern, testing::kExampleCern, " \"CERN\"", true},
+        FormatCase{"HTML", "nav.htm", SaveMapDialog::kHtml, WithWindowPicture(testing::ExampleHtml("nav")),
                    " [nav] \"HTML\"", true}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
@@ -165,20 +165,20 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     WriteBytes(Path("page.htm"), kPageHead + kPageRest);
     StartWithExampleMap();
     ModalScript first;
-    first.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);  // HTML Client Side
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "page.htm"));
-        d->OKBtn->click();
+    first.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);  // HTML Client Side
+        ClickItem(d->fileList, FindItem(d->fileList, "page.htm"));
+        d->okButton->click();
     });
     QString caption;
     bool newMapChecked = false;
-    first.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
+    first.On<MapListDialog>("map list", [&](MapListDialog* d) {
         caption = d->windowTitle();
-        newMapChecked = d->RadioButton2->isChecked();
-        QTest::keyClicks(d->Edit1, "my map");
-        d->OKBtn->click();
+        newMapChecked = d->newMapChoice->isChecked();
+        QTest::keyClicks(d->mapNameField, "my map");
+        d->okButton->click();
     });
-    ClickMenuItem(M().File1, M().SaveMapAs1);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
     ExpectScriptDone(first);
     EXPECT_EQ(caption, "Save Client Side Map");
     EXPECT_TRUE(newMapChecked);
@@ -190,7 +190,7 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
     ModalScript none;  // any dialog would be unexpected
-    QTest::mouseClick(C().BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
     ExpectScriptDone(none);
     // The map's lines replace the map; the line break after the old "</map>"
     // stays behind them.
@@ -251,10 +251,10 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     StartWithExampleMap();
     prompts->confirmAnswers = {Answer::Yes, Answer::No};
     ModalScript script;
-    SaveAs(script, "taken.map", TSaveMapDlg::kNcsa);
+    SaveAs(script, "taken.map", SaveMapDialog::kNcsa);
     std::string overwrite;
     script.Answer(QMessageBox::Yes, &overwrite);
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     ExpectScriptDone(script);
     EXPECT_EQ(overwrite, "File " + StdPath("taken.map") + " already exists! Overwrite?");
     EXPECT_TRUE(window->isVisible());
@@ -267,7 +267,7 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
     EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
 
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_EQ(prompts->confirmations,
               std::vector<QString>({"Save changes to file Untitled?", "Save changes to file Untitled?"}));
     EXPECT_FALSE(window->isVisible());
@@ -279,14 +279,14 @@ TEST_F(WindowFilesTest, SourceOnTheMenuBarShowsTheThreeMemos) {
     StartWithExampleMap();
     QString ncsa, cern, html, page;
     ModalScript script;
-    script.On<TSourceDlg>("source dialog", [&](TSourceDlg* d) {
-        ncsa = d->Memo1->toPlainText();
-        cern = d->Memo2->toPlainText();
-        html = d->Memo3->toPlainText();
-        page = d->TabbedNotebook1->tabText(d->TabbedNotebook1->currentIndex());
-        QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    script.On<SourceDialog>("source dialog", [&](SourceDialog* d) {
+        ncsa = d->ncsaPage->toPlainText();
+        cern = d->cernPage->toPlainText();
+        html = d->htmlPage->toPlainText();
+        page = d->pages->tabText(d->pages->currentIndex());
+        QTest::mouseClick(d->closeButton, Qt::LeftButton);
     });
-    ClickMenuBarCommand(M().Source1);
+    ClickMenuBarCommand(M().sourceAction);
     ExpectScriptDone(script);
     EXPECT_EQ(ncsa, MemoLines(testing::kExampleNcsa));
     EXPECT_EQ(cern, MemoLines(testing::kExampleCern));
@@ -302,19 +302,19 @@ TEST_F(WindowFilesTest, AnOpenAddPointsEditIsPutBackBeforeSaveAndSource) {
     StartWithExampleMap();
     OpenAddPointsEditOfThePolygon();
     ModalScript saving;
-    SaveAs(saving, "pending.map", TSaveMapDlg::kNcsa);
-    QTest::mouseClick(C().BitBtn4, Qt::LeftButton);  // untitled: asks for the file
+    SaveAs(saving, "pending.map", SaveMapDialog::kNcsa);
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);  // untitled: asks for the file
     ExpectScriptDone(saving);
     EXPECT_EQ(ReadBytes(Path("pending.map")), testing::kExampleNcsa);
 
     OpenAddPointsEditOfThePolygon();
     QString ncsa;
     ModalScript showing;
-    showing.On<TSourceDlg>("source dialog", [&](TSourceDlg* d) {
-        ncsa = d->Memo1->toPlainText();
-        d->OKBtn->click();
+    showing.On<SourceDialog>("source dialog", [&](SourceDialog* d) {
+        ncsa = d->ncsaPage->toPlainText();
+        d->closeButton->click();
     });
-    ClickMenuBarCommand(M().Source1);
+    ClickMenuBarCommand(M().sourceAction);
     ExpectScriptDone(showing);
     EXPECT_EQ(ncsa, MemoLines(testing::kExampleNcsa));
 }

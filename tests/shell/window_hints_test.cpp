@@ -60,14 +60,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    THintDlg* Hints() { return window->HintDlg(); }
+    HintWindow* Hints() { return window->hintWindow(); }
     bool HintShown(int page) { return Hints()->isVisible() && Hints()->CurrentPage() == page; }
 
     void ChooseByButton(int tool) {
-        QTest::mouseClick(C().SpeedButtons.at(static_cast<std::size_t>(tool)), Qt::LeftButton);
+        QTest::mouseClick(C().toolButtons().at(static_cast<std::size_t>(tool)), Qt::LeftButton);
     }
-    void ChooseByMenu(int tool) { ClickMenuItem(M().Tools1, M().ToolItems().at(static_cast<std::size_t>(tool))); }
-    void CloseHints() { QTest::mouseClick(Hints()->BitBtn1(), Qt::LeftButton); }
+    void ChooseByMenu(int tool) { ClickMenuItem(M().toolsMenu, M().toolActions().at(static_cast<std::size_t>(tool))); }
+    void CloseHints() { QTest::mouseClick(Hints()->closeButton(), Qt::LeftButton); }
     // Once the activation requests have been delivered. (QWindow counts a
     // window as active also while a window of its own, such as the hints
     // window, is.)
@@ -93,7 +93,7 @@ TEST_F(WindowHintsTest, EachToolChosenShowsItsPage) {
         ASSERT_FALSE(Hints()->isVisible());
         ChooseByMenu(tool);
         EXPECT_TRUE(HintShown(tool));
-        EXPECT_EQ(Hints()->focusWidget(), Hints()->BitBtn1());
+        EXPECT_EQ(Hints()->focusWidget(), Hints()->closeButton());
         EXPECT_TRUE(EditorIsActive());
     }
 }
@@ -105,15 +105,15 @@ TEST_F(WindowHintsTest, TheUrlFieldKeepsTheKeyboardAfterARectangleIsDrawn) {
     StartWithMap();
     ChooseByMenu(2);
     ASSERT_TRUE(HintShown(2));
-    QTest::mousePress(C().PaintBox, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(C().PaintBox, QPoint(30, 25));
-    QTest::mouseMove(C().PaintBox, QPoint(50, 40));
-    QTest::mouseRelease(C().PaintBox, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mousePress(C().canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(C().canvas, QPoint(30, 25));
+    QTest::mouseMove(C().canvas, QPoint(50, 40));
+    QTest::mouseRelease(C().canvas, Qt::LeftButton, {}, QPoint(50, 40));
     ASSERT_EQ(Doc().LastHotSpot(), 0);
     EXPECT_TRUE(HintShown(0));
     ASSERT_TRUE(EditorIsActive());
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_EQ(focus, C().Edit3);
+    ASSERT_EQ(focus, C().hotSpotUrlField);
     QTest::keyClicks(focus, "a.htm");
     EXPECT_EQ(Doc().HotSpots[0].URL, "a.htm");
 }
@@ -123,7 +123,7 @@ TEST_F(WindowHintsTest, TheUrlFieldKeepsTheKeyboardAfterARectangleIsDrawn) {
 TEST_F(WindowHintsTest, TheFirstHintOpensAtTheTopLeftCorner) {
     StartWithMap();
     ASSERT_TRUE(window->ShowHints);
-    EXPECT_EQ(window->findChild<THintDlg*>(), nullptr);
+    EXPECT_EQ(window->findChild<HintWindow*>(), nullptr);
     ChooseByButton(1);
     ASSERT_TRUE(HintShown(1));
     EXPECT_EQ(Hints()->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
@@ -138,14 +138,14 @@ TEST_F(WindowHintsTest, OpenMapShowsTheDefaultPageAndNewMapNone) {
     CloseHints();
     ModalScript script;
     testing::OpenFile(script, "small.map");
-    ClickMenuItem(M().File1, M().OpenMap1);
+    ClickMenuItem(M().fileMenu, M().openMapAction);
     ExpectScriptDone(script);
     ASSERT_TRUE(Doc().MapOpen);
     EXPECT_TRUE(HintShown(0));
 
     ChooseByButton(3);
     CloseHints();
-    ClickMenuItem(M().File1, M().NewMap1);
+    ClickMenuItem(M().fileMenu, M().newMapAction);
     EXPECT_EQ(window->ActiveTool(), 0);
     EXPECT_FALSE(Hints()->isVisible());
 }
@@ -156,13 +156,13 @@ TEST_F(WindowHintsTest, NoMoreHintsThenClosingWritesNo) {
     StartWithMap();
     ChooseByButton(2);
     ASSERT_TRUE(HintShown(2));
-    QTest::mouseClick(Hints()->BitBtn2(), Qt::LeftButton);
+    QTest::mouseClick(Hints()->noMoreHintsButton(), Qt::LeftButton);
     EXPECT_FALSE(Hints()->isVisible());
     EXPECT_FALSE(window->ShowHints);
     ChooseByButton(3);
     EXPECT_FALSE(Hints()->isVisible());
-    OpenMenu(M().Tools1);
-    EXPECT_FALSE(M().ShowHints1->isChecked());
+    OpenMenu(M().toolsMenu);
+    EXPECT_FALSE(M().showHintsAction->isChecked());
     EXPECT_EQ(ProfileText(), kNoProfile);  // nothing written before the end
     ASSERT_TRUE(window->close());
     EXPECT_EQ(ProfileText(), QByteArray("[Quorvel]\nHints=NO\n"));
@@ -207,30 +207,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowHintsTest, ShowHintsTogglesAndACancelledCloseWritesNothing) {
     WriteProfile("[Quorvel]\nHints=no\n");
     StartWithMap();
-    OpenMenu(M().Tools1);
-    EXPECT_TRUE(M().ShowHints1->isChecked());
+    OpenMenu(M().toolsMenu);
+    EXPECT_TRUE(M().showHintsAction->isChecked());
 
-    ClickMenuItem(M().Tools1, M().ShowHints1);
+    ClickMenuItem(M().toolsMenu, M().showHintsAction);
     EXPECT_FALSE(window->ShowHints);
-    OpenMenu(M().Tools1);
-    EXPECT_FALSE(M().ShowHints1->isChecked());
+    OpenMenu(M().toolsMenu);
+    EXPECT_FALSE(M().showHintsAction->isChecked());
     ChooseByButton(4);
     EXPECT_FALSE(Hints()->isVisible());
 
-    ClickMenuItem(M().Tools1, M().ShowHints1);
+    ClickMenuItem(M().toolsMenu, M().showHintsAction);
     EXPECT_TRUE(window->ShowHints);
-    OpenMenu(M().Tools1);
-    EXPECT_TRUE(M().ShowHints1->isChecked());
+    OpenMenu(M().toolsMenu);
+    EXPECT_TRUE(M().showHintsAction->isChecked());
     ChooseByButton(4);
     EXPECT_TRUE(HintShown(4));
 
-    ClickMenuItem(M().Tools1, M().ShowHints1);  // off again
+    ClickMenuItem(M().toolsMenu, M().showHintsAction);  // off again
     Doc().MapModified = true;
     prompts->confirmAnswers = {Answer::Cancel, Answer::No};
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ProfileText(), QByteArray("[Quorvel]\nHints=no\n"));
-    ClickMenuItem(M().File1, M().Exit1);
+    ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ProfileText(), QByteArray("[Quorvel]\nHints=NO\n"));
 }
@@ -255,23 +255,23 @@ TEST_F(WindowHintsTest, AboutOpensTheAboutBox) {
     StartWithMap();
     QString product;
     ModalScript script;
-    script.On<TAboutDlg>("about box", [&](TAboutDlg* d) {
+    script.On<AboutDialog>("about box", [&](AboutDialog* d) {
         product = d->ProductLine()->text();
         QTest::mouseClick(d->NoticeLine(), Qt::LeftButton);
     });
-    ClickMenuItem(M().Help, M().About1);
+    ClickMenuItem(M().helpMenu, M().aboutAction);
     ExpectScriptDone(script);
     EXPECT_EQ(product, "Quorvel 1.0");
-    EXPECT_FALSE(window->AboutDlg()->isVisible());
+    EXPECT_FALSE(window->aboutDialog()->isVisible());
 }
 
 // The help menu's items open their topics.
 TEST_F(WindowHintsTest, HelpMenuItemsOpenTheirTopics) {
     StartWithMap();
     ShowHelpTopic(280);
-    ClickMenuItem(M().Help, M().Content1);
+    ClickMenuItem(M().helpMenu, M().contentsAction);
     EXPECT_EQ(CurrentHelpTopic(), 10);
-    ClickMenuItem(M().Help, M().LicenseAgreement1);
+    ClickMenuItem(M().helpMenu, M().licenseAgreementAction);
     EXPECT_EQ(CurrentHelpTopic(), 260);
 }
 

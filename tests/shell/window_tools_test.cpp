@@ -37,8 +37,8 @@ protected:
         EXPECT_EQ(window->ActiveTool(), t);
         for (int i = 0; i < kToolCount; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            EXPECT_EQ(C().SpeedButtons[k]->isChecked(), i == t) << "button of tool " << i;
-            EXPECT_EQ(M().ToolItems()[k]->isChecked(), i == t) << "menu item of tool " << i;
+            EXPECT_EQ(C().toolButtons()[k]->isChecked(), i == t) << "button of tool " << i;
+            EXPECT_EQ(M().toolActions()[k]->isChecked(), i == t) << "menu item of tool " << i;
         }
     }
 };
@@ -62,7 +62,7 @@ struct GestureCase {
     const char* name;
     std::vector<HotSpot> map;
     Tool tool;
-    std::function<void(const PaintBoxMouse&)> gesture;
+    std::function<void(const CanvasMouse&)> gesture;
     std::vector<HotSpot> after;
     int selectedAfter;  // -1: none
     Tool toolAfter;
@@ -91,9 +91,9 @@ TEST_P(GestureTest, ChangesTheMapAsTheToolSaysAndLeavesNoStroke) {
     EXPECT_EQ(Doc().MapModified, c.modified);
     ExpectActiveTool(c.toolAfter);
     if (c.urlField) {
-        EXPECT_EQ(C().Edit3->text(), c.urlField);
-        EXPECT_TRUE(C().Edit3->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), C().Edit3);
+        EXPECT_EQ(C().hotSpotUrlField->text(), c.urlField);
+        EXPECT_TRUE(C().hotSpotUrlField->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
     }
     if (c.repainted)
         ExpectNoStrokeLeft();
@@ -106,17 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
     Gestures, GestureTest,
     ::testing::Values(
         GestureCase{"RectangleFrom10x10To50x40", {}, Tool::Rectangle,
-                    [](const PaintBoxMouse& m) { m.Drag({10, 10}, {50, 40}); },
+                    [](const CanvasMouse& m) { m.Drag({10, 10}, {50, 40}); },
                     {MakeRect(10, 10, 50, 40)}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"RectanglePressedAndReleasedAtOnePoint", {}, Tool::Rectangle,
-                    [](const PaintBoxMouse& m) { m.Click({30, 30}); }, {}, -1, Tool::Rectangle, false, nullptr},
+                    [](const CanvasMouse& m) { m.Click({30, 30}); }, {}, -1, Tool::Rectangle, false, nullptr},
         GestureCase{"CirclePressedAndReleasedAtOnePoint", {}, Tool::Circle,
-                    [](const PaintBoxMouse& m) { m.Click({30, 30}); }, {}, -1, Tool::Circle, false, nullptr},
+                    [](const CanvasMouse& m) { m.Click({30, 30}); }, {}, -1, Tool::Circle, false, nullptr},
         GestureCase{"CircleOfRadiusFive", {}, Tool::Circle,
-                    [](const PaintBoxMouse& m) { m.Drag({100, 100}, {103, 104}); },
+                    [](const CanvasMouse& m) { m.Drag({100, 100}, {103, 104}); },
                     {MakeCircle(100, 100, 103, 104)}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"TriangleCompletedWithTheRightButton", {}, Tool::Polygon,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.Click({20, 20});
                         m.MoveTo({80, 20});
                         m.Click({80, 20});
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {MakePolygon({{20, 20}, {80, 20}, {50, 70}})}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"TwoPointsAndTheRightButtonGiveNothingAndTheLinesVanish", {}, Tool::Polygon,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.Click({20, 20});
                         m.MoveTo({80, 20});
                         m.Click({80, 20});
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {}, -1, Tool::Polygon, false, nullptr},
         GestureCase{"DoubleClickAddsTwoVerticesAtOnePoint", {}, Tool::Polygon,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.Click({20, 20});
                         m.MoveTo({80, 20});
                         m.DoubleClick({80, 20});
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {MakePolygon({{20, 20}, {80, 20}, {80, 20}, {50, 70}})}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"MoveEditClickSelectsOnly", kFive, Tool::MoveEdit,
-                    [](const PaintBoxMouse& m) { m.Click({130, 80}); }, kFive, 2, Tool::MoveEdit,
+                    [](const CanvasMouse& m) { m.Click({130, 80}); }, kFive, 2, Tool::MoveEdit,
                     true /* the URL shown is stored back */, "2.htm"},
         GestureCase{"WholeMoveOfHotSpot2Of5", kFive, Tool::MoveEdit,
-                    [](const PaintBoxMouse& m) { m.Drag({130, 80}, {145, 75}); },
+                    [](const CanvasMouse& m) { m.Drag({130, 80}, {145, 75}); },
                     FiveWithTheMiddleAt(125, 55, 165, 95), 2, Tool::MoveEdit, true, "2.htm"},
         GestureCase{"WholeMoveAwayAndBack", kFive, Tool::MoveEdit,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.MoveTo({130, 80});
                         m.Press({130, 80});
                         m.MoveTo({170, 120});
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kFive, 2, Tool::MoveEdit, true, "2.htm"},
         GestureCase{"CornerDraggedOutsideTheDrawingArea", {MakeRect(10, 10, 60, 40)}, Tool::MoveEdit,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.MoveTo({59, 11});
                         m.Press({59, 11});  // grabs the corner (60, 10)
                         m.MoveTo({20, -5});
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {MakeRect(10, -30, -20, 40)}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"AddPointsOnTheTriangleAtIndex1Of3", kThreeKinds, Tool::AddPoints,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.MoveTo({130, 120});
                         m.Click({130, 120});  // reopens the triangle
                         m.MoveTo({170, 170});
@@ -184,17 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
                      kThreeKinds[2]},
                     1, Tool::AddPoints, true, "t.htm"},
         GestureCase{"AddPointsOnARectangleOnlySelectsIt", kThreeKinds, Tool::AddPoints,
-                    [](const PaintBoxMouse& m) {
+                    [](const CanvasMouse& m) {
                         m.MoveTo({30, 25});
                         m.Click({30, 25});
                         m.MoveTo({130, 120});  // no polygon follows the mouse
                     },
                     kThreeKinds, 0, Tool::AddPoints, false, "", false},
         GestureCase{"RemovePointsOnAFourPointPolygon", {MakePolygon({{20, 20}, {120, 20}, {120, 120}, {20, 120}})},
-                    Tool::RemovePoints, [](const PaintBoxMouse& m) { m.Click({121, 119}); },
+                    Tool::RemovePoints, [](const CanvasMouse& m) { m.Click({121, 119}); },
                     {MakePolygon({{20, 20}, {120, 20}, {20, 120}})}, -1, Tool::RemovePoints, true, nullptr},
         GestureCase{"RemovePointsOnATriangle", {kTriangle}, Tool::RemovePoints,
-                    [](const PaintBoxMouse& m) { m.Click({131, 148}); }, {}, -1, Tool::RemovePoints, true,
+                    [](const CanvasMouse& m) { m.Click({131, 148}); }, {}, -1, Tool::RemovePoints, true,
                     nullptr}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
@@ -212,7 +212,7 @@ bool Marked(const QImage& shown, const QImage& picture, QPoint p) {
 TEST_F(WindowToolsTest, ThePolygonsRubberBandFollowsTheMouseWithNoButtonHeld) {
     StartWith({});
     Choose(Tool::Polygon);
-    const PaintBoxMouse m = Mouse();
+    const CanvasMouse m = Mouse();
     m.MoveTo({20, 20});
     m.Click({20, 20});
     const QImage& picture = Box()->Picture();
@@ -228,7 +228,7 @@ TEST_F(WindowToolsTest, ThePolygonsRubberBandFollowsTheMouseWithNoButtonHeld) {
 TEST_F(WindowToolsTest, ARectanglesRubberBandIsDrawnWhileTheButtonIsHeld) {
     StartWith({});
     Choose(Tool::Rectangle);
-    const PaintBoxMouse m = Mouse();
+    const CanvasMouse m = Mouse();
     m.MoveTo({20, 20});
     m.Press({20, 20});
     m.MoveTo({100, 80});
@@ -251,7 +251,7 @@ TEST_F(WindowToolsTest, ARectanglesRubberBandIsDrawnWhileTheButtonIsHeld) {
 TEST_F(WindowToolsTest, AnEditCommandDuringAddPointsPutsThePolygonBackFirst) {
     const HotSpot rect = MakeRect(10, 10, 60, 40, "r.htm");
     StartWith({rect, kTriangle});
-    const PaintBoxMouse m = Mouse();
+    const CanvasMouse m = Mouse();
     m.Click({30, 25});
     QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);  // Copy
     Choose(Tool::AddPoints);
@@ -349,7 +349,7 @@ private:
     static std::string At(QPoint p) { return " " + std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
     std::string Step() {
-        const PaintBoxMouse mouse{window_.Controls().PaintBox};
+        const CanvasMouse mouse{window_.Controls().canvas};
         const int kind = Pick(0, 99);
         const QPoint p = Point();
         if (kind < 40) {
@@ -372,7 +372,7 @@ private:
         }
         if (kind < 94) {
             const int t = Pick(0, kToolCount - 1);
-            QTest::mouseClick(window_.Controls().SpeedButtons[static_cast<std::size_t>(t)], Qt::LeftButton);
+            QTest::mouseClick(window_.Controls().toolButtons()[static_cast<std::size_t>(t)], Qt::LeftButton);
             return "tool " + std::to_string(t);
         }
         if (kind < 97) {
@@ -382,7 +382,7 @@ private:
             QTest::keyClick(mouse.box, key, Qt::ControlModifier);
             return "Ctrl+" + QKeySequence(key).toString().toStdString();
         }
-        QLineEdit* field = window_.Controls().Edit3;
+        QLineEdit* field = window_.Controls().hotSpotUrlField;
         if (!field->isEnabled()) return "no typing";
         const std::string text = "u" + std::to_string(Pick(0, 9));
         QTest::keyClicks(field, QString::fromStdString(text));

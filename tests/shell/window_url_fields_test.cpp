@@ -59,11 +59,11 @@ protected:
 TEST_F(UrlFieldsTest, TheDefaultUrlIsStoredAndMarksTheMapAtTheFirstKeystroke) {
     StartWith({});
     ASSERT_FALSE(Doc().MapModified);
-    QTest::mouseClick(C().Edit2, Qt::LeftButton);
-    Type(C().Edit2, "i");
+    QTest::mouseClick(C().defaultUrlField, Qt::LeftButton);
+    Type(C().defaultUrlField, "i");
     EXPECT_TRUE(Doc().MapModified);
     EXPECT_EQ(Doc().DefaultURL, "i");
-    Type(C().Edit2, "ndex.htm");
+    Type(C().defaultUrlField, "ndex.htm");
     EXPECT_EQ(Doc().DefaultURL, "index.htm");
 }
 
@@ -71,18 +71,18 @@ TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {
     StartWith({MakeRect(10, 10, 60, 40), MakeRect(100, 100, 150, 150, "other.htm")});
     Mouse().Click({30, 25});  // selects HotSpot 0; its field takes the keyboard
     ASSERT_EQ(Selected(), 0);
-    ASSERT_EQ(QApplication::focusWidget(), C().Edit3);
+    ASSERT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
     ASSERT_FALSE(Doc().MapModified);
     std::string typed;
     for (const char c : std::string("a.htm")) {
-        Type(C().Edit3, QString(QChar(c)));
+        Type(C().hotSpotUrlField, QString(QChar(c)));
         typed += c;
         EXPECT_EQ(Doc().URL(0), typed);
         EXPECT_TRUE(Doc().MapModified);
     }
     EXPECT_EQ(Doc().URL(1), "other.htm");
     // The HotSpot keeps the first 255 characters of a longer text.
-    Type(C().Edit3, QString(300, QChar('x')));
+    Type(C().hotSpotUrlField, QString(300, QChar('x')));
     EXPECT_EQ(Doc().URL(0), "a.htm" + std::string(250, 'x'));
 }
 
@@ -102,7 +102,7 @@ TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
     StartWith({MakeRect(10, 10, 60, 40, GetParam().url)});
     Mouse().Click({30, 25});
     EXPECT_EQ(Selected(), 0);
-    EXPECT_EQ(C().Edit3->text(), GetParam().url);
+    EXPECT_EQ(C().hotSpotUrlField->text(), GetParam().url);
     EXPECT_EQ(Doc().URL(0), GetParam().url);
     EXPECT_EQ(Doc().MapModified, GetParam().modified);
 }
@@ -111,6 +111,49 @@ INSTANTIATE_TEST_SUITE_P(Urls, SelectionMarksTest,
                          ::testing::Values(SelectionCase{"WithAUrl", "x.htm", true},
                                            SelectionCase{"WithoutAUrl", "", false}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+// ---- The Alt Text field ----
+
+HotSpot WithAlt(HotSpot h, std::optional<std::string> alt) {
+    h.Alt = std::move(alt);
+    return h;
+}
+
+TEST_F(UrlFieldsTest, TheAltTextFieldShowsTheSelectedHotSpotsAltWithoutChangingTheMap) {
+    StartWith({WithAlt(MakeRect(10, 10, 60, 40), "Europe"), WithAlt(MakeRect(100, 100, 150, 150), ""),
+               MakeRect(160, 10, 200, 40)});
+    const MapDocument before = Doc();
+    Mouse().Click({30, 25});
+    EXPECT_EQ(C().altTextField->text(), "Europe");
+    EXPECT_TRUE(C().altTextField->isEnabled());
+    Mouse().Click({120, 120});
+    EXPECT_EQ(C().altTextField->text(), "");
+    Mouse().Click({180, 25});
+    EXPECT_EQ(C().altTextField->text(), "");
+    Mouse().Click({30, 25});
+    EXPECT_EQ(C().altTextField->text(), "Europe");
+    Mouse().Click({230, 230});  // nothing there: nothing selected
+    RunIdlePeriod();
+    EXPECT_EQ(C().altTextField->text(), "");
+    EXPECT_FALSE(C().altTextField->isEnabled());
+    // Showing alt texts, the empty one of a decorative area among them, changed
+    // none of them.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Doc().HotSpots[i].Alt, before.HotSpots[i].Alt) << i;
+}
+
+TEST_F(UrlFieldsTest, TypingInTheAltTextFieldIsTheSelectedHotSpotsAltText) {
+    StartWith({MakeRect(10, 10, 60, 40), WithAlt(MakeRect(100, 100, 150, 150), "")});
+    Mouse().Click({30, 25});
+    Doc().MapModified = false;
+    QTest::mouseClick(C().altTextField, Qt::LeftButton);
+    Type(C().altTextField, "Caf\u00e9");
+    EXPECT_EQ(Doc().HotSpots[0].Alt, std::optional<std::string>("Caf\xC3\xA9"));
+    EXPECT_TRUE(Doc().MapModified);
+    EXPECT_FALSE(Doc().HotSpots[1].Alt->size());  // the other HotSpot keeps its own
+    // Emptied by the user, the HotSpot has no alt text at all.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(C().altTextField, Qt::Key_Backspace);
+    EXPECT_EQ(Doc().HotSpots[0].Alt, std::nullopt);
+}
 
 TEST_F(UrlFieldsTest, WithNothingSelectedTheFieldIsEmptyDisabledAndStoresNothing) {
     const HotSpot triangle = MakePolygon({{100, 100}, {160, 100}, {130, 150}}, "t.htm");
@@ -122,11 +165,11 @@ TEST_F(UrlFieldsTest, WithNothingSelectedTheFieldIsEmptyDisabledAndStoresNothing
     Mouse().Click({130, 149});  // a vertex of the triangle: it goes
     ASSERT_EQ(Doc().HotSpots, (std::vector<HotSpot>{rect}));
     RunIdlePeriod();
-    EXPECT_TRUE(C().Edit3->text().isEmpty());
-    EXPECT_FALSE(C().Edit3->isEnabled());
-    EXPECT_FALSE(C().BitBtn14->isEnabled());
+    EXPECT_TRUE(C().hotSpotUrlField->text().isEmpty());
+    EXPECT_FALSE(C().hotSpotUrlField->isEnabled());
+    EXPECT_FALSE(C().hotSpotUrlListButton->isEnabled());
 
-    Type(C().Edit3, "typed");
+    Type(C().hotSpotUrlField, "typed");
     window->SetHotSpotUrlText("set.htm");  // as the program would
     EXPECT_EQ(Doc().HotSpots, (std::vector<HotSpot>{rect}));
 }
@@ -137,9 +180,9 @@ TEST_F(UrlFieldsTest, AUrlKeepsItsBytesUntilTheUserChangesIt) {
     const std::string latin1 = "caf\xe9.htm";
     StartWith({MakeRect(10, 10, 60, 40, latin1)});
     Mouse().Click({30, 25});
-    EXPECT_EQ(C().Edit3->text(), QString::fromUtf8("caf\xc3\xa9.htm"));
+    EXPECT_EQ(C().hotSpotUrlField->text(), QString::fromUtf8("caf\xc3\xa9.htm"));
     EXPECT_EQ(Doc().URL(0), latin1);
-    Type(C().Edit3, QString::fromUtf8("\xc3\xa9"));
+    Type(C().hotSpotUrlField, QString::fromUtf8("\xc3\xa9"));
     EXPECT_EQ(Doc().URL(0), "caf\xc3\xa9.htm\xc3\xa9");
 }
 
@@ -148,38 +191,38 @@ TEST_F(UrlFieldsTest, AUrlKeepsItsBytesUntilTheUserChangesIt) {
 TEST_F(UrlFieldsTest, TheUrlListButtonsPutTheChosenUrlIntoTheirFields) {
     WriteBytes(UrlsLst(), "a.htm\r\nb.htm\r\n");
     StartWith({MakeRect(10, 10, 60, 40)});
-    Type(C().Edit2, "typed.htm");
+    Type(C().defaultUrlField, "typed.htm");
 
     ModalScript script;
-    script.On<TURLDlg>("URL List for the Default URL", [](TURLDlg* dlg) {
-        EXPECT_EQ(dlg->Edit1()->text(), "typed.htm");  // starts from the field
-        testing::ClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "b.htm"));
-        EXPECT_EQ(dlg->Edit1()->text(), "b.htm");
-        dlg->OKBtn()->click();
+    script.On<UrlListDialog>("URL List for the Default URL", [](UrlListDialog* dlg) {
+        EXPECT_EQ(dlg->urlField()->text(), "typed.htm");  // starts from the field
+        testing::ClickItem(dlg->urlList(), testing::FindItem(dlg->urlList(), "b.htm"));
+        EXPECT_EQ(dlg->urlField()->text(), "b.htm");
+        dlg->okButton()->click();
     });
-    script.On<TURLDlg>("URL List, cancelled", [](TURLDlg* dlg) {
-        EXPECT_EQ(dlg->Edit1()->text(), "b.htm");
-        testing::ClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "a.htm"));
-        dlg->CancelBtn()->click();
+    script.On<UrlListDialog>("URL List, cancelled", [](UrlListDialog* dlg) {
+        EXPECT_EQ(dlg->urlField()->text(), "b.htm");
+        testing::ClickItem(dlg->urlList(), testing::FindItem(dlg->urlList(), "a.htm"));
+        dlg->cancelButton()->click();
     });
-    script.On<TURLDlg>("URL List for the HotSpot URL", [](TURLDlg* dlg) {
-        EXPECT_EQ(dlg->Edit1()->text(), "");
-        testing::DoubleClickItem(dlg->ListBox(), testing::FindItem(dlg->ListBox(), "a.htm"));
+    script.On<UrlListDialog>("URL List for the HotSpot URL", [](UrlListDialog* dlg) {
+        EXPECT_EQ(dlg->urlField()->text(), "");
+        testing::DoubleClickItem(dlg->urlList(), testing::FindItem(dlg->urlList(), "a.htm"));
     });
 
     Doc().MapModified = false;
-    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
-    EXPECT_EQ(C().Edit2->text(), "b.htm");
+    QTest::mouseClick(C().defaultUrlListButton, Qt::LeftButton);
+    EXPECT_EQ(C().defaultUrlField->text(), "b.htm");
     EXPECT_EQ(Doc().DefaultURL, "b.htm");
     EXPECT_TRUE(Doc().MapModified);
-    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
+    QTest::mouseClick(C().defaultUrlListButton, Qt::LeftButton);
     EXPECT_EQ(Doc().DefaultURL, "b.htm");
 
     Mouse().Click({30, 25});
     RunIdlePeriod();  // enables the HotSpot URL's button
-    QTest::mouseClick(C().BitBtn14, Qt::LeftButton);
+    QTest::mouseClick(C().hotSpotUrlListButton, Qt::LeftButton);
     EXPECT_EQ(Doc().URL(0), "a.htm");
-    EXPECT_EQ(C().Edit3->text(), "a.htm");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "a.htm");
     EXPECT_EQ(Doc().DefaultURL, "b.htm");
     EXPECT_TRUE(script.AllStepsRan()) << script.Report();
     EXPECT_TRUE(script.Failures().empty()) << script.Report();
@@ -205,7 +248,7 @@ TEST_P(ListFileTest, ReadAtTheFirstActivationAndWrittenBackAtTheClose) {
     const QString path = UrlsLst();
     if (c.atStart) WriteBytes(path, *c.atStart);
     Start();
-    EXPECT_EQ(window->URLDlg()->Entries(), c.entries);
+    EXPECT_EQ(window->urlListDialog()->Entries(), c.entries);
     EXPECT_EQ(window->UrlListFile().UrlListPath(), path);
 
     QTemporaryDir elsewhere;
@@ -229,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UrlFieldsTest, AListNeverShownIsWrittenBackAtTheClose) {
     WriteBytes(UrlsLst(), "one\n\nthree\n");
     Start();
-    ASSERT_EQ(window->findChild<TURLDlg*>(), nullptr);
+    ASSERT_EQ(window->findChild<UrlListDialog*>(), nullptr);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadBytes(UrlsLst()), "one\r\n\r\nthree\r\n");
 }
@@ -237,10 +280,10 @@ TEST_F(UrlFieldsTest, AListNeverShownIsWrittenBackAtTheClose) {
 // A dialog asked for before the first activation gets the list read there.
 TEST_F(UrlFieldsTest, ADialogMadeBeforeTheListIsReadGetsTheList) {
     WriteBytes(UrlsLst(), "one\r\ntwo\r\n");
-    TURLDlg* early = window->URLDlg();
+    UrlListDialog* early = window->urlListDialog();
     EXPECT_TRUE(early->Entries().empty());
     Start();
-    EXPECT_EQ(window->URLDlg(), early);
+    EXPECT_EQ(window->urlListDialog(), early);
     EXPECT_EQ(early->Entries(), (UrlList{"one", "two"}));
 }
 
@@ -248,15 +291,15 @@ TEST_F(UrlFieldsTest, AnEntryAddedInTheDialogIsWrittenAtTheCloseEvenAfterCancel)
     WriteBytes(UrlsLst(), "one\r\n");
     StartWith({});
     ModalScript script;
-    script.On<TURLDlg>("URL List", [](TURLDlg* dlg) {
-        dlg->Edit1()->selectAll();
-        QTest::keyClicks(dlg->Edit1(), "new.htm");
-        QTest::mouseClick(dlg->BitBtn1(), Qt::LeftButton);  // Add
-        dlg->CancelBtn()->click();
+    script.On<UrlListDialog>("URL List", [](UrlListDialog* dlg) {
+        dlg->urlField()->selectAll();
+        QTest::keyClicks(dlg->urlField(), "new.htm");
+        QTest::mouseClick(dlg->addButton(), Qt::LeftButton);  // Add
+        dlg->cancelButton()->click();
     });
-    QTest::mouseClick(C().BitBtn13, Qt::LeftButton);
+    QTest::mouseClick(C().defaultUrlListButton, Qt::LeftButton);
     EXPECT_TRUE(script.AllStepsRan()) << script.Report();
-    EXPECT_TRUE(C().Edit2->text().isEmpty());  // Cancel: the field keeps its text
+    EXPECT_TRUE(C().defaultUrlField->text().isEmpty());  // Cancel: the field keeps its text
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadBytes(UrlsLst()), "one\r\nnew.htm\r\n");
 }
@@ -274,7 +317,7 @@ TEST_F(UrlFieldsTest, AListThatCannotBeWrittenAsksAndNoKeepsTheWindowOpen) {
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_THAT(question, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
-    EXPECT_EQ(window->URLDlg()->Entries(), (UrlList{"keep.htm"}));  // the list is not lost
+    EXPECT_EQ(window->urlListDialog()->Entries(), (UrlList{"keep.htm"}));  // the list is not lost
 
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
@@ -293,7 +336,7 @@ TEST_F(UrlFieldsTest, AListThatCannotBeReadIsReportedAndStartsEmpty) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return script.AllStepsRan(); })) << script.Report();
     EXPECT_EQ(prompts->pictureDialogs, 1);
     EXPECT_THAT(message, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
-    EXPECT_TRUE(window->URLDlg()->Entries().empty());
+    EXPECT_TRUE(window->urlListDialog()->Entries().empty());
 }
 
 }  // namespace

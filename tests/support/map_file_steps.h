@@ -37,7 +37,7 @@ inline void WriteBytes(const QString& path, const std::string& bytes) {
     out << bytes;
 }
 
-inline QRadioButton* TypeButton(TSaveMapDlg* d, int index) { return d->RG->findChildren<QRadioButton*>().at(index); }
+inline QRadioButton* TypeButton(SaveMapDialog* d, int index) { return d->mapTypeGroup->findChildren<QRadioButton*>().at(index); }
 
 // Typing goes to the file name box as the user's focus is there; a box without
 // the focus would take the name of a file still selected in the list back.
@@ -66,21 +66,21 @@ inline std::string Describe(const MapDocument& doc) {
 
 // Save dialog steps: the name typed, the type chosen, OK pressed.
 inline void SaveAs(ModalScript& script, const QString& name, int typeIndex) {
-    script.On<TSaveMapDlg>("save dialog", [name, typeIndex](TSaveMapDlg* d) {
+    script.On<SaveMapDialog>("save dialog", [name, typeIndex](SaveMapDialog* d) {
         QTest::mouseClick(TypeButton(d, typeIndex), Qt::LeftButton);
-        d->Edit1->selectAll();
-        QTest::keyClicks(d->Edit1, name);
-        d->OKBtn->click();
+        d->fileNameField->selectAll();
+        QTest::keyClicks(d->fileNameField, name);
+        d->okButton->click();
     });
 }
 
 // The Save Map As dialog cancelled as it opens, with its preset name and map
 // type noted.
 inline void CancelSaveNotingPreset(ModalScript& script, QString& presetName, int& presetType) {
-    script.On<TSaveMapDlg>("save dialog as it opens", [&presetName, &presetType](TSaveMapDlg* d) {
-        presetName = d->Edit1->text();
+    script.On<SaveMapDialog>("save dialog as it opens", [&presetName, &presetType](SaveMapDialog* d) {
+        presetName = d->fileNameField->text();
         presetType = d->MapTypeIndex();
-        d->CancelBtn->click();
+        d->cancelButton->click();
     });
 }
 
@@ -96,27 +96,27 @@ inline MapDocument ExampleMapReadBack(bool circleAsRadius) {
 }
 
 inline void NewMapName(ModalScript& script, const QString& name) {
-    script.On<TMapListDlg>("map list", [name](TMapListDlg* d) {
-        QTest::mouseClick(d->RadioButton2, Qt::LeftButton);
-        QTest::keyClicks(d->Edit1, name);
-        d->OKBtn->click();
+    script.On<MapListDialog>("map list", [name](MapListDialog* d) {
+        QTest::mouseClick(d->newMapChoice, Qt::LeftButton);
+        QTest::keyClicks(d->mapNameField, name);
+        d->okButton->click();
     });
 }
 
 inline void PickMap(ModalScript& script, const QString& name, QStringList* listed = nullptr,
                     QString* caption = nullptr) {
-    script.On<TMapListDlg>("map list", [=](TMapListDlg* d) {
+    script.On<MapListDialog>("map list", [=](MapListDialog* d) {
         if (listed) {
-            for (int i = 0; i < d->MapList->count(); ++i) *listed << d->MapList->item(i)->text();
+            for (int i = 0; i < d->mapList->count(); ++i) *listed << d->mapList->item(i)->text();
         }
         if (caption) *caption = d->windowTitle();
-        ClickItem(d->MapList, FindItem(d->MapList, name));
-        d->OKBtn->click();
+        ClickItem(d->mapList, FindItem(d->mapList, name));
+        d->okButton->click();
     });
 }
 
 inline void CancelMapList(ModalScript& script) {
-    script.On<TMapListDlg>("map list", [](TMapListDlg* d) { d->CancelBtn->click(); });
+    script.On<MapListDialog>("map list", [](MapListDialog* d) { d->cancelButton->click(); });
 }
 
 // The Open Map dialog: the file's name typed, Enter pressed.
