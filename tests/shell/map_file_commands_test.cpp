@@ -519,7 +519,7 @@ protected:
                                      const std::string& reason) {
         OpenedExampleMap(file, type, mapName);
         doc.MapModified = true;
-        commands.SaveMap1Click();
+        commands.onSaveMap();
         ASSERT_EQ(host.errors.size(), 1u);
         EXPECT_NE(host.errors[0].find(StdPath(file)), std::string::npos) << host.errors[0];
         EXPECT_NE(host.errors[0].find(reason), std::string::npos) << host.errors[0];

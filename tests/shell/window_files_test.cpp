@@ -209,16 +209,16 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     WriteBytes(Path("page.htm"), kPageHead + kPageRest);
     StartWithExampleMap();
     ModalScript first;
-    first.On<TSaveMapDlg>("save dialog", [](TSaveMapDlg* d) {
-        QTest::keyClick(d->FilterComboBox1, Qt::Key_Down);  // HTML Client Side
-        ClickItem(d->FileListBox1, FindItem(d->FileListBox1, "page.htm"));
-        d->OKBtn->click();
+    first.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);  // HTML Client Side
+        ClickItem(d->fileList, FindItem(d->fileList, "page.htm"));
+        d->okButton->click();
     });
-    first.On<TMapListDlg>("map list", [&](TMapListDlg* d) {
-        QTest::keyClicks(d->Edit1, "nav");
-        d->OKBtn->click();
+    first.On<MapListDialog>("map list", [&](MapListDialog* d) {
+        QTest::keyClicks(d->mapNameField, "nav");
+        d->okButton->click();
     });
-    ClickMenuItem(M().File1, M().SaveMapAs1);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
     ExpectScriptDone(first);
     const std::string saved = ReadBytes(Path("page.htm"));
     ASSERT_NE(saved.find("<map name=\"nav\">"), std::string::npos);
@@ -231,7 +231,7 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
         std::ofstream(fileName, std::ios::binary | std::ios::app) << added;
     });
     ModalScript none;
-    QTest::mouseClick(C().BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
     SetBeforeReplaceHookForTesting({});
     ExpectScriptDone(none);
     ASSERT_EQ(prompts->errors.size(), 1u);
