@@ -170,7 +170,9 @@ void KeepAttributesOf(const struct stat& target, int newFile) {
 
 // Puts the new file under the name of one that did not exist when the save
 // began, never over one that another program created meanwhile. A file system
-// that cannot refuse the replacement itself gets a hard link instead.
+// that cannot refuse the replacement itself gets a hard link instead, and one
+// without hard links a rename after a last look, which leaves only a moment
+// in which another program's new file could be replaced.
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
@@ -178,7 +180,10 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to) {
         ::unlink(from.c_str());
         return 0;
     }
-    return errno;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
