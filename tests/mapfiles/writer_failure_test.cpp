@@ -165,19 +165,17 @@ TEST_F(WriterFailureTest, FullDiskLeavesThePageAndNoTemporaryFile) {
     WriteBytes(Path("page.htm"), page);
     WriteBytes(Path("old.map"), std::string(64 * 1024, 'y'));
     const FolderPicture before = PictureOf(folder.Path());
-    const auto limitFileSize = [] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16 * 1024, 16 * 1024};
-        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    };
-    ExpectRefused(testing::RunInChild(limitFileSize,
-                                      [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); }),
-                  before, Path("page.htm"));
+    const auto limitFileSize = testing::FileSizeLimit(16 * 1024);
+    const ChildResult intoPage = testing::RunInChild(
+        limitFileSize, [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); });
+    ExpectRefused(intoPage, before, Path("page.htm"));
+    EXPECT_THAT(intoPage.result.message, HasSubstr(std::strerror(EFBIG)));
     MapDocument big;
     for (int i = 0; i < 2000; ++i) big.HotSpots.push_back(OneCircle().HotSpots[0]);
-    ExpectRefused(testing::RunInChild(limitFileSize,
-                                      [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); }),
-                  before, Path("old.map"));
+    const ChildResult map = testing::RunInChild(
+        limitFileSize, [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); });
+    ExpectRefused(map, before, Path("old.map"));
+    EXPECT_THAT(map.result.message, HasSubstr(std::strerror(EFBIG)));
 }
 
 // One file of each kind the writer writes, small enough for the write to stay
