@@ -18,9 +18,6 @@ namespace quorvel {
 
 namespace {
 
-// Another Quorvel may hold the lock for as long as one save takes; one that
-// holds it far longer is stuck, and the user is told rather than kept waiting.
-constexpr auto kLockWait = std::chrono::seconds(20);
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
 constexpr int kMaxLinkDepth = 40;
 // The work file's name is the target's name with a suffix; a long name is cut
@@ -190,7 +187,8 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to) {
 
 void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { Hook() = std::move(hook); }
 
-FileRewrite::FileRewrite(std::string fileName) : fileName_(std::move(fileName)) {}
+FileRewrite::FileRewrite(std::string fileName, std::chrono::milliseconds lockWait)
+    : fileName_(std::move(fileName)), lockWait_(lockWait) {}
 
 FileRewrite::~FileRewrite() {
     if (fd_ >= 0) ::close(fd_);  // also ends the lock
@@ -210,7 +208,7 @@ FileResult FileRewrite::Open() {
     path_ = fileName_;
     if (int err = 0; !FollowLinks(path_, err)) return Failure(Reason(err));
     folder_ = FolderOf(path_);
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
     for (;;) {
         // Only a regular file is opened: opening a device may already do
         // something, and a FIFO would be swapped for a plain file.
@@ -231,10 +229,7 @@ FileResult FileRewrite::Open() {
             // A file system without locks leaves the check before the
             // replacement as the only guard.
             if (errno != EWOULDBLOCK && errno != EINTR) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                return Failure("another program has kept it locked for " +
-                               std::to_string(std::chrono::seconds(kLockWait).count()) + " seconds; nothing was written");
-            }
+            if (std::chrono::steady_clock::now() > deadline) return LockedTooLong();
             std::this_thread::sleep_for(kLockPoll);
         }
         // The writer that held the lock may have replaced the file meanwhile:
@@ -249,7 +244,17 @@ FileResult FileRewrite::Open() {
         }
         ::close(fd_);
         fd_ = -1;
+        if (std::chrono::steady_clock::now() > deadline) return LockedTooLong();
     }
+}
+
+FileResult FileRewrite::LockedTooLong() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    const auto seconds = std::chrono::duration<double>(lockWait_).count();
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", seconds);
+    return Failure("another program has kept it locked for " + std::string(shown) + " seconds; nothing was written");
 }
 
 FileResult FileRewrite::Read() {

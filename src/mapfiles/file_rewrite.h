@@ -19,6 +19,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,14 @@
 
 namespace quorvel {
 
+// Another Quorvel may hold a file's lock for as long as one save takes; one
+// that holds it far longer is stuck, and the user is told rather than kept
+// waiting.
+inline constexpr std::chrono::milliseconds kLockWait{20000};
+
 class FileRewrite {
 public:
-    explicit FileRewrite(std::string fileName);
+    explicit FileRewrite(std::string fileName, std::chrono::milliseconds lockWait = kLockWait);
     ~FileRewrite();
     FileRewrite(const FileRewrite&) = delete;
     FileRewrite& operator=(const FileRewrite&) = delete;
@@ -56,6 +62,7 @@ private:
     FileResult Failure(const std::string& reason) const;
     FileResult FolderFailure(const std::string& what, int err) const;
     FileResult CheckUnchanged() const;
+    FileResult LockedTooLong();
     FileResult ReplaceByRename(const std::vector<std::string_view>& pieces);
     FileResult ReplaceInPlace(const std::vector<std::string_view>& pieces);
     FileResult PutNewFileInPlace(const std::string& newFile);
@@ -63,6 +70,7 @@ private:
     FileResult SyncFolder() const;
 
     std::string fileName_;  // as the caller named it, for messages
+    std::chrono::milliseconds lockWait_;
     std::string path_;      // the file itself, symbolic links followed
     std::string folder_;
     int fd_ = -1;

@@ -155,6 +155,21 @@ TEST_F(FileRewriteTest, ASaveWaitsForTheLockAndThenReadsThePageAnew) {
     EXPECT_THAT(page, HasSubstr("<p>added by the lock holder</p>\r\n"));
 }
 
+TEST_F(FileRewriteTest, ALockHeldTooLongEndsTheWaitWithAMessage) {
+    WriteBytes(Path("page.htm"), kPage);
+    const int holder = ::open(Path("page.htm").c_str(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    FileRewrite rewrite(Path("page.htm"), std::chrono::milliseconds(100));
+    const FileResult opened = rewrite.Open();
+    ::close(holder);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_THAT(opened.message, HasSubstr(Path("page.htm")));
+    EXPECT_THAT(opened.message, HasSubstr("kept it locked for 0.1 seconds"));
+    EXPECT_FALSE(rewrite.Exists());
+    EXPECT_EQ(ReadBytes(Path("page.htm")), kPage);
+}
+
 // --- hard links -------------------------------------------------------------------
 
 struct HardLinkCase {
