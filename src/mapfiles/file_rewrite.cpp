@@ -364,21 +364,9 @@ FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& piec
     if (!read_) {
         if (FileResult read = Read(); !read.ok) return read;
     }
-    WorkFile copy = CreateBeside(path_, ".old-", 0600);
-    if (copy.fd < 0) {
-        return FolderFailure("the copy of the old content that is kept while a file with several hard links is "
-                             "written in place",
-                             copy.err);
-    }
-    int err = WriteAllAt(copy.fd, bytes_, 0);
-    if (err == 0) err = Sync(copy.fd);
-    if (const int closed = Close(copy.fd); err == 0) err = closed;
-    if (err == 0) err = SyncFolderError();
-    const auto dropCopy = [&copy] { ::unlink(copy.path.c_str()); };
-    if (err != 0) {
-        dropCopy();
-        return Failure("the copy of its old content could not be written beside it: " + Reason(err));
-    }
+    std::string copy;
+    if (FileResult kept = KeepCopyOfOldBytes(copy); !kept.ok) return kept;
+    const auto dropCopy = [&copy] { ::unlink(copy.c_str()); };
 
     if (Hook()) Hook()(fileName_);
     if (FileResult same = CheckUnchanged(); !same.ok) {
@@ -390,28 +378,50 @@ FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& piec
     const off_t newSize = TotalSize(pieces);
     if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 && errno != EOPNOTSUPP && errno != ENOSYS &&
         errno != EINVAL) {
-        err = errno;
+        const int err = errno;
         dropCopy();
         return Failure(Reason(err));
     }
-    err = WritePieces(fd_, pieces);
-    if (err == 0 && ::ftruncate(fd_, newSize) != 0) err = errno;
-    if (err == 0) err = Sync(fd_);
+    const int err = WriteInPlace(pieces, newSize);
     if (err == 0) {
         dropCopy();
         SyncFolderError();  // the new content is on disk already; this only settles the copy's removal
         return FileResult::Success();
     }
-
-    // Back to the old content, which fitted before.
-    int restore = WriteAllAt(fd_, bytes_, 0);
-    if (restore == 0 && ::ftruncate(fd_, static_cast<off_t>(bytes_.size())) != 0) restore = errno;
-    if (restore == 0) restore = Sync(fd_);
-    if (restore == 0) {
+    // The old content fitted before, so it goes back in.
+    if (WriteInPlace({bytes_}, static_cast<off_t>(bytes_.size())) == 0) {
         dropCopy();
         return Failure(Reason(err) + "; it was given back its old content");
     }
-    return Failure(Reason(err) + "; its old content could not be put back and is kept in " + Quoted(copy.path));
+    return Failure(Reason(err) + "; its old content could not be put back and is kept in " + Quoted(copy));
+}
+
+// The old bytes in a new file beside the target, on disk with its name, so
+// that a crash while the target is rewritten leaves them.
+FileResult FileRewrite::KeepCopyOfOldBytes(std::string& copyPath) const {
+    WorkFile copy = CreateBeside(path_, ".old-", 0600);
+    if (copy.fd < 0) {
+        return FolderFailure("the copy of the old content that is kept while a file with several hard links is "
+                             "written in place",
+                             copy.err);
+    }
+    int err = WriteAllAt(copy.fd, bytes_, 0);
+    if (err == 0) err = Sync(copy.fd);
+    if (const int closed = Close(copy.fd); err == 0) err = closed;
+    if (err == 0) err = SyncFolderError();
+    if (err != 0) {
+        ::unlink(copy.path.c_str());
+        return Failure("the copy of its old content could not be written beside it: " + Reason(err));
+    }
+    copyPath = copy.path;
+    return FileResult::Success();
+}
+
+int FileRewrite::WriteInPlace(const std::vector<std::string_view>& pieces, off_t size) const {
+    int err = WritePieces(fd_, pieces);
+    if (err == 0 && ::ftruncate(fd_, size) != 0) err = errno;
+    if (err == 0) err = Sync(fd_);
+    return err;
 }
 
 }  // namespace quorvel

@@ -65,6 +65,8 @@ private:
     FileResult LockedTooLong();
     FileResult ReplaceByRename(const std::vector<std::string_view>& pieces);
     FileResult ReplaceInPlace(const std::vector<std::string_view>& pieces);
+    FileResult KeepCopyOfOldBytes(std::string& copyPath) const;
+    int WriteInPlace(const std::vector<std::string_view>& pieces, off_t size) const;
     FileResult PutNewFileInPlace(const std::string& newFile);
     int SyncFolderError() const;
     FileResult SyncFolder() const;
