@@ -10,7 +10,8 @@
 //   the target; the folder is synced after the rename;
 // - a file with more than one hard link is written in place instead, so that
 //   every name keeps seeing the same file; a copy of its old bytes is kept
-//   beside it until the new ones are on disk, and put back on a failure.
+//   beside it until the new ones are on disk, and the old bytes are written
+//   back when the new ones cannot all be written.
 // Just before the replacement the file is checked to be the one that was
 // opened, with the size and modification time it had then; a file that another
 // program changed, replaced, removed or created meanwhile is left alone and the
