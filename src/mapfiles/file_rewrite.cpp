@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "mapfiles/file_bytes.h"
+
 namespace quorvel {
 
 namespace {
@@ -215,7 +217,7 @@ FileResult FileRewrite::Open() {
         struct stat st {};
         if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT ? FileResult::Success() : Failure(Reason(errno));
         if (S_ISDIR(st.st_mode)) return Failure(Reason(EISDIR));
-        if (!S_ISREG(st.st_mode)) return Failure("not a regular file");
+        if (const auto why = WhyNotRegularFile(path_)) return Failure(*why);
 
         // Writing in place needs the file open for writing; a file one may
         // write but not read can still be replaced as a whole.
@@ -238,6 +240,8 @@ FileResult FileRewrite::Open() {
         struct stat locked {};
         struct stat named {};
         if (::fstat(fd_, &locked) != 0) return Failure(Reason(errno));
+        // A FIFO or device put in the file's place after the first look.
+        if (!S_ISREG(locked.st_mode)) return Failure("not a regular file");
         if (::stat(path_.c_str(), &named) == 0 && SameFile(locked, named)) {
             opened_ = locked;
             return FileResult::Success();
