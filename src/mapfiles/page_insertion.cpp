@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "mapfiles/atomic_file.h"
+#include "mapfiles/file_rewrite.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
-#include "mapfiles/page_file.h"
 #include "mapfiles/page_map_update.h"
 
 namespace quorvel {
@@ -23,11 +23,12 @@ FileResult Refusal(const std::string& mapName, const std::string& fileName, cons
 
 FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName, const std::string& mapName,
                              const std::string& imageName) {
-    // One read; the parser runs over these bytes, and they are what is kept.
-    std::string page;
-    if (const std::optional<std::string> problem = ReadWholeFile(fileName, page)) {
-        return FileResult::Failure("Cannot read \"" + fileName + "\": " + *problem);
-    }
+    // One read under the page's lock, held until the page is replaced; the
+    // parser runs over these bytes, and they are what is kept.
+    FileRewrite rewrite(fileName);
+    if (FileResult read = rewrite.OpenAndRead(); !read.ok) return read;
+    const std::string& page = rewrite.Bytes();
+
     const HtmlPage html(page);
     std::vector<PageEdit> edits;
     if (const PageMap* map = html.FindMap(mapName)) {
@@ -38,7 +39,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     } else {
         edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true)));
     }
-    return ReplaceFileContent(fileName, EditedPagePieces(page, edits));
+    return rewrite.Replace(EditedPagePieces(page, edits));
 }
 
 }  // namespace quorvel

@@ -21,6 +21,8 @@ struct MainMenuItems {
     QAction* exitAction = nullptr;
 
     QMenu* editMenu = nullptr;
+    QAction* undoAction = nullptr;  // "Undo <step>", Ctrl+Z
+    QAction* redoAction = nullptr;  // "Redo <step>", Ctrl+Shift+Z and Ctrl+Y
     QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;

@@ -15,11 +15,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
+#include "mapfiles/file_rewrite.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/svg_map_writer.h"
 #include "platform/help_viewer.h"
@@ -524,6 +530,71 @@ TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     const bool exitSecond = host.QuerySaveChanges();
     EXPECT_TRUE(exitSecond);
     EXPECT_EQ(host.questions.size(), 2u);
+}
+
+// Save Map of an opened, changed map whose file cannot take the new content:
+// the message names the file and the system's reason, the file keeps its old
+// bytes, and the map stays modified with its title bar unchanged.
+class FailedSaveTest : public MapFileCommandsTest {
+protected:
+    void SaveOpenedMapExpectingError(const QString& file, MapType type, const std::string& mapName,
+                                     const std::string& reason) {
+        OpenedExampleMap(file, type, mapName);
+        doc.MapModified = true;
+        commands.onSaveMap();
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_NE(host.errors[0].find(StdPath(file)), std::string::npos) << host.errors[0];
+        EXPECT_NE(host.errors[0].find(reason), std::string::npos) << host.errors[0];
+        EXPECT_FALSE(host.hourglassDuringMessage);
+        EXPECT_TRUE(doc.MapModified);
+        EXPECT_EQ(doc.MapFileName, StdPath(file));
+        EXPECT_TRUE(host.titles.empty());
+    }
+    void TearDown() override {
+        SetBeforeReplaceHookForTesting({});
+        MapFileCommandsTest::TearDown();
+    }
+};
+
+// A limit on the size of the files this process writes, as a full disk would
+// set one; the old limit comes back at the end of the scope.
+class FileSizeLimitInThisProcess {
+public:
+    FileSizeLimitInThisProcess() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimitInThisProcess() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(FailedSaveTest, AFullDiskKeepsTheFileAndTheMapModified) {
+    const std::string old = "rect old.htm 1,1 2,2 \r\n";
+    WriteBytes(Path("old.map"), old);
+    {
+        FileSizeLimitInThisProcess fullDisk;
+        SaveOpenedMapExpectingError("old.map", MapType::CERN, "", std::strerror(EFBIG));
+    }
+    EXPECT_EQ(ReadBytes(Path("old.map")), old);
+}
+
+TEST_F(FailedSaveTest, APageChangedMeanwhileKeepsTheOtherProgramsChange) {
+    const std::string page = "<html>\r\n<map name=\"nav\">\r\n</map>\r\n</html>\r\n";
+    const std::string added = "<p>added by another program</p>\r\n";
+    WriteBytes(Path("page.htm"), page);
+    SetBeforeReplaceHookForTesting([&](const std::string& fileName) {
+        std::ofstream(fileName, std::ios::binary | std::ios::app) << added;
+    });
+    SaveOpenedMapExpectingError("page.htm", MapType::HTML, "nav", "another program changed it");
+    EXPECT_EQ(ReadBytes(Path("page.htm")), page + added);
 }
 
 // Save Map As of an opened map onto a folder of the chosen name: Yes to the
