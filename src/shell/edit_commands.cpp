@@ -56,12 +56,14 @@ EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
 EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == 0) return {};
     doc.MoveToFront(Selected(doc));
+    doc.MapModified = true;  // the order is what the file keeps and the browser obeys
     return Redraw();
 }
 
 EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == doc.LastHotSpot()) return {};
     doc.MoveToBack(Selected(doc));
+    doc.MapModified = true;
     return Redraw();
 }
 

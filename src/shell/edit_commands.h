@@ -26,8 +26,9 @@ EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
 // The clipboard's HotSpot at the front (index 0), selected, its URL for the
 // field; the map is modified. Refused with a message when the table is full.
 EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
-// The selected HotSpot to index 0 / to the last index, still selected. The
-// map's modified flag is left as it was.
+// The selected HotSpot to index 0 / to the last index, still selected. A move
+// modifies the map: the order is what the file keeps and the browser obeys. A
+// HotSpot already in place changes nothing.
 EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& clipboard);
 EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& clipboard);
 

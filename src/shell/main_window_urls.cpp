@@ -41,9 +41,13 @@ void MainWindow::onDefaultUrlEdited() {
 }
 
 // With nothing selected the field is only being emptied, and stores nothing.
+// Only a text that differs from the HotSpot's URL changes the map: showing the
+// URL of a HotSpot just selected (or just pasted) is no change.
 void MainWindow::onHotSpotUrlEdited() {
     if (!doc_.HasSelection()) return;
-    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.hotSpotUrlField));  // its first 255 characters
+    const std::string url = LimitText(UrlFieldBytes(controls_.hotSpotUrlField));
+    if (url == doc_.URL(doc_.SelectedHotSpot)) return;
+    doc_.SetURL(doc_.SelectedHotSpot, url);
     doc_.MapModified = true;
 }
 

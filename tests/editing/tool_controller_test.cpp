@@ -229,15 +229,15 @@ TEST_F(ToolTest, ARightPressWithoutAPolygonDoesNothing) {
 
 // ---- Move/Edit: selecting -----------------------------------------------------
 
-TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWhichIsStoredBack) {
+TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWithoutChangingTheMap) {
     Add(MakeRect(0, 0, 50, 50, "a.htm"));
     Add(MakeRect(100, 0, 150, 50));
     Click(10, 10);
     EXPECT_EQ(doc.SelectedHotSpot, 0);
     EXPECT_EQ(window.UrlText, "a.htm");
     EXPECT_TRUE(window.UrlEnabled && window.UrlFocused);
-    // The field's change handler stored the URL back and marked the map.
-    EXPECT_TRUE(doc.MapModified);
+    // Showing the HotSpot's own URL is no change of the map.
+    EXPECT_FALSE(doc.MapModified);
     EXPECT_EQ(doc.HotSpots[0], MakeRect(0, 0, 50, 50, "a.htm"));
 }
 

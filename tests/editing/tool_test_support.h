@@ -93,11 +93,12 @@ public:
         if (Tools) Tools->SelectTool(Tool::MoveEdit);
     }
     // Like the real field: a text that differs runs the change handler, which
-    // stores it as the selected HotSpot's URL and marks the map modified.
+    // stores it as the selected HotSpot's URL and marks the map modified when
+    // it differs from that URL.
     void SetHotSpotUrlText(const std::string& text) override {
         if (text == UrlText) return;
         UrlText = text;
-        if (doc_.HasSelection()) {
+        if (doc_.HasSelection() && doc_.URL(doc_.SelectedHotSpot) != text) {
             doc_.SetURL(doc_.SelectedHotSpot, text);
             doc_.MapModified = true;
         }

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {MakePolygon({{20, 20}, {80, 20}, {80, 20}, {50, 70}})}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"MoveEditClickSelectsOnly", kFive, Tool::MoveEdit,
                     [](const CanvasMouse& m) { m.Click({130, 80}); }, kFive, 2, Tool::MoveEdit,
-                    true /* the URL shown is stored back */, "2.htm"},
+                    false /* showing the URL is no change */, "2.htm"},
         GestureCase{"WholeMoveOfHotSpot2Of5", kFive, Tool::MoveEdit,
                     [](const CanvasMouse& m) { m.Drag({130, 80}, {145, 75}); },
                     FiveWithTheMiddleAt(125, 55, 165, 95), 2, Tool::MoveEdit, true, "2.htm"},

@@ -96,19 +96,27 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInterface<SelectionCase> {};
 
-// Showing the URL in the field stores it back, which marks the map, unless the
-// field's text does not change.
+// Showing the URL in the field is no change of the map: only the user's own
+// edit of the field marks it.
 TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
-    StartWith({MakeRect(10, 10, 60, 40, GetParam().url)});
+    StartWith({MakeRect(10, 10, 60, 40, GetParam().url), MakeRect(100, 100, 150, 150, "other.htm")});
     Mouse().Click({30, 25});
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(C().hotSpotUrlField->text(), GetParam().url);
     EXPECT_EQ(Doc().URL(0), GetParam().url);
+    Mouse().Click({120, 120});  // another HotSpot, another URL in the field
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(C().hotSpotUrlField->text(), "other.htm");
+    Mouse().Click({200, 30});  // nothing: the field is emptied
+    RunIdlePeriod();
+    EXPECT_FALSE(Doc().HasSelection());
+    EXPECT_EQ(Doc().URL(0), GetParam().url);
+    EXPECT_EQ(Doc().URL(1), "other.htm");
     EXPECT_EQ(Doc().MapModified, GetParam().modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, SelectionMarksTest,
-                         ::testing::Values(SelectionCase{"WithAUrl", "x.htm", true},
+                         ::testing::Values(SelectionCase{"WithAUrl", "x.htm", false},
                                            SelectionCase{"WithoutAUrl", "", false}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
