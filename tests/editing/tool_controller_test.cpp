@@ -431,8 +431,8 @@ TEST_F(WholeMoveTest, AClickWithoutMovingChangesNothing) {
     Click(405, 5);
     EXPECT_EQ(doc.HotSpots, before);
     EXPECT_EQ(doc.SelectedHotSpot, 3);
-    // Only the URL field's store-back marked it (the URL is not empty).
-    EXPECT_TRUE(doc.MapModified);
+    // Showing the HotSpot's URL in its field is no change either.
+    EXPECT_FALSE(doc.MapModified);
     EXPECT_EQ(window.Rebuilds, 1);
 }
 
