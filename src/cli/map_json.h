@@ -5,7 +5,13 @@
 //
 // "kind" is rect, circle or poly; "coords" are the values in use as the model
 // stores them (four for rectangles and circles, values 0 to LastCoord for
-// polygons), HotSpots in table order.
+// polygons), HotSpots in table order. A HotSpot read from a page may also have
+// "alt" (its alt text; absent when the area has none, "" for alt="") and
+// "attributes" (the other attributes of its tag, as an object in their order,
+// absent when there are none):
+//
+//    {"kind":"rect","coords":[1,2,3,4],"url":"a.htm","alt":"Europe",
+//     "attributes":{"title":"Go","target":"_blank"}}
 #pragma once
 
 #include <optional>
@@ -38,8 +44,10 @@ struct MapFromJsonResult {
 };
 
 // Takes a map document. "hotspots" is required; "type", "mapName" and
-// "defaultUrl" may be left out; every value is checked and any member not
-// listed above is refused, so that a misspelt name never goes unnoticed.
+// "defaultUrl" may be left out, and so may a HotSpot's "url", "alt" and
+// "attributes"; every value is checked and any member not listed above is
+// refused, so that a misspelt name never goes unnoticed. Texts may hold line
+// breaks (an HTML attribute value keeps them); the map name may not.
 MapFromJsonResult MapFromJson(std::string_view text);
 
 }  // namespace quorvel::cli

@@ -47,13 +47,48 @@ public:
         return true;
     }
 
+    // A text value.
+    bool TextValue(const JsonValue& v, const std::string& path, LineBreaks lineBreaks, std::string& out) {
+        if (!Expect(v, JsonValue::Kind::String, path)) return false;
+        if (const auto why = MapTextProblem(v.text, lineBreaks)) return Fail(v, path, "the text " + *why);
+        out = v.text;
+        return true;
+    }
+
     // An optional text member; absent gives the empty text.
-    bool Text(const JsonValue& object, std::string_view key, const std::string& path, std::string& out) {
+    bool Text(const JsonValue& object, std::string_view key, const std::string& path, std::string& out,
+              LineBreaks lineBreaks = LineBreaks::Kept) {
         const JsonValue* v = object.Find(key);
+        return !v || TextValue(*v, path, lineBreaks, out);
+    }
+
+    // The alt text: absent stays absent, so that alt="" (a decorative area)
+    // and no alt at all keep apart.
+    bool Alt(const JsonValue& object, const std::string& path, std::optional<std::string>& out) {
+        const JsonValue* v = object.Find("alt");
         if (!v) return true;
-        if (!Expect(*v, JsonValue::Kind::String, path)) return false;
-        if (const auto why = MapTextProblem(v->text)) return Fail(*v, path, "the text " + *why);
-        out = v->text;
+        out.emplace();
+        return TextValue(*v, path, LineBreaks::Kept, *out);
+    }
+
+    // "attributes": an object of texts, kept in its order. A name must be one
+    // the page can hold as it stands: what a browser's DOM would give (lower
+    // case, none of the characters that end a name in a tag) and none of the
+    // attributes that are the HotSpot itself or have their own member.
+    bool Attributes(const JsonValue& object, const std::string& path, std::vector<AreaAttribute>& out) {
+        const JsonValue* v = object.Find("attributes");
+        if (!v) return true;
+        if (!Expect(*v, JsonValue::Kind::Object, path)) return false;
+        for (const auto& member : v->members) {
+            const std::string memberPath = path + "." + member.key;
+            if (const auto why = AttributeNameProblem(member.key)) {
+                problem = Problem{member.keyPosition, path, "the attribute name \"" + member.key + "\" " + *why};
+                return false;
+            }
+            AreaAttribute attribute{member.key, {}};
+            if (!TextValue(member.value, memberPath, LineBreaks::Kept, attribute.Value)) return false;
+            out.push_back(std::move(attribute));
+        }
         return true;
     }
 
@@ -112,18 +147,24 @@ public:
 
     bool HotSpotEntry(const JsonValue& v, const std::string& path, MapDocument& doc) {
         if (!Expect(v, JsonValue::Kind::Object, path)) return false;
-        if (!OnlyKnownMembers(v, path, {"kind", "coords", "url"})) return false;
+        if (!OnlyKnownMembers(v, path, {"kind", "coords", "url", "alt", "attributes"})) return false;
         const JsonValue* kindValue = nullptr;
         const JsonValue* coordsValue = nullptr;
         HotSpotKind kind{};
         std::vector<std::int16_t> values;
-        std::string url;
+        HotSpot entry;
         if (!Required(v, "kind", path, kindValue) || !Kind(*kindValue, path + ".kind", kind)) return false;
         if (!Required(v, "coords", path, coordsValue) || !Coords(*coordsValue, kind, path + ".coords", values)) return false;
-        if (!Text(v, "url", path + ".url", url)) return false;
+        if (!Text(v, "url", path + ".url", entry.URL) || !Alt(v, path + ".alt", entry.Alt) ||
+            !Attributes(v, path + ".attributes", entry.Attributes)) {
+            return false;
+        }
+        entry.Kind = kind;
         // LastCoord matters for polygons only; the model ignores it otherwise.
-        const int lastCoord = kind == HotSpotKind::Polygon ? static_cast<int>(values.size()) - 1 : -1;
-        doc.AppendHotSpot(kind, std::move(values), static_cast<std::int16_t>(lastCoord), &url);
+        entry.LastCoord = static_cast<std::int16_t>(kind == HotSpotKind::Polygon ? static_cast<int>(values.size()) - 1 : -1);
+        entry.Coords = std::move(values);
+        if (entry.Coords.size() < 4) entry.Coords.resize(4, 0);  // as the model's own entries
+        doc.AppendHotSpot(std::move(entry));
         return true;
     }
 
@@ -144,7 +185,7 @@ public:
     bool Map(const JsonValue& root, JsonMap& out) {
         if (!Expect(root, JsonValue::Kind::Object, "the map")) return false;
         return OnlyKnownMembers(root, "the map", {"type", "mapName", "defaultUrl", "hotspots"}) && Type(root, out.type) &&
-               Text(root, "mapName", "mapName", out.doc.MapName) &&
+               Text(root, "mapName", "mapName", out.doc.MapName, LineBreaks::Refused) &&
                Text(root, "defaultUrl", "defaultUrl", out.doc.DefaultURL) && HotSpots(root, out.doc);
     }
 

@@ -54,10 +54,31 @@ std::string CoordsArray(const HotSpot& h) {
     return out + "]";
 }
 
+// "attributes": the tag's other attributes as an object, in their order.
+void AddAttributes(JsonBuilder& b, const HotSpot& h, const std::string& path) {
+    b.text += ",\"attributes\":{";
+    for (std::size_t i = 0; i < h.Attributes.size(); ++i) {
+        const AreaAttribute& attribute = h.Attributes[i];
+        if (i > 0) b.text += ',';
+        b.Text(attribute.Name, path + ".attributes name " + std::to_string(i));
+        b.text += ':';
+        b.Text(attribute.Value, path + ".attributes." + attribute.Name);
+    }
+    b.text += "}";
+}
+
 void AddHotSpot(JsonBuilder& b, const HotSpot& h, std::size_t index) {
+    const std::string path = "hotspots[" + std::to_string(index) + "]";
     std::string otherKind;
     b.text += "{\"kind\":" + JsonQuote(KindName(h, otherKind)) + ",\"coords\":" + CoordsArray(h) + ",\"url\":";
-    b.Text(h.URL, "hotspots[" + std::to_string(index) + "].url");
+    b.Text(h.URL, path + ".url");
+    // Both are left out when the area has none, so that a map without them
+    // reads as it always has.
+    if (h.Alt) {
+        b.text += ",\"alt\":";
+        b.Text(*h.Alt, path + ".alt");
+    }
+    if (!h.Attributes.empty()) AddAttributes(b, h, path);
     b.text += "}";
 }
 

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "cli/console.h"
+#include "cli/map_texts.h"
+#include "mapfiles/area_texts.h"
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
@@ -29,6 +31,11 @@ bool IsExistingPage(const std::string& output) {
 }
 
 bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
+    if (const auto problem = LineBreakProblem(doc, target.type)) {
+        ReportError((target.output == "-" ? std::string("standard output") : Quoted(target.output)) + ": " + *problem);
+        return false;
+    }
+    if (target.type != MapType::HTML && HasAreaTexts(doc)) ReportWarning(AreaTextsLostWarning(target.type));
     if (target.output == "-") return WriteStandardOutput(LinesText(LinesOf(doc, target)));
     const FileResult result = WriteMapFile(doc, target.output, target.type, target.mapName, target.picture);
     if (!result.ok) ReportError(result.message);

@@ -17,7 +17,9 @@ struct SaveTarget {
 // Standard output gets the text the file would hold (CR LF lines, a new HTML
 // map with its <img> line); a file is written by the library's writer, which
 // puts an HTML map into an existing page. False, with the message given, on
-// failure.
+// failure. A map that an NCSA or CERN map file cannot hold (a URL with a line
+// break) is refused; alt texts and attributes, which such a file has no place
+// for, are left out with a warning.
 bool SaveMap(const MapDocument& doc, const SaveTarget& target);
 
 // Whether `output` names an existing file, so that an HTML map would go into it.

@@ -12,8 +12,9 @@ void ApplyIdleEnabling(const MainWindowControls& c, const MainMenuItems& menu, c
     // Through the URL field's setter, so that the bytes it remembers are those
     // of the empty text and never of a URL no longer shown.
     if (rule.emptyHotSpotUrlField && !c.hotSpotUrlField->text().isEmpty()) SetUrlFieldText(c.hotSpotUrlField, "");
+    if (rule.emptyHotSpotUrlField && !c.altTextField->text().isEmpty()) SetUrlFieldText(c.altTextField, "");
     c.pasteButton->setEnabled(rule.paste);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton, c.hotSpotUrlField, c.hotSpotUrlListButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton, c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField})
         w->setEnabled(rule.selectionCommands);
     c.newMapButton->setEnabled(rule.pictureCommands);
     c.openMapButton->setEnabled(rule.pictureCommands);

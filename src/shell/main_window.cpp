@@ -77,6 +77,8 @@ void MainWindow::ConnectControls() {
     connect(c.hotSpotUrlListButton, &QToolButton::clicked, this, &MainWindow::onPickHotSpotUrl);
     connect(c.defaultUrlField, &QLineEdit::textChanged, this, &MainWindow::onDefaultUrlEdited);
     connect(c.hotSpotUrlField, &QLineEdit::textChanged, this, &MainWindow::onHotSpotUrlEdited);
+    // Only the user's typing is an edit: showing a HotSpot's alt text is not.
+    connect(c.altTextField, &QLineEdit::textEdited, this, &MainWindow::onAltTextEdited);
     auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
                                           [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
@@ -333,7 +335,12 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClip
 
 void MainWindow::RebuildBuffer() { controls_.canvas->RebuildBuffer(); }
 
-void MainWindow::SetHotSpotUrlText(const std::string& text) { SetUrlFieldText(controls_.hotSpotUrlField, text); }
+// Every change of the selection shows the selected HotSpot's URL here, so the
+// Alt Text field follows it from here too.
+void MainWindow::SetHotSpotUrlText(const std::string& text) {
+    SetUrlFieldText(controls_.hotSpotUrlField, text);
+    ShowSelectedAltText();
+}
 
 void MainWindow::SetDefaultUrlText(const std::string& text) { SetUrlFieldText(controls_.defaultUrlField, text); }
 

@@ -114,6 +114,9 @@ public:
     std::string ImageName() const;
     // Puts the text into the HotSpot URL field; the field's change handler runs.
     void SetHotSpotUrlText(const std::string& text);
+    // Puts the selected HotSpot's alt text (or nothing) into the Alt Text field;
+    // the model is not changed.
+    void ShowSelectedAltText();
     void SetDefaultUrlText(const std::string& text);
 
     // Handlers whose work is done by other parts of the editor.
@@ -125,6 +128,7 @@ public:
     // URL fields and the URL list.
     void onDefaultUrlEdited();
     void onHotSpotUrlEdited();
+    void onAltTextEdited();
     void onPickDefaultUrl();
     void onPickHotSpotUrl();
     void LoadUrlList();

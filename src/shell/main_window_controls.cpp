@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kToolBarHeight = 30;
 constexpr int kPaletteWidth = 30;
-constexpr int kUrlPanelHeight = 58;
+constexpr int kUrlPanelHeight = 85;
 constexpr int kButtonSide = 25;
 constexpr int kUrlButtonSide = 20;
 
@@ -116,6 +116,8 @@ void BuildUrlPanel(MainWindowControls& c) {
     c.hotSpotUrlField = UrlField(c.urlPanel, "hotSpotUrlField", 32);
     c.hotSpotUrlLabel = Label(c.urlPanel, "hotSpotUrlLabel", "Hot&Spot URL:", 32, c.hotSpotUrlField);
     c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.altTextField = UrlField(c.urlPanel, "altTextField", 59);
+    c.altTextLabel = Label(c.urlPanel, "altTextLabel", "&Alt Text:", 59, c.altTextField);
 }
 
 void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {
@@ -157,6 +159,7 @@ void ApplyClientLayout(const MainWindowControls& c, int width, int height) {
     c.urlPanel->resize(layout.urlPanelWidth, c.urlPanel->height());
     c.defaultUrlField->resize(layout.urlFieldWidth, c.defaultUrlField->height());
     c.hotSpotUrlField->resize(layout.urlFieldWidth, c.hotSpotUrlField->height());
+    c.altTextField->resize(layout.urlFieldWidth, c.altTextField->height());
     c.defaultUrlListButton->move(layout.urlButtonLeft, c.defaultUrlListButton->y());
     c.hotSpotUrlListButton->move(layout.urlButtonLeft, c.hotSpotUrlListButton->y());
 }

@@ -34,7 +34,7 @@ protected:
 };
 
 // The design size of the client area.
-inline constexpr QSize kDesignClientSize{599, 398};
+inline constexpr QSize kDesignClientSize{599, 425};
 
 struct MainWindowControls {
     ClientArea* client = nullptr;
@@ -66,6 +66,8 @@ struct MainWindowControls {
     QLabel* hotSpotUrlLabel = nullptr;
     QLineEdit* hotSpotUrlField = nullptr;
     QToolButton* hotSpotUrlListButton = nullptr;
+    QLabel* altTextLabel = nullptr;
+    QLineEdit* altTextField = nullptr;  // the selected HotSpot's alt text
 
     QFrame* drawingFrame = nullptr;
     QScrollArea* drawingScrollArea = nullptr;

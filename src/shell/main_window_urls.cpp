@@ -51,6 +51,22 @@ void MainWindow::onHotSpotUrlEdited() {
     doc_.MapModified = true;
 }
 
+// The user's own edits only. An emptied field leaves the HotSpot without an alt
+// text; an alt="" read from a page stays as it is until the field is edited.
+void MainWindow::onAltTextEdited() {
+    if (!doc_.HasSelection()) return;
+    HotSpot& selected = doc_.HotSpots[doc_.SelectedHotSpot];
+    const std::string text = UrlFieldBytes(controls_.altTextField);
+    selected.Alt = text.empty() ? std::nullopt : std::optional<std::string>(LimitText(text));
+    doc_.MapModified = true;
+}
+
+void MainWindow::ShowSelectedAltText() {
+    const HotSpot* selected = doc_.HasSelection() ? &doc_.HotSpots[doc_.SelectedHotSpot] : nullptr;
+    const std::string alt = selected && selected->Alt ? *selected->Alt : std::string();
+    if (UrlFieldBytes(controls_.altTextField) != alt) SetUrlFieldText(controls_.altTextField, alt);
+}
+
 void MainWindow::onPickDefaultUrl() { ChooseUrlInto(*urlListDialog(), controls_.defaultUrlField); }
 
 void MainWindow::onPickHotSpotUrl() { ChooseUrlInto(*urlListDialog(), controls_.hotSpotUrlField); }

@@ -1,5 +1,7 @@
 #include "shell/map_file_commands.h"
 
+#include "mapfiles/area_texts.h"
+
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
@@ -146,6 +148,7 @@ void MapFileCommands::WarnOfNcsaServerLimits() {
 // abandons the command that asked.
 bool MapFileCommands::WriteAndSettle(const FileState& before) {
     if (doc_.MapType == MapType::NCSA) WarnOfNcsaServerLimits();
+    if (doc_.MapType != MapType::HTML && HasAreaTexts(doc_)) host_.ShowWarning(AreaTextsLostWarning(doc_.MapType));
     doc_.MapUntitled = false;
     doc_.MapModified = false;
     FileResult written;

@@ -12,7 +12,7 @@ int Size(int v) { return std::max(0, v); }
 ClientLayout ClientLayoutRule(int width, int height) {
     return ClientLayout{
         .toolPaletteHeight = Size(height - 30),
-        .drawingFrameHeight = Size(height - 88),
+        .drawingFrameHeight = Size(height - 115),
         .drawingFrameWidth = Size(width - 30),
         .urlPanelWidth = Size(width - 30),
         .urlFieldWidth = Size(width - 155),

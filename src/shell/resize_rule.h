@@ -11,7 +11,7 @@ struct ClientLayout {
     int drawingFrameHeight;  // the frame of the drawing area
     int drawingFrameWidth;
     int urlPanelWidth;       // the panel of the URL fields
-    int urlFieldWidth;       // both URL fields
+    int urlFieldWidth;       // both URL fields and the Alt Text field
     int urlButtonLeft;       // both URL List buttons
 };
 

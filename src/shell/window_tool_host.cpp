@@ -15,7 +15,11 @@ void WindowToolHost::ReturnToMoveEditTool() { window_.onMoveEditTool(); }
 // and its change handler stores them.
 void WindowToolHost::SetHotSpotUrlText(const std::string& text) { window_.SetHotSpotUrlText(text); }
 
-void WindowToolHost::EnableHotSpotUrlField() { window_.Controls().hotSpotUrlField->setEnabled(true); }
+// The Alt Text field belongs to the selected HotSpot as its URL field does.
+void WindowToolHost::EnableHotSpotUrlField() {
+    window_.Controls().hotSpotUrlField->setEnabled(true);
+    window_.Controls().altTextField->setEnabled(true);
+}
 
 void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().hotSpotUrlField->setFocus(Qt::OtherFocusReason); }
 

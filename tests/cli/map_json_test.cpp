@@ -73,6 +73,42 @@ TEST(CliMapJsonTest, ReadsBackWhatItPrints) {
     EXPECT_EQ(MapToJson(doc, MapType::HTML).json, kWorkedExampleJson);
 }
 
+// What a page's area carries beyond the HotSpot travels through the JSON both
+// ways: the alt text (absent, empty and given kept apart) and the other
+// attributes in their order, texts with line breaks included.
+TEST(CliMapJsonTest, AltTextsAndAttributesGoThroughBothWays) {
+    MapDocument doc;
+    HotSpot plain;
+    plain.Coords = {0, 0, 1, 1};
+    plain.URL = "a.htm";
+    HotSpot decorative = plain;
+    decorative.Alt = "";
+    HotSpot rich = plain;
+    rich.Alt = "Europe\nand more";
+    rich.Attributes = {{"title", "Go"}, {"target", "_blank"}, {"data-x", "a&b\"c"}};
+    for (const HotSpot& h : {plain, decorative, rich}) doc.AppendHotSpot(h);
+
+    const std::string json = MapToJson(doc, MapType::HTML).json;
+    EXPECT_EQ(json,
+              "{\"type\":\"html\",\"mapName\":\"\",\"defaultUrl\":\"\",\"hotspots\":["
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"a.htm\"},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"a.htm\",\"alt\":\"\"},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"a.htm\",\"alt\":\"Europe\\nand more\","
+              "\"attributes\":{\"title\":\"Go\",\"target\":\"_blank\",\"data-x\":\"a&b\\\"c\"}}]}");
+
+    const MapFromJsonResult r = MapFromJson(json);
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->doc.HotSpots, doc.HotSpots);
+}
+
+TEST(CliMapJsonTest, UrlsAndTheDefaultUrlMayHoldLineBreaks) {
+    const MapFromJsonResult r =
+        MapFromJson(R"({"defaultUrl":"a\r\nb","hotspots":[{"kind":"rect","coords":[0,0,1,1],"url":"x\ny"}]})");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->doc.DefaultURL, "a\r\nb");
+    EXPECT_EQ(r.map->doc.HotSpots.at(0).URL, "x\ny");
+}
+
 TEST(CliMapJsonTest, OptionalMembersDefaultToEmpty) {
     const MapFromJsonResult r = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[1,2,3]}]})");
     ASSERT_TRUE(r.map) << r.error;
@@ -82,6 +118,8 @@ TEST(CliMapJsonTest, OptionalMembersDefaultToEmpty) {
     ASSERT_EQ(r.map->doc.HotSpots.size(), 1u);
     EXPECT_EQ(r.map->doc.HotSpots[0].LastCoord, 2);
     EXPECT_EQ(r.map->doc.HotSpots[0].URL, "");
+    EXPECT_FALSE(r.map->doc.HotSpots[0].Alt);
+    EXPECT_TRUE(r.map->doc.HotSpots[0].Attributes.empty());
 }
 
 struct BadMap {
@@ -121,7 +159,27 @@ INSTANTIATE_TEST_SUITE_P(
                "line 1, column 22: hotspots[0].kind: \"rectangle\" is not rect, circle or poly"},
         BadMap{R"({"hotspots":[{"kind":"rect"}]})", "line 1, column 14: hotspots[0]: the member \"coords\" is missing"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"href":"a"}]})",
-               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url)"},
+               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url, alt, attributes)"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"alt":7}]})",
+               "line 1, column 54: hotspots[0].alt: expected a string, found a number"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":["title"]}]})",
+               "line 1, column 61: hotspots[0].attributes: expected an object, found an array"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"title":1}}]})",
+               "line 1, column 70: hotspots[0].attributes.title: expected a string, found a number"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"Title":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"Title\" is not in lower case"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"on click":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"on click\" holds a character that ends a name in a tag"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"a\"b":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"a\"b\" holds a character that ends a name in a tag"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"\" is empty"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"href":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"href\" is part of the HotSpot itself"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"nohref":""}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"nohref\" is part of the HotSpot itself"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"alt":"x"}}]})",
+               "line 1, column 62: hotspots[0].attributes: the attribute name \"alt\" has its own member \"alt\""},
         BadMap{Rect("[1,2,3]"), "line 1, column 38: hotspots[0].coords: a rectangle or circle has exactly 4 values, found 3"},
         BadMap{Rect("[1,2,3,32768]"),
                "line 1, column 45: hotspots[0].coords[3]: 32768 is outside the coordinate range -32768 to 32767"},

@@ -351,6 +351,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "coordinate range -32768 to 32767\n"},
         Failure{{"write", "--type", "ncsa", "-o", "nav.map"}, "", 1,
                 "quorvel-map: standard input: line 1, column 1: the text ends where a value was expected\n"},
+        // A line break that a map file of lines cannot hold.
+        Failure{{"write", "--type", "ncsa", "-o", "out/x.map"},
+                R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":"a\nb"}]})", 1,
+                "quorvel-map: \"out/x.map\": hotspots[0].url holds a line break, which an NCSA map file cannot hold\n"},
+        Failure{{"write", "--type", "cern", "-o", "-"}, R"({"defaultUrl":"a\rb","hotspots":[]})", 1,
+                "quorvel-map: standard output: defaultUrl holds a line break, which a CERN map file cannot hold\n"},
         // The map name of a page.
         Failure{{"write", "--type", "html", "-o", "page.htm"}, kHtmlJson, 2,
                 "quorvel-map: writing into the existing page \"page.htm\" needs --map, the name of the map to replace "
@@ -378,6 +384,25 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"write", "--type", "xml", "-o", "x"}, "", 2,
                 "quorvel-map: --type: 'xml' is not ncsa, cern or html\n" + kUsageHint},
         Failure{{"convert", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'convert' needs -o\n" + kUsageHint}));
+
+// Alt texts and attributes go into an HTML map; a map file of the other two
+// formats has no place for them, which the user is told once.
+TEST_F(CliProgramTest, WriteWarnsOnceThatAServerMapCannotKeepAltTextsAndAttributes) {
+    const std::string json =
+        R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":"a.htm","alt":"A"},)"
+        R"({"kind":"rect","coords":[5,6,7,8],"url":"b.htm","attributes":{"title":"B"}}]})";
+    const std::vector<std::pair<std::string, std::string>> cases{{"ncsa", "An NCSA"}, {"cern", "A CERN"}};
+    for (const auto& [type, format] : cases) {
+        const ProgramRun r = Run({"write", "--type", type, "-o", "x.map"}, json);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "quorvel-map: warning: " + format +
+                             " map file cannot keep the alt texts and the other attributes of the areas; the file is "
+                             "written without them.\n");
+    }
+    const ProgramRun html = Run({"write", "--type", "html", "--map", "m", "-o", "-"}, json);
+    EXPECT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.err, "");
+}
 
 TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
     const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "none/x.map"}, R"({"hotspots":[]})");

@@ -95,6 +95,8 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
     EXPECT_EQ(c.defaultUrlLabel->buddy(), c.defaultUrlField);
     EXPECT_EQ(c.hotSpotUrlLabel->text(), "Hot&Spot URL:");
     EXPECT_EQ(c.hotSpotUrlLabel->buddy(), c.hotSpotUrlField);
+    EXPECT_EQ(c.altTextLabel->text(), "&Alt Text:");
+    EXPECT_EQ(c.altTextLabel->buddy(), c.altTextField);
     EXPECT_EQ(c.drawingScrollArea->widget(), c.canvas);
     EXPECT_EQ(c.canvas->size(), QSize(400, 150));
     EXPECT_EQ(window->windowTitle(), "Quorvel");
@@ -139,8 +141,10 @@ TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
 TEST_F(MainWindowTest, ControlsFollowTheClientArea) {
     Start();
     const MainWindowControls& c = C();
-    EXPECT_EQ(c.client->size(), QSize(599, 398));  // the design size
+    EXPECT_EQ(c.client->size(), QSize(599, 425));  // the design size
     EXPECT_EQ(c.defaultUrlField->geometry(), QRect(98, 5, 444, 20));
+    EXPECT_EQ(c.altTextField->geometry(), QRect(98, 59, 444, 20));
+    EXPECT_EQ(c.drawingFrame->geometry(), QRect(30, 115, 569, 310));
     EXPECT_EQ(c.defaultUrlListButton->geometry(), QRect(542, 5, 20, 20));
 
     const QSize frame = window->size() - c.client->size();
@@ -149,12 +153,13 @@ TEST_F(MainWindowTest, ControlsFollowTheClientArea) {
     ASSERT_EQ(c.client->size(), QSize(600, 500));
     EXPECT_EQ(c.defaultUrlField->width(), 445);
     EXPECT_EQ(c.hotSpotUrlField->width(), 445);
+    EXPECT_EQ(c.altTextField->width(), 445);
     EXPECT_EQ(c.defaultUrlListButton->x(), 543);
     EXPECT_EQ(c.hotSpotUrlListButton->x(), 543);
     EXPECT_EQ(c.toolPalette->height(), 470);
-    EXPECT_EQ(c.drawingFrame->size(), QSize(570, 412));
+    EXPECT_EQ(c.drawingFrame->size(), QSize(570, 385));
     EXPECT_EQ(c.urlPanel->width(), 570);
-    EXPECT_EQ(c.drawingFrame->pos(), QPoint(30, 88));
+    EXPECT_EQ(c.drawingFrame->pos(), QPoint(30, 115));
     EXPECT_TRUE(c.drawingFrame->rect().contains(c.drawingScrollArea->geometry()));
     EXPECT_GE(c.drawingScrollArea->width(), 566);
 }
@@ -172,7 +177,7 @@ TEST_F(MainWindowTest, WithoutAPictureOnlyOpenImageIsAvailableAfterAnIdlePeriod)
     const MainWindowControls& c = C();
     EXPECT_FALSE(Doc().ImageLoaded);
     for (QToolButton* b : c.toolButtons()) EXPECT_FALSE(b->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton, c.saveMapButton, c.newMapButton, c.openMapButton, c.hotSpotUrlField,
+    for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton, c.saveMapButton, c.newMapButton, c.openMapButton, c.hotSpotUrlField, c.altTextField,
                                                       c.hotSpotUrlListButton, c.cutButton, c.copyButton, c.pasteButton, c.bringToFrontButton,
                                                       c.sendToBackButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
@@ -195,12 +200,12 @@ TEST_F(MainWindowTest, AMapEnablesItsCommandsAndASelectionItsOwn) {
     for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton, c.saveMapButton, c.newMapButton, c.openMapButton})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(M().sourceAction->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {10, 10, 50, 50}, -1));  // selects it
     RunIdlePeriod();
-    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{c.hotSpotUrlField, c.hotSpotUrlListButton, c.altTextField, c.cutButton, c.copyButton, c.bringToFrontButton, c.sendToBackButton})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
     OpenMenu(M().fileMenu);

@@ -654,6 +654,32 @@ TEST_F(MapFileCommandsTest, NegativeCoordinatesInAnNcsaMapAreWarnedOfOnceAndWrit
     }
 }
 
+// Alt texts and the attributes a page's areas carried have no place in a map
+// file of lines: one warning per save for NCSA and CERN, none for HTML.
+TEST_F(MapFileCommandsTest, AltTextsAndAttributesInAServerMapAreWarnedOfOnce) {
+    for (const int typeIndex : {SaveMapDialog::kNcsa, SaveMapDialog::kCern, SaveMapDialog::kHtml}) {
+        SCOPED_TRACE(typeIndex);
+        host.warnings.clear();
+        NewExampleMap();
+        doc.HotSpots[0].Alt = "";
+        doc.HotSpots[1].Attributes = {{"title", "B"}};
+        const QString name = QStringLiteral("texts%1.%2").arg(typeIndex).arg(typeIndex == SaveMapDialog::kHtml ? "htm" : "map");
+        ModalScript script;
+        SaveAs(script, name, typeIndex);
+        if (typeIndex == SaveMapDialog::kHtml) NewMapName(script, "m");
+        commands.onSaveMapAs();
+        ExpectScriptDone(script);
+        EXPECT_FALSE(doc.MapModified);
+        if (typeIndex == SaveMapDialog::kHtml) {
+            EXPECT_TRUE(host.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_NE(host.warnings[0].find("cannot keep the alt texts and the other attributes"), std::string::npos)
+            << host.warnings[0];
+    }
+}
+
 // A file beyond the editor's limits: the map opens with what fits, and a
 // warning says how much was left out.
 TEST_F(MapFileCommandsTest, ReadLossesAreReportedOnceTheMapIsOpen) {

@@ -120,6 +120,49 @@ INSTANTIATE_TEST_SUITE_P(Urls, SelectionMarksTest,
                                            SelectionCase{"WithoutAUrl", "", false}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
+// ---- The Alt Text field ----
+
+HotSpot WithAlt(HotSpot h, std::optional<std::string> alt) {
+    h.Alt = std::move(alt);
+    return h;
+}
+
+TEST_F(UrlFieldsTest, TheAltTextFieldShowsTheSelectedHotSpotsAltWithoutChangingTheMap) {
+    StartWith({WithAlt(MakeRect(10, 10, 60, 40), "Europe"), WithAlt(MakeRect(100, 100, 150, 150), ""),
+               MakeRect(160, 10, 200, 40)});
+    const MapDocument before = Doc();
+    Mouse().Click({30, 25});
+    EXPECT_EQ(C().altTextField->text(), "Europe");
+    EXPECT_TRUE(C().altTextField->isEnabled());
+    Mouse().Click({120, 120});
+    EXPECT_EQ(C().altTextField->text(), "");
+    Mouse().Click({180, 25});
+    EXPECT_EQ(C().altTextField->text(), "");
+    Mouse().Click({30, 25});
+    EXPECT_EQ(C().altTextField->text(), "Europe");
+    Mouse().Click({230, 230});  // nothing there: nothing selected
+    RunIdlePeriod();
+    EXPECT_EQ(C().altTextField->text(), "");
+    EXPECT_FALSE(C().altTextField->isEnabled());
+    // Showing alt texts, the empty one of a decorative area among them, changed
+    // none of them.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Doc().HotSpots[i].Alt, before.HotSpots[i].Alt) << i;
+}
+
+TEST_F(UrlFieldsTest, TypingInTheAltTextFieldIsTheSelectedHotSpotsAltText) {
+    StartWith({MakeRect(10, 10, 60, 40), WithAlt(MakeRect(100, 100, 150, 150), "")});
+    Mouse().Click({30, 25});
+    Doc().MapModified = false;
+    QTest::mouseClick(C().altTextField, Qt::LeftButton);
+    Type(C().altTextField, "Caf\u00e9");
+    EXPECT_EQ(Doc().HotSpots[0].Alt, std::optional<std::string>("Caf\xC3\xA9"));
+    EXPECT_TRUE(Doc().MapModified);
+    EXPECT_FALSE(Doc().HotSpots[1].Alt->size());  // the other HotSpot keeps its own
+    // Emptied by the user, the HotSpot has no alt text at all.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(C().altTextField, Qt::Key_Backspace);
+    EXPECT_EQ(Doc().HotSpots[0].Alt, std::nullopt);
+}
+
 TEST_F(UrlFieldsTest, WithNothingSelectedTheFieldIsEmptyDisabledAndStoresNothing) {
     const HotSpot triangle = MakePolygon({{100, 100}, {160, 100}, {130, 150}}, "t.htm");
     const HotSpot rect = MakeRect(10, 10, 60, 40, "r.htm");
