@@ -25,7 +25,9 @@ EditOutcome Refused(std::string why) {
 EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     if (!HotSpotSelected(doc)) return {};
     clipboard.Put(doc.HotSpots.at(doc.SelectedHotSpot));
-    return {};
+    EditOutcome outcome;
+    outcome.copied = true;
+    return outcome;
 }
 
 EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
@@ -33,7 +35,9 @@ EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     CopyHotSpot(doc, clipboard);
     doc.RemoveHotSpot(Selected(doc));
     doc.MapModified = true;
-    return Redraw();
+    EditOutcome outcome = Redraw();
+    outcome.copied = true;
+    return outcome;
 }
 
 EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {

@@ -1,5 +1,5 @@
 // The Edit commands on the map: Cut, Copy, Paste and Delete through the
-// internal one-HotSpot clipboard, Bring to Front and Send to Back in the
+// one-HotSpot clipboard (the window mirrors it on the system clipboard), Bring to Front and Send to Back in the
 // stacking order (index 0 is the front). Each does nothing unless its command
 // is available (see command_rules.h), and says what the window must then do.
 #pragma once
@@ -15,6 +15,7 @@ struct EditOutcome {
     bool redraw = false;                     // the table changed: rebuild the drawing
     std::optional<std::string> hotSpotUrl;   // text for the HotSpot URL field
     std::optional<std::string> refusal;      // why nothing was done, for the user
+    bool copied = false;                     // the clipboard got a HotSpot: share it
 };
 
 // The selected HotSpot, whole, onto the clipboard; the map is not changed.

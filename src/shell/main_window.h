@@ -172,12 +172,16 @@ private:
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
+    // The system clipboard's HotSpot, when it holds one, becomes the window's.
+    void TakeClipboardHotSpot();
     void CreateTools();         // main_window_tools.cpp
     void CreateFileCommands();  // main_window_files.cpp
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
     MapDocument doc_;
+    // The HotSpot that Paste puts in: the system clipboard's whenever it holds
+    // one, else the last one this window copied.
     HotSpotClipboard clipboard_;
     Picture image_;  // the opened picture; the drawing buffer is the paint box's
     std::unique_ptr<UserPrompts> prompts_;

@@ -371,7 +371,8 @@ TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
 
 // Selecting a HotSpot puts the keyboard into the HotSpot URL field, so there
 // Ctrl+X and Ctrl+C act on the selected HotSpot; they edit the field's text
-// only while some of it is selected. Ctrl+V always pastes text into a field.
+// only while some of it is selected. Ctrl+V pastes text into a field while the
+// clipboard holds text (window_clipboard_test has every key in each state).
 TEST_F(EditCommandsTest, InAUrlFieldCtrlXAndCtrlCActOnTheSelectedHotSpot) {
     StartWith({kA, kB}, 1);
     C().hotSpotUrlField->setFocus();
