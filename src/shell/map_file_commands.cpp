@@ -1,7 +1,9 @@
 #include "shell/map_file_commands.h"
 
-#include "mapfiles/area_texts.h"
+#include <new>
 
+#include "mapfiles/area_texts.h"
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
@@ -45,6 +47,10 @@ MapType TypeOfSaveResult(int saveMapType) {
         case 3: return MapType::HTML;
         default: return MapType::NCSA;
     }
+}
+
+std::string OutOfMemoryMessage(const std::string& file) {
+    return "There is not enough memory to open the map " + file + ".";
 }
 
 }  // namespace
@@ -172,25 +178,40 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 void MapFileCommands::onOpenMap() {
     const std::optional<std::string> file = openMapDialog().Choose();
     if (!file) return;
-    MapType type = MapType::NCSA;
-    {
-        Hourglass busy(host_);
-        type = DetectMapType(*file);
+    // A FIFO, a device or a folder holds no map: refused before anything is
+    // asked or read, so that nothing waits on it and the open map stays.
+    if (const std::optional<std::string> why = WhyNotRegularFile(*file)) {
+        host_.ShowError(*file + ": " + *why);
+        return;
     }
+    MapType type = MapType::NCSA;
     std::string mapName;
-    if (type == MapType::HTML) {
-        const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
-        if (!chosen) return;
-        mapName = *chosen;
+    try {
+        {
+            Hourglass busy(host_);
+            type = DetectMapType(*file);
+        }
+        if (type == MapType::HTML) {
+            const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
+            if (!chosen) return;
+            mapName = *chosen;
+        }
+    } catch (const std::bad_alloc&) {
+        // Nothing has been asked or changed yet: the open map stays.
+        host_.ShowError(OutOfMemoryMessage(*file));
+        return;
     }
     if (!host_.QuerySaveChanges()) return;
 
     doc_.MapType = type;
     doc_.MapName = mapName;
     ReadResult read;
-    {
+    try {
         Hourglass busy(host_);
         read = ReadMapFile(doc_, *file, static_cast<char>(type), mapName);
+    } catch (const std::bad_alloc&) {
+        // The question has closed the open map; no half-read map is left.
+        return EndFailedOpen(OutOfMemoryMessage(*file));
     }
     switch (read.status) {
         case ReadResult::Status::CannotOpen: return EndFailedOpen(kErrorOpeningFile);
