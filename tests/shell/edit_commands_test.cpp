@@ -131,6 +131,8 @@ TEST_P(ReorderTest, MovesTheSelectedHotSpotAndKeepsItSelected) {
     EXPECT_EQ(Table(), c.after);
     EXPECT_EQ(Selected(), c.selectedAfter);
     EXPECT_EQ(C().hotSpotUrlField->text(), urlField);
+    // A new order is a new map file: a step of the history, so the map is
+    // modified; a HotSpot already at the front or back changes nothing.
     EXPECT_EQ(Doc().MapModified, c.modified);
 }
 

@@ -69,8 +69,9 @@ TEST_F(UrlFieldsTest, TheDefaultUrlIsStoredAndMarksTheMapAtTheFirstKeystroke) {
 
 TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {
     StartWith({MakeRect(10, 10, 60, 40), MakeRect(100, 100, 150, 150, "other.htm")});
-    Mouse().Click({30, 25});  // selects HotSpot 0; its field takes the keyboard
+    Mouse().Click({30, 25});  // selects HotSpot 0; the keyboard stays on the drawing area
     ASSERT_EQ(Selected(), 0);
+    QTest::mouseClick(C().hotSpotUrlField, Qt::LeftButton);  // a click into the field reaches it
     ASSERT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
     ASSERT_FALSE(Doc().MapModified);
     std::string typed;
@@ -96,8 +97,7 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInterface<SelectionCase> {};
 
-// Showing the URL in the field is no change of the map: only the user's own
-// edit of the field marks it.
+// Showing the URL in the field changes nothing of the map, with a URL or without.
 TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
     StartWith({MakeRect(10, 10, 60, 40, GetParam().url), MakeRect(100, 100, 150, 150, "other.htm")});
     Mouse().Click({30, 25});
