@@ -170,6 +170,8 @@ std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imag
     return lines;
 }
 
+std::string HtmlAreaLine(const HotSpot& h) { return IsWritable(h) ? HtmlAreaTag(h) : std::string(); }
+
 std::string PictureFileName(std::string_view imageName) {
     const auto cut = imageName.find_last_of("/\\:");
     return std::string(cut == std::string_view::npos ? imageName : imageName.substr(cut + 1));

@@ -36,6 +36,10 @@ std::string HtmlAreaTag(const HotSpot& h, bool selfClosing = false);
 std::string HtmlDefaultAreaTag(std::string_view defaultURL, const std::vector<AreaAttribute>& attributes = {},
                                bool selfClosing = false);
 
+// The <area> line of one HotSpot, as HtmlLines writes it (HtmlAreaTag); empty
+// for a kind code no format knows.
+std::string HtmlAreaLine(const HotSpot& h);
+
 // The part of a picture's path after its last "/", "\" or ":".
 std::string PictureFileName(std::string_view imageName);
 
