@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void RemovePointsTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
-    if (RemovePointsAt(ctx.Doc, p.x, p.y) != RemovePointsResult::Nothing) ctx.Host.RebuildBuffer();
+    if (RemovePointsAt(ctx.Doc, p.x, p.y, ctx.Tolerance) != RemovePointsResult::Nothing) ctx.Host.RebuildBuffer();
 }
 
 }  // namespace quorvel
