@@ -285,4 +285,9 @@ void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->button(), ToPicture(event->position().toPoint()));
 }
 
+void MapCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
 }  // namespace quorvel

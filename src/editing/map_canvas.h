@@ -99,6 +99,8 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint point);
     void mouseMoved(QPoint point);
     void mouseReleased(Qt::MouseButton button, QPoint point);
+    // The mouse has left the canvas.
+    void mouseLeft();
     // The zoom has changed (to ZoomFactor()).
     void zoomChanged(double factor);
 
@@ -108,6 +110,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     // Zoomed, the shown image follows the visible part: when the scroll box
     // moves the canvas, or its viewport (the parent) changes size.
     void moveEvent(QMoveEvent* event) override;

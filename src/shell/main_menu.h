@@ -1,5 +1,5 @@
-// MainMenu, the menu bar of the main window: File, Edit, the Source command,
-// Tools and Help, with the captions, shortcuts and check marks of the design.
+// MainMenu, the menu bar of the main window: File, Edit, View, the Source
+// command, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -27,6 +27,12 @@ struct MainMenuItems {
     QAction* deleteAction = nullptr;
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+
+    QMenu* viewMenu = nullptr;
+    QAction* zoomInAction = nullptr;       // Ctrl++ and Ctrl+=
+    QAction* zoomOutAction = nullptr;      // Ctrl+-
+    QAction* actualSizeAction = nullptr;   // Ctrl+0
+    QAction* fitInWindowAction = nullptr;
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,9 +43,11 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     menu_ = BuildMainMenu(menuBar());
     ConnectControls();
     ConnectMenu();
+    CreateViewControls();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
-    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    resize(kDesignClientSize.width(),
+           kDesignClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     PlaceInScreenCentre();
 }
 
@@ -138,7 +141,10 @@ void MainWindow::onClientResized() {
     ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
-void MainWindow::AppIdle() { ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_)); }
+void MainWindow::AppIdle() {
+    ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    UpdateSelectionStatus();
+}
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
 
