@@ -27,7 +27,7 @@ void MainWindow::CreateViewControls() {
     connect(canvas, &MapCanvas::zoomChanged, this, &MainWindow::onZoomChanged);
     connect(canvas, &MapCanvas::mouseMoved, this, &MainWindow::ShowCursorPosition);
     connect(canvas, &MapCanvas::mouseLeft, status_.cursorLabel, &QLabel::clear);
-    new ZoomWheel(controls_.drawingScrollArea->viewport(), [this](int steps, QPoint at) {
+    new ZoomWheel(controls_.drawingScrollArea->viewport(), canvas, [this](int steps, QPoint at) {
         ZoomAround(controls_.canvas->View().Step() + steps, at);
     });
     onZoomChanged();

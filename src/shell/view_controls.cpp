@@ -33,9 +33,12 @@ ViewStatusBar BuildViewStatusBar(QStatusBar* bar) {
     return s;
 }
 
-ZoomWheel::ZoomWheel(QWidget* watched, std::function<void(int, QPoint)> zoom)
-    : QObject(watched), zoom_(std::move(zoom)) {
-    watched->installEventFilter(this);
+// Both, because a wheel event that the paint box does not take reaches the
+// viewport only when the window system sent it.
+ZoomWheel::ZoomWheel(QWidget* viewport, QWidget* paintBox, std::function<void(int, QPoint)> zoom)
+    : QObject(viewport), viewport_(viewport), zoom_(std::move(zoom)) {
+    viewport->installEventFilter(this);
+    paintBox->installEventFilter(this);
 }
 
 bool ZoomWheel::eventFilter(QObject* watched, QEvent* event) {
@@ -48,7 +51,8 @@ bool ZoomWheel::eventFilter(QObject* watched, QEvent* event) {
     turned_ += wheel->angleDelta().y();
     const int steps = turned_ / kNotch;
     turned_ -= steps * kNotch;
-    if (steps != 0) zoom_(steps, wheel->position().toPoint());
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(viewport_, wheel->position().toPoint());
+    if (steps != 0) zoom_(steps, at);
     wheel->accept();
     return true;  // held Ctrl: no scrolling by pages as well
 }

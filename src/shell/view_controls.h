@@ -20,21 +20,21 @@ struct ViewStatusBar {
 
 ViewStatusBar BuildViewStatusBar(QStatusBar* bar);
 
-// Watches a widget (the drawing area's viewport, which the paint box's wheel
-// events reach too) for the wheel turned with Ctrl held: each notch (a
-// high-resolution wheel's small turns added up) is a step in (away from the
-// user) or out, at the point under the cursor. Other wheel turns scroll as
-// usual.
+// Watches the drawing area's viewport and the paint box in it for the wheel
+// turned with Ctrl held: each notch (a high-resolution wheel's small turns
+// added up) is a step in (away from the user) or out, at the point under the
+// cursor. Other wheel turns scroll as usual.
 class ZoomWheel : public QObject {
 public:
-    // `zoom` gets +1 for a step in and -1 for a step out, and the cursor's
-    // point in the watched widget.
-    ZoomWheel(QWidget* watched, std::function<void(int steps, QPoint at)> zoom);
+    // `zoom` gets the steps, positive inwards, and the cursor's point in the
+    // viewport.
+    ZoomWheel(QWidget* viewport, QWidget* paintBox, std::function<void(int steps, QPoint at)> zoom);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* viewport_;
     std::function<void(int, QPoint)> zoom_;
     int turned_ = 0;  // eighths of a degree not yet a whole notch
 };
