@@ -1,9 +1,14 @@
 #include "platform/profile_setting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
+
+#include "mapfiles/file_rewrite.h"
+#include "platform/profile_text.h"
 
 namespace quorvel {
 namespace {
@@ -36,7 +41,20 @@ bool HintsOnForProfileText(const QString& text) { return text != kOff; }
 
 QString ProfileTextForHints(bool on) { return on ? kOn : kOff; }
 
-QString HintsProfilePath() { return QDir::toNativeSeparators(OpenProfile()->fileName()); }
+namespace {
+
+// Where QSettings keeps the profile on this system (user scope, INI format),
+// found without opening it: an opened profile stays in QSettings' cache, which
+// would not notice a rewrite within the same millisecond that keeps the size.
+QString ProfileFileName() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) folder = QDir::currentPath();
+    return folder + QStringLiteral("/Quorvel/Quorvel.ini");
+}
+
+}  // namespace
+
+QString HintsProfilePath() { return QDir::toNativeSeparators(ProfileFileName()); }
 
 HintsProfileRead ReadHintsSetting() {
     const auto profile = OpenProfile();
@@ -50,13 +68,30 @@ HintsProfileRead ReadHintsSetting() {
     return result;
 }
 
+// QSettings would write the file through a buffer whose failure at the flush
+// it never sees, so that a full disk could leave the profile empty. The one
+// line is set in the file's own text instead and the file replaced through the
+// checked replacement of the file layer.
 QString WriteHintsSetting(bool showHints) {
-    const auto profile = OpenProfile();
-    profile->setValue(kGroup + '/' + kKey, ProfileTextForHints(showHints));
-    profile->sync();
-    if (profile->status() == QSettings::NoError) return QString();
-    return QStringLiteral("The settings file %1 cannot be written: %2.")
-        .arg(QDir::toNativeSeparators(profile->fileName()), StatusReason(*profile));
+    const QString path = ProfileFileName();
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("The settings file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(path), reason);
+    };
+    if (QFileInfo(path).isDir()) return failure(QStringLiteral("a folder stands in its place"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(QStringLiteral("its folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
+
+    FileRewrite rewrite(QFile::encodeName(path).toStdString());
+    FileResult step = rewrite.Open();
+    if (step.ok && rewrite.Exists()) step = rewrite.Read();
+    if (step.ok) {
+        const std::string text = ProfileWithValue(rewrite.Bytes(), kGroup.toStdString(), kKey.toStdString(),
+                                                  ProfileTextForHints(showHints).toStdString());
+        step = rewrite.Replace({text});
+    }
+    if (step.ok) return QString();
+    return failure(QString::fromStdString(step.reason.empty() ? step.message : step.reason));
 }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 // MainMenu, the menu bar of the main window: File, Edit, View, the Source
-// command, Tools and Help, with the captions, shortcuts and check marks of the design.
+// command, Check, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -21,12 +21,18 @@ struct MainMenuItems {
     QAction* exitAction = nullptr;
 
     QMenu* editMenu = nullptr;
+    QAction* undoAction = nullptr;  // "Undo <step>", Ctrl+Z
+    QAction* redoAction = nullptr;  // "Redo <step>", Ctrl+Shift+Z and Ctrl+Y
     QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* deleteAction = nullptr;
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+    QAction* scaleMapAction = nullptr;
+
+    // The findings of the map check, filled each time the menu opens.
+    QMenu* checkMenu = nullptr;
 
     QMenu* viewMenu = nullptr;
     QAction* zoomInAction = nullptr;       // Ctrl++ and Ctrl+=

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolButton>
 
 #include "editing/map_canvas.h"
@@ -44,6 +46,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectControls();
     ConnectMenu();
     CreateViewControls();
+    CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     resize(kDesignClientSize.width(),
@@ -53,6 +56,9 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
 
 MainWindow::~MainWindow() {
     idleHook_.reset();
+    // The history empties itself as it goes, and nothing is left to show that.
+    history_->disconnect(this);
+    delete history_;
     // The controls go while the document they show still exists.
     delete controls_.client;
 }
@@ -119,6 +125,8 @@ void MainWindow::ConnectMenu() {
     connect(m.deleteAction, &QAction::triggered, this, &MainWindow::onDelete);
     connect(m.bringToFrontAction, &QAction::triggered, this, &MainWindow::onBringToFront);
     connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
+    connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
+    connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
 
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
@@ -141,8 +149,11 @@ void MainWindow::onClientResized() {
     ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
+// The File items carry shortcuts, which work only while their items are
+// enabled: they follow the map at every idle time, not only when the menu opens.
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
     UpdateSelectionStatus();
 }
 
@@ -256,6 +267,7 @@ bool MainWindow::QuerySaveChanges() {
     // the reset, so the closed document has no unsaved changes.
     SetDefaultUrlText("");
     ResetDocument(doc_);
+    StartHistory();
     UpdateTitleBar();
     return true;
 }
@@ -283,6 +295,7 @@ void MainWindow::onOpenImage() {
     const std::optional<QString> file = prompts_->ChoosePictureFile();
     if (!file) return;
     FinishPendingToolEdit();
+    if (OfferToKeepMapOver(*file)) return;
     if (!QuerySaveChanges()) return;  // the chosen picture is not opened
     LoadPicture(*file);
     onNewMap();  // finds nothing modified and asks nothing
@@ -320,7 +333,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Edit commands ----
 
-void MainWindow::onEditMenuOpening() { ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_)); }
+void MainWindow::onEditMenuOpening() {
+    ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_));
+    menu_.scaleMapAction->setEnabled(doc_.MapOpen);
+}
 
 void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
 void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
@@ -333,6 +349,7 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClip
     FinishPendingToolEdit();
     const EditOutcome outcome = command(doc_, clipboard_);
     if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));
+    if (outcome.change) RecordChange(*outcome.change);
     if (outcome.hotSpotUrl) SetHotSpotUrlText(*outcome.hotSpotUrl);
     if (outcome.redraw) RebuildBuffer();
 }
@@ -344,10 +361,14 @@ void MainWindow::RebuildBuffer() { controls_.canvas->RebuildBuffer(); }
 // Every change of the selection shows the selected HotSpot's URL here, so the
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
+    QScopedValueRollback<bool> showing(showingText_, true);
     SetUrlFieldText(controls_.hotSpotUrlField, text);
     ShowSelectedAltText();
 }
 
-void MainWindow::SetDefaultUrlText(const std::string& text) { SetUrlFieldText(controls_.defaultUrlField, text); }
+void MainWindow::SetDefaultUrlText(const std::string& text) {
+    QScopedValueRollback<bool> showing(showingText_, true);
+    SetUrlFieldText(controls_.defaultUrlField, text);
+}
 
 }  // namespace quorvel

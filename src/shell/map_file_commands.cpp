@@ -1,11 +1,14 @@
 #include "shell/map_file_commands.h"
 
-#include "mapfiles/area_texts.h"
+#include <new>
 
+#include "mapfiles/area_texts.h"
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/svg_map_writer.h"
 #include "shell/map_file_notices.h"
 #include "shell/open_map_dialog.h"
 #include "shell/save_map_dialog.h"
@@ -45,6 +48,10 @@ MapType TypeOfSaveResult(int saveMapType) {
         case 3: return MapType::HTML;
         default: return MapType::NCSA;
     }
+}
+
+std::string OutOfMemoryMessage(const std::string& file) {
+    return "There is not enough memory to open the map " + file + ".";
 }
 
 }  // namespace
@@ -104,6 +111,7 @@ bool MapFileCommands::SaveMap() {
     if (doc_.MapUntitled) {
         SaveMapDialog& dialog = saveMapDialog();
         dialog.SaveFileName.clear();
+        dialog.AllowSvg(false);
         dialog.SetMapTypeIndex(SaveMapDialog::kNcsa);
         if (!dialog.Execute()) return false;
         doc_.MapFileName = dialog.SaveFileName;
@@ -124,8 +132,10 @@ void MapFileCommands::onSaveMapAs() {
     const FileState before = Snapshot();
     SaveMapDialog& dialog = saveMapDialog();
     dialog.SaveFileName = doc_.MapFileName;
+    dialog.AllowSvg(true);
     dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
     if (!dialog.Execute()) return;
+    if (dialog.SaveMapType == SaveMapDialog::kSvg + 1) return ExportSvgMap(dialog.SaveFileName);
     doc_.MapFileName = dialog.SaveFileName;
     doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     if (doc_.MapType == MapType::HTML) {
@@ -134,6 +144,15 @@ void MapFileCommands::onSaveMapAs() {
         doc_.MapName = *name;
     }
     WriteAndSettle(before);
+}
+
+void MapFileCommands::ExportSvgMap(const std::string& fileName) {
+    FileResult written;
+    {
+        Hourglass busy(host_);
+        written = WriteSvgMapFile(doc_, fileName, host_.ImageName(), host_.ImageSize());
+    }
+    if (!written.ok) host_.ShowError(written.message);
 }
 
 // What common NCSA servers would not read as the editor does, once per save.
@@ -172,25 +191,40 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 void MapFileCommands::onOpenMap() {
     const std::optional<std::string> file = openMapDialog().Choose();
     if (!file) return;
-    MapType type = MapType::NCSA;
-    {
-        Hourglass busy(host_);
-        type = DetectMapType(*file);
+    // A FIFO, a device or a folder holds no map: refused before anything is
+    // asked or read, so that nothing waits on it and the open map stays.
+    if (const std::optional<std::string> why = WhyNotRegularFile(*file)) {
+        host_.ShowError(*file + ": " + *why);
+        return;
     }
+    MapType type = MapType::NCSA;
     std::string mapName;
-    if (type == MapType::HTML) {
-        const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
-        if (!chosen) return;
-        mapName = *chosen;
+    try {
+        {
+            Hourglass busy(host_);
+            type = DetectMapType(*file);
+        }
+        if (type == MapType::HTML) {
+            const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
+            if (!chosen) return;
+            mapName = *chosen;
+        }
+    } catch (const std::bad_alloc&) {
+        // Nothing has been asked or changed yet: the open map stays.
+        host_.ShowError(OutOfMemoryMessage(*file));
+        return;
     }
     if (!host_.QuerySaveChanges()) return;
 
     doc_.MapType = type;
     doc_.MapName = mapName;
     ReadResult read;
-    {
+    try {
         Hourglass busy(host_);
         read = ReadMapFile(doc_, *file, static_cast<char>(type), mapName);
+    } catch (const std::bad_alloc&) {
+        // The question has closed the open map; no half-read map is left.
+        return EndFailedOpen(OutOfMemoryMessage(*file));
     }
     switch (read.status) {
         case ReadResult::Status::CannotOpen: return EndFailedOpen(kErrorOpeningFile);
