@@ -3,12 +3,18 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "editing/canvas_pens.h"
 #include "editing/row_bands.h"
 
 namespace quorvel {
 namespace {
+
+// A band pays for its thread from about this many outlines on.
+constexpr int kOutlinesPerBand = 64;
+constexpr int kMaxBands = 8;
+constexpr int kMinRowsPerBand = 32;
 
 int ClampedPicturePixel(const ViewTransform& t, std::int64_t screen, int length) {
     return static_cast<int>(std::clamp<std::int64_t>(t.ToPicture(screen), 0, length - 1));
@@ -107,17 +113,37 @@ void ZoomedViewComposer::Compose(const QImage& picture, const std::vector<HotSpo
                                  const ViewTransform& transform, const QRect& area, QImage& view) {
     ScalePictureInto(picture, transform, area, view);
     if (view.isNull()) return;
-    static const QPen pen = BufferPen();
     const Rgb32Pixels pixels = Rgb32Pixels::Of(view);
-    // The pixel of the buffer pen depends only on how many outlines cover it,
-    // so the order of the outlines does not matter.
+    std::vector<ViewShape> shapes;
+    std::vector<QRect> bounds;
     for (const HotSpot& h : hotSpots) {
-        const ViewShape shape = ShapeInView(h, transform, area.topLeft());
-        const QRect bounds = ViewShapeBounds(shape, kCanvasPenWidth) & pixels.Rect();
-        if (bounds.isEmpty()) continue;
-        stamp_.DrawStroke(pixels, bounds, pen, StampMerge::PenOrInverted,
-                          [&](QPainter& p, QPoint offset) { DrawViewShape(p, shape, ShapeFill::Outline, offset); });
+        ViewShape shape = ShapeInView(h, transform, area.topLeft());
+        const QRect reach = ViewShapeBounds(shape, kCanvasPenWidth) & pixels.Rect();
+        if (reach.isEmpty()) continue;
+        shapes.push_back(std::move(shape));
+        bounds.push_back(reach);
     }
+    // Zoomed out, all the map's outlines may be in view, each a painter's
+    // set-up on the stamp: bands of rows share them out among the processors,
+    // each band drawing the outlines that reach into it, clipped to its rows.
+    // The pixel of the buffer pen depends only on how many outlines cover it,
+    // so neither the split nor the order of the outlines changes a pixel.
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::max(1, std::min({static_cast<int>(shapes.size()) / kOutlinesPerBand, processors,
+                                            kMaxBands, view.height() / kMinRowsPerBand}));
+    if (stamps_.size() < static_cast<std::size_t>(bands)) stamps_.resize(static_cast<std::size_t>(bands));
+    static const QPen pen = BufferPen();
+    ForEachRowBand(view.height(), bands, [&](const RowBand& band) {
+        const QRect rows(0, band.top, view.width(), band.bottom - band.top + 1);
+        OutlineStamp& stamp = stamps_[static_cast<std::size_t>(band.index)];
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const QRect within = bounds[i] & rows;
+            if (within.isEmpty()) continue;
+            stamp.DrawStroke(pixels, within, pen, StampMerge::PenOrInverted, [&](QPainter& p, QPoint offset) {
+                DrawViewShape(p, shapes[i], ShapeFill::Outline, offset);
+            });
+        }
+    });
 }
 
 }  // namespace quorvel

@@ -56,7 +56,7 @@ public:
                  const QRect& area, QImage& view);
 
 private:
-    OutlineStamp stamp_;
+    std::vector<OutlineStamp> stamps_;  // one per band of rows
 };
 
 }  // namespace quorvel

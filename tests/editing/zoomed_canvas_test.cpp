@@ -100,6 +100,26 @@ TEST_F(ZoomedCanvasTest, ZoomedCompositionAtActualSizeIsTheDrawingBuffer) {
     }
 }
 
+// Many outlines are shared out among bands of rows; outlines crossing the
+// bands' borders and overlapping each other still give the buffer's pixels.
+TEST(ZoomedComposition, InBandsIsTheDrawingBufferToo) {
+    MapDocument doc;
+    doc.ImageLoaded = true;
+    MapCanvas canvas(doc);
+    canvas.SetPicture(PatternPicture(400, 300));
+    for (int i = 0; i < 600; ++i) {
+        const int x = (i * 37) % 380, y = (i * 53) % 280;
+        doc.HotSpots.push_back(i % 3 == 0   ? MakeRect(x, y, x + 5 + i % 40, y + 3 + i % 30)
+                               : i % 3 == 1 ? MakeCircle(x, y, x + 2 + i % 25, y)
+                                            : MakePolygon({{x, y}, {x + 30, y + 4}, {x + 9, y + 27}}));
+    }
+    canvas.RebuildBuffer();
+    ZoomedViewComposer composer;
+    QImage view;
+    composer.Compose(canvas.Picture(), doc.HotSpots, ViewTransform(), canvas.Picture().rect(), view);
+    EXPECT_TRUE(SameBits(view, canvas.GBuffer()));
+}
+
 // Every pixel is the scaled picture's, or that merged with the blue pen where
 // an outline passes; the outlines stay 2 screen pixels wide.
 TEST_F(ZoomedCanvasTest, PictureIsScaledPixelForPixelAndOutlinesStayThin) {
