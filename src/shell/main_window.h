@@ -20,6 +20,7 @@
 #include "editing/map_change.h"
 
 #include "editing/map_model.h"
+#include "editing/map_scaling.h"
 #include "editing/picture_size.h"
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
@@ -147,6 +148,7 @@ public:
     bool SaveUrlList();
     // Scale Map and the map check.
     void onScaleMap();
+    bool ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor& yFactor);
     void onCheckMenuOpening();
     // Makes the HotSpot the selection, as a click on it would.
     void SelectFoundHotSpot(int index);

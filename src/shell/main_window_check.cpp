@@ -7,6 +7,7 @@
 #include "editing/map_canvas.h"
 #include "editing/map_check.h"
 #include "editing/map_scaling.h"
+#include "editing/undo/map_commands.h"
 #include "mapfiles/map_detection.h"
 #include "shell/main_window.h"
 #include "shell/scale_map_dialog.h"
@@ -40,7 +41,25 @@ ScaleMapDialog* MainWindow::scaleMapDialog() {
 
 PictureSize MainWindow::ImageSize() const { return {image_.Size().width(), image_.Size().height()}; }
 
-// One call on the model is the whole change, so an undo step can wrap it.
+// The whole scaling is one step of the history: every HotSpot's values before
+// and after. A refused scaling changes nothing and says why.
+bool MainWindow::ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor& yFactor) {
+    std::vector<EntryValues> before;
+    before.reserve(doc_.HotSpots.size());
+    for (int i = 0; i <= doc_.LastHotSpot(); ++i) before.push_back(ValuesOf(doc_, i));
+    const ScaleResult scaled = ScaleMap(doc_, xFactor, yFactor);
+    if (!scaled.ok) {
+        prompts_->ShowError(QString::fromStdString(scaled.message));
+        return false;
+    }
+    std::vector<EntryValues> after;
+    after.reserve(before.size());
+    for (int i = 0; i <= doc_.LastHotSpot(); ++i) after.push_back(ValuesOf(doc_, i));
+    ApplyStep(new ReplaceValuesCommand(doc_, std::move(before), std::move(after), QStringLiteral("Scale Map"),
+                                       Applied::Already));
+    return true;
+}
+
 void MainWindow::onScaleMap() {
     if (!doc_.MapOpen) return;
     FinishPendingToolEdit();
@@ -48,13 +67,7 @@ void MainWindow::onScaleMap() {
     dialog->Prepare(ImageSize());
     if (dialog->exec() != QDialog::Accepted) return;
     if (dialog->XFactor.IsOne() && dialog->YFactor.IsOne()) return;
-    const ScaleResult scaled = ScaleMap(doc_, dialog->XFactor, dialog->YFactor);
-    if (!scaled.ok) {
-        prompts_->ShowError(QString::fromStdString(scaled.message));
-        return;
-    }
-    doc_.MapModified = true;
-    RebuildBuffer();
+    ScaleMapAsOneStep(dialog->XFactor, dialog->YFactor);
 }
 
 void MainWindow::onCheckMenuOpening() {
@@ -104,15 +117,11 @@ bool MainWindow::OfferToKeepMapOver(const QString& file) {
             .arg(SizeText(to), SizeText(from)));
     if (answer == Answer::No) return false;
     if (answer == Answer::Cancel) return true;
-    const ScaleResult scaled = ScaleMap(doc_, FactorBetween(from.width, to.width), FactorBetween(from.height, to.height));
-    if (!scaled.ok) {
-        prompts_->ShowError(QString::fromStdString(scaled.message));
-        return true;
-    }
     image_ = candidate;
     controls_.canvas->SetPicture(image_.Image());
-    doc_.MapModified = true;
-    RebuildBuffer();
+    if (!ScaleMapAsOneStep(FactorBetween(from.width, to.width), FactorBetween(from.height, to.height))) {
+        RebuildBuffer();  // the new picture under the map as it was
+    }
     UpdateTitleBar();
     return true;
 }

@@ -109,6 +109,16 @@ TEST_F(WindowScaleCheckTest, ScaleMapFromTheEditMenuScalesEveryHotSpot) {
     ExpectScriptDone(script);
     EXPECT_EQ(Shapes(Doc().HotSpots), (std::vector<std::string>{"r 5,10 55,40 a.htm", "r 2,2 4,4 b.htm"}));
     EXPECT_TRUE(Doc().MapModified);
+
+    // The whole scaling is one step: undone, the map is as it was and unmodified.
+    OpenMenu(M().editMenu);
+    EXPECT_EQ(M().undoAction->text(), "&Undo Scale Map");
+    window->onUndo();
+    EXPECT_EQ(Shapes(Doc().HotSpots), (std::vector<std::string>{"r 10,20 110,80 a.htm", "r 5,5 7,9 b.htm"}));
+    EXPECT_FALSE(Doc().MapModified);
+    window->onRedo();
+    EXPECT_EQ(Shapes(Doc().HotSpots), (std::vector<std::string>{"r 5,10 55,40 a.htm", "r 2,2 4,4 b.htm"}));
+    EXPECT_TRUE(Doc().MapModified);
 }
 
 TEST_F(WindowScaleCheckTest, CancelledOrRefusedScalingLeavesTheMapAlone) {
