@@ -136,6 +136,7 @@ private:
         if (!HasTag(element)) return;
         const std::size_t from = Position(Piece(element.original_tag)) + element.original_tag.length;
         rawText_.emplace_back(from, NoscriptEndTag(from));
+        noscriptTags_.push_back(Position(Piece(element.original_tag)));
     }
 
     // The first "</noscript" at or after `from` that ends the text (followed by
@@ -158,6 +159,19 @@ private:
         return to;
     }
 
+public:
+    // A place for new text outside the <noscript> text: the start of the
+    // <noscript> tag whose text holds `position`, else `position`.
+    std::size_t OutsideRawText(std::size_t position) const {
+        for (std::size_t i = rawText_.size(); i-- > 0;) {
+            if (position >= rawText_[i].first && position < rawText_[i].second) {
+                return OutsideRawText(std::min(position, noscriptTags_[i]));
+            }
+        }
+        return position;
+    }
+
+private:
     bool InRawText(std::size_t position) const {
         return std::any_of(rawText_.begin(), rawText_.end(),
                            [position](const auto& span) { return position >= span.first && position < span.second; });
@@ -199,6 +213,7 @@ private:
     std::vector<PageMap>& maps_;
     std::vector<PageArea>& areas_;
     std::vector<std::pair<std::size_t, std::size_t>> rawText_;
+    std::vector<std::size_t> noscriptTags_;  // where the tag of each stretch of rawText_ starts
     std::size_t lastSearchFrom_ = 1;
     std::size_t lastEndTag_ = 0;
     int openMaps_ = 0;
@@ -263,8 +278,11 @@ HtmlPage::HtmlPage(std::string_view bytes) {
     // for its text; the parser would take it for text and lose the doctype.
     const std::size_t shift = bytes.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
     const GumboTree tree(bytes.substr(shift));
-    TreeWalk(bytes, maps_, areas_).Run(tree.Output().document);
-    newMapPosition_ = FindNewMapPosition(bytes, shift, tree.Output());
+    TreeWalk walk(bytes, maps_, areas_);
+    walk.Run(tree.Output().document);
+    // A <body> tag inside the text of a <noscript> is no tag to a browser; the
+    // map then goes before that <noscript>.
+    newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, tree.Output()));
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {

@@ -183,5 +183,15 @@ TEST(NewMapEdit, AfterTheDoctypeAndTheLeadingComments) {
     EXPECT_EQ(HtmlPage("<p>x").NewMapPosition(), 0u);
 }
 
+// A <body> tag in the text of a <noscript> that is never closed is no tag to a
+// browser showing the page: the map goes before that <noscript>.
+TEST(NewMapEdit, NotIntoTheTextOfANoscript) {
+    const std::string page = "<!DOCTYPE html><html><head><noscript><body>\n<p>x";
+    EXPECT_EQ(HtmlPage(page).NewMapPosition(), page.find("<noscript>"));
+    // A <body> before a <noscript> stays the place.
+    const std::string before = "<!DOCTYPE html><html><body>\n<noscript><p>x</noscript>";
+    EXPECT_EQ(HtmlPage(before).NewMapPosition(), before.find("<body>") + 6);
+}
+
 }  // namespace
 }  // namespace quorvel
