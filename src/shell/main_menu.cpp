@@ -52,6 +52,11 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
+void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
+    m.viewMenu = Menu(bar, "viewMenu", "&View");
+    m.hotSpotListAction = CheckItem(m.viewMenu, "hotSpotListAction", "HotSpot &List", true);
+}
+
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
     m.toolsMenu = Menu(bar, "toolsMenu", "&Tools");
     m.moveEditAction = CheckItem(m.toolsMenu, "moveEditAction", "&Move/Edit", true);
@@ -80,6 +85,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     MainMenuItems m;
     BuildFileMenu(bar, m);
     BuildEditMenu(bar, m);
+    BuildViewMenu(bar, m);
     m.sourceAction = bar->addAction("&Source");
     m.sourceAction->setObjectName("sourceAction");
     BuildToolsMenu(bar, m);

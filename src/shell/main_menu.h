@@ -28,6 +28,9 @@ struct MainMenuItems {
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
 
+    QMenu* viewMenu = nullptr;
+    QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
+
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 
     QMenu* toolsMenu = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -40,11 +41,13 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTools();
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
+    CreateHotSpotList();
     ConnectControls();
     ConnectMenu();
+    ConnectViewMenu();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
-    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    SizeToDesignClientArea();
     PlaceInScreenCentre();
 }
 
@@ -127,6 +130,13 @@ void MainWindow::ConnectMenu() {
     connect(m.aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
 }
 
+// The client area opens at its design size, with the panels beside it.
+void MainWindow::SizeToDesignClientArea() {
+    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    layout()->activate();
+    resize(size() + kDesignClientSize - controls_.client->size());
+}
+
 void MainWindow::PlaceInScreenCentre() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -138,7 +148,10 @@ void MainWindow::onClientResized() {
     ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
-void MainWindow::AppIdle() { ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_)); }
+void MainWindow::AppIdle() {
+    ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    SyncHotSpotList();
+}
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
 
@@ -333,7 +346,10 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClip
 
 // ---- What the commands need of the window ----
 
-void MainWindow::RebuildBuffer() { controls_.canvas->RebuildBuffer(); }
+void MainWindow::RebuildBuffer() {
+    controls_.canvas->RebuildBuffer();
+    SyncHotSpotList();
+}
 
 // Every change of the selection shows the selected HotSpot's URL here, so the
 // Alt Text field follows it from here too.

@@ -37,6 +37,8 @@ class SaveMapDialog;
 class SourceDialog;
 class AboutDialog;
 class HintWindow;
+class HotSpotListModel;
+class HotSpotListDock;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -142,6 +144,16 @@ public:
     void onHelpContents();
     void onLicenseAgreement();
     void onAbout();
+    // The HotSpot list (main_window_list.cpp).
+    HotSpotListModel* hotSpotListModel() const { return hotSpotListModel_; }
+    HotSpotListDock* hotSpotListDock() const { return hotSpotListDock_; }
+    // Brings the list in step with the map and its selection.
+    void SyncHotSpotList();
+    void onHotSpotRowChosen(int row);
+    void onDeleteFromList();
+    // Moves the HotSpot at `from` to `to` in the z-order, selected there: one
+    // change of the map.
+    void ReorderHotSpot(int from, int to);
     // The mouse tools.
     void onCanvasMousePressed(Qt::MouseButton button, QPoint point);
     void onCanvasMouseMoved(QPoint point);
@@ -165,6 +177,7 @@ private:
     void ConnectControls();
     void ConnectMenu();
     void PlaceInScreenCentre();
+    void SizeToDesignClientArea();
     // Runs the first-activation work once.
     void onActivated();
     void FirstActivation();
@@ -174,6 +187,9 @@ private:
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
     void CreateTools();         // main_window_tools.cpp
     void CreateFileCommands();  // main_window_files.cpp
+    void CreateHotSpotList();   // main_window_list.cpp
+    void ConnectViewMenu();     // main_window_list.cpp
+    void ScrollHotSpotIntoView(int row);
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
@@ -200,6 +216,8 @@ private:
     // The commands make the map list and Save Map As dialogs at their first use.
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;
+    HotSpotListModel* hotSpotListModel_ = nullptr;
+    HotSpotListDock* hotSpotListDock_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
     }
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Source", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Tools", "&Help"}));
     EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
     EXPECT_TRUE(m.moveEditAction->isChecked());
     EXPECT_TRUE(m.showHintsAction->isChecked());
