@@ -34,6 +34,9 @@ void BuildFileMenu(QMenuBar* bar, MainMenuItems& m) {
     m.fileMenu->addSeparator();
     m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map");
     m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...");
+    m.openRecentMenu = m.fileMenu->addMenu("Open &Recent");
+    m.openRecentMenu->setObjectName("openRecentMenu");
+    m.openRecentMenu->setEnabled(false);
     m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map");
     m.saveMapAsAction = Item(m.fileMenu, "saveMapAsAction", "Save Map &As...");
     m.closeMapAction = Item(m.fileMenu, "closeMapAction", "C&lose Map");

@@ -15,6 +15,7 @@ struct MainMenuItems {
     QAction* openImageAction = nullptr;
     QAction* newMapAction = nullptr;
     QAction* openMapAction = nullptr;
+    QMenu* openRecentMenu = nullptr;  // the maps opened or saved last
     QAction* saveMapAction = nullptr;
     QAction* saveMapAsAction = nullptr;
     QAction* closeMapAction = nullptr;  // Close Map

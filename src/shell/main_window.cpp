@@ -34,6 +34,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(std::move(prompts)) {
     setObjectName("mainWindow");
+    setAcceptDrops(true);
     if (!prompts_) prompts_ = std::make_unique<MessageBoxPrompts>(this);
     auto* client = new ClientArea(this);
     setCentralWidget(client);
@@ -232,9 +233,12 @@ void MainWindow::onActivated() {
 }
 
 void MainWindow::FirstActivation() {
-    ReadHintsSetting();
+    ReadProfile();
     idleHook_ = std::make_unique<IdleHook>([this] { AppIdle(); });
-    onOpenImage();
+    if (startFiles_.empty())
+        onOpenImage();
+    else
+        OpenFiles(startFiles_);
     // After the dialog, so that the folder it showed last counts.
     LoadUrlList();
 }
@@ -287,12 +291,7 @@ void MainWindow::onCloseMap() {
 }
 
 void MainWindow::onOpenImage() {
-    const std::optional<QString> file = prompts_->ChoosePictureFile();
-    if (!file) return;
-    FinishPendingToolEdit();
-    if (!QuerySaveChanges()) return;  // the chosen picture is not opened
-    LoadPicture(*file);
-    onNewMap();  // finds nothing modified and asks nothing
+    if (const std::optional<QString> file = prompts_->ChoosePictureFile()) OpenPictureFile(*file);
 }
 
 // A picture that cannot be read is reported; the editor then goes on with the
@@ -314,7 +313,7 @@ bool MainWindow::onCloseQuery() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return false;
     if (!SaveUrlList()) return false;
-    WriteHintsSetting();
+    WriteProfile();
     return true;
 }
 

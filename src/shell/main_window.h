@@ -19,9 +19,11 @@
 #include "editing/map_model.h"
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
+#include "platform/recent_maps.h"
 #include "shell/edit_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
+#include "shell/opened_files.h"
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
 #include "shell/window_tool_host.h"
@@ -137,8 +139,10 @@ public:
     // Writes the URL list at the end; false keeps the window open.
     bool SaveUrlList();
     // Hints, About, help and the profile setting.
-    void ReadHintsSetting();
-    void WriteHintsSetting();
+    // At the first activation: the hints setting and the recent maps. When the
+    // window closes: the hints setting and the window's layout.
+    void ReadProfile();
+    void WriteProfile();
     void ShowToolHint(int tool);
     void onToggleHints();
     void onHelpContents();
@@ -154,6 +158,21 @@ public:
     // Moves the HotSpot at `from` to `to` in the z-order, selected there: one
     // change of the map.
     void ReorderHotSpot(int from, int to);
+    // Opening files by hand (main_window_opening.cpp): the steps of Open Image
+    // and Open Map once the file is known; false when nothing was opened.
+    bool OpenPictureFile(const QString& file);
+    bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
+    void OpenFiles(const FilesToOpen& files);
+    // Files named on the command line: opened at the first activation in
+    // place of the Open Image dialog.
+    void SetStartFiles(const FilesToOpen& files);
+    // File > Open Recent: the maps opened or saved last, kept in the profile.
+    const std::vector<RecentMap>& RecentMaps() const { return recentMaps_; }
+    void RememberRecentMap();
+    void onOpenRecentMap(int index);
+    // The window's size, place and panels as the profile keeps them (written
+    // by WriteProfile).
+    void RestoreWindowLayout();
     // The mouse tools.
     void onCanvasMousePressed(Qt::MouseButton button, QPoint point);
     void onCanvasMouseMoved(QPoint point);
@@ -171,6 +190,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;    // onCommandKey
     void changeEvent(QEvent* event) override;         // onActivated
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SetInitialState();
@@ -190,6 +212,7 @@ private:
     void CreateHotSpotList();   // main_window_list.cpp
     void ConnectViewMenu();     // main_window_list.cpp
     void ScrollHotSpotIntoView(int row);
+    void RebuildRecentMenu();
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
@@ -218,6 +241,8 @@ private:
     std::unique_ptr<MapFileCommands> fileCommands_;
     HotSpotListModel* hotSpotListModel_ = nullptr;
     HotSpotListDock* hotSpotListDock_ = nullptr;
+    FilesToOpen startFiles_;
+    std::vector<RecentMap> recentMaps_;
 };
 
 }  // namespace quorvel

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/profile_setting.h"
 #include "shell/main_window.h"
 
 namespace quorvel::testsupport {
@@ -118,6 +119,9 @@ protected:
         ASSERT_TRUE(pictures.isValid());
         ASSERT_TRUE(workFolder.isValid());
         ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+        // What an earlier window kept in the test run's private profile (its
+        // recent maps, its layout) does not reach this one.
+        QFile::remove(HintsProfilePath());
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         window = std::make_unique<TestWindow>(std::move(scripted));

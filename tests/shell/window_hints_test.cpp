@@ -54,10 +54,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    // Null when there is no profile file.
+    // The profile's text up to the groups the window adds of its own (its
+    // layout, the recent maps); null when there is no profile file.
     QByteArray ProfileText() const {
         QFile file(profilePath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray text = file.readAll();
+        const qsizetype windowGroups = text.indexOf("\n\n[Window]");
+        return windowGroups < 0 ? text : text.left(windowGroups + 1);
     }
 
     HintWindow* Hints() { return window->hintWindow(); }
