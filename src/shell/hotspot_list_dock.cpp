@@ -1,5 +1,6 @@
 #include "shell/hotspot_list_dock.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
 
@@ -15,7 +16,9 @@ HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
     // thousands of rows lays out and scrolls without measuring them.
     view_->setUniformItemSizes(true);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setDragDropMode(QAbstractItemView::InternalMove);
+    // A drag within the list moves its row through the model's moveRows; a
+    // drop from elsewhere carrying a row goes through its dropMimeData.
+    view_->setDragDropMode(QAbstractItemView::DragDrop);
     view_->setDefaultDropAction(Qt::MoveAction);
     view_->setDropIndicatorShown(true);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -25,6 +28,13 @@ HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
     setWidget(view_);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HotSpotListDock::onSelectionChanged);
+    // A click on the row already selected chooses it again, which brings its
+    // HotSpot back into view.
+    connect(view_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const bool reported = reportedByClick_;
+        reportedByClick_ = false;
+        if (!reported && index.isValid()) emit rowChosen(index.row());
+    });
     // A drag that moved rows leaves the view's own selection on the old row;
     // the window shows the map's selection again at its next Sync.
 }
@@ -56,7 +66,9 @@ void HotSpotListDock::ShowSelectedRow(int row) {
 void HotSpotListDock::onSelectionChanged() {
     if (showingSelection_) return;
     const int row = SelectedRow();
-    if (row >= 0) emit rowChosen(row);
+    if (row < 0) return;
+    reportedByClick_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    emit rowChosen(row);
 }
 
 bool HotSpotListDock::eventFilter(QObject* watched, QEvent* event) {

@@ -41,6 +41,8 @@ private:
     HotSpotListModel* model_;
     QListView* view_;
     bool showingSelection_ = false;
+    // The press of the click now ending chose its row already.
+    bool reportedByClick_ = false;
 };
 
 }  // namespace quorvel

@@ -95,7 +95,10 @@ QVariant HotSpotListModel::data(const QModelIndex& index, int role) const {
     if (!h) return {};
     switch (role) {
         case Qt::DisplayRole:
-            shown_[index.row()] = ShownRow{h->Kind, h->URL, h->Alt};
+            // The first answer since the row was last compared stands: a
+            // change made before an answer given in between must still be
+            // told to the views that were answered before it.
+            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt});
             return RowText(*h);
         case Qt::DecorationRole:
             switch (h->Kind) {
@@ -145,9 +148,8 @@ bool HotSpotListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
     if (!ok) return false;
     int before = row;
     if (before < 0) before = parent.isValid() ? parent.row() : rows_;
-    MoveRowBefore(from, before);
-    // The move is done; nothing is left for the view to remove.
-    return false;
+    // The row has moved in place: the model removes no rows after a drag.
+    return MoveRowBefore(from, before);
 }
 
 bool HotSpotListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
