@@ -5,7 +5,7 @@
 
 #include "platform/picture.h"
 #include "shell/main_window.h"
-#include "shell/opened_files.h"
+#include "shell/start_arguments.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

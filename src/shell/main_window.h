@@ -23,7 +23,7 @@
 #include "shell/edit_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
-#include "shell/opened_files.h"
+#include "shell/file_drop.h"
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
 #include "shell/window_tool_host.h"

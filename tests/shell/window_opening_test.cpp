@@ -121,11 +121,13 @@ TEST_F(WindowOpeningTest, APageOfSeveralMapsDroppedShowsTheMapList) {
     EXPECT_EQ(Title(), "Quorvel - " + page.toStdString() + " [side] \"HTML\"");
 }
 
-// Over the HotSpot list as well as over the drawing area.
+// Over the HotSpot list and the drawing area as well as over the window's frame.
 TEST_F(WindowOpeningTest, AFileDroppedOnThePanelsOpensToo) {
     StartWithMap();
     ASSERT_TRUE(Drop({File("two.map", kTwoRectangles)}, window->hotSpotListDock()->View()->viewport()));
     EXPECT_EQ(Doc().HotSpots.size(), 2u);
+    ASSERT_TRUE(Drop({File("one.map", "rect x.html 5,5 9,9\r\n")}, C().canvas));
+    EXPECT_EQ(Doc().HotSpots.size(), 1u);
 }
 
 TEST_F(WindowOpeningTest, WebAddressesAreNotTaken) {

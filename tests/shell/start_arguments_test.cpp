@@ -1,11 +1,11 @@
-// The files handed to the editor by hand: the command line's picture and map,
-// and which dropped URLs are opened as what.
+// The command line: the picture and the map it names, made full paths, or
+// what is wrong with it.
 #include <QDir>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "shell/opened_files.h"
+#include "shell/start_arguments.h"
 
 namespace quorvel {
 namespace {
@@ -55,26 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"TooManyFiles", {"a.png", "b.map", "c.map"}, "", "", false, "too many files"},
         ArgumentsCase{"EmptyName", {""}, "", "", false, "empty file name"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(DroppedFiles, TheFirstPictureAndTheFirstMapOfTheLocalFiles) {
-    const FilesToOpen files = FilesOfDrop({QUrl("https://example.com/x.png"), QUrl::fromLocalFile("/tmp/a.gif"),
-                                           QUrl::fromLocalFile("/tmp/WORLD.MAP"), QUrl::fromLocalFile("/tmp/b.bmp"),
-                                           QUrl::fromLocalFile("/tmp/page.html")});
-    EXPECT_EQ(files.picture, "/tmp/a.gif");
-    EXPECT_EQ(files.map, "/tmp/WORLD.MAP");
-}
-
-TEST(DroppedFiles, MapFilesAreKnownByTheirEndings) {
-    for (const char* map : {"a.map", "a.htm", "a.html", "A.HTM"}) EXPECT_TRUE(IsMapFileName(map)) << map;
-    for (const char* picture : {"a.gif", "a.jpg", "a.pcx", "a.bmp", "a.png", "a", "a.map.gif", "map"})
-        EXPECT_FALSE(IsMapFileName(picture)) << picture;
-}
-
-TEST(DroppedFiles, WebAddressesAloneHoldNothingToOpen) {
-    EXPECT_FALSE(DropHoldsFiles({QUrl("https://example.com/a.map"), QUrl("ftp://example.com/b.gif")}));
-    EXPECT_FALSE(DropHoldsFiles({}));
-    EXPECT_TRUE(DropHoldsFiles({QUrl("https://example.com/a.map"), QUrl::fromLocalFile("/tmp/a.map")}));
-}
 
 }  // namespace
 }  // namespace quorvel
