@@ -1,8 +1,13 @@
 // The search, the type detection, the map listing and the reader on generated
-// files, each beside the plain sequential read of the same bytes.
+// files, each beside the plain sequential read of the same bytes; the reader's
+// growth from N to 2N words; and the peak memory of `quorvel-map read` on a
+// file of 100 MB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -152,6 +157,119 @@ void ReadOp(benchmark::State& state) {
 }
 void ReadLimit(benchmark::State& state) { PlainRead(state, Files().ncsaMap); }
 
+// A private folder, removed with everything in it when it goes.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const char* base = std::getenv("TMPDIR");
+        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-words-XXXXXX";
+        if (::mkdtemp(templ.data()) == nullptr) std::abort();
+        path_ = templ;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// `bytes` bytes of one-letter words ("a b c a b c ..."), with a rectangle
+// every 100,000 words so that the walk also reads HotSpots; written in blocks,
+// so that the file is never held whole.
+std::string WriteWordFile(const std::string& path, std::int64_t bytes) {
+    std::string block;
+    while (block.size() < 200000) block += "a b c d e f g h i j ";
+    block += "\r\nrect http://www.example.com/page.htm 10,20 30,40\r\n";
+    std::ofstream out(path, std::ios::binary);
+    for (std::int64_t written = 0; written < bytes; written += static_cast<std::int64_t>(block.size())) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    if (!out) std::abort();
+    return path;
+}
+
+constexpr std::int64_t kWordBytes = 10'000'000;  // about 5 million words
+
+void ReadWords(benchmark::State& state, const std::string& file) {
+    for (auto _ : state) {
+        MapDocument doc;
+        const ReadResult r = ReadMapFile(doc, file, 'n', "");
+        if (!r.ok() || doc.HotSpots.empty()) state.SkipWithError("the word file did not read");
+        benchmark::DoNotOptimize(doc.HotSpots.data());
+    }
+}
+
+// The two word files, both written before either is read, so that neither
+// figure includes the writing back of the other.
+struct WordFiles {
+    ScratchFolder folder;
+    std::string once = WriteWordFile(folder.File("once.map"), kWordBytes);
+    std::string twice = WriteWordFile(folder.File("twice.map"), 2 * kWordBytes);
+};
+
+const WordFiles& Words() {
+    static const WordFiles files;
+    return files;
+}
+
+void ReadTwiceTheWords(benchmark::State& state) {
+    ReadWords(state, Words().twice);
+    Measured(state, Words().twice, 2.3);
+}
+void ReadTheWordsOnce(benchmark::State& state) {
+    ReadWords(state, Words().once);
+    Measured(state, Words().once, 0);
+}
+
+// The peak resident memory of `quorvel-map read FILE` in kB, its output
+// thrown away; -1 when it did not run.
+long PeakOfRead(const std::string& file) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string program = QUORVEL_MAP_PROGRAM;
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("read"),
+                            const_cast<char*>(file.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
+}
+
+// Peak memory of reading a 100 MB word file, in copies of the file: the
+// program's whole resident set at its peak (its fixed overhead and the map
+// included) over the file's size. The file exists only while it is measured.
+// The peak is at most too high: it includes what the child shared with this
+// program before it started quorvel-map.
+void ReadMemory(benchmark::State& state) {
+    constexpr std::int64_t kBytes = 100'000'000;
+    double copies = 0;
+    long peakKb = 0;
+    for (auto _ : state) {
+        const ScratchFolder folder;
+        const std::string file = WriteWordFile(folder.File("words.map"), kBytes);
+        peakKb = PeakOfRead(file);
+        if (peakKb < 0) {
+            state.SkipWithError("quorvel-map read did not run");
+            return;
+        }
+        copies = static_cast<double>(peakKb) * 1024.0 / static_cast<double>(std::filesystem::file_size(file));
+    }
+    state.counters["copies"] = copies;
+    state.counters["aim"] = 1.5;
+    state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024.0 / 1e6;
+}
+
+// First, while this program is small: the child's peak counts the memory it
+// shares with this program until it starts quorvel-map.
+BENCHMARK(ReadMemory)->Name("read_words_100MB/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOp)->Name("FindTextInFile/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchLimit)->Name("FindTextInFile/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectPageOp)->Name("DetectMapType/op")->Unit(benchmark::kMillisecond);
@@ -164,6 +282,9 @@ BENCHMARK(ReadOp)->Name("ReadMapFile/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLimit)->Name("ReadMapFile/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(DetectNcsaLimit)->Name("DetectMapTypeNcsa/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTwiceTheWords)->Name("reader_words_growth/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheWordsOnce)->Name("reader_words_growth/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

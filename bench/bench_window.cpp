@@ -10,7 +10,8 @@
 //                                     window of the same kinds of widgets:
 //                                     what the editor's own code adds.
 //   picture_open_4000x3000            peak memory while a 4000 x 3000 JPEG is
-//   picture_open_pcx_4000x3000        (or PCX) opened and redrawn, in copies of
+//   picture_open_pcx_4000x3000        (or PCX, or a PNG of 16 bits a channel
+//   picture_open_png16_4000x3000      with transparency) opened and redrawn, in copies of
 //                                     its decoded pixels, beside a fixed
 //                                     overhead: what opening a 400 x 300
 //                                     picture of the same format costs
@@ -54,6 +55,7 @@ constexpr double kMemoryAim = 3;
 struct PictureFiles {
     QString jpeg;
     QString pcx;
+    QString png16;  // decoded at 8 bytes a pixel before the editor's copy
 };
 
 struct Scratch {
@@ -74,8 +76,11 @@ struct Scratch {
 
     PictureFiles WritePictures(QSize size, const QString& name) const {
         const QImage picture = PatternPicture(size.width(), size.height());
-        PictureFiles files{dir.filePath(name + ".jpg"), dir.filePath(name + ".pcx")};
+        PictureFiles files{dir.filePath(name + ".jpg"), dir.filePath(name + ".pcx"), dir.filePath(name + "16.png")};
         if (!picture.save(files.jpeg, "JPEG", 90)) Fail("cannot write " + files.jpeg.toStdString());
+        if (!picture.convertToFormat(QImage::Format_RGBA64).save(files.png16, "PNG")) {
+            Fail("cannot write " + files.png16.toStdString());
+        }
         WritePcx(picture, files.pcx);
         return files;
     }
@@ -171,6 +176,7 @@ void PeakMemory(benchmark::State& state, const QString& largePicture, const QStr
 
 void MemoryJpeg(benchmark::State& state) { PeakMemory(state, TheScratch().large.jpeg, TheScratch().small.jpeg); }
 void MemoryPcx(benchmark::State& state) { PeakMemory(state, TheScratch().large.pcx, TheScratch().small.pcx); }
+void MemoryPng16(benchmark::State& state) { PeakMemory(state, TheScratch().large.png16, TheScratch().small.png16); }
 
 BENCHMARK(StartupOp)->Name("startup_to_window/op")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupLimit)->Name("startup_to_window/limit")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -182,6 +188,7 @@ BENCHMARK(StartupWidgetsLimit)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryJpeg)->Name("picture_open_4000x3000/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPcx)->Name("picture_open_pcx_4000x3000/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPng16)->Name("picture_open_png16_4000x3000/memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel::bench

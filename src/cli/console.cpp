@@ -24,6 +24,12 @@ void ReportError(std::string_view text) { ToStandardError("", text); }
 
 void ReportWarning(std::string_view text) { ToStandardError("warning: ", text); }
 
+void ReportOutOfMemory() {
+    // A fixed text, written without allocating anything.
+    std::fputs("quorvel-map: there is not enough memory to finish the command; it was stopped\n", stderr);
+    std::fflush(stderr);
+}
+
 int UsageFailure(std::string_view text) {
     ToStandardError("", text);
     ToStandardError("", "try 'quorvel-map --help'");

@@ -15,6 +15,8 @@ inline constexpr int kExitUsage = 2;    // the command line itself is wrong
 void ReportError(std::string_view text);
 // "quorvel-map: warning: TEXT" on standard error.
 void ReportWarning(std::string_view text);
+// The message of a command that ran out of memory.
+void ReportOutOfMemory();
 // A usage error, with the hint where to find the usage.
 int UsageFailure(std::string_view text);
 

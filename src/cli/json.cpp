@@ -1,6 +1,9 @@
 #include "cli/json.h"
 
 #include <cstdio>
+#include <string>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "cli/utf8.h"
@@ -18,9 +21,72 @@ struct ParseError {
     JsonPosition where;
 };
 
+// The names of one object's members, so that a name given twice is found in
+// constant time, however many members come before it. An open-addressing
+// table of each name's hash and its member's index: one flat block, so that
+// checking a name costs about one memory access even in an object of
+// millions of members (a table of nodes costs several, and grows slower than
+// linearly once it leaves the processor's caches).
+class MemberNames {
+public:
+    explicit MemberNames(const std::vector<JsonMember>& members) : members_(members) {}
+
+    // Records `key` as the name of member `index` (the next to be added);
+    // false when an earlier member has that name.
+    bool Insert(const std::string& key, std::size_t index) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.indexPlusOne == 0) {
+                slot = {hash, static_cast<std::uint32_t>(index + 1)};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && members_[slot.indexPlusOne - 1].key == key) return false;
+        }
+    }
+
+    // The most members an object may have here: far beyond any real text (it
+    // would take more than 20 GB), and what an index of 32 bits holds.
+    static constexpr std::size_t kMaxMembers = 0xFFFFFFFEu;
+
+private:
+    // Half of the name's hash and its member's index, in 8 bytes, so that the
+    // table stays small.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t indexPlusOne = 0;  // 0: the slot is free
+    };
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+        for (const Slot& slot : old) {
+            if (slot.indexPlusOne == 0) continue;
+            std::size_t i = slot.hash & Mask();
+            while (slots_[i].indexPlusOne != 0) i = (i + 1) & Mask();
+            slots_[i] = slot;
+        }
+    }
+
+    const std::vector<JsonMember>& members_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+// One step of the way from the top value to the value being parsed: a
+// member's name or an array's index.
+struct PathStep {
+    const std::string* key = nullptr;  // the member's; null for an array item
+    std::size_t index = 0;
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    Parser(std::string_view text, const std::vector<JsonArrayLimit>& limits) : text_(text), limits_(limits) {}
 
     JsonParseResult Run() {
         SkipByteOrderMark();
@@ -37,9 +103,33 @@ public:
 
 private:
     std::string_view text_;
+    const std::vector<JsonArrayLimit>& limits_;
     std::size_t pos_ = 0;
     JsonPosition here_;
     ParseError error_;
+    std::vector<PathStep> path_;
+
+    // "hotspots[2].coords", for the messages of the limits.
+    std::string PathText() const {
+        std::string text;
+        for (const PathStep& step : path_) {
+            if (step.key) {
+                text += (text.empty() ? "" : ".") + *step.key;
+            } else {
+                text += "[" + std::to_string(step.index) + "]";
+            }
+        }
+        return text;
+    }
+
+    // The limit for the array being parsed: the value of the member named last.
+    const JsonArrayLimit* LimitHere() const {
+        if (path_.empty() || !path_.back().key) return nullptr;
+        for (const JsonArrayLimit& limit : limits_) {
+            if (limit.member == *path_.back().key) return &limit;
+        }
+        return nullptr;
+    }
 
     JsonParseResult Failed() const { return {std::nullopt, error_.message, error_.where}; }
 
@@ -119,6 +209,7 @@ private:
     bool ParseArray(JsonValue& out, int depth) {
         if (!Deeper(depth)) return false;
         out.kind = JsonValue::Kind::Array;
+        const JsonArrayLimit* limit = LimitHere();
         Advance();  // '['
         SkipWhitespace();
         if (!AtEnd() && Peek() == ']') {
@@ -126,8 +217,14 @@ private:
             return true;
         }
         for (;;) {
+            if (limit && out.items.size() == limit->maxItems) {
+                return FailAt(out.position, PathText() + ": " + limit->tooMany);
+            }
+            path_.push_back({nullptr, out.items.size()});
             JsonValue item;
-            if (!ParseValue(item, depth + 1)) return false;
+            const bool parsed = ParseValue(item, depth + 1);
+            path_.pop_back();
+            if (!parsed) return false;
             out.items.push_back(std::move(item));
             SkipWhitespace();
             if (!AtEnd() && Peek() == ',') {
@@ -148,9 +245,11 @@ private:
             Advance();
             return true;
         }
+        MemberNames names(out.members);
         for (;;) {
+            if (out.members.size() >= MemberNames::kMaxMembers) return Fail("an object has too many members");
             JsonMember member;
-            if (!ParseMember(member, out, depth)) return false;
+            if (!ParseMember(member, names, out.members.size(), depth)) return false;
             out.members.push_back(std::move(member));
             SkipWhitespace();
             if (!AtEnd() && Peek() == ',') {
@@ -162,18 +261,21 @@ private:
         }
     }
 
-    bool ParseMember(JsonMember& member, const JsonValue& object, int depth) {
+    bool ParseMember(JsonMember& member, MemberNames& names, std::size_t index, int depth) {
         member.keyPosition = here_;
         if (AtEnd() || Peek() != '"') return Fail("expected a member name in double quotes");
         if (!ParseString(member.key)) return false;
-        if (object.Find(member.key)) {
+        if (!names.Insert(member.key, index)) {
             here_ = member.keyPosition;
             return Fail("the member \"" + member.key + "\" is given twice");
         }
         SkipWhitespace();
         if (!Expect(':', "expected ':' after a member name")) return false;
         SkipWhitespace();
-        return ParseValue(member.value, depth + 1);
+        path_.push_back({&member.key, 0});
+        const bool parsed = ParseValue(member.value, depth + 1);
+        path_.pop_back();
+        return parsed;
     }
 
     bool ParseString(std::string& out) {
@@ -324,7 +426,9 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
     return nullptr;
 }
 
-JsonParseResult ParseJson(std::string_view text) { return Parser(text).Run(); }
+JsonParseResult ParseJson(std::string_view text, const std::vector<JsonArrayLimit>& limits) {
+    return Parser(text, limits).Run();
+}
 
 std::string JsonQuote(std::string_view utf8) {
     std::string out = "\"";

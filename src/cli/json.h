@@ -47,8 +47,19 @@ struct JsonParseResult {
     JsonPosition errorPosition;
 };
 
-// Parses one JSON text. A leading UTF-8 byte order mark is allowed.
-JsonParseResult ParseJson(std::string_view text);
+// A bound on the arrays that are the value of a member of this name, wherever
+// it stands. It is checked while the text is parsed, so that an array past it
+// is refused before it is held in memory; the error reads
+// "<path>: <tooMany>", as in "hotspots: more than 3 HotSpots; ...".
+struct JsonArrayLimit {
+    std::string member;
+    std::size_t maxItems = 0;
+    std::string tooMany;
+};
+
+// Parses one JSON text. A leading UTF-8 byte order mark is allowed. Time and
+// memory grow in proportion to the text.
+JsonParseResult ParseJson(std::string_view text, const std::vector<JsonArrayLimit>& limits = {});
 
 // The JSON string literal of a UTF-8 text, quotes included. Only the quote, the
 // backslash and the control characters are escaped; the text must be valid UTF-8.

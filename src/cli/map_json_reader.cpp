@@ -119,10 +119,7 @@ public:
         if (kind != HotSpotKind::Polygon && v.items.size() != 4) {
             return Fail(v, path, "a rectangle or circle has exactly 4 values, found " + std::to_string(v.items.size()));
         }
-        if (v.items.size() > static_cast<std::size_t>(kMaxPolygonValues)) {
-            return Fail(v, path, std::to_string(v.items.size()) + " values; a polygon holds at most " +
-                                     std::to_string(kMaxPolygonValues));
-        }
+        // The parse itself has refused more values than a polygon holds.
         out.resize(v.items.size());
         for (std::size_t i = 0; i < v.items.size(); ++i) {
             if (!Coordinate(v.items[i], path + "[" + std::to_string(i) + "]", out[i])) return false;
@@ -171,10 +168,7 @@ public:
     bool HotSpots(const JsonValue& root, MapDocument& doc) {
         const JsonValue* list = nullptr;
         if (!Required(root, "hotspots", "the map", list) || !Expect(*list, JsonValue::Kind::Array, "hotspots")) return false;
-        if (list->items.size() > static_cast<std::size_t>(kMaxHotSpots)) {
-            return Fail(*list, "hotspots", std::to_string(list->items.size()) + " HotSpots; a map holds at most " +
-                                               std::to_string(kMaxHotSpots));
-        }
+        // The parse itself has refused more HotSpots than a map holds.
         for (std::size_t i = 0; i < list->items.size(); ++i) {
             if (!HotSpotEntry(list->items[i], "hotspots[" + std::to_string(i) + "]", doc)) return false;
         }
@@ -197,10 +191,22 @@ private:
     }
 };
 
+// The model's limits, checked while the text is parsed: a text with millions of
+// HotSpots is refused at the first one too many, before it fills the memory.
+const std::vector<JsonArrayLimit>& MapArrayLimits() {
+    static const std::vector<JsonArrayLimit> limits{
+        {"hotspots", static_cast<std::size_t>(kMaxHotSpots),
+         "more than " + std::to_string(kMaxHotSpots) + " HotSpots; a map holds at most " + std::to_string(kMaxHotSpots)},
+        {"coords", static_cast<std::size_t>(kMaxPolygonValues),
+         "more than " + std::to_string(kMaxPolygonValues) + " values; a polygon holds at most " +
+             std::to_string(kMaxPolygonValues)}};
+    return limits;
+}
+
 }  // namespace
 
 MapFromJsonResult MapFromJson(std::string_view text) {
-    const JsonParseResult parsed = ParseJson(text);
+    const JsonParseResult parsed = ParseJson(text, MapArrayLimits());
     if (!parsed.value) return {std::nullopt, DescribePosition(parsed.errorPosition) + ": " + parsed.error};
     MapChecker checker;
     JsonMap map;

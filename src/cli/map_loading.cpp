@@ -1,10 +1,7 @@
 #include "cli/map_loading.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
-
 #include "cli/console.h"
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/page_insertion.h"
@@ -53,14 +50,9 @@ void WarnAboutDropped(const std::string& fileName, const ReadResult& result) {
 }  // namespace
 
 bool CheckReadable(const std::string& fileName) {
-    const QString name = QString::fromStdString(fileName);
-    if (QFileInfo(name).isDir()) {
-        ReportError("cannot read " + Quoted(fileName) + ": it is a directory");
-        return false;
-    }
-    QFile file(name);
-    if (file.open(QIODevice::ReadOnly)) return true;
-    ReportError("cannot read " + Quoted(fileName) + ": " + file.errorString().toStdString());
+    const std::optional<std::string> why = WhyUnreadable(fileName);
+    if (!why) return true;
+    ReportError("cannot read " + Quoted(fileName) + ": " + *why);
     return false;
 }
 

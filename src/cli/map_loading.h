@@ -21,9 +21,10 @@ struct LoadedMap {
 std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapType> type,
                                  const std::optional<std::string>& mapName);
 
-// Fails with a message when the file cannot be opened for reading. The library's
-// detection and listing take an unreadable file for an empty one; the command
-// line says so instead.
+// Fails with a message when the file cannot be opened for reading or is not a
+// regular file (a FIFO, a device or a folder is refused at once, never waited
+// on). The library's detection and listing take an unreadable file for an
+// empty one; the command line says so instead.
 bool CheckReadable(const std::string& fileName);
 
 }  // namespace quorvel::cli

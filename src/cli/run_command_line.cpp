@@ -2,13 +2,17 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 
+#include <new>
+
 #ifndef QUORVEL_VERSION
 #error "QUORVEL_VERSION must be defined by the build"
 #endif
 
 namespace quorvel::cli {
 
-int RunCommandLine(const std::vector<std::string>& args) {
+namespace {
+
+int RunCommand(const std::vector<std::string>& args) {
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.arguments) return UsageFailure(parsed.usageError);
     const Arguments& a = *parsed.arguments;
@@ -23,6 +27,20 @@ int RunCommandLine(const std::vector<std::string>& args) {
         case Command::Convert: return RunConvert(a);
     }
     return kExitUsage;
+}
+
+}  // namespace
+
+// Memory that runs out ends the command with a message, not an abort. Files are
+// only ever replaced whole, so a command stopped here leaves every file as it
+// was.
+int RunCommandLine(const std::vector<std::string>& args) {
+    try {
+        return RunCommand(args);
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+        return kExitFailure;
+    }
 }
 
 }  // namespace quorvel::cli

@@ -17,27 +17,69 @@ namespace {
 constexpr std::size_t kPeekBytes = 16 * 1024;
 constexpr std::int64_t kPeekBack = 4 * 1024;
 
+// What a file that is not a regular file is, for the message.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file of data";
+}
+
+std::string NotRegularFile(mode_t mode) { return std::string("not a regular file (") + KindOf(mode) + ")"; }
+
 }  // namespace
 
-FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes) : fileName_(fileName) {
-    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such files
-    // are refused below, and for regular files the flag changes nothing.
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
-        Fail(errno);
-        return;
+int OpenRegularFile(const std::string& fileName, struct stat& st, std::string& reason) {
+    // The kind is looked at before the file is opened, since opening a device
+    // may do something of its own; O_NONBLOCK and the second look, at the file
+    // actually opened, keep a FIFO put in its place meanwhile from making the
+    // open wait for a writer.
+    if (::stat(fileName.c_str(), &st) != 0) {
+        reason = std::strerror(errno);
+        return -1;
     }
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        Fail(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        Fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+        reason = NotRegularFile(st.st_mode);
+        return -1;
+    }
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        error_ = fileName_ + ": not a regular file";
+        reason = NotRegularFile(st.st_mode);
+    } else {
+        return fd;
     }
-    if (Failed()) {
-        ::close(fd_);
-        fd_ = -1;
+    ::close(fd);
+    return -1;
+}
+
+std::optional<std::string> WhyNotRegularFile(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    return NotRegularFile(st.st_mode);
+}
+
+std::optional<std::string> WhyUnreadable(const std::string& fileName) {
+    struct stat st {};
+    std::string reason;
+    const int fd = OpenRegularFile(fileName, st, reason);
+    if (fd < 0) return reason;
+    ::close(fd);
+    return std::nullopt;
+}
+
+FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes) : fileName_(fileName) {
+    struct stat st {};
+    std::string reason;
+    fd_ = OpenRegularFile(fileName, st, reason);
+    if (fd_ < 0) {
+        error_ = fileName_ + ": " + reason;
         return;
     }
     // A file that grows while it is read is read in further blocks.

@@ -9,10 +9,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace quorvel {
+
+// Opens the file for reading when it is a regular file, filling `st`; -1 with
+// the reason in `reason` otherwise. A FIFO, a device or a folder is refused at
+// once, without being waited on: "not a regular file (a FIFO)".
+int OpenRegularFile(const std::string& fileName, struct stat& st, std::string& reason);
+
+// "not a regular file (a FIFO)" for a file that exists and is not a regular
+// file; nothing otherwise. Looks without opening the file.
+std::optional<std::string> WhyNotRegularFile(const std::string& fileName);
+
+// Why the file cannot be read as a map or a page, by the same rules; nothing
+// when it can.
+std::optional<std::string> WhyUnreadable(const std::string& fileName);
 
 inline constexpr std::size_t kScanBlockBytes = 256 * 1024;
 

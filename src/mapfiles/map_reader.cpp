@@ -1,6 +1,7 @@
 #include "mapfiles/map_reader.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/map_word_rules.h"
@@ -31,12 +32,8 @@ Region LocateHtmlMap(FileBytes& file, const std::string& mapName) {
 }
 
 Region RegionFor(FileBytes& file, char type, const std::string& mapName) {
-    switch (type) {
-        case 'n':
-        case 'c': return {};
-        case 'h': return LocateHtmlMap(file, mapName);
-        default: return {0, 0, true};
-    }
+    if (type == 'h') return LocateHtmlMap(file, mapName);
+    return {0, 0, true};  // any other type than the three reads no words
 }
 
 // The bytes of the region, read in blocks.
@@ -56,9 +53,35 @@ std::string ReadRegion(FileBytes& file, const Region& region) {
     return bytes;
 }
 
+// An NCSA or CERN map file: its words are walked as the file is read, so that
+// only the map itself is held, whatever the file's size. The map is read into
+// a table of its own, which the document takes once no read error came up:
+// nothing of the document changes unless the file could be read.
+ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& name) {
+    ReadResult result;
+    FileBytes file(fileName);
+    MapDocument read;
+    if (file.IsOpen()) {
+        WordStream words(file, 0, -1);
+        ReadServerMapWords(words, type, read, result);
+    }
+    if (file.Failed()) {
+        ReadResult failed;
+        failed.status = ReadResult::Status::CannotOpen;
+        failed.message = file.Error();
+        return failed;
+    }
+    doc.HotSpots = std::move(read.HotSpots);
+    doc.DefaultURL = std::move(read.DefaultURL);
+    doc.MapFileName = fileName;
+    doc.MapName = name;
+    return result;
+}
+
 }  // namespace
 
 ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
+    if (type == 'n' || type == 'c') return ReadServerMapFile(doc, fileName, type, LimitText(mapName));
     ReadResult result;
     FileBytes file(fileName);
     const std::string name = LimitText(mapName);

@@ -32,19 +32,45 @@ void AppendUrlWord(std::string& url, std::string_view word) {
     }
 }
 
-// What all three walks share: the position in the words, the HotSpot being read,
-// the conversion of values and the limits of the table.
+// The words of a list, with the look-ahead the HTML walk uses.
+class ListWords : public WordSource {
+public:
+    explicit ListWords(const WordList& list) : list_(list) {}
+
+    bool More() const override { return p_ < list_.size(); }
+    std::string_view Word() const override { return list_[p_]; }
+    void Next() override { ++p_; }
+
+    // The current word and a move past it; the view stays valid, as the
+    // list's words do.
+    std::string_view Take() { return list_[p_++]; }
+    std::size_t Position() const { return p_; }
+    bool Has(std::size_t q) const { return q < list_.size(); }
+    std::string_view At(std::size_t q) const { return list_[q]; }
+
+private:
+    const WordList& list_;
+    std::size_t p_ = 0;
+};
+
+// What all three walks share: the current word, the HotSpot being read, the
+// conversion of values and the limits of the table. A word is used before the
+// walk moves on, since a stream keeps only the current one.
 class WordWalk {
 public:
-    WordWalk(const WordList& words, MapDocument& doc, ReadResult& result)
-        : words_(words), doc_(doc), result_(result) {}
+    WordWalk(WordSource& words, MapDocument& doc, ReadResult& result) : words_(words), doc_(doc), result_(result) {}
 
 protected:
     bool Running() const { return result_.ok(); }
-    bool More() const { return p_ < words_.size(); }
-    bool More(std::size_t q) const { return q < words_.size(); }
-    std::string_view Word() const { return words_[p_]; }
-    std::string_view WordAt(std::size_t q) const { return words_[q]; }
+    bool More() const { return words_.More(); }
+    std::string_view Word() const { return words_.Word(); }
+    void Next() { words_.Next(); }
+
+    // Appends the current word to the URL and moves past it.
+    void TakeUrlWord(std::string& url) {
+        AppendUrlWord(url, Word());
+        Next();
+    }
 
     // A new HotSpot at the end of the table, or, once the table is full, a
     // scratch entry that is read as usual and then left out.
@@ -72,14 +98,14 @@ protected:
     // Converts the current word and moves past it; false (and the read ends) when
     // the conversion rejects it.
     bool Convert(std::int32_t& value) {
-        const std::string_view word = Word();
-        ++p_;
-        const std::optional<std::int32_t> v = TextToInt32(word);
+        const std::optional<std::int32_t> v = TextToInt32(Word());
         if (!v) {
             result_.status = ReadResult::Status::ConversionError;
-            result_.message = ConversionErrorMessage(word);
+            result_.message = ConversionErrorMessage(Word());
+            Next();
             return false;
         }
+        Next();
         value = *v;
         return true;
     }
@@ -125,16 +151,15 @@ protected:
     }
 
     void ReadDefault() {
-        ++p_;
+        Next();
         if (!More()) return;
         doc_.DefaultURL = LowerAscii(Word());
-        ++p_;
+        Next();
     }
 
-    const WordList& words_;
+    WordSource& words_;
     MapDocument& doc_;
     ReadResult& result_;
-    std::size_t p_ = 0;
     HotSpot dropped_;
 };
 
@@ -151,10 +176,10 @@ public:
             if (IsKeyword(Word(), "default")) {
                 ReadDefault();
             } else if (IsShapeKeyword(Word(), kind)) {
-                ++p_;
+                Next();
                 ReadEntry(Start(kind));
             } else {
-                ++p_;
+                Next();
             }
         }
     }
@@ -169,7 +194,7 @@ public:
 
 private:
     void ReadEntry(HotSpot& h) override {
-        while (More() && !IsNumberWord(Word())) AppendUrlWord(h.URL, words_[p_++]);
+        while (More() && !IsNumberWord(Word())) TakeUrlWord(h.URL);
         if (h.Kind == HotSpotKind::Polygon) {
             ReadValueList(h);
         } else {
@@ -189,21 +214,19 @@ private:
         if (!Running()) return;
         // The URL runs up to the keyword that starts the next entry.
         HotSpotKind next{};
-        while (More() && !IsKeyword(Word(), "default") && !IsShapeKeyword(Word(), next)) {
-            AppendUrlWord(h.URL, words_[p_++]);
-        }
+        while (More() && !IsKeyword(Word(), "default") && !IsShapeKeyword(Word(), next)) TakeUrlWord(h.URL);
     }
 };
 
 class HtmlWalk : public WordWalk {
 public:
-    using WordWalk::WordWalk;
+    HtmlWalk(ListWords& words, MapDocument& doc, ReadResult& result) : WordWalk(words, doc, result), list_(words) {}
 
     void Run() {
         while (More() && Running()) {
-            if (!IsKeyword(words_[p_++], "shape")) continue;
+            if (!IsKeyword(list_.Take(), "shape")) continue;
             if (!More()) return;
-            const std::string_view shape = words_[p_++];
+            const std::string_view shape = list_.Take();
             HotSpotKind kind{};
             if (IsShapeKeyword(shape, kind)) {
                 ReadAttributes(Start(kind));
@@ -222,12 +245,12 @@ private:
     // that starts the next area element.
     void ReadAttributes(HotSpot& h) {
         while (More() && Running()) {
-            const std::string_view w = words_[p_++];
+            const std::string_view w = list_.Take();
             if (IsKeyword(w, "area")) return;
             if (IsKeyword(w, "nohref")) {
                 h.URL.clear();
             } else if (IsKeyword(w, "href")) {
-                while (More() && !EndsHref(Word())) AppendUrlWord(h.URL, words_[p_++]);
+                while (More() && !EndsHref(Word())) TakeUrlWord(h.URL);
             } else if (IsKeyword(w, "coords")) {
                 ReadShapeValues(h);
             }
@@ -240,27 +263,37 @@ private:
     // the same whether or not a default area stands in the map.
     void ReadDefaultArea() {
         std::string url;
-        std::size_t q = p_;
-        while (More(q) && !IsKeyword(WordAt(q), "area") && !IsKeyword(WordAt(q), "shape")) {
-            const std::string_view w = WordAt(q++);
+        std::size_t q = list_.Position();
+        while (list_.Has(q) && !IsKeyword(list_.At(q), "area") && !IsKeyword(list_.At(q), "shape")) {
+            const std::string_view w = list_.At(q++);
             if (IsKeyword(w, "nohref")) {
                 url.clear();
             } else if (IsKeyword(w, "href")) {
-                while (More(q) && !EndsHref(WordAt(q))) AppendUrlWord(url, WordAt(q++));
+                while (list_.Has(q) && !EndsHref(list_.At(q))) AppendUrlWord(url, list_.At(q++));
             }
         }
         doc_.DefaultURL = std::move(url);
     }
+
+    ListWords& list_;
 };
 
 }  // namespace
 
 void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result) {
+    ListWords list(words);
+    if (type == 'h') {
+        HtmlWalk(list, doc, result).Run();
+    } else {
+        ReadServerMapWords(list, type, doc, result);
+    }
+}
+
+void ReadServerMapWords(WordSource& words, char type, MapDocument& doc, ReadResult& result) {
     switch (type) {
         case 'n': NcsaWalk(words, doc, result).Run(); break;
         case 'c': CernWalk(words, doc, result).Run(); break;
-        case 'h': HtmlWalk(words, doc, result).Run(); break;
-        default: break;  // an unknown type reads an empty map
+        default: break;  // any other type reads an empty map
     }
 }
 

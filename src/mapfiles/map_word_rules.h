@@ -13,4 +13,9 @@ namespace quorvel {
 // ConversionError in `result`; what was read until then stays in `doc`.
 void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result);
 
+// The same for the server-side formats ('n' NCSA, 'c' CERN; any other
+// character reads nothing), walking the words as they come, so that the
+// words need not be held.
+void ReadServerMapWords(WordSource& words, char type, MapDocument& doc, ReadResult& result);
+
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 #include "mapfiles/map_words.h"
 
+#include <algorithm>
 #include <array>
 
 #include "editing/map_model.h"
+#include "mapfiles/file_bytes.h"
 
 namespace quorvel {
 
@@ -53,6 +55,46 @@ WordList CutWords(std::string_view bytes) {
         list.words_.push_back(KeptPart(std::string_view(start, static_cast<std::size_t>(p - start))));
     }
     return list;
+}
+
+WordStream::WordStream(FileBytes& file, std::int64_t begin, std::int64_t end) : file_(file), pos_(begin), end_(end) {
+    Next();
+}
+
+std::string_view WordStream::Block() {
+    if (end_ >= 0 && pos_ >= end_) return {};
+    std::string_view block = file_.BlockAt(pos_);
+    if (end_ >= 0 && end_ - pos_ < static_cast<std::int64_t>(block.size())) {
+        block = block.substr(0, static_cast<std::size_t>(end_ - pos_));
+    }
+    return block;
+}
+
+// A run may span blocks: its first kMaxWordBytes bytes are gathered, the rest
+// counted and dropped, and the word cut as KeptPart cuts a run in memory.
+void WordStream::Next() {
+    word_.clear();
+    hasWord_ = false;
+    std::size_t runBytes = 0;
+    for (std::string_view block = Block(); !block.empty(); block = Block()) {
+        std::size_t i = 0;
+        if (!hasWord_) {
+            while (i < block.size() && IsSeparator(block[i])) ++i;
+            if (i == block.size()) {
+                pos_ += static_cast<std::int64_t>(i);
+                continue;
+            }
+            hasWord_ = true;
+        }
+        const std::size_t start = i;
+        while (i < block.size() && !IsSeparator(block[i])) ++i;
+        const std::size_t room = kMaxWordBytes - word_.size();
+        word_.append(block.data() + start, std::min(i - start, room));
+        runBytes += i - start;
+        pos_ += static_cast<std::int64_t>(i);
+        if (i < block.size()) break;  // the run ends at a separator
+    }
+    if (runBytes > kMaxTextChars) word_.resize(LimitText(word_).size());
 }
 
 std::string LowerAscii(std::string_view word) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,45 @@ bool IsWordChar(unsigned char byte);
 // True for a non-empty text of decimal digits (spaces are let pass too, though
 // a word never holds one): "12" is a number word, "-12", "+3" and "1.5" are not.
 bool IsNumberWord(std::string_view word);
+
+class FileBytes;
+
+// Words handed out one at a time, in order: the reading rules walk any of
+// these.
+class WordSource {
+public:
+    virtual ~WordSource() = default;
+    // Whether there is a current word.
+    virtual bool More() const = 0;
+    // The current word; valid until Next.
+    virtual std::string_view Word() const = 0;
+    // Moves on to the following word.
+    virtual void Next() = 0;
+};
+
+// The words of a stretch of a file, cut as the file is read in blocks: only
+// the current word is held, whatever the size of the file. Read errors show in
+// the file's Failed().
+class WordStream : public WordSource {
+public:
+    // From byte `begin` up to, not including, byte `end` (-1: to the end of
+    // the file).
+    WordStream(FileBytes& file, std::int64_t begin, std::int64_t end);
+
+    bool More() const override { return hasWord_; }
+    std::string_view Word() const override { return word_; }
+    void Next() override;
+
+private:
+    // The bytes from pos_ to the end of their block, within the stretch.
+    std::string_view Block();
+
+    FileBytes& file_;
+    std::int64_t pos_;
+    std::int64_t end_;
+    std::string word_;
+    bool hasWord_ = false;
+};
 
 // The words of a text in order, as views into the text, which must outlive
 // the list.

@@ -42,6 +42,14 @@ QString ReasonOf(const Magick::Exception& exception) {
     return text.trimmed().isEmpty() ? QStringLiteral("GraphicsMagick reported an unnamed problem") : text.trimmed();
 }
 
+// Only the first picture of a file of several (the pages of a DCX, the frames
+// of a MIFF) is read: GraphicsMagick would otherwise decode them all, though
+// only the first is kept.
+void FirstPictureOnly(Magick::Image& image) {
+    image.subImage(0);
+    image.subRange(1);
+}
+
 Magick::Blob BlobOf(const QByteArray& bytes) { return Magick::Blob(bytes.constData(), size_t(bytes.size())); }
 
 QString WrongFormatReason(const std::string& expected, const std::string& found) {
@@ -68,6 +76,10 @@ DecodedPicture ToQImage(Magick::Image& decoded) {
 
 }  // namespace
 
+qint64 MagickBytesPerPixel() {
+    return qint64(sizeof(MagickLib::PixelPacket)) + 2 * kEditorBytesPerPixel;
+}
+
 void InitializeMagickOnce(const char* argv0) {
     static std::once_flag once;
     std::call_once(once, [argv0] {
@@ -79,7 +91,7 @@ void InitializeMagickOnce(const char* argv0) {
         }
         MagickLib::DestroyExceptionInfo(&exception);
         // GraphicsMagick's own guard, behind the header checks of the readers.
-        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPicturePixels);
+        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPictureBytes / MagickBytesPerPixel());
     });
 }
 
@@ -88,6 +100,7 @@ MagickPing PingWithMagick(const QByteArray& bytes, const std::string& format) {
     try {
         Magick::Image image;
         image.magick(format);
+        FirstPictureOnly(image);
         image.ping(BlobOf(bytes));
         if (image.magick() != format) return {0, 0, WrongFormatReason(format, image.magick())};
         return {qint64(image.columns()), qint64(image.rows()), {}};
@@ -101,6 +114,7 @@ DecodedPicture DecodeWithMagick(QByteArray bytes, const std::string& format) {
     try {
         Magick::Image image;
         image.magick(format);  // a hint for versions whose signature GraphicsMagick does not know
+        FirstPictureOnly(image);
         {
             // GraphicsMagick keeps 8 bytes a pixel (and its PCX reader the
             // whole decoded file besides): neither our bytes nor its copy of
@@ -110,7 +124,7 @@ DecodedPicture DecodeWithMagick(QByteArray bytes, const std::string& format) {
             image.read(blob);
         }
         if (image.magick() != format) return DecodedPicture::Failure(WrongFormatReason(format, image.magick()));
-        if (auto refused = OversizeReason(qint64(image.columns()), qint64(image.rows()))) {
+        if (auto refused = OversizeReason(qint64(image.columns()), qint64(image.rows()), MagickBytesPerPixel())) {
             return DecodedPicture::Failure(*refused);
         }
         return ToQImage(image);

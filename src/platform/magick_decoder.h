@@ -14,6 +14,11 @@ namespace quorvel::picture_detail {
 // handlers. Later calls do nothing; the decoders below call it themselves.
 void InitializeMagickOnce(const char* argv0);
 
+// What decoding takes a pixel with GraphicsMagick: its own pixels (8 bytes a
+// pixel in the usual 16-bit build), the copy into a QImage, and the opaque copy
+// of a transparent picture.
+qint64 MagickBytesPerPixel();
+
 // The declared size of the picture in `bytes`, read by GraphicsMagick without
 // decoding its pixels; `reason` tells why when it cannot be read.
 struct MagickPing {

@@ -52,7 +52,9 @@ DecodedPicture ReadWithMagick(QFile& file) {
     if (!content.reason.isEmpty()) return DecodedPicture::Failure(content.reason);
     const MagickPing ping = PingWithMagick(content.bytes, format);
     if (!ping.reason.isEmpty()) return DecodedPicture::Failure(ping.reason);
-    if (auto refused = OversizeReason(ping.width, ping.height)) return DecodedPicture::Failure(*refused);
+    if (auto refused = OversizeReason(ping.width, ping.height, MagickBytesPerPixel())) {
+        return DecodedPicture::Failure(*refused);
+    }
     return DecodeWithMagick(std::move(content.bytes), format);
 }
 

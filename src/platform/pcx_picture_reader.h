@@ -10,7 +10,7 @@ namespace quorvel::picture_detail {
 
 // Decodes the PCX file open for reading at its start, refusing it before any
 // pixel memory is allocated when its header declares more than
-// kMaxPicturePixels or the file is too short for what it declares. The file
+// kMaxPicturePixels (its pixels go straight into the editor's) or the file is too short for what it declares. The file
 // is read in blocks: only the picture itself grows with its size.
 DecodedPicture ReadPcx(QFile& file);
 

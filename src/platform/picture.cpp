@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 namespace quorvel {
 
@@ -35,12 +36,22 @@ DecodedPicture DecodePictureFile(const QString& path) {
 
 QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
+// Memory that runs out while a picture is decoded ends the load like any other
+// problem of the file: the picture held so far stays.
+DecodedPicture DecodeWithinMemory(const QString& path) {
+    try {
+        return DecodePictureFile(path);
+    } catch (const std::bad_alloc&) {
+        return DecodedPicture::Failure(QStringLiteral("there is not enough memory to open it"));
+    }
+}
+
 }  // namespace
 
 void InitializePictureDecoders(const char* argv0) { picture_detail::InitializeMagickOnce(argv0); }
 
 PictureLoad LoadPicture(const QString& path) {
-    DecodedPicture decoded = DecodePictureFile(path);
+    DecodedPicture decoded = DecodeWithinMemory(path);
     if (!decoded.reason.isEmpty()) {
         return {QImage(), QStringLiteral("Cannot read picture %1: %2").arg(AbsolutePath(path), decoded.reason)};
     }

@@ -12,9 +12,18 @@ namespace quorvel {
 // without it sets the decoder up on first use.
 void InitializePictureDecoders(const char* argv0);
 
-// Pictures whose decoded size would pass this many pixels are refused before any
-// large allocation.
-inline constexpr qint64 kMaxPicturePixels = 400'000'000;
+// The most memory the decoding of one picture may take: the decoder's own
+// pixels (8 bytes a pixel for a 16-bit picture, more for many channels) and
+// the opaque copy the editor keeps at 4 bytes a pixel. A picture that would
+// need more is refused from its header, before any large allocation, so that
+// opening it never holds more than this and the editor, with its three copies
+// of the picture, about three times the shown picture's bytes.
+inline constexpr qint64 kMaxPictureBytes = 1'000'000'000;
+// The bytes of a pixel as the editor keeps it.
+inline constexpr qint64 kEditorBytesPerPixel = 4;
+// The most pixels a picture may have: decoded straight into the editor's
+// pixels, nothing else is needed.
+inline constexpr qint64 kMaxPicturePixels = kMaxPictureBytes / kEditorBytesPerPixel;
 
 struct PictureLoad {
     QImage image;   // Format_RGB32, opaque; null on failure

@@ -1,9 +1,9 @@
 #include "platform/picture_decoding.h"
 
-#include "platform/picture.h"
 
 #include <QFile>
 #include <QPainter>
+#include <cmath>
 
 namespace quorvel::picture_detail {
 
@@ -13,19 +13,36 @@ FileBytes ReadRemainingBytes(QFile& file) {
     return {std::move(bytes), {}};
 }
 
-std::optional<QString> OversizeReason(qint64 width, qint64 height) {
-    // Each factor is checked alone first, so the product cannot overflow.
-    if (width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels) {
-        return QStringLiteral("the picture is %1 x %2 pixels, more than the %3 pixels this editor opens")
-            .arg(width)
-            .arg(height)
-            .arg(kMaxPicturePixels);
-    }
-    return std::nullopt;
+namespace {
+
+// Megabytes (10^6 bytes), rounded up, as the messages give them; a real
+// number, since the bytes a header declares may not fit in 64 bits.
+qint64 Megabytes(double bytes) { return qint64(std::ceil(bytes / 1e6)); }
+
+}  // namespace
+
+std::optional<QString> OversizeReason(qint64 width, qint64 height, qint64 bytesPerPixel) {
+    // Each factor is checked alone first, so that the products cannot overflow.
+    const bool withinLimit = width <= kMaxPictureBytes && height <= kMaxPictureBytes &&
+                             width * height <= kMaxPictureBytes / bytesPerPixel;
+    if (withinLimit) return std::nullopt;
+    return QStringLiteral("the picture is %1 x %2 pixels and needs %3 MB to decode, more than the %4 MB this editor "
+                          "allows for a picture")
+        .arg(width)
+        .arg(height)
+        .arg(Megabytes(double(width) * double(height) * double(bytesPerPixel)))
+        .arg(Megabytes(double(kMaxPictureBytes)));
 }
 
 QString OverLimitReason() {
-    return QStringLiteral("the picture has more than the %1 pixels this editor opens").arg(kMaxPicturePixels);
+    return QStringLiteral("the picture needs more than the %1 MB this editor allows for a picture")
+        .arg(Megabytes(double(kMaxPictureBytes)));
+}
+
+qint64 DecodingBytesPerPixel(QImage::Format format) {
+    if (format == QImage::Format_Invalid) format = QImage::Format_ARGB32;
+    const qint64 own = (QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
+    return format == QImage::Format_RGB32 ? own : own + kEditorBytesPerPixel;
 }
 
 QString OutOfMemoryReason(QSize size) {

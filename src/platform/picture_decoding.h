@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/picture.h"
+
 class QFile;
 
 namespace quorvel::picture_detail {
@@ -26,12 +28,20 @@ struct FileBytes {
 };
 FileBytes ReadRemainingBytes(QFile& file);
 
-// Why a picture of this declared size is refused, or nothing when it is within
-// kMaxPicturePixels (an empty size is not refused here; the decoder reports it).
-// Readers ask this before anything of that size is allocated.
-std::optional<QString> OversizeReason(qint64 width, qint64 height);
+// Why a picture of this declared size is refused, or nothing when decoding it
+// takes at most kMaxPictureBytes; `bytesPerPixel` is what decoding takes for
+// each pixel (the decoder's pixels and the editor's copy). An empty size is not
+// refused here; the decoder reports it. Readers ask this before anything of
+// that size is allocated. The reason gives the size and the limit.
+std::optional<QString> OversizeReason(qint64 width, qint64 height, qint64 bytesPerPixel = kEditorBytesPerPixel);
 // The same refusal when only the decoder knows the size it refused.
 QString OverLimitReason();
+
+// What decoding takes a pixel when the decoder gives pixels of `format`: their
+// own bytes, and the editor's copy unless they are already the editor's
+// pixels. Format_Invalid (a decoder that does not tell before it decodes)
+// counts as 32 bits with transparency, the most the usual decoders give.
+qint64 DecodingBytesPerPixel(QImage::Format format);
 
 // Why a decoded picture of this size could not be kept.
 QString OutOfMemoryReason(QSize size);

@@ -1,9 +1,11 @@
 #include "shell/map_file_commands.h"
 
-#include "mapfiles/area_texts.h"
+#include <new>
 
 #include <algorithm>
 
+#include "mapfiles/area_texts.h"
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
@@ -47,6 +49,10 @@ MapType TypeOfSaveResult(int saveMapType) {
         case 3: return MapType::HTML;
         default: return MapType::NCSA;
     }
+}
+
+std::string OutOfMemoryMessage(const std::string& file) {
+    return "There is not enough memory to open the map " + file + ".";
 }
 
 }  // namespace
@@ -185,26 +191,42 @@ void MapFileCommands::onOpenMap() {
 }
 
 bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<std::string>& knownMapName) {
-    MapType type = MapType::NCSA;
-    {
-        Hourglass busy(host_);
-        type = DetectMapType(file);
+    // A FIFO, a device or a folder holds no map: refused before anything is
+    // asked or read, so that nothing waits on it and the open map stays.
+    if (const std::optional<std::string> why = WhyNotRegularFile(file)) {
+        host_.ShowError(file + ": " + *why);
+        return false;
     }
+    MapType type = MapType::NCSA;
     std::string mapName;
-    if (type == MapType::HTML) {
-        const std::optional<std::string> chosen =
-            PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
-        if (!chosen) return false;
-        mapName = *chosen;
+    try {
+        {
+            Hourglass busy(host_);
+            type = DetectMapType(file);
+        }
+        if (type == MapType::HTML) {
+            const std::optional<std::string> chosen =
+                PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
+            if (!chosen) return false;
+            mapName = *chosen;
+        }
+    } catch (const std::bad_alloc&) {
+        // Nothing has been asked or changed yet: the open map stays.
+        host_.ShowError(OutOfMemoryMessage(file));
+        return false;
     }
     if (!host_.QuerySaveChanges()) return false;
 
     doc_.MapType = type;
     doc_.MapName = mapName;
     ReadResult read;
-    {
+    try {
         Hourglass busy(host_);
         read = ReadMapFile(doc_, file, static_cast<char>(type), mapName);
+    } catch (const std::bad_alloc&) {
+        // The question has closed the open map; no half-read map is left.
+        EndFailedOpen(OutOfMemoryMessage(file));
+        return false;
     }
     switch (read.status) {
         case ReadResult::Status::CannotOpen: EndFailedOpen(kErrorOpeningFile); return false;

@@ -97,6 +97,39 @@ TEST(CliJsonTest, RefusesNestingBeyondTheLimitWithoutCrashing) {
     EXPECT_NE(r.error.find("nested too deeply"), std::string::npos);
 }
 
+// Among many members, a name given twice is still found, wherever the two
+// stand, and the second is the one reported.
+TEST(CliJsonTest, RefusesANameGivenTwiceAmongManyMembers) {
+    std::string text = "{";
+    for (int i = 0; i < 50000; ++i) text += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",\n";
+    const auto many = ParseJson(text + "\"last\":0}");
+    ASSERT_TRUE(many.value) << many.error;
+    EXPECT_EQ(many.value->members.size(), 50001u);
+    for (const std::string twice : {"m0", "m25000", "m49999"}) {
+        const auto r = ParseJson(text + "\"" + twice + "\":0}");
+        ASSERT_FALSE(r.value) << twice;
+        EXPECT_EQ(r.error, "the member \"" + twice + "\" is given twice");
+        EXPECT_EQ(r.errorPosition.line, 50001);
+        EXPECT_EQ(r.errorPosition.column, 1);
+    }
+    // The same name in two different objects is no repetition.
+    EXPECT_TRUE(ParseJson(R"([{"a":1},{"a":2,"b":{"a":3}}])").value);
+}
+
+// An array past its limit is refused at its first item too many, while the
+// text is read: the broken rest of the text is never reached.
+TEST(CliJsonTest, RefusesAnArrayPastItsLimitWhileParsing) {
+    const std::vector<JsonArrayLimit> limits{{"a", 2, "more than 2 items"}};
+    const auto within = ParseJson(R"({"a":[1,2],"b":[1,2,3],"c":[[1,2,3]]})", limits);
+    ASSERT_TRUE(within.value) << within.error;
+
+    const auto over = ParseJson("{\"x\":[{},\n {\"a\":[1,2,3 this is not JSON", limits);
+    ASSERT_FALSE(over.value);
+    EXPECT_EQ(over.error, "x[1].a: more than 2 items");
+    EXPECT_EQ(over.errorPosition.line, 2);
+    EXPECT_EQ(over.errorPosition.column, 7);  // the array's "["
+}
+
 TEST(CliJsonTest, QuotesOnlyWhatMustBeEscaped) {
     EXPECT_EQ(JsonQuote("a\"b\\c/\x01\x1F\n\r\t\b\f\x7F\xC3\xA9"),
               "\"a\\\"b\\\\c/\\u0001\\u001F\\n\\r\\t\\b\\f\x7F\xC3\xA9\"");

@@ -200,13 +200,17 @@ TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {
     many += "]}";
     const MapFromJsonResult r = MapFromJson(many);
     EXPECT_FALSE(r.map);
-    EXPECT_EQ(r.error, "line 1, column 13: hotspots: 32768 HotSpots; a map holds at most 32767");
+    EXPECT_EQ(r.error, "line 1, column 13: hotspots: more than 32767 HotSpots; a map holds at most 32767");
+
+    // Refused at the first HotSpot too many, before the rest is read.
+    const MapFromJsonResult early = MapFromJson(many.substr(0, many.size() - 2) + ", and the text goes on badly");
+    EXPECT_EQ(early.error, r.error);
 
     std::string values;
     for (int i = 0; i <= kMaxPolygonValues; ++i) values += std::string(i ? "," : "") + "1";
     const MapFromJsonResult p = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[)" + values + "]}]}");
     EXPECT_FALSE(p.map);
-    EXPECT_EQ(p.error, "line 1, column 38: hotspots[0].coords: 32767 values; a polygon holds at most 32766");
+    EXPECT_EQ(p.error, "line 1, column 38: hotspots[0].coords: more than 32766 values; a polygon holds at most 32766");
 
     values.resize(values.size() - 2);  // exactly the limit
     const MapFromJsonResult ok = MapFromJson(R"({"hotspots":[{"kind":"poly","coords":[)" + values + "]}]}");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with `args` in `workDir`, `input` on its standard input.
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir) {
+// Runs the program with `args` in `workDir`, `input` on its standard input. A
+// run that has not ended after `timeoutMs` is killed and fails the test.
+// `inChild`, when given, runs in the child before the program starts (to set a
+// resource limit).
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir,
+                             int timeoutMs = 60000, const std::function<void()>& inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
     QStringList list;
     for (const auto& a : args) list << QString::fromStdString(a);
@@ -40,7 +46,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     }
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quorvel-map did not end normally";
         process.kill();
         process.waitForFinished();
@@ -74,8 +80,8 @@ protected:
         WriteBytes(path, bytes);
         return path;
     }
-    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
-        return RunProgram(args, input, Dir());
+    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}, int timeoutMs = 60000) const {
+        return RunProgram(args, input, Dir(), timeoutMs);
     }
 };
 

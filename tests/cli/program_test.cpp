@@ -1,12 +1,17 @@
 // quorvel-map run as a process: every command on small files, compared byte for
 // byte, and the exit status and message of each failure.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QProcess>
 
 #include <string>
 #include <vector>
 
 #include "cli/program_runner.h"
 #include "cli/test_labels.h"
+#include "editing/map_model.h"
 #include "support/example_map.h"
 
 namespace quorvel::cli::testing {
@@ -331,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"read", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         Failure{{"detect", "missing.map"}, "", 1, "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         Failure{{"list", "missing.htm"}, "", 1, "quorvel-map: cannot read \"missing.htm\": " + kNoSuchFile + "\n"},
-        Failure{{"read", "out"}, "", 1, "quorvel-map: cannot read \"out\": it is a directory\n"},
+        Failure{{"read", "out"}, "", 1, "quorvel-map: cannot read \"out\": not a regular file (a folder)\n"},
         Failure{{"convert", "missing.map", "--to", "html", "-o", "out"}, "", 1,
                 "quorvel-map: cannot read \"missing.map\": " + kNoSuchFile + "\n"},
         // Values that are not numbers: the reader's own text.
@@ -384,6 +389,64 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"write", "--type", "xml", "-o", "x"}, "", 2,
                 "quorvel-map: --type: 'xml' is not ncsa, cern or html\n" + kUsageHint},
         Failure{{"convert", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'convert' needs -o\n" + kUsageHint}));
+
+// A FIFO, a device and a folder hold no map: every command that reads a file
+// refuses them at once, without opening a FIFO (which would wait for a writer)
+// or reading a device's endless bytes. A run that waits is killed after ten
+// seconds and fails.
+TEST_F(CliProgramTest, FilesThatAreNotRegularFilesAreRefusedAtOnce) {
+    const fs::path fifo = Dir() / "pipe.htm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A second FIFO with a writer that would deliver a page to whoever opens it.
+    const fs::path fed = Dir() / "fed.htm";
+    ASSERT_EQ(::mkfifo(fed.c_str(), 0600), 0);
+    QProcess writer;
+    writer.setWorkingDirectory(QString::fromStdString(Dir().string()));
+    writer.start("/bin/sh", {"-c", "printf '<html><map name=\"a\"></map>' > fed.htm"});
+    fs::create_directory(Dir() / "out");
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"pipe.htm", "a FIFO"}, {"fed.htm", "a FIFO"}, {"/dev/zero", "a device"}, {"/dev/null", "a device"},
+        {"out", "a folder"}};
+    const std::vector<std::vector<std::string>> commands{
+        {"detect"}, {"list"}, {"read"}, {"read", "--type", "ncsa"}, {"convert", "--to", "cern", "-o", "out/x.map"}};
+    for (const auto& [file, kind] : files) {
+        for (std::vector<std::string> args : commands) {
+            args.insert(args.begin() + 1, file);
+            const ProgramRun r = Run(args, {}, 10000);
+            EXPECT_EQ(r.status, 1) << Label(args);
+            EXPECT_EQ(r.err, "quorvel-map: cannot read \"" + file + "\": not a regular file (" + kind + ")\n")
+                << Label(args);
+            EXPECT_EQ(r.out, "") << Label(args);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(Dir() / "out"));
+    writer.kill();
+    writer.waitForFinished();
+}
+
+// Memory that runs out ends the command with a message and status 1, and
+// nothing is written. The child's address space is limited to 256 MB; the map
+// of 4 million polygon values (8 MB of JSON) needs more than that while it is
+// parsed.
+TEST_F(CliProgramTest, RunningOutOfMemoryEndsWithAMessage) {
+#ifdef QUORVEL_SANITIZED
+    GTEST_SKIP() << "a limit on the address space does not work under AddressSanitizer";
+#else
+    std::string values;
+    for (int i = 0; i < kMaxPolygonValues; ++i) values += i ? ",0" : "0";
+    std::string json = R"({"hotspots":[)";
+    for (int i = 0; i < 123; ++i) json += std::string(i ? "," : "") + R"({"kind":"poly","coords":[)" + values + "]}";
+    json += "]}";
+    const auto limitMemory = [] {
+        const rlimit limit{256u << 20, 256u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    const ProgramRun r = RunProgram({"write", "--type", "ncsa", "-o", "out.map"}, json, Dir(), 60000, limitMemory);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvel-map: there is not enough memory to finish the command; it was stopped\n");
+    EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{});
+#endif
+}
 
 // Alt texts and attributes go into an HTML map; a map file of the other two
 // formats has no place for them, which the user is told once.

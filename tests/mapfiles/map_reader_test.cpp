@@ -298,7 +298,7 @@ TEST(ReadMapFile, FolderCannotBeRead) {
     MapDocument doc = DocumentWithAMap();
     const ReadResult result = ReadMapFile(doc, scratch.Folder().string(), 'n', "");
     EXPECT_EQ(result.status, ReadResult::Status::CannotOpen);
-    EXPECT_EQ(result.message, scratch.Folder().string() + ": Is a directory");
+    EXPECT_EQ(result.message, scratch.Folder().string() + ": not a regular file (a folder)");
     ExpectUnchanged(doc);
 }
 

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "mapfiles/file_bytes.h"
 #include "mapfiles/integer_conversion.h"
+#include "reader_scratch.h"
 
 namespace quorvel {
 namespace {
@@ -74,6 +78,42 @@ TEST(MapWords, LongWordsKeepTheirFirst255Characters) {
     EXPECT_EQ(words[0], std::string(255, 'x'));
     EXPECT_EQ(words[1], longUtf8.substr(0, 2 * 255));
     EXPECT_EQ(words[2], "next");
+}
+
+std::vector<std::string> Words(WordStream& stream) {
+    std::vector<std::string> out;
+    for (; stream.More(); stream.Next()) out.emplace_back(stream.Word());
+    return out;
+}
+
+// The words of a file as they are read are the words of its bytes in memory,
+// whatever the blocks the file is read in and wherever the stretch begins and
+// ends: words and long runs across block edges, runs of more than 1020 bytes
+// (the most a kept word can take), characters of several bytes at the cut.
+TEST(WordStream, GivesTheWordsOfTheBytesInMemoryForEveryBlockSize) {
+    std::mt19937 random(12);
+    const std::string pieces[] = {" ", "\r\n", "(", ")", ",", "=", "<", "\"", "rect", "a.htm", "10", "\t", ">",
+                                  "\xc3\xa9", std::string(300, 'x'), std::string(1500, 'y'), "\xe2\x82\xac"};
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        if (round % 5 == 0) text += std::string(500, '\xc3').substr(0, 1) + std::string(1100, 'z');
+        testing::ReaderScratch scratch;
+        const std::string file = scratch.Write("words.map", text);
+        const std::int64_t size = static_cast<std::int64_t>(text.size());
+        const std::int64_t begin = round % 3 == 0 ? 0 : static_cast<std::int64_t>(random() % text.size());
+        const std::int64_t end = round % 2 == 0 ? -1 : begin + static_cast<std::int64_t>(random() % (size - begin + 1));
+        const std::string_view stretch = std::string_view(text).substr(
+            static_cast<std::size_t>(begin), end < 0 ? std::string_view::npos : static_cast<std::size_t>(end - begin));
+        const std::vector<std::string> expected = Words(CutWords(stretch));
+        for (const std::size_t block : {1u, 2u, 3u, 7u, 64u, 1021u, 4096u}) {
+            FileBytes bytes(file, block);
+            WordStream stream(bytes, begin, end);
+            EXPECT_EQ(Words(stream), expected) << "round " << round << ", blocks of " << block;
+            EXPECT_FALSE(bytes.Failed());
+        }
+    }
 }
 
 TEST(MapWords, KeywordComparisonLowerCasesOnlyAsciiLetters) {

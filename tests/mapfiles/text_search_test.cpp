@@ -174,7 +174,7 @@ TEST(SearchFile, FifoIsNotSearched) {
     EXPECT_EQ(FindTextInFile(fifo, "<", 0), TextMatch{});
     FileBytes source(fifo);
     EXPECT_FALSE(source.IsOpen());
-    EXPECT_EQ(source.Error(), fifo + ": not a regular file");
+    EXPECT_EQ(source.Error(), fifo + ": not a regular file (a FIFO)");
 }
 
 // The file is opened for reading only: a file its reader may not write is still

@@ -131,6 +131,104 @@ QByteArray GifDeclaring(int width, int height) {
     return file;
 }
 
+QByteArray BmpDeclaring(int width, int height, BmpHeader kind) {
+    QByteArray file("BM");
+    QByteArray rest(12, '\0');  // file size, reserved, offset of the pixels
+    const int infoSize = kind == BmpHeader::Core ? 12 : 40;
+    qToLittleEndian<quint32>(quint32(14 + infoSize), rest.data() + 8);
+    file += rest;
+    QByteArray info(infoSize, '\0');
+    qToLittleEndian<quint32>(quint32(infoSize), info.data());
+    if (kind == BmpHeader::Core) {
+        PutWord(info, 4, width);
+        PutWord(info, 6, height);
+        PutWord(info, 8, 1);    // planes
+        PutWord(info, 10, 24);  // bits a pixel
+    } else {
+        qToLittleEndian<qint32>(width, info.data() + 4);
+        qToLittleEndian<qint32>(kind == BmpHeader::TopDown ? -height : height, info.data() + 8);
+        PutWord(info, 12, 1);
+        PutWord(info, 14, 24);
+    }
+    file += info;
+    file += QByteArray(16, '\x7f');
+    return file;
+}
+
+QByteArray GrayJpegDeclaring(int width, int height) {
+    QByteArray file = QByteArray::fromHex("ffd8");
+    QByteArray quantisation = QByteArray::fromHex("ffdb004300");
+    quantisation += QByteArray(64, '\x01');
+    file += quantisation;
+    QByteArray frame = QByteArray::fromHex("ffc0000b08");  // baseline, 8 bits, then the size
+    QByteArray size(4, '\0');
+    qToBigEndian<quint16>(quint16(height), size.data());
+    qToBigEndian<quint16>(quint16(width), size.data() + 2);
+    frame += size + QByteArray::fromHex("01011100");  // one component, the gray one
+    file += frame;
+    // One Huffman code each for DC and AC, a scan of a few bytes, the end.
+    file += QByteArray::fromHex("ffc4001400") + QByteArray::fromHex("01") + QByteArray(15, '\0') + QByteArray(1, '\0');
+    file += QByteArray::fromHex("ffc4001410") + QByteArray::fromHex("01") + QByteArray(15, '\0') + QByteArray(1, '\0');
+    file += QByteArray::fromHex("ffda000801010000003f00") + QByteArray(16, '\0') + QByteArray::fromHex("ffd9");
+    return file;
+}
+
+QByteArray WebpDeclaring(int width, int height) {
+    QByteArray extended("VP8X");
+    QByteArray body(14, '\0');  // chunk size, flags, then the canvas size less one, 24 bits each
+    qToLittleEndian<quint32>(10, body.data());
+    const quint32 w = quint32(width - 1), h = quint32(height - 1);
+    for (int i = 0; i < 3; ++i) {
+        body[8 + i] = char((w >> (8 * i)) & 0xff);
+        body[11 + i] = char((h >> (8 * i)) & 0xff);
+    }
+    extended += body;
+    QByteArray lossless("VP8L");
+    QByteArray bits(11, '\0');
+    qToLittleEndian<quint32>(5, bits.data());
+    bits[4] = '\x2f';
+    qToLittleEndian<quint32>(w | (h << 14), bits.data() + 5);
+    lossless += bits.left(10);
+    const QByteArray chunks = "WEBP" + extended + lossless;
+    QByteArray file("RIFF");
+    QByteArray riffSize(4, '\0');
+    qToLittleEndian<quint32>(quint32(chunks.size()), riffSize.data());
+    return file + riffSize + chunks;
+}
+
+namespace {
+
+// The CRC-32 of PNG chunks (the polynomial of ISO 3309), bit by bit.
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(Crc32(typed), crc.data());
+    return chunk + typed + crc;
+}
+
+}  // namespace
+
+QByteArray PngDeclaring(int width, int height, int bitDepth) {
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = char(bitDepth);
+    header[9] = 6;  // red, green, blue and alpha
+    return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
+           PngChunk("IDAT", qCompress(QByteArray(100, '\0')).mid(4)) + PngChunk("IEND", {});
+}
+
 QByteArray SunRasterDeclaring(int width, int height) {
     QByteArray file(32, '\0');
     qToBigEndian<quint32>(0x59a66a95, file.data());

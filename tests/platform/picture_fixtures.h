@@ -37,6 +37,18 @@ QByteArray PcxDeclaring(int width, int height);
 // A GIF whose screen and only image declare width x height, with one pixel's
 // worth of data.
 QByteArray GifDeclaring(int width, int height);
+// A BMP header (24 bits) declaring width x height, with a few bytes: the
+// usual 40-byte header, the same with the rows from the top (a negative
+// height), or the 12-byte header of OS/2.
+enum class BmpHeader { Info, TopDown, Core };
+QByteArray BmpDeclaring(int width, int height, BmpHeader kind);
+// A gray baseline JPEG declaring width x height, with a scan of a few bytes.
+QByteArray GrayJpegDeclaring(int width, int height);
+// A WebP file (extended, lossless) declaring width x height, without pixels.
+QByteArray WebpDeclaring(int width, int height);
+// A PNG (red, green, blue and alpha of `bitDepth` bits each) declaring
+// width x height, with a few bytes of pixel data.
+QByteArray PngDeclaring(int width, int height, int bitDepth);
 // A Sun raster header (24 bits) declaring width x height, with a few bytes.
 QByteArray SunRasterDeclaring(int width, int height);
 // An X window dump header (24-bit true colour) declaring width x height.

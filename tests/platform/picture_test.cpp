@@ -12,6 +12,10 @@
 
 #include <cstdlib>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
 
@@ -249,13 +253,15 @@ TEST_F(PictureFiles, RefusesAFolder) {
 
 struct BombCase {
     const char* label;
-    QByteArray (*header)(int, int);
+    QByteArray header;
     int width;
     int height;
     // Whose check refuses it: ours, from the header or GraphicsMagick's ping,
-    // naming the size; GraphicsMagick's own limit, set to ours, without it; or
-    // none, at the limit itself.
+    // naming the size, the memory decoding it needs (in MB, rounded up) and the
+    // limit; GraphicsMagick's own limit, set to ours, without them; or none,
+    // at the limit itself.
     enum { OurCheck, MagickLimit, Accepted } refusedBy;
+    int megabytes = 0;
 };
 
 void PrintTo(const BombCase& c, std::ostream* out) { *out << c.label; }
@@ -264,36 +270,92 @@ class DeclaredSize : public PictureFiles, public ::testing::WithParamInterface<B
 
 // Only the size checks produce this text, and they run on the header, before
 // any pixels are decoded; a decoder allocating first would fail with another
-// message or not at all.
+// message or not at all. The memory counts what the decoder itself keeps:
+// 4 bytes a pixel decoded straight into the editor's pixels (PCX), 5 for a
+// gray JPEG (its byte and the editor's copy), 8 when the decoder does not
+// tell before decoding (GIF, WebP, a BMP that Qt does not size), 12 for a
+// 16-bit PNG, 16 for GraphicsMagick.
 TEST_P(DeclaredSize, IsCheckedBeforeDecoding) {
     const BombCase& c = GetParam();
-    const QString path = Written(QStringLiteral("declared"), c.header(c.width, c.height));
+    const QString path = Written(QStringLiteral("declared"), c.header);
     const PictureLoad load = LoadPicture(path);
-    const QString overLimit = QStringLiteral("more than the 400000000 pixels this editor opens");
+    const QString limit = QStringLiteral("more than the 1000 MB this editor allows for a picture");
     switch (c.refusedBy) {
         case BombCase::OurCheck:
-            ExpectRefusal(load, path, QStringLiteral("the picture is %1 x %2 pixels, ").arg(c.width).arg(c.height) + overLimit);
+            ExpectRefusal(load, path,
+                          QStringLiteral("the picture is %1 x %2 pixels and needs %3 MB to decode, ")
+                                  .arg(c.width)
+                                  .arg(c.height)
+                                  .arg(c.megabytes) +
+                              limit);
             break;
         case BombCase::MagickLimit:
-            ExpectRefusal(load, path, QStringLiteral("the picture has ") + overLimit);
+            ExpectRefusal(load, path, QStringLiteral("the picture needs ") + limit);
             break;
         case BombCase::Accepted:
             // The size passes; the file is then refused for its missing pixels.
             ExpectRefusal(load, path, QString());
-            EXPECT_FALSE(load.error.contains(overLimit)) << load.error.toStdString();
+            EXPECT_FALSE(load.error.contains(limit)) << load.error.toStdString();
             break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bombs, DeclaredSize,
-    ::testing::Values(BombCase{"pcx_900_megapixels", PcxDeclaring, 30000, 30000, BombCase::OurCheck},
-                      BombCase{"pcx_wide_and_flat", PcxDeclaring, 65534, 6200, BombCase::OurCheck},
-                      BombCase{"pcx_at_the_limit", PcxDeclaring, 20000, 20000, BombCase::Accepted},
-                      BombCase{"gif_one_row_over_the_limit", GifDeclaring, 20000, 20001, BombCase::OurCheck},
-                      BombCase{"xwd_900_megapixels", XwdDeclaring, 30000, 30000, BombCase::OurCheck},
-                      BombCase{"sun_raster_900_megapixels", SunRasterDeclaring, 30000, 30000, BombCase::MagickLimit}),
+    ::testing::Values(
+        BombCase{"pcx_900_megapixels", PcxDeclaring(30000, 30000), 30000, 30000, BombCase::OurCheck, 3600},
+        BombCase{"pcx_wide_and_flat", PcxDeclaring(65534, 6200), 65534, 6200, BombCase::OurCheck, 1626},
+        BombCase{"pcx_one_row_over_the_limit", PcxDeclaring(15625, 16001), 15625, 16001, BombCase::OurCheck, 1001},
+        BombCase{"pcx_at_the_limit", PcxDeclaring(15625, 16000), 15625, 16000, BombCase::Accepted},
+        BombCase{"gif_at_the_largest_size", GifDeclaring(65535, 65535), 65535, 65535, BombCase::OurCheck, 34359},
+        BombCase{"gif_one_row_over_the_limit", GifDeclaring(12500, 10001), 12500, 10001, BombCase::OurCheck, 1001},
+        BombCase{"bmp_900_megapixels", BmpDeclaring(30000, 30000, BmpHeader::Info), 30000, 30000,
+                 BombCase::OurCheck, 7200},
+        BombCase{"bmp_rows_from_the_top", BmpDeclaring(20000, 20000, BmpHeader::TopDown), 20000, 20000,
+                 BombCase::OurCheck, 3200},
+        BombCase{"bmp_os2_header", BmpDeclaring(65535, 65535, BmpHeader::Core), 65535, 65535, BombCase::OurCheck,
+                 34359},
+        BombCase{"jpeg_gray_400_megapixels", GrayJpegDeclaring(20000, 20000), 20000, 20000, BombCase::OurCheck,
+                 2000},
+        BombCase{"jpeg_at_the_largest_size", GrayJpegDeclaring(65500, 65500), 65500, 65500, BombCase::OurCheck,
+                 21452},
+        BombCase{"webp_at_the_largest_size", WebpDeclaring(16384, 16384), 16384, 16384, BombCase::OurCheck, 2148},
+        BombCase{"png_16_bits_100_megapixels", PngDeclaring(10000, 10000, 16), 10000, 10000, BombCase::OurCheck,
+                 1200},
+        BombCase{"png_16_bits_400_megapixels", PngDeclaring(20000, 20000, 16), 20000, 20000, BombCase::OurCheck,
+                 4800},
+        BombCase{"xwd_900_megapixels", XwdDeclaring(30000, 30000), 30000, 30000, BombCase::OurCheck, 14400},
+        BombCase{"sun_raster_900_megapixels", SunRasterDeclaring(30000, 30000), 30000, 30000,
+                 BombCase::MagickLimit}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Of a file of several pictures only the first is read: its later frames are
+// never decoded, so a file whose second frame is cut short still opens, with
+// the first frame's pixels (reading them all would fail on the cut, and take
+// as long as all the frames).
+TEST_F(PictureFiles, ReadsOnlyTheFirstPictureOfAFileOfSeveral) {
+    const QImage first = PatternOf(40, 30, SixColours());
+    const QImage second = PatternOf(40, 30, EgaColours());
+    for (const QString& format : {QStringLiteral("miff"), QStringLiteral("dcx")}) {
+        const QString firstPpm = Path(QStringLiteral("first.ppm")), secondPpm = Path(QStringLiteral("second.ppm"));
+        ASSERT_TRUE(first.save(firstPpm, "PPM") && second.save(secondPpm, "PPM"));
+        const QString alone = Path(QStringLiteral("alone.") + format), frames = Path(QStringLiteral("frames.") + format);
+        ASSERT_EQ(GmConvert({firstPpm, alone}), QString());
+        ASSERT_EQ(GmConvert({firstPpm, secondPpm, secondPpm, frames}), QString());
+        const QByteArray whole = ReadFile(frames);
+        const qsizetype firstFrame = ReadFile(alone).size();
+        ASSERT_GT(whole.size(), 2 * firstFrame) << format.toStdString();
+
+        const PictureLoad load = LoadPicture(frames);
+        ASSERT_TRUE(load.ok()) << load.error.toStdString();
+        EXPECT_TRUE(SamePixels(load.image, first)) << format.toStdString();
+
+        const QString cut = Written(QStringLiteral("cut.") + format, whole.left(firstFrame + (whole.size() - firstFrame) / 4));
+        const PictureLoad cutLoad = LoadPicture(cut);
+        ASSERT_TRUE(cutLoad.ok()) << format.toStdString() << ": " << cutLoad.error.toStdString();
+        EXPECT_TRUE(SamePixels(cutLoad.image, first)) << format.toStdString();
+    }
+}
 
 // ---- The picture the editor holds, and its name ----
 
@@ -343,6 +405,49 @@ TEST_F(PictureFiles, PictureKeepsItsContentWhenALoadFails) {
 }
 
 // Start-up calls this with argv[0]; a second call must leave the decoder working.
+// Memory that runs out while a picture is read ends the load with a message,
+// and the picture held so far stays. The load runs in a child process whose
+// address space is limited to 256 MB, on an X window dump of 4 x 4 pixels
+// padded to 400 MB (a sparse file: its bytes take no room on the disk),
+// which GraphicsMagick's reader needs in memory as a whole.
+TEST_F(PictureFiles, RunningOutOfMemoryEndsTheLoadWithAMessage) {
+#ifdef QUORVEL_SANITIZED
+    GTEST_SKIP() << "a limit on the address space does not work under AddressSanitizer";
+#else
+    const QImage source = PatternOf(21, 9, SixColours());
+    const QString good = Converted(source, QStringLiteral("good.gif"), {});
+    const QString huge = Written(QStringLiteral("huge.xwd"), XwdDeclaring(4, 4));
+    ASSERT_TRUE(QFile(huge).resize(400LL << 20));
+    int toParent[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(toParent[0]);
+        Picture picture;
+        const bool first = picture.Load(good).ok();
+        const rlimit limit{256u << 20, 256u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const PictureLoad load = picture.Load(huge);
+        const bool kept = SamePixels(picture.Image(), source);
+        const QByteArray report = QByteArray(first && kept ? "kept " : "lost ") + load.error.toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(toParent[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(toParent[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    ::close(toParent[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+    EXPECT_EQ(QString::fromUtf8(report),
+              QStringLiteral("kept Cannot read picture %1: there is not enough memory to open it")
+                  .arg(QFileInfo(huge).absoluteFilePath()));
+#endif
+}
+
 TEST_F(PictureFiles, DecoderSetUpMayBeRepeated) {
     InitializePictureDecoders("picture_test");
     InitializePictureDecoders(nullptr);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <deque>
 #include <fstream>
@@ -445,6 +446,26 @@ TEST_F(MapFileCommandsTest, FileThatCannotBeOpenedEndsWithNoMapOpen) {
     EXPECT_FALSE(doc.MapOpen);
     EXPECT_TRUE(host.titles.empty());
     EXPECT_FALSE(Contains(host.log, "move/edit"));
+}
+
+// A FIFO, a device or a folder is refused before the question about unsaved
+// changes: nothing waits on it and the open map stays as it was.
+TEST_F(MapFileCommandsTest, FileThatIsNotARegularFileIsRefusedAndTheMapStays) {
+    ASSERT_EQ(::mkfifo(StdPath("pipe.map").c_str(), 0600), 0);
+    OpenedExampleMap("old.map", MapType::NCSA, "");
+    doc.MapModified = true;
+    const std::string before = Describe(doc);
+    ModalScript script;
+    OpenFile(script, "pipe.map");
+    commands.onOpenMap();
+    ExpectScriptDone(script);
+    EXPECT_EQ(host.errors, std::vector<std::string>({StdPath("pipe.map") + ": not a regular file (a FIFO)"}));
+    EXPECT_FALSE(Contains(host.log, "query"));
+    EXPECT_EQ(Describe(doc), before);
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_EQ(doc.MapFileName, StdPath("old.map"));
+    EXPECT_FALSE(host.hourglass);
 }
 
 // The conversion error's own text; no map open, the normal cursor, and no

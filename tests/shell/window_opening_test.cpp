@@ -148,12 +148,25 @@ TEST_F(WindowOpeningTest, FilesThatCannotBeOpenedGetTheMessagesOfTheCommands) {
     EXPECT_EQ(prompts->errors[1], prompts->errors[0]);
     EXPECT_TRUE(prompts->errors[1].contains(broken)) << prompts->errors[1].toStdString();
 
-    // A folder by a map's name cannot be read as one: Open Map's message.
+    // A folder by a map's name holds no map: Open Map's refusal, naming it,
+    // and the open map stays.
     const QString folder = QDir(pictures.path()).filePath("folder.map");
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(Drop({folder}));
     ASSERT_EQ(prompts->errors.size(), 3u);
-    EXPECT_EQ(prompts->errors[2], "Error Opening File");
+    EXPECT_TRUE(prompts->errors[2].startsWith(folder + ": ")) << prompts->errors[2].toStdString();
+    EXPECT_TRUE(Doc().MapOpen);
+}
+
+// A map file that cannot be read: Open Map's message, and no map is open then.
+TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
+    StartWithMap();
+    const QString gone = File("gone.map", kTwoRectangles);
+    ASSERT_TRUE(QFile::setPermissions(gone, {}));
+    if (QFileInfo(gone).isReadable()) GTEST_SKIP() << "file modes do not stop this user";
+    ASSERT_TRUE(Drop({gone}));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0], "Error Opening File");
     EXPECT_FALSE(Doc().MapOpen);
 }
 
