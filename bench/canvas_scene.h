@@ -47,6 +47,7 @@ public:
     void EnableHotSpotUrlField() override {}
     void FocusHotSpotUrlField() override {}
     void ShowLimitMessage(const std::string&) override {}
+    void RecordChange(MapChange) override {}
 
 private:
     MapCanvas& canvas_;

@@ -11,7 +11,7 @@ namespace quorvel::cli {
 
 namespace {
 
-enum class Option { Type, To, Output, Map, Name, Picture };
+enum class Option { Type, To, Output, Map, Name, Picture, Scale, Json };
 
 struct OptionSpelling {
     Option option;
@@ -22,7 +22,11 @@ constexpr std::array kOptions{
     OptionSpelling{Option::Type, "--type"}, OptionSpelling{Option::To, "--to"},
     OptionSpelling{Option::Output, "-o"},   OptionSpelling{Option::Map, "--map"},
     OptionSpelling{Option::Name, "--name"}, OptionSpelling{Option::Picture, "--picture"},
+    OptionSpelling{Option::Scale, "--scale"}, OptionSpelling{Option::Json, "--json"},
 };
+
+// Options that stand alone, without a value.
+bool IsFlag(Option option) { return option == Option::Json; }
 
 struct CommandRule {
     Command command;
@@ -40,8 +44,10 @@ const std::vector<CommandRule>& CommandRules() {
         {Command::Read, "read", {Option::Type, Option::Map}, {}, 1, 1},
         {Command::Write, "write", {Option::Type, Option::Output, Option::Map, Option::Picture},
          {Option::Type, Option::Output}, 0, 0},
-        {Command::Convert, "convert", {Option::To, Option::Output, Option::Map, Option::Name, Option::Picture},
+        {Command::Convert, "convert",
+         {Option::To, Option::Output, Option::Map, Option::Name, Option::Picture, Option::Scale},
          {Option::To, Option::Output}, 1, SIZE_MAX},
+        {Command::Check, "check", {Option::Map, Option::Picture, Option::Json}, {}, 1, 1},
     };
     return rules;
 }
@@ -96,6 +102,10 @@ private:
             return Failure{std::string(spelling) + " is given twice"};
         }
         given_.push_back(option);
+        if (IsFlag(option)) {
+            if (equals != std::string::npos) return Failure{std::string(spelling) + " takes no value"};
+            return Store(option, {});
+        }
         std::string value;
         if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
@@ -107,11 +117,24 @@ private:
         return Store(option, std::move(value));
     }
 
-    static std::optional<Failure> TypeValue(std::string_view spelling, const std::string& value,
-                                            std::optional<MapType>& out) {
+    // The map types, and for the commands that write, the SVG output too.
+    std::optional<Failure> TypeValue(std::string_view spelling, const std::string& value,
+                                     std::optional<MapType>& out) {
+        const bool writes = rule_.command == Command::Write || rule_.command == Command::Convert;
+        if (writes && value == "svg") {
+            result_.svg = true;
+            return std::nullopt;
+        }
         out = MapTypeFromName(value);
         if (out) return std::nullopt;
-        return Failure{std::string(spelling) + ": '" + value + "' is not ncsa, cern or html"};
+        return Failure{std::string(spelling) + ": '" + value + "' is not " + (writes ? "ncsa, cern, html or svg" : "ncsa, cern or html")};
+    }
+
+    std::optional<Failure> ScaleValue(const std::string& value) {
+        const ScaleFactorParse parsed = ParseScaleFactor(value);
+        if (!parsed.factor) return Failure{"--scale: " + parsed.problem};
+        result_.scale = parsed.factor;
+        return std::nullopt;
     }
 
     // A map name must be something a map can carry.
@@ -134,8 +157,13 @@ private:
                 if (value.empty()) return Failure{"-o needs a file name"};
                 result_.output = std::move(value);
                 return std::nullopt;
+            case Option::Scale: return ScaleValue(value);
+            case Option::Json:
+                result_.json = true;
+                return std::nullopt;
             case Option::Picture:
-                // The picture's name goes into the <img> line, which is one line.
+                // The picture's name goes into the <img> line, which is one line,
+                // or into the SVG's <image>.
                 if (value.find_first_of("\r\n") != std::string::npos) return Failure{"--picture: the name holds a line break"};
                 result_.picture = std::move(value);
                 return std::nullopt;
@@ -168,11 +196,17 @@ bool Wants(const std::vector<std::string>& args, std::string_view flag) {
     return false;
 }
 
+Arguments CommandAlone(Command command) {
+    Arguments a;
+    a.command = command;
+    return a;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
-    if (Wants(args, "--help") || Wants(args, "-h")) return {Arguments{Command::Help, {}, {}, {}, {}, {}, {}, {}}, {}};
-    if (Wants(args, "--version")) return {Arguments{Command::Version, {}, {}, {}, {}, {}, {}, {}}, {}};
+    if (Wants(args, "--help") || Wants(args, "-h")) return {CommandAlone(Command::Help), {}};
+    if (Wants(args, "--version")) return {CommandAlone(Command::Version), {}};
     if (args.empty()) return {std::nullopt, "no command given"};
     const auto& rules = CommandRules();
     const auto rule = std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.word == args[0]; });
@@ -187,11 +221,14 @@ std::string UsageText() {
   quorvel-map detect FILE
   quorvel-map list FILE
   quorvel-map read FILE [--type ncsa|cern|html] [--map NAME]
-  quorvel-map write --type ncsa|cern|html -o OUT [--map NAME] [--picture PICTURE]
-  quorvel-map convert FILE... --to ncsa|cern|html -o OUT [--map NAME] [--name NEWNAME] [--picture PICTURE]
+  quorvel-map write --type ncsa|cern|html|svg -o OUT [--map NAME] [--picture PICTURE]
+  quorvel-map convert FILE... --to ncsa|cern|html|svg -o OUT [--map NAME] [--name NEWNAME]
+                      [--picture PICTURE] [--scale FACTOR]
+  quorvel-map check FILE [--map NAME] [--picture PICTURE] [--json]
   quorvel-map --help | --version
 
-Reads and writes image maps: NCSA and CERN map files and HTML client-side maps.
+Reads and writes image maps: NCSA and CERN map files and HTML client-side maps,
+and writes scalable SVG maps.
 
   detect   print the map type of FILE: ncsa, cern or html
   list     print the names of the maps in the page FILE, one a line, in page order
@@ -204,13 +241,19 @@ Reads and writes image maps: NCSA and CERN map files and HTML client-side maps.
            are each written into the directory OUT under their own name with
            the extension .map or .htm; --name names the new map (default: the
            map read, or the file's name; required to put the map into an
-           existing page)
+           existing page); --scale multiplies every value by FACTOR (0.5 halves)
+  check    list what is wrong with the map of FILE (for a page, the map --map,
+           or else its first map): per HotSpot its index from 0, kind and URL,
+           and the problem; --json prints {"findings":[...]} instead
 
-  --picture PICTURE  the picture of the <img> line of a new HTML map (only the
-                     part after the last "/", "\" or ":" is written)
+  --picture PICTURE  HTML: the picture of the <img> line of a new HTML map
+                     (only the part after the last "/", "\" or ":" is written).
+                     SVG (required) and check: the picture file itself, read for
+                     its size; the SVG shows it by that file name
 
 Exit status: 0 on success, 1 when a file cannot be read or written or holds bad
-data, 2 for a usage error.
+data, 2 for a usage error. check: 0 when it finds nothing, 1 when it finds
+something, 2 for a usage error or a file it cannot read.
 )";
 }
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "editing/map_model.h"
+#include "editing/map_scaling.h"
 
 namespace quorvel::cli {
 
-enum class Command { Detect, List, Read, Write, Convert, Help, Version };
+enum class Command { Detect, List, Read, Write, Convert, Check, Help, Version };
 
 struct Arguments {
     Command command = Command::Help;
@@ -20,6 +21,11 @@ struct Arguments {
     std::optional<std::string> map;      // --map
     std::optional<std::string> name;     // --name
     std::optional<std::string> picture;  // --picture
+    // --type svg / --to svg: the scalable SVG map, an output only; `type` and
+    // `to` then stay empty.
+    bool svg = false;
+    std::optional<ScaleFactor> scale;    // --scale
+    bool json = false;                   // --json
 };
 
 struct ParsedArguments {

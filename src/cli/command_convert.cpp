@@ -20,7 +20,10 @@ struct Conversion {
     std::string output;
 };
 
-std::string_view ExtensionFor(MapType type) { return type == MapType::HTML ? ".htm" : ".map"; }
+std::string_view ExtensionFor(const Arguments& args) {
+    if (args.svg) return ".svg";
+    return *args.to == MapType::HTML ? ".htm" : ".map";
+}
 
 bool IsDirectory(const std::string& path) {
     std::error_code ec;
@@ -45,9 +48,18 @@ std::optional<std::string> NewMapName(const Arguments& args, const LoadedMap& lo
     return name;
 }
 
-bool ConvertOne(const Arguments& args, const Conversion& c) {
-    const auto loaded = LoadMap(c.input, std::nullopt, args.map);
+// `svgPicture`: the size of the picture under an SVG map.
+bool ConvertOne(const Arguments& args, const Conversion& c, std::optional<PictureSize> svgPicture) {
+    auto loaded = LoadMap(c.input, std::nullopt, args.map);
     if (!loaded) return false;
+    if (args.scale) {
+        const ScaleResult scaled = ScaleMap(loaded->doc, *args.scale, *args.scale);
+        if (!scaled.ok) {
+            ReportError(Quoted(c.input) + ": cannot scale the map: " + scaled.message);
+            return false;
+        }
+    }
+    if (svgPicture) return SaveSvgMap(loaded->doc, c.output, *args.picture, *svgPicture);
     const MapType to = *args.to;
     std::string mapName;
     if (to == MapType::HTML) {
@@ -69,7 +81,7 @@ int CheckPlan(const Arguments& args, const std::vector<Conversion>& plan) {
     }
     // As for write: a map goes into an existing page only under a name the user
     // chose, never under a default that might replace one of the page's maps.
-    if (*args.to != MapType::HTML || args.name) return kExitSuccess;
+    if (args.svg || *args.to != MapType::HTML || args.name) return kExitSuccess;
     for (const Conversion& c : plan) {
         if (IsExistingPage(c.output)) {
             return UsageFailure("converting into the existing page " + Quoted(c.output) +
@@ -92,7 +104,7 @@ std::optional<std::vector<Conversion>> PlanIntoDirectory(const Arguments& args, 
     std::vector<Conversion> plan;
     std::map<std::string, std::string> inputOf;
     for (const std::string& input : args.files) {
-        const std::string output = (fs::path(dir) / fs::path(input).filename()).replace_extension(ExtensionFor(*args.to)).string();
+        const std::string output = (fs::path(dir) / fs::path(input).filename()).replace_extension(ExtensionFor(args)).string();
         const auto [at, fresh] = inputOf.emplace(output, input);
         if (!fresh) {
             status = UsageFailure(Quoted(at->second) + " and " + Quoted(input) + " would both be written to " + Quoted(output));
@@ -105,8 +117,9 @@ std::optional<std::vector<Conversion>> PlanIntoDirectory(const Arguments& args, 
 
 }  // namespace
 
-int RunConvert(const Arguments& args) {
+int RunConvert(const Arguments& args, const PictureSizeReader& pictures) {
     const std::string& output = *args.output;
+    if (args.svg && !args.picture) return UsageFailure("an SVG map needs --picture, the picture it lies over");
     const bool intoDirectory = args.files.size() > 1 || IsDirectory(output);
     if (args.files.size() > 1 && output == "-") return UsageFailure("several FILEs need -o DIR, a directory");
     std::vector<Conversion> plan;
@@ -119,9 +132,14 @@ int RunConvert(const Arguments& args) {
         plan.push_back({args.files.front(), output});
     }
     if (const int status = CheckPlan(args, plan); status != kExitSuccess) return status;
+    std::optional<PictureSize> svgPicture;
+    if (args.svg) {
+        svgPicture = ReadPicture(pictures, *args.picture);
+        if (!svgPicture) return kExitFailure;
+    }
     // Every file is tried; one that fails does not stop the others.
     bool allDone = true;
-    for (const Conversion& c : plan) allDone = ConvertOne(args, c) && allDone;
+    for (const Conversion& c : plan) allDone = ConvertOne(args, c, svgPicture) && allDone;
     return allDone ? kExitSuccess : kExitFailure;
 }
 

@@ -24,9 +24,25 @@ std::optional<std::string> ReadStandardInput() {
     return text;
 }
 
+// The SVG map of the JSON's map, over the picture --picture.
+int WriteSvg(const Arguments& args, const PictureSizeReader& pictures) {
+    if (!args.picture) return UsageFailure("an SVG map needs --picture, the picture it lies over");
+    const auto size = ReadPicture(pictures, *args.picture);
+    if (!size) return kExitFailure;
+    const auto input = ReadStandardInput();
+    if (!input) return kExitFailure;
+    const auto parsed = MapFromJson(*input);
+    if (!parsed.map) {
+        ReportError("standard input: " + parsed.error);
+        return kExitFailure;
+    }
+    return SaveSvgMap(parsed.map->doc, *args.output, *args.picture, *size) ? kExitSuccess : kExitFailure;
+}
+
 }  // namespace
 
-int RunWrite(const Arguments& args) {
+int RunWrite(const Arguments& args, const PictureSizeReader& pictures) {
+    if (args.svg) return WriteSvg(args, pictures);
     const std::string& output = *args.output;
     const bool html = *args.type == MapType::HTML;
     // Into an existing page the map replaces the map of its name: that name must

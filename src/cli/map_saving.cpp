@@ -9,6 +9,7 @@
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/svg_map_writer.h"
 
 namespace quorvel::cli {
 
@@ -38,6 +39,20 @@ bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
     if (target.type != MapType::HTML && HasAreaTexts(doc)) ReportWarning(AreaTextsLostWarning(target.type));
     if (target.output == "-") return WriteStandardOutput(LinesText(LinesOf(doc, target)));
     const FileResult result = WriteMapFile(doc, target.output, target.type, target.mapName, target.picture);
+    if (!result.ok) ReportError(result.message);
+    return result.ok;
+}
+
+bool SaveSvgMap(const MapDocument& doc, const std::string& output, const std::string& picture, PictureSize size) {
+    if (output == "-") {
+        const SvgMapText svg = MakeSvgMap(doc, picture, size);
+        if (!svg.problem.empty()) {
+            ReportError("cannot make the SVG map: " + svg.problem);
+            return false;
+        }
+        return WriteStandardOutput(svg.text);
+    }
+    const FileResult result = WriteSvgMapFile(doc, output, picture, size);
     if (!result.ok) ReportError(result.message);
     return result.ok;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/map_model.h"
+#include "editing/picture_size.h"
 
 namespace quorvel::cli {
 
@@ -21,6 +22,10 @@ struct SaveTarget {
 // break) is refused; alt texts and attributes, which such a file has no place
 // for, are left out with a warning.
 bool SaveMap(const MapDocument& doc, const SaveTarget& target);
+
+// The SVG map over the picture file `picture` of `size`, into the file or
+// printed for "-".
+bool SaveSvgMap(const MapDocument& doc, const std::string& output, const std::string& picture, PictureSize size);
 
 // Whether `output` names an existing file, so that an HTML map would go into it.
 bool IsExistingPage(const std::string& output);

@@ -12,7 +12,7 @@ namespace quorvel::cli {
 
 namespace {
 
-int RunCommand(const std::vector<std::string>& args) {
+int RunCommand(const std::vector<std::string>& args, const PictureSizeReader& pictures) {
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.arguments) return UsageFailure(parsed.usageError);
     const Arguments& a = *parsed.arguments;
@@ -23,8 +23,9 @@ int RunCommand(const std::vector<std::string>& args) {
         case Command::Detect: return RunDetect(a);
         case Command::List: return RunList(a);
         case Command::Read: return RunRead(a);
-        case Command::Write: return RunWrite(a);
-        case Command::Convert: return RunConvert(a);
+        case Command::Write: return RunWrite(a, pictures);
+        case Command::Convert: return RunConvert(a, pictures);
+        case Command::Check: return RunCheck(a, pictures);
     }
     return kExitUsage;
 }
@@ -34,9 +35,9 @@ int RunCommand(const std::vector<std::string>& args) {
 // Memory that runs out ends the command with a message, not an abort. Files are
 // only ever replaced whole, so a command stopped here leaves every file as it
 // was.
-int RunCommandLine(const std::vector<std::string>& args) {
+int RunCommandLine(const std::vector<std::string>& args, const PictureSizeReader& pictures) {
     try {
-        return RunCommand(args);
+        return RunCommand(args, pictures);
     } catch (const std::bad_alloc&) {
         ReportOutOfMemory();
         return kExitFailure;

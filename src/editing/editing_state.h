@@ -53,6 +53,11 @@ struct EditingState {
     // Add Points: the polygon as it was when reopened, put back unchanged when
     // the edit is abandoned. Empty while no Add Points edit is open.
     std::optional<HotSpot> ReopenedPolygon;
+    // Move/Edit handle drags: the HotSpot as it was at the press, for the undo
+    // history and for Escape, which puts it back.
+    std::optional<HotSpot> DragOriginal;
+    // Shift is held: the Rectangle tool draws a square.
+    bool SquareShapes = false;
 
     int WorkCount() const { return WorkHotSpot.LastCoord; }
     // A polygon is under construction exactly when the tool is Polygon or Add

@@ -68,6 +68,25 @@ bool MapDocument::InsertAtFront(const HotSpot& h) {
     return true;
 }
 
+bool MapDocument::InsertHotSpot(int i, HotSpot h) {
+    if (IsFull()) return false;
+    HotSpots.insert(HotSpots.begin() + i, std::move(h));
+    Select(i);
+    return true;
+}
+
+void MapDocument::MoveHotSpot(int from, int to) {
+    const auto first = HotSpots.begin();
+    if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+    if (to < from) std::rotate(first + to, first + from, first + from + 1);
+    Select(to);
+}
+
+void MapDocument::ReplaceHotSpot(int i, HotSpot h) {
+    HotSpots.at(static_cast<std::size_t>(i)) = std::move(h);
+    Select(i);
+}
+
 void MapDocument::RemoveVertex(int i, int j) {
     HotSpot& h = HotSpots.at(static_cast<std::size_t>(i));
     std::vector<std::int16_t> kept;

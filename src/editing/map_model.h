@@ -112,6 +112,12 @@ public:
     void MoveToFront(int i);
     void MoveToBack(int i);
     bool InsertAtFront(const HotSpot& h);
+    // The entry at index i (0..LastHotSpot() + 1), selected; false when full.
+    bool InsertHotSpot(int i, HotSpot h);
+    // The entry at `from` moves to `to`, the ones between close up; selected.
+    void MoveHotSpot(int from, int to);
+    // Entry i becomes h, selected.
+    void ReplaceHotSpot(int i, HotSpot h);
     void RemoveVertex(int i, int j);
     void ClearHotSpots();
 

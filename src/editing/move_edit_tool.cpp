@@ -21,6 +21,8 @@ bool GrabHandle(ToolContext& ctx, const HotSpot& h, CanvasPoint p) {
     st.DragCornerY = handle.DragCornerY;
     st.DragKind = h.Kind;
     st.HandleDrag = true;
+    st.HomeIndex = ctx.Doc.SelectedHotSpot;
+    st.DragOriginal = h;
     // A circle's feedback is drawn through the point the mouse stands for: at
     // first the stored circumference point.
     st.LastMousePoint = h.Kind == HotSpotKind::Circle ? ValuePoint(h, 2) : p;
@@ -88,13 +90,21 @@ void DragWhole(ToolContext& ctx, CanvasPoint p) {
     st.LastMousePoint = p;
 }
 
+// The reshape as one step of the history, when the drag changed anything.
+void ReportReshape(ToolContext& ctx) {
+    EditingState& st = ctx.State;
+    if (st.DragOriginal) ReportPutBack(ctx, EditAction::Reshape, *st.DragOriginal, st.HomeIndex, st.HomeIndex);
+    st.DragOriginal.reset();
+}
+
 void FinishHandleDrag(ToolContext& ctx, CanvasPoint p) {
     if (HotSpot* h = DraggedHotSpot(ctx)) {
         ApplyHandle(*h, ctx.State, p);
         ctx.Host.RebuildBuffer();
-        ctx.Doc.MapModified = true;
+        ReportReshape(ctx);
     }
     ctx.State.HandleDrag = false;
+    ctx.State.DragOriginal.reset();
 }
 
 // The lifted HotSpot goes back shifted by the offset of the last mouse move
@@ -108,14 +118,13 @@ void PutBackMoved(ToolContext& ctx) {
         ctx.Host.RebuildBuffer();
         return;
     }
-    ctx.Doc.MapModified = true;
     ctx.Host.EnableHotSpotUrlField();
     ctx.Host.SetHotSpotUrlText(ctx.Doc.URL(ctx.Doc.LastHotSpot()));
-    ctx.Host.FocusHotSpotUrlField();
     ctx.Host.RebuildBuffer();
     // A keyboard command may have shrunk the table during the drag; then the
     // HotSpot stays at the end.
     ctx.Doc.MoveLastTo(std::min(st.HomeIndex, ctx.Doc.LastHotSpot()));
+    ReportPutBack(ctx, EditAction::Move, st.WorkHotSpot, st.HomeIndex, ctx.Doc.SelectedHotSpot);
 }
 
 }  // namespace
@@ -148,6 +157,24 @@ void MoveEditTool::LeftRelease(ToolContext& ctx, CanvasPoint p) {
     st.WorkHotSpot = EmptyWorkHotSpot();
 }
 
+bool CancelMoveEditDrag(ToolContext& ctx) {
+    EditingState& st = ctx.State;
+    if (!st.MouseHeld || (!st.MovingWhole && !st.HandleDrag)) return false;
+    if (st.MovingWhole && st.Lifted) {
+        PutBack(ctx, st.WorkHotSpot, st.HomeIndex);
+    } else if (st.HandleDrag && st.DragOriginal && DraggedHotSpot(ctx)) {
+        ctx.Doc.ReplaceHotSpot(st.HomeIndex, *st.DragOriginal);
+    }
+    st.WorkHotSpot = EmptyWorkHotSpot();
+    st.DragOriginal.reset();
+    st.MouseHeld = false;
+    st.MovingWhole = false;
+    st.HandleDrag = false;
+    // The feedback goes with the repaint; the buffer is the map as before.
+    ctx.Host.RebuildBuffer();
+    return true;
+}
+
 void EndInterruptedDrag(ToolContext& ctx) {
     EditingState& st = ctx.State;
     if (st.MovingWhole && st.Lifted) {
@@ -158,10 +185,11 @@ void EndInterruptedDrag(ToolContext& ctx) {
             // Polygons and rectangles follow the mouse in the model already; a
             // circle keeps its feedback point until now.
             if (h->Kind == HotSpotKind::Circle) ApplyHandle(*h, st, st.LastMousePoint);
-            ctx.Doc.MapModified = true;
             ctx.Host.RebuildBuffer();
+            ReportReshape(ctx);
         }
     }
+    st.DragOriginal.reset();
     if (st.MovingWhole) st.WorkHotSpot = EmptyWorkHotSpot();
     st.MouseHeld = false;
     st.MovingWhole = false;
@@ -170,6 +198,8 @@ void EndInterruptedDrag(ToolContext& ctx) {
 
 HotSpot* DraggedHotSpot(ToolContext& ctx) {
     if (!ctx.Doc.HasSelection()) return nullptr;
+    // Another HotSpot selected meanwhile is not the one grabbed, whatever its shape.
+    if (ctx.Doc.SelectedHotSpot != ctx.State.HomeIndex) return nullptr;
     HotSpot& h = Selected(ctx);
     const EditingState& st = ctx.State;
     if (h.Kind != st.DragKind) return nullptr;

@@ -21,10 +21,15 @@ public:
 // MouseHeld, MovingWhole and HandleDrag.
 void EndInterruptedDrag(ToolContext& ctx);
 
+// Escape during a drag: the HotSpot goes back as it was at the press (a
+// lifted one unshifted at its place, a reshaped one with its old values), still
+// selected, and the repaint wipes the feedback. False when no drag is held.
+bool CancelMoveEditDrag(ToolContext& ctx);
+
 // The HotSpot whose handle is being dragged, or nullptr when the drag must
 // change nothing: the HotSpot is no longer selected (a keyboard command changed
-// the table), or the selection is now a HotSpot of another shape or without the
-// grabbed vertex.
+// the table or the selection), or the selection is now a HotSpot of another
+// shape or without the grabbed vertex.
 HotSpot* DraggedHotSpot(ToolContext& ctx);
 
 // Puts the grabbed handle of the dragged HotSpot on p.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -63,9 +64,23 @@ bool AppendCompleted(ToolContext& ctx) {
         return false;
     }
     ctx.Host.RebuildBuffer();
-    ctx.Doc.MapModified = true;
     ctx.Host.EnableHotSpotUrlField();
     return true;
+}
+
+// The feedback of the polygon under construction as the clicks and moves that
+// built it left it: a reopened polygon's outline, one line per edge placed, and
+// the rubber band to the mouse.
+void RedrawConstruction(ToolContext& ctx) {
+    const EditingState& st = ctx.State;
+    const std::vector<CanvasPoint> points = PolygonPoints(st.WorkHotSpot);
+    std::size_t first = 0;
+    if (st.ReopenedPolygon) {
+        first = static_cast<std::size_t>(PolygonPointCount(*st.ReopenedPolygon)) - 1;
+        ctx.Pen.PolygonOutline(*st.ReopenedPolygon, false);
+    }
+    for (std::size_t k = first + 1; k < points.size(); ++k) ctx.Pen.Line(points[k - 1], points[k]);
+    ctx.Pen.Line(st.AnchorPoint, st.LastMousePoint);
 }
 
 }  // namespace
@@ -79,8 +94,9 @@ void PolygonTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
 void PolygonTool::RightPress(ToolContext& ctx) {
     if (DiscardIfTooFewVertices(ctx)) return;
     if (!AppendCompleted(ctx)) return;
+    ctx.Host.RecordChange(MapChange::Added(EditAction::DrawPolygon, ctx.Doc.LastHotSpot()));
     // The field mirrors the new polygon's URL, which is empty.
-    ShowSelectedInUrlField(ctx);
+    ShowNewHotSpotInUrlField(ctx);
     ctx.Host.ReturnToMoveEditTool();
 }
 
@@ -116,10 +132,11 @@ void AddPointsTool::RightPress(ToolContext& ctx) {
     if (DiscardIfTooFewVertices(ctx)) return;
     const std::string url = ctx.State.WorkHotSpot.URL;
     const int home = ctx.State.HomeIndex;
+    const HotSpot before = *ctx.State.ReopenedPolygon;
     if (!AppendCompleted(ctx)) return;
     ctx.Host.SetHotSpotUrlText(url);
     ctx.Doc.MoveLastTo(std::min(home, ctx.Doc.LastHotSpot()));
-    ctx.Host.FocusHotSpotUrlField();
+    ReportPutBack(ctx, EditAction::AddPoints, before, home, ctx.Doc.SelectedHotSpot);
 }
 
 void AddPointsTool::Move(ToolContext& ctx, CanvasPoint p) { RubberBand(ctx, p); }
@@ -131,6 +148,33 @@ void AbandonAddPointsEdit(ToolContext& ctx) {
     st.ReopenedPolygon.reset();
     st.WorkHotSpot = EmptyWorkHotSpot();
     if (PutBack(ctx, std::move(original), st.HomeIndex)) ctx.Doc.SelectedHotSpot = kNoSelection;
+}
+
+bool TakeBackVertex(ToolContext& ctx) {
+    EditingState& st = ctx.State;
+    if (!st.PolygonUnderConstruction()) return false;
+    const int kept = st.ReopenedPolygon ? PolygonPointCount(*st.ReopenedPolygon) : 0;
+    const int vertices = st.WorkCount() / 2 + 1;
+    if (vertices <= kept) return false;
+    if (vertices == 1) {
+        AbandonPolygon(ctx);
+        ctx.Host.RebuildBuffer();
+        return true;
+    }
+    st.WorkHotSpot.LastCoord = static_cast<std::int16_t>(st.WorkCount() - 2);
+    st.WorkHotSpot.Coords.resize(static_cast<std::size_t>(st.WorkCount() + 1));
+    const auto last = static_cast<std::size_t>(st.WorkCount() - 1);
+    st.AnchorPoint = {st.WorkHotSpot.Value(last), st.WorkHotSpot.Value(last + 1)};
+    ctx.Host.RebuildBuffer();
+    RedrawConstruction(ctx);
+    return true;
+}
+
+bool CancelPolygon(ToolContext& ctx) {
+    if (!ctx.State.PolygonUnderConstruction()) return false;
+    AbandonPolygon(ctx);
+    ctx.Host.RebuildBuffer();
+    return true;
 }
 
 void AbandonPolygon(ToolContext& ctx) {

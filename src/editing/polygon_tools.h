@@ -27,6 +27,15 @@ public:
 // added since. Nothing happens when no Add Points edit is open.
 void AbandonAddPointsEdit(ToolContext& ctx);
 
+// Backspace: the last vertex placed goes, and the feedback is drawn again as if
+// it had never been placed. The vertices of a reopened polygon stay; taking back
+// a new polygon's only vertex abandons it. False when there is nothing to take.
+bool TakeBackVertex(ToolContext& ctx);
+
+// Escape: a polygon under construction is abandoned (an Add Points edit puts its
+// polygon back unchanged) and the repaint wipes its lines. False without one.
+bool CancelPolygon(ToolContext& ctx);
+
 // Drops a polygon under construction of the Polygon tool (its lines stay on
 // the screen until the next repaint) or abandons an Add Points edit.
 void AbandonPolygon(ToolContext& ctx);

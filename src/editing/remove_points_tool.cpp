@@ -5,7 +5,21 @@
 namespace quorvel {
 
 void RemovePointsTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
-    if (RemovePointsAt(ctx.Doc, p.x, p.y) != RemovePointsResult::Nothing) ctx.Host.RebuildBuffer();
+    const auto found = FindVertexNear(ctx.Doc, p.x, p.y);
+    if (!found) return;
+    const int index = found->HotSpotIndex;
+    const HotSpot before = ctx.Doc.HotSpots[static_cast<std::size_t>(index)];
+    switch (RemovePointsAt(ctx.Doc, p.x, p.y)) {
+        case RemovePointsResult::Nothing:
+            return;
+        case RemovePointsResult::VertexRemoved:
+            ctx.Host.RecordChange(MapChange::Replaced(EditAction::RemovePoint, index, before));
+            break;
+        case RemovePointsResult::PolygonRemoved:
+            ctx.Host.RecordChange(MapChange::Removed(EditAction::RemovePolygon, index, before));
+            break;
+    }
+    ctx.Host.RebuildBuffer();
 }
 
 }  // namespace quorvel

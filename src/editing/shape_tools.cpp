@@ -1,5 +1,6 @@
 #include "editing/shape_tools.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@ void ShapeTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
 void ShapeTool::Move(ToolContext& ctx, CanvasPoint p) {
     EditingState& st = ctx.State;
     if (!st.MouseHeld) return;
+    p = Constrained(st, p);
     Stroke(ctx, st.AnchorPoint, st.LastMousePoint);
     Stroke(ctx, st.AnchorPoint, p);
     st.LastMousePoint = p;
@@ -26,6 +28,7 @@ void ShapeTool::LeftRelease(ToolContext& ctx, CanvasPoint p) {
     // release (its press went to a dialog, or was refused) has no anchor.
     if (!st.MouseHeld) return;
     st.MouseHeld = false;
+    p = Constrained(st, p);
     // Released where it was pressed: nothing is made, and a rubber band of
     // earlier moves stays until the next repaint.
     if (p == st.AnchorPoint) return;
@@ -41,10 +44,29 @@ void ShapeTool::Create(ToolContext& ctx, CanvasPoint p) {
         return;
     }
     ctx.Host.RebuildBuffer();
-    ctx.Doc.MapModified = true;
+    ctx.Host.RecordChange(MapChange::Added(
+        kind_ == HotSpotKind::Circle ? EditAction::DrawCircle : EditAction::DrawRectangle, ctx.Doc.LastHotSpot()));
     // The field mirrors the new HotSpot's URL, which is empty.
-    ShowSelectedInUrlField(ctx);
+    ShowNewHotSpotInUrlField(ctx);
     ctx.Host.ReturnToMoveEditTool();
+}
+
+bool ShapeTool::Cancel(ToolContext& ctx) {
+    if (!ctx.State.MouseHeld) return false;
+    ctx.State.MouseHeld = false;
+    ctx.Host.RebuildBuffer();
+    return true;
+}
+
+CanvasPoint RectangleTool::Constrained(const EditingState& state, CanvasPoint p) const {
+    return state.SquareShapes ? SquareCorner(state.AnchorPoint, p) : p;
+}
+
+CanvasPoint SquareCorner(CanvasPoint anchor, CanvasPoint p) {
+    const std::int64_t dx = static_cast<std::int64_t>(p.x) - anchor.x;
+    const std::int64_t dy = static_cast<std::int64_t>(p.y) - anchor.y;
+    const std::int64_t side = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    return ToCanvasPoint(anchor.x + (dx < 0 ? -side : side), anchor.y + (dy < 0 ? -side : side));
 }
 
 void RectangleTool::Stroke(ToolContext& ctx, CanvasPoint anchor, CanvasPoint p) { ctx.Pen.Rectangle(anchor, p); }

@@ -29,7 +29,20 @@ void SelectHotSpotAt(ToolContext& ctx, CanvasPoint p) {
 void ShowSelectedInUrlField(ToolContext& ctx) {
     ctx.Host.SetHotSpotUrlText(ctx.Doc.URL(ctx.Doc.SelectedHotSpot));
     ctx.Host.EnableHotSpotUrlField();
+}
+
+void ShowNewHotSpotInUrlField(ToolContext& ctx) {
+    ShowSelectedInUrlField(ctx);
     ctx.Host.FocusHotSpotUrlField();
+}
+
+void ReportPutBack(ToolContext& ctx, EditAction action, const HotSpot& before, int homeIndex, int index) {
+    if (index == homeIndex) {
+        if (ctx.Doc.HotSpots[static_cast<std::size_t>(index)] != before)
+            ctx.Host.RecordChange(MapChange::Replaced(action, index, before));
+        return;
+    }
+    ctx.Host.RecordChange(MapChange::Added(action, index));
 }
 
 bool PutBack(ToolContext& ctx, HotSpot hotSpot, int homeIndex) {

@@ -38,12 +38,23 @@ std::int16_t ToCoord(std::int64_t v);
 CanvasPoint ToCanvasPoint(std::int64_t x, std::int64_t y);
 
 // Makes the front-most HotSpot under the point the selection, or clears the
-// selection, and shows the selected HotSpot's URL in the HotSpot URL field.
+// selection, and shows the selected HotSpot's URL in the HotSpot URL field. The
+// keyboard stays on the drawing area, where the arrow keys nudge the HotSpot.
 void SelectHotSpotAt(ToolContext& ctx, CanvasPoint p);
 
-// After a HotSpot was created or put back and selected: the URL field shows its
-// URL, is enabled and takes the focus.
+// After an existing HotSpot was selected or put back: the URL field shows its
+// URL and is enabled.
 void ShowSelectedInUrlField(ToolContext& ctx);
+// After a HotSpot was drawn: as ShowSelectedInUrlField, and the field takes the
+// focus, so that the new HotSpot's URL can be typed at once.
+void ShowNewHotSpotInUrlField(ToolContext& ctx);
+
+// Reports a HotSpot taken out of the table at `homeIndex` as `before` and now
+// back, changed, at `index`: one Replaced change, or nothing when it came back
+// unchanged. Every command that changes the table finishes a gesture first, so
+// the HotSpot comes back to its home; were it ever to come back elsewhere, it is
+// reported as added there, so that the history still matches the table.
+void ReportPutBack(ToolContext& ctx, EditAction action, const HotSpot& before, int homeIndex, int index);
 
 // Puts a HotSpot that was taken out of the table back at `homeIndex` (at the
 // end when the table has shrunk below it meanwhile). Returns false, after

@@ -67,6 +67,31 @@ void ToolController::FinishPendingEdit() {
     AbandonAddPoints();
 }
 
+bool ToolController::CancelGesture() {
+    switch (state_.ActiveTool) {
+        case Tool::MoveEdit:
+            return CancelMoveEditDrag(ctx_);
+        case Tool::Rectangle:
+            return rectangle_.Cancel(ctx_);
+        case Tool::Circle:
+            return circle_.Cancel(ctx_);
+        case Tool::Polygon:
+        case Tool::AddPoints:
+            return CancelPolygon(ctx_);
+        case Tool::RemovePoints:
+            return false;
+    }
+    return false;
+}
+
+bool ToolController::TakeBackVertex() { return quorvel::TakeBackVertex(ctx_); }
+
+bool ToolController::ClosePolygon() {
+    if (!state_.PolygonUnderConstruction()) return false;
+    ActiveToolUnit().RightPress(ctx_);
+    return true;
+}
+
 void ToolController::ResetForNewMap() { state_ = EditingState{}; }
 
 }  // namespace quorvel

@@ -22,6 +22,10 @@
 //     gesture is missing from what is saved, shown or closed.
 //   - onNewMap calls ResetForNewMap() at its tool-state step, then sets the
 //     Move/Edit button and menu check without a hint page.
+//   - ToolHost::RecordChange pushes the finished change onto the undo history;
+//     the change is made already, so the step's first redo changes nothing.
+//   - The drawing area's Escape, Backspace and Enter keys go to CancelGesture,
+//     TakeBackVertex and ClosePolygon; SetSquareShapes follows Shift.
 //   - ToolHost::SetHotSpotUrlText sets hotSpotUrlField's text (its change handler runs on
 //     every change, also this one); ShowLimitMessage shows an error box.
 #pragma once
@@ -67,6 +71,22 @@ public:
     // of the Polygon tool is not yet part of the map and stays under
     // construction.
     void FinishPendingEdit();
+    // The keys of a gesture, from the drawing area. Each returns false when it
+    // had nothing to do, so that the key can serve something else.
+    // Escape: a drag (Move/Edit, Rectangle, Circle) puts everything back as it
+    // was before the press and wipes its feedback; a polygon under construction
+    // is abandoned (an Add Points edit puts its polygon back unchanged).
+    bool CancelGesture();
+    // Backspace: the last vertex of a polygon under construction goes.
+    bool TakeBackVertex();
+    // Enter: completes a polygon under construction, as the right button does.
+    bool ClosePolygon();
+    // Whether Shift is held, for the mouse events that follow: the Rectangle
+    // tool then draws squares.
+    void SetSquareShapes(bool square) { state_.SquareShapes = square; }
+    // A left-button gesture is held or a polygon is under construction.
+    bool GestureInProgress() const { return state_.MouseHeld || state_.PolygonUnderConstruction(); }
+
     // New Map: the map has been replaced, so nothing pending is put back; no
     // polygon under construction, no gesture, the Move/Edit tool.
     void ResetForNewMap();

@@ -9,12 +9,14 @@
 
 namespace quorvel {
 
-// Writes `pieces`, one after another, into a uniquely named new file beside
-// `fileName` and then puts that file in the target's place in one step. An
-// existing target keeps its name, its mode bits and, where the system allows,
-// its owner and group; a symbolic link is followed and stays a link. On any
-// failure the target is left exactly as it was, no new file remains, and the
-// message names the file and the reason.
+// Writes `pieces`, one after another, in place of the content of `fileName`,
+// through a FileRewrite (file_rewrite.h): under the file's lock, every step
+// checked, synced to disk, and never over a change that another program made
+// meanwhile. An existing target keeps its name, its mode bits and, where the
+// system allows, its owner and group; a symbolic link is followed and stays a
+// link; a file with several hard links keeps them. On any failure the target
+// is left exactly as it was, no new file remains, and the message names the
+// file and the reason.
 FileResult ReplaceFileContent(const std::string& fileName, const std::vector<std::string_view>& pieces);
 
 // The complete text of a file of lines: every line, the last one included,

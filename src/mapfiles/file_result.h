@@ -9,9 +9,12 @@ namespace quorvel {
 struct FileResult {
     bool ok = true;
     std::string message;  // empty on success
+    std::string reason;   // where known, the reason alone, without the file's name
 
     static FileResult Success() { return {}; }
-    static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+    static FileResult Failure(std::string why, std::string reason = {}) {
+        return {false, std::move(why), std::move(reason)};
+    }
 };
 
 }  // namespace quorvel

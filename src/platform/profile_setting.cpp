@@ -1,8 +1,8 @@
 #include "platform/profile_setting.h"
 
-#include "platform/profile_file.h"
-
 #include <QDir>
+
+#include "platform/profile_file.h"
 
 namespace quorvel {
 namespace {
@@ -18,7 +18,7 @@ bool HintsOnForProfileText(const QString& text) { return text != kOff; }
 
 QString ProfileTextForHints(bool on) { return on ? kOn : kOff; }
 
-QString HintsProfilePath() { return QDir::toNativeSeparators(OpenProfile()->fileName()); }
+QString HintsProfilePath() { return QDir::toNativeSeparators(ProfileFileName()); }
 
 HintsProfileRead ReadHintsSetting() {
     const auto profile = OpenProfile();
@@ -30,11 +30,12 @@ HintsProfileRead ReadHintsSetting() {
     return result;
 }
 
+// QSettings would write the file through a buffer whose failure at the flush
+// it never sees, so that a full disk could leave the profile empty. The one
+// line is set in the file's own text instead and the file replaced through the
+// checked replacement of the file layer.
 QString WriteHintsSetting(bool showHints) {
-    const auto profile = OpenProfile();
-    profile->setValue(kGroup + '/' + kKey, ProfileTextForHints(showHints));
-    profile->sync();
-    return ProfileProblem(*profile, QStringLiteral("written"));
+    return WriteProfileValues({{kGroup.toStdString(), kKey.toStdString(), ProfileTextForHints(showHints).toStdString()}});
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "platform/recent_maps.h"
 
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/profile_file.h"
@@ -7,13 +8,31 @@
 namespace quorvel {
 namespace {
 
-const QString kRecentGroup = QStringLiteral("RecentMaps");
-const QString kMapFileKey = QStringLiteral("mapFile");
-const QString kMapNameKey = QStringLiteral("mapName");
-const QString kPictureKey = QStringLiteral("picture");
-const QString kGeometryKey = QStringLiteral("Window/geometry");
-const QString kStateKey = QStringLiteral("Window/state");
-const QString kZoomKey = QStringLiteral("Window/zoom");
+// The group [RecentMaps] holds "count" and, for entry n from 1, "mapFile<n>",
+// "mapName<n>" and "picture<n>"; texts are percent-encoded (UTF-8), so that no
+// value needs INI escaping. The group [Window] holds "geometry" and "state"
+// in base64 and "zoom" as a number.
+const std::string kRecentGroup = "RecentMaps";
+const std::string kWindowGroup = "Window";
+
+std::string Encoded(const QString& text) { return QUrl::toPercentEncoding(text).toStdString(); }
+
+QString Decoded(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? QString() : QUrl::fromPercentEncoding(QByteArray::fromStdString(found->second));
+}
+
+std::string EncodedBytes(const QByteArray& bytes) {
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
+}
+
+QByteArray DecodedBytes(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return {};
+    return QByteArray::fromBase64(QByteArray::fromStdString(found->second), QByteArray::Base64UrlEncoding);
+}
+
+std::string Numbered(const char* key, std::size_t n) { return key + std::to_string(n); }
 
 }  // namespace
 
@@ -27,56 +46,48 @@ std::vector<RecentMap> WithRecentMap(std::vector<RecentMap> list, const RecentMa
 }
 
 RecentMapsRead ReadRecentMaps() {
-    const auto profile = OpenProfile();
+    const ProfileGroupRead group = ReadProfileGroup(kRecentGroup);
     RecentMapsRead result;
-    const int count = profile->beginReadArray(kRecentGroup);
-    for (int i = 0; i < count && result.maps.size() < kMaxRecentMaps; ++i) {
-        profile->setArrayIndex(i);
-        RecentMap entry{profile->value(kMapFileKey).toString(), profile->value(kMapNameKey).toString(),
-                        profile->value(kPictureKey).toString()};
+    result.error = group.error;
+    const auto count = group.values.find("count");
+    const int entries = count == group.values.end() ? 0 : QString::fromStdString(count->second).toInt();
+    for (int n = 1; n <= entries && result.maps.size() < kMaxRecentMaps; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        RecentMap entry{Decoded(group.values, Numbered("mapFile", i)), Decoded(group.values, Numbered("mapName", i)),
+                        Decoded(group.values, Numbered("picture", i))};
         if (!entry.mapFile.isEmpty()) result.maps.push_back(entry);
     }
-    profile->endArray();
-    result.error = ProfileProblem(*profile, QStringLiteral("read"));
     return result;
 }
 
+// Entries past the count are left in the file; the count says how many are read.
 QString WriteRecentMaps(const std::vector<RecentMap>& maps) {
-    const auto profile = OpenProfile();
-    profile->remove(kRecentGroup);
-    profile->beginWriteArray(kRecentGroup, static_cast<int>(maps.size()));
+    std::vector<ProfileValue> values{{kRecentGroup, "count", std::to_string(maps.size())}};
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        profile->setArrayIndex(static_cast<int>(i));
-        profile->setValue(kMapFileKey, maps[i].mapFile);
-        profile->setValue(kMapNameKey, maps[i].mapName);
-        profile->setValue(kPictureKey, maps[i].picture);
+        values.push_back({kRecentGroup, Numbered("mapFile", i + 1), Encoded(maps[i].mapFile)});
+        values.push_back({kRecentGroup, Numbered("mapName", i + 1), Encoded(maps[i].mapName)});
+        values.push_back({kRecentGroup, Numbered("picture", i + 1), Encoded(maps[i].picture)});
     }
-    profile->endArray();
-    profile->sync();
-    return ProfileProblem(*profile, QStringLiteral("written"));
+    return WriteProfileValues(values);
 }
 
 WindowLayout ReadWindowLayout() {
-    const auto profile = OpenProfile();
+    const ProfileGroupRead group = ReadProfileGroup(kWindowGroup);
     WindowLayout layout;
-    layout.geometry = profile->value(kGeometryKey).toByteArray();
-    layout.state = profile->value(kStateKey).toByteArray();
+    layout.geometry = DecodedBytes(group.values, "geometry");
+    layout.state = DecodedBytes(group.values, "state");
+    const auto zoom = group.values.find("zoom");
     bool ok = false;
-    const double zoom = profile->value(kZoomKey).toDouble(&ok);
-    if (ok && zoom > 0) layout.zoom = zoom;
+    const double factor = zoom == group.values.end() ? 0 : QString::fromStdString(zoom->second).toDouble(&ok);
+    if (ok && factor > 0) layout.zoom = factor;
     return layout;
 }
 
+// Without a zoom the key is set empty, which reads as none.
 QString WriteWindowLayout(const WindowLayout& layout) {
-    const auto profile = OpenProfile();
-    profile->setValue(kGeometryKey, layout.geometry);
-    profile->setValue(kStateKey, layout.state);
-    if (layout.zoom)
-        profile->setValue(kZoomKey, *layout.zoom);
-    else
-        profile->remove(kZoomKey);
-    profile->sync();
-    return ProfileProblem(*profile, QStringLiteral("written"));
+    return WriteProfileValues({{kWindowGroup, "geometry", EncodedBytes(layout.geometry)},
+                               {kWindowGroup, "state", EncodedBytes(layout.state)},
+                               {kWindowGroup, "zoom", layout.zoom ? QString::number(*layout.zoom, 'g', 17).toStdString() : std::string()}});
 }
 
 }  // namespace quorvel

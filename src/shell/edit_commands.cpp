@@ -8,9 +8,10 @@ namespace {
 
 int Selected(const MapDocument& doc) { return doc.SelectedHotSpot; }
 
-EditOutcome Redraw() {
+EditOutcome Redraw(MapChange change) {
     EditOutcome outcome;
     outcome.redraw = true;
+    outcome.change = std::move(change);
     return outcome;
 }
 
@@ -31,16 +32,20 @@ EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
 EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     if (!HotSpotSelected(doc)) return {};
     CopyHotSpot(doc, clipboard);
-    doc.RemoveHotSpot(Selected(doc));
+    const int index = Selected(doc);
+    MapChange change = MapChange::Removed(EditAction::Cut, index, doc.HotSpots.at(doc.SelectedHotSpot));
+    doc.RemoveHotSpot(index);
     doc.MapModified = true;
-    return Redraw();
+    return Redraw(std::move(change));
 }
 
 EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc)) return {};
-    doc.RemoveHotSpot(Selected(doc));
+    const int index = Selected(doc);
+    MapChange change = MapChange::Removed(EditAction::Delete, index, doc.HotSpots.at(doc.SelectedHotSpot));
+    doc.RemoveHotSpot(index);
     doc.MapModified = true;
-    return Redraw();
+    return Redraw(std::move(change));
 }
 
 EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
@@ -48,21 +53,23 @@ EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     // The same refusal as every other way of adding a HotSpot at the limit.
     if (!doc.InsertAtFront(clipboard.Entry)) return Refused(TooManyHotSpotsMessage());
     doc.MapModified = true;
-    EditOutcome outcome = Redraw();
+    EditOutcome outcome = Redraw(MapChange::Added(EditAction::Paste, 0));
     outcome.hotSpotUrl = doc.URL(0);
     return outcome;
 }
 
 EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == 0) return {};
-    doc.MoveToFront(Selected(doc));
-    return Redraw();
+    const int from = Selected(doc);
+    doc.MoveToFront(from);
+    return Redraw(MapChange::Reordered(EditAction::BringToFront, from, 0));
 }
 
 EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == doc.LastHotSpot()) return {};
-    doc.MoveToBack(Selected(doc));
-    return Redraw();
+    const int from = Selected(doc);
+    doc.MoveToBack(from);
+    return Redraw(MapChange::Reordered(EditAction::SendToBack, from, doc.LastHotSpot()));
 }
 
 }  // namespace quorvel

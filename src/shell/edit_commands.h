@@ -1,12 +1,14 @@
 // The Edit commands on the map: Cut, Copy, Paste and Delete through the
 // internal one-HotSpot clipboard, Bring to Front and Send to Back in the
 // stacking order (index 0 is the front). Each does nothing unless its command
-// is available (see command_rules.h), and says what the window must then do.
+// is available (see command_rules.h), and says what the window must then do,
+// including the change it made, for the undo history.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "editing/map_change.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -15,6 +17,7 @@ struct EditOutcome {
     bool redraw = false;                     // the table changed: rebuild the drawing
     std::optional<std::string> hotSpotUrl;   // text for the HotSpot URL field
     std::optional<std::string> refusal;      // why nothing was done, for the user
+    std::optional<MapChange> change;         // what changed, for the undo history
 };
 
 // The selected HotSpot, whole, onto the clipboard; the map is not changed.
@@ -27,7 +30,8 @@ EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
 // field; the map is modified. Refused with a message when the table is full.
 EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
 // The selected HotSpot to index 0 / to the last index, still selected. The
-// map's modified flag is left as it was.
+// map's modified flag is left as it was here; the window's undo history,
+// which each change joins, marks the map modified.
 EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& clipboard);
 EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& clipboard);
 

@@ -176,6 +176,28 @@ void DrawPointsShape(QPainter& p, const Ink& ink, bool add) {
     if (add) p.drawLine(QPointF(13.5, 11), QPointF(13.5, 17));
 }
 
+// A curved arrow over a HotSpot outline, turning back to the left (undo) or on
+// to the right (redo).
+void DrawHistoryArrow(QPainter& p, const Ink& ink, bool back) {
+    p.save();
+    if (!back) {
+        p.translate(kGlyphSize, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(Pen(ink.line, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(6.5, 11.5, 9, 5));
+    QPainterPath arc;
+    arc.moveTo(4, 8);
+    arc.cubicTo(6, 2.5, 13, 2.5, 15, 9);
+    p.setPen(Pen(ink.accent, 1.8));
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink.accent);
+    p.drawPolygon(QPolygonF{{1, 5}, {7, 8.5}, {2.5, 11}});
+    p.restore();
+}
+
 void Draw(Glyph glyph, QPainter& p, const Ink& ink) {
     switch (glyph) {
     case Glyph::OpenImage:
@@ -196,6 +218,10 @@ void Draw(Glyph glyph, QPainter& p, const Ink& ink) {
         return DrawStack(p, ink, true);
     case Glyph::SendToBack:
         return DrawStack(p, ink, false);
+    case Glyph::Undo:
+        return DrawHistoryArrow(p, ink, true);
+    case Glyph::Redo:
+        return DrawHistoryArrow(p, ink, false);
     case Glyph::UrlList:
         return DrawUrlList(p, ink);
     case Glyph::MoveEdit:

@@ -17,6 +17,8 @@ enum class Glyph {
     Paste,
     BringToFront,
     SendToBack,
+    Undo,
+    Redo,
     UrlList,
     MoveEdit,
     Polygon,

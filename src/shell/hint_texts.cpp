@@ -26,6 +26,12 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "To change the size of a circle, click on ",
         "circumference of the circle and drag it to the ",
         "desired position.",
+        "",
+        "Press Escape during a drag to put the HotSpot ",
+        "back as it was. With a HotSpot selected, the ",
+        "arrow keys move it by one pixel (with Shift by ",
+        "ten), Tab selects the next one and Delete ",
+        "deletes it.",
     },
     // Page "1": Polygon
     {
@@ -40,6 +46,10 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "complete the polygon, click the right mouse ",
         "button. The Quorvel will finish the last ",
         "edge of polygon automaticly.",
+        "",
+        "Enter completes the polygon too. Backspace ",
+        "takes back the last point, and Escape ",
+        "abandons the polygon.",
     },
     // Page "2": Rectangle
     {
@@ -49,6 +59,10 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "the mouse to the position where you desire ",
         "the lower right corner of the rectangle to ",
         "apear, and release the mouse button.",
+        "",
+        "Hold Shift while dragging to draw a square. ",
+        "Press Escape before releasing the button to ",
+        "draw nothing.",
     },
     // Page "3": Circle
     {
@@ -57,6 +71,9 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "circle to apear. Then drag the mouse to the ",
         "position where you desire the edge of the ",
         "circle to apear, and release the mouse button.",
+        "",
+        "Press Escape before releasing the button to ",
+        "draw nothing.",
     },
     // Page "4": Add Points
     {
@@ -67,6 +84,9 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "the polygon, click the right mouse button. The ",
         "Quorvel will finish the last edge of ",
         "polygon automaticly.",
+        "",
+        "Backspace takes back the last new point, and ",
+        "Escape puts the polygon back as it was.",
     },
     // Page "5": Remove Points
     {
@@ -74,6 +94,10 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "the vertex you desire to remove. Once the ",
         "polygon is left with less than three vertexes it ",
         "will be removed from the map.",
+        "",
+        "Edit > Undo (Ctrl+Z) brings a removed point ",
+        "back. Escape does nothing here: every click ",
+        "is finished at once.",
     },
 }};
 

@@ -30,22 +30,31 @@ QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
 
 void BuildFileMenu(QMenuBar* bar, MainMenuItems& m) {
     m.fileMenu = Menu(bar, "fileMenu", "&File");
-    m.openImageAction = Item(m.fileMenu, "openImageAction", "Open &Image...");
+    m.openImageAction =
+        Item(m.fileMenu, "openImageAction", "Open &Image...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m.fileMenu->addSeparator();
-    m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map");
-    m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...");
+    m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map", QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...", QKeySequence(Qt::CTRL | Qt::Key_O));
     m.openRecentMenu = m.fileMenu->addMenu("Open &Recent");
     m.openRecentMenu->setObjectName("openRecentMenu");
     m.openRecentMenu->setEnabled(false);
-    m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map");
-    m.saveMapAsAction = Item(m.fileMenu, "saveMapAsAction", "Save Map &As...");
-    m.closeMapAction = Item(m.fileMenu, "closeMapAction", "C&lose Map");
+    m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map", QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.saveMapAsAction =
+        Item(m.fileMenu, "saveMapAsAction", "Save Map &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m.closeMapAction = Item(m.fileMenu, "closeMapAction", "C&lose Map", QKeySequence(Qt::CTRL | Qt::Key_W));
     m.fileMenu->addSeparator();
-    m.exitAction = Item(m.fileMenu, "exitAction", "E&xit");
+    m.exitAction = Item(m.fileMenu, "exitAction", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.editMenu = Menu(bar, "editMenu", "&Edit");
+    // The captions name the step: the window sets them as the history moves.
+    m.undoAction = Item(m.editMenu, "undoAction", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.redoAction = Item(m.editMenu, "redoAction", "&Redo");
+    m.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m.undoAction->setEnabled(false);
+    m.redoAction->setEnabled(false);
+    m.editMenu->addSeparator();
     m.cutAction = Item(m.editMenu, "cutAction", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
     m.copyAction = Item(m.editMenu, "copyAction", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
     m.pasteAction = Item(m.editMenu, "pasteAction", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -53,6 +62,8 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.editMenu->addSeparator();
     m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", "Bring to &Front", QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
+    m.editMenu->addSeparator();
+    m.scaleMapAction = Item(m.editMenu, "scaleMapAction", "Scale &Map...");
 }
 
 void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
@@ -91,6 +102,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     BuildViewMenu(bar, m);
     m.sourceAction = bar->addAction("&Source");
     m.sourceAction->setObjectName("sourceAction");
+    m.checkMenu = Menu(bar, "checkMenu", "&Check");
     BuildToolsMenu(bar, m);
     BuildHelpMenu(bar, m);
     return m;

@@ -1,5 +1,5 @@
 // MainMenu, the menu bar of the main window: File, Edit, the Source command,
-// Tools and Help, with the captions, shortcuts and check marks of the design.
+// Check, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -22,12 +22,18 @@ struct MainMenuItems {
     QAction* exitAction = nullptr;
 
     QMenu* editMenu = nullptr;
+    QAction* undoAction = nullptr;  // "Undo <step>", Ctrl+Z
+    QAction* redoAction = nullptr;  // "Redo <step>", Ctrl+Shift+Z and Ctrl+Y
     QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* deleteAction = nullptr;
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+    QAction* scaleMapAction = nullptr;
+
+    // The findings of the map check, filled each time the menu opens.
+    QMenu* checkMenu = nullptr;
 
     QMenu* viewMenu = nullptr;
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list

@@ -6,8 +6,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolButton>
 
 #include "editing/map_canvas.h"
@@ -46,6 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectControls();
     ConnectMenu();
     ConnectViewMenu();
+    CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();
@@ -54,6 +57,9 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
 
 MainWindow::~MainWindow() {
     idleHook_.reset();
+    // The history empties itself as it goes, and nothing is left to show that.
+    history_->disconnect(this);
+    delete history_;
     // The controls go while the document they show still exists.
     delete controls_.client;
 }
@@ -120,6 +126,8 @@ void MainWindow::ConnectMenu() {
     connect(m.deleteAction, &QAction::triggered, this, &MainWindow::onDelete);
     connect(m.bringToFrontAction, &QAction::triggered, this, &MainWindow::onBringToFront);
     connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
+    connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
+    connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
 
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
@@ -149,8 +157,11 @@ void MainWindow::onClientResized() {
     ApplyClientLayout(controls_, controls_.client->width(), controls_.client->height());
 }
 
+// The File items carry shortcuts, which work only while their items are
+// enabled: they follow the map at every idle time, not only when the menu opens.
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
     SyncHotSpotList();
 }
 
@@ -267,6 +278,7 @@ bool MainWindow::QuerySaveChanges() {
     // the reset, so the closed document has no unsaved changes.
     SetDefaultUrlText("");
     ResetDocument(doc_);
+    StartHistory();
     UpdateTitleBar();
     return true;
 }
@@ -291,7 +303,7 @@ void MainWindow::onCloseMap() {
 }
 
 void MainWindow::onOpenImage() {
-    if (const std::optional<QString> file = prompts_->ChoosePictureFile()) OpenPictureFile(*file);
+    if (const std::optional<QString> file = prompts_->ChoosePictureFile()) OpenPictureFile(*file, true);
 }
 
 // A picture that cannot be read is reported; the editor then goes on with the
@@ -326,7 +338,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Edit commands ----
 
-void MainWindow::onEditMenuOpening() { ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_)); }
+void MainWindow::onEditMenuOpening() {
+    ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_));
+    menu_.scaleMapAction->setEnabled(doc_.MapOpen);
+}
 
 void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
 void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
@@ -339,6 +354,7 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClip
     FinishPendingToolEdit();
     const EditOutcome outcome = command(doc_, clipboard_);
     if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));
+    if (outcome.change) RecordChange(*outcome.change);
     if (outcome.hotSpotUrl) SetHotSpotUrlText(*outcome.hotSpotUrl);
     if (outcome.redraw) RebuildBuffer();
 }
@@ -353,10 +369,14 @@ void MainWindow::RebuildBuffer() {
 // Every change of the selection shows the selected HotSpot's URL here, so the
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
+    QScopedValueRollback<bool> showing(showingText_, true);
     SetUrlFieldText(controls_.hotSpotUrlField, text);
     ShowSelectedAltText();
 }
 
-void MainWindow::SetDefaultUrlText(const std::string& text) { SetUrlFieldText(controls_.defaultUrlField, text); }
+void MainWindow::SetDefaultUrlText(const std::string& text) {
+    QScopedValueRollback<bool> showing(showingText_, true);
+    SetUrlFieldText(controls_.defaultUrlField, text);
+}
 
 }  // namespace quorvel

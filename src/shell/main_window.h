@@ -7,6 +7,7 @@
 // The handlers that hand their work to other parts of the editor live in
 // units of their own: main_window_files.cpp (map files and Source),
 // main_window_hints.cpp (hints, About, help, the profile setting),
+// main_window_check.cpp (Scale Map and the map check),
 // main_window_tools.cpp (the mouse tools), main_window_urls.cpp (URL fields).
 #pragma once
 
@@ -16,7 +17,11 @@
 #include <memory>
 #include <string>
 
+#include "editing/map_change.h"
+
 #include "editing/map_model.h"
+#include "editing/map_scaling.h"
+#include "editing/picture_size.h"
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
 #include "platform/recent_maps.h"
@@ -27,6 +32,9 @@
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
 #include "shell/window_tool_host.h"
+
+class QUndoCommand;
+class QUndoStack;
 
 namespace quorvel {
 
@@ -41,6 +49,7 @@ class AboutDialog;
 class HintWindow;
 class HotSpotListModel;
 class HotSpotListDock;
+class ScaleMapDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -69,6 +78,7 @@ public:
     SourceDialog* sourceDialog();
     AboutDialog* aboutDialog();
     HintWindow* hintWindow();
+    ScaleMapDialog* scaleMapDialog();
     // Whether choosing a tool shows the hints window.
     bool ShowHints = false;
     const MainWindowControls& Controls() const { return controls_; }
@@ -116,7 +126,8 @@ public:
     void UpdateTitleBar();
     // The picture's full path as the picture layer reports it, or "file not found".
     std::string ImageName() const;
-    // Puts the text into the HotSpot URL field; the field's change handler runs.
+    // Puts the text into the HotSpot URL field to show the map; the field's
+    // change handler runs, but nothing typed: no step joins the history.
     void SetHotSpotUrlText(const std::string& text);
     // Puts the selected HotSpot's alt text (or nothing) into the Alt Text field;
     // the model is not changed.
@@ -138,6 +149,14 @@ public:
     void LoadUrlList();
     // Writes the URL list at the end; false keeps the window open.
     bool SaveUrlList();
+    // Scale Map and the map check.
+    void onScaleMap();
+    bool ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor& yFactor);
+    void onCheckMenuOpening();
+    // Makes the HotSpot the selection, as a click on it would.
+    void SelectFoundHotSpot(int index);
+    // The picture's size as the file logic takes it.
+    PictureSize ImageSize() const;
     // Hints, About, help and the profile setting.
     // At the first activation: the hints setting and the recent maps. When the
     // window closes: the hints setting and the window's layout.
@@ -159,8 +178,10 @@ public:
     // change of the map.
     void ReorderHotSpot(int from, int to);
     // Opening files by hand (main_window_opening.cpp): the steps of Open Image
-    // and Open Map once the file is known; false when nothing was opened.
-    bool OpenPictureFile(const QString& file);
+    // and Open Map once the file is known; false when no new map was started
+    // or opened. `offerToKeepMap`: Open Image's offer to keep the open map,
+    // scaled, on a picture of another size (not when a map follows).
+    bool OpenPictureFile(const QString& file, bool offerToKeepMap);
     bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
     void OpenFiles(const FilesToOpen& files);
     // Files named on the command line: opened at the first activation in
@@ -184,6 +205,29 @@ public:
     // Puts back whatever a gesture has taken out of the table, before a command
     // reads or replaces the whole table.
     void FinishPendingToolEdit();
+    // The undo history (main_window_history.cpp).
+    const QUndoStack& History() const { return *history_; }
+    void onUndo();
+    void onRedo();
+    // A change a tool or an Edit command has made joins the history.
+    void RecordChange(const MapChange& change);
+    // A step not yet made is made and joins the history; the window owns it then.
+    // The fields are left alone: a field's own typing pushes its steps so.
+    void PushStep(QUndoCommand* step);
+    // As PushStep, for a step made anywhere else (a nudge, a reorder by
+    // dragging, scaling the map): then the fields and the drawing area show the
+    // map as the step left it, as after an undo.
+    void ApplyStep(QUndoCommand* step);
+    // New Map, Open Map and Close Map: the history starts empty.
+    void StartHistory();
+    // After a save: the state the map is in now is the saved one.
+    void MarkHistorySaved();
+    // The keys of the drawing area; true when the key was taken.
+    bool onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers);
+    // The arrow keys: the selected HotSpot moves by (dx, dy) picture pixels.
+    bool NudgeSelection(int dx, int dy);
+    // Tab and Shift+Tab: the next or previous HotSpot in z-order.
+    bool SelectNextHotSpot(bool forward);
 
 protected:
     void closeEvent(QCloseEvent* event) override;     // onCloseQuery
@@ -206,8 +250,19 @@ private:
     // The tool handlers' steps; New Map chooses Move/Edit without a hint page.
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
+    // Open Image under an open map of HotSpots, for a picture of another size:
+    // offers to keep the map and scale it to the new picture. True when the
+    // command is done with (the map kept and scaled, or the user cancelled);
+    // false goes on as Open Image does, closing the map.
+    bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
     void CreateTools();         // main_window_tools.cpp
+    void CreateHistory();       // main_window_history.cpp
+    void ShowHistoryState();
+    void SettleToolsForHistory();
+    void ShowDocumentAfterHistoryStep();
+    // Shift held draws squares; read at every mouse event.
+    void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
     void CreateHotSpotList();   // main_window_list.cpp
     void ConnectViewMenu();     // main_window_list.cpp
@@ -228,11 +283,19 @@ private:
     // through the host.
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
+    // The undo history, a child of the window.
+    QUndoStack* history_ = nullptr;
+    // Tells the visits of the text fields apart: the keys typed during one are
+    // one step.
+    int fieldVisit_ = 0;
+    // The program is putting a text into a field: it shows the map, changes it not.
+    bool showingText_ = false;
     // Children of the window once made; none until then.
     UrlListDialog* urlListDialog_ = nullptr;
     SourceDialog* sourceDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     HintWindow* hintWindow_ = nullptr;
+    ScaleMapDialog* scaleMapDialog_ = nullptr;
     UrlListStore urlList_;
     // The list read from urls.lst, until the URL List dialog is made and takes it.
     UrlList urlEntries_;

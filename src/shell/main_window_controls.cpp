@@ -56,6 +56,10 @@ void BuildToolBar(MainWindowControls& c) {
     c.pasteButton = ToolBarButton(c.toolBar, "pasteButton", 174, Glyph::Paste, "Paste");
     c.bringToFrontButton = ToolBarButton(c.toolBar, "bringToFrontButton", 210, Glyph::BringToFront, "Bring to Front");
     c.sendToBackButton = ToolBarButton(c.toolBar, "sendToBackButton", 235, Glyph::SendToBack, "Send to Back");
+    c.undoButton = ToolBarButton(c.toolBar, "undoButton", 271, Glyph::Undo, "Undo");
+    c.redoButton = ToolBarButton(c.toolBar, "redoButton", 296, Glyph::Redo, "Redo");
+    c.undoButton->setEnabled(false);
+    c.redoButton->setEnabled(false);
 }
 
 void BuildPalette(MainWindowControls& c) {
@@ -130,6 +134,10 @@ void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {
     c.drawingScrollArea->setGeometry(c.drawingFrame->contentsRect());
     c.canvas = new MapCanvas(doc);
     c.canvas->setObjectName("canvas");
+    // A click gives the drawing area the keyboard (nudges, Tab, Delete, the
+    // keys of a gesture); Tab itself never leads into it, so it never keeps the
+    // keyboard from the fields.
+    c.canvas->setFocusPolicy(Qt::ClickFocus);
     c.drawingScrollArea->setWidget(c.canvas);
 }
 

@@ -49,6 +49,8 @@ struct MainWindowControls {
     QToolButton* pasteButton = nullptr;
     QToolButton* bringToFrontButton = nullptr;
     QToolButton* sendToBackButton = nullptr;
+    QToolButton* undoButton = nullptr;  // enabled by the undo history
+    QToolButton* redoButton = nullptr;
 
     QFrame* toolPalette = nullptr;
     QToolButton* moveEditToolButton = nullptr;

@@ -29,19 +29,27 @@ void MainWindow::onOpenMap() {
     fileCommands_->onOpenMap();
 }
 
+// A save that wrote the map makes its state the saved one in the history; a
+// save that failed or was cancelled leaves the history as it was.
 void MainWindow::onSaveMap() {
     FinishPendingToolEdit();
     fileCommands_->onSaveMap();
+    MarkHistorySaved();
 }
 
 void MainWindow::onSaveMapAs() {
     FinishPendingToolEdit();
     fileCommands_->onSaveMapAs();
+    MarkHistorySaved();
 }
 
 // The question about unsaved changes runs it on a Yes; the command that asked
 // has already finished any pending tool edit.
-bool MainWindow::SaveMap() { return fileCommands_->SaveMap(); }
+bool MainWindow::SaveMap() {
+    const bool written = fileCommands_->SaveMap();
+    MarkHistorySaved();
+    return written;
+}
 
 void MainWindow::onShowSource() {
     FinishPendingToolEdit();

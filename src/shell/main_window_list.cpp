@@ -10,6 +10,7 @@
 
 #include "editing/hotspot_shapes.h"
 #include "editing/map_canvas.h"
+#include "editing/undo/map_commands.h"
 #include "shell/command_rules.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
@@ -86,19 +87,13 @@ void MainWindow::onDeleteFromList() {
     if (EditMenuRule(doc_, clipboard_).del) onDelete();
 }
 
-// The one place a row's drag changes the map: the moved HotSpot keeps its
-// selection at its new place.
+// The one place a row's drag changes the map: one step of the history, the
+// moved HotSpot selected at its new place.
 void MainWindow::ReorderHotSpot(int from, int to) {
     FinishPendingToolEdit();
     const int last = doc_.LastHotSpot();
     if (from < 0 || from > last || to < 0 || to > last || from == to) return;
-    HotSpot moved = doc_.HotSpots[static_cast<std::size_t>(from)];
-    doc_.RemoveHotSpot(from);
-    doc_.AppendHotSpot(std::move(moved));  // room was just made
-    doc_.MoveLastTo(to);
-    doc_.MapModified = true;
-    SetHotSpotUrlText(doc_.URL(to));
-    RebuildBuffer();
+    ApplyStep(new MoveInZOrderCommand(doc_, from, to, QStringLiteral("Reorder")));
 }
 
 }  // namespace quorvel

@@ -30,8 +30,9 @@ QString RecentItemCaption(int number, const RecentMap& entry) {
 
 }  // namespace
 
-bool MainWindow::OpenPictureFile(const QString& file) {
+bool MainWindow::OpenPictureFile(const QString& file, bool offerToKeepMap) {
     FinishPendingToolEdit();
+    if (offerToKeepMap && OfferToKeepMapOver(file)) return false;  // the map stays, on the new picture or the old
     if (!QuerySaveChanges()) return false;  // the picture is not opened
     LoadPicture(file);
     onNewMap();  // finds nothing modified and asks nothing
@@ -50,9 +51,10 @@ bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& 
 }
 
 // The picture first, so that the map opens over it; a picture not opened
-// (the question about unsaved changes cancelled) stops there.
+// (the question about unsaved changes cancelled) stops there. A picture alone
+// is opened as Open Image opens it, with the offer to keep the open map on it.
 void MainWindow::OpenFiles(const FilesToOpen& files) {
-    if (!files.picture.isEmpty() && !OpenPictureFile(files.picture)) return;
+    if (!files.picture.isEmpty() && !OpenPictureFile(files.picture, files.map.isEmpty())) return;
     if (!files.map.isEmpty()) OpenMapFile(files.map);
 }
 
@@ -109,7 +111,7 @@ void MainWindow::RebuildRecentMenu() {
 void MainWindow::onOpenRecentMap(int index) {
     if (index < 0 || index >= static_cast<int>(recentMaps_.size())) return;
     const RecentMap entry = recentMaps_[static_cast<std::size_t>(index)];
-    if (!entry.picture.isEmpty() && entry.picture != image_.ImageName() && !OpenPictureFile(entry.picture)) return;
+    if (!entry.picture.isEmpty() && entry.picture != image_.ImageName() && !OpenPictureFile(entry.picture, false)) return;
     OpenMapFile(entry.mapFile, entry.mapName.isEmpty() ? std::nullopt : std::optional<QString>(entry.mapName));
 }
 

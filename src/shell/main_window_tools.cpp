@@ -30,12 +30,17 @@ void MainWindow::CreateTools() {
 std::uint8_t MainWindow::ActiveTool() const { return static_cast<std::uint8_t>(tools_->ActiveTool()); }
 
 void MainWindow::onCanvasMousePressed(Qt::MouseButton button, QPoint point) {
+    FollowShiftKey();
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseDown(*b, point.x(), point.y());
 }
 
-void MainWindow::onCanvasMouseMoved(QPoint point) { tools_->PaintBoxMouseMove(point.x(), point.y()); }
+void MainWindow::onCanvasMouseMoved(QPoint point) {
+    FollowShiftKey();
+    tools_->PaintBoxMouseMove(point.x(), point.y());
+}
 
 void MainWindow::onCanvasMouseReleased(Qt::MouseButton button, QPoint point) {
+    FollowShiftKey();
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseUp(*b, point.x(), point.y());
 }
 

@@ -5,6 +5,7 @@
 // until then the list read waits for it in the window.
 #include <QLineEdit>
 
+#include "editing/undo/map_commands.h"
 #include "shell/main_window.h"
 #include "shell/url_field.h"
 #include "shell/url_list_dialog.h"
@@ -33,28 +34,40 @@ UrlListDialog* MainWindow::urlListDialog() {
 // removes entries there.
 UrlList MainWindow::UrlEntries() const { return urlListDialog_ ? urlListDialog_->Entries() : urlEntries_; }
 
-// Also when the program sets the text; the reset that closes a map clears
-// MapModified again after emptying the field.
+// The user's typing is one step of the history per visit of the field; a text
+// the program shows is the map's already and only stored.
 void MainWindow::onDefaultUrlEdited() {
-    doc_.DefaultURL = LimitText(UrlFieldBytes(controls_.defaultUrlField));
-    doc_.MapModified = true;
+    const std::string text = LimitText(UrlFieldBytes(controls_.defaultUrlField));
+    if (showingText_) {
+        doc_.DefaultURL = text;
+        return;
+    }
+    if (text == doc_.DefaultURL) return;
+    PushStep(new SetDefaultUrlCommand(doc_, doc_.DefaultURL, text, fieldVisit_));
 }
 
 // With nothing selected the field is only being emptied, and stores nothing.
 void MainWindow::onHotSpotUrlEdited() {
     if (!doc_.HasSelection()) return;
-    doc_.SetURL(doc_.SelectedHotSpot, UrlFieldBytes(controls_.hotSpotUrlField));  // its first 255 characters
-    doc_.MapModified = true;
+    const int index = doc_.SelectedHotSpot;
+    const std::string text = LimitText(UrlFieldBytes(controls_.hotSpotUrlField));  // its first 255 characters
+    if (showingText_) {
+        doc_.SetURL(index, text);
+        return;
+    }
+    if (text == doc_.URL(index)) return;
+    PushStep(new SetHotSpotUrlCommand(doc_, index, doc_.URL(index), text, fieldVisit_));
 }
 
 // The user's own edits only. An emptied field leaves the HotSpot without an alt
 // text; an alt="" read from a page stays as it is until the field is edited.
 void MainWindow::onAltTextEdited() {
     if (!doc_.HasSelection()) return;
-    HotSpot& selected = doc_.HotSpots[doc_.SelectedHotSpot];
+    const int index = doc_.SelectedHotSpot;
     const std::string text = UrlFieldBytes(controls_.altTextField);
-    selected.Alt = text.empty() ? std::nullopt : std::optional<std::string>(LimitText(text));
-    doc_.MapModified = true;
+    std::optional<std::string> alt = text.empty() ? std::nullopt : std::optional<std::string>(LimitText(text));
+    PushStep(new SetAltTextCommand(doc_, index, doc_.HotSpots[static_cast<std::size_t>(index)].Alt, std::move(alt),
+                                   fieldVisit_));
 }
 
 void MainWindow::ShowSelectedAltText() {

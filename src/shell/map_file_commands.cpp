@@ -10,6 +10,7 @@
 #include "mapfiles/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/svg_map_writer.h"
 #include "shell/map_file_notices.h"
 #include "shell/open_map_dialog.h"
 #include "shell/save_map_dialog.h"
@@ -120,6 +121,7 @@ bool MapFileCommands::SaveMap() {
     if (doc_.MapUntitled) {
         SaveMapDialog& dialog = saveMapDialog();
         dialog.SaveFileName.clear();
+        dialog.AllowSvg(false);
         dialog.SetMapTypeIndex(SaveMapDialog::kNcsa);
         if (!dialog.Execute()) return false;
         doc_.MapFileName = dialog.SaveFileName;
@@ -140,8 +142,10 @@ void MapFileCommands::onSaveMapAs() {
     const FileState before = Snapshot();
     SaveMapDialog& dialog = saveMapDialog();
     dialog.SaveFileName = doc_.MapFileName;
+    dialog.AllowSvg(true);
     dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
     if (!dialog.Execute()) return;
+    if (dialog.SaveMapType == SaveMapDialog::kSvg + 1) return ExportSvgMap(dialog.SaveFileName);
     doc_.MapFileName = dialog.SaveFileName;
     doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     if (doc_.MapType == MapType::HTML) {
@@ -150,6 +154,15 @@ void MapFileCommands::onSaveMapAs() {
         doc_.MapName = *name;
     }
     WriteAndSettle(before);
+}
+
+void MapFileCommands::ExportSvgMap(const std::string& fileName) {
+    FileResult written;
+    {
+        Hourglass busy(host_);
+        written = WriteSvgMapFile(doc_, fileName, host_.ImageName(), host_.ImageSize());
+    }
+    if (!written.ok) host_.ShowError(written.message);
 }
 
 // What common NCSA servers would not read as the editor does, once per save.

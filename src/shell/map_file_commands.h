@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/map_model.h"
+#include "editing/picture_size.h"
 
 class QWidget;
 
@@ -29,6 +30,8 @@ public:
     // The picture's full path as the picture layer reports it, or
     // "file not found".
     virtual std::string ImageName() const = 0;
+    // The open picture's size, which the SVG map takes as its own.
+    virtual PictureSize ImageSize() const = 0;
     // Recomposes the drawing buffer and repaints.
     virtual void RebuildBuffer() = 0;
     // Makes Move/Edit the current tool (with its hint page when hints are on).
@@ -93,6 +96,9 @@ private:
     // Steps shared by Save Map and Save Map As once file, type and name are known.
     bool WriteAndSettle(const FileState& before);
     void WarnOfNcsaServerLimits();
+    // Save Map As to the SVG map: written beside the map, which keeps its own
+    // file, format, name and flags.
+    void ExportSvgMap(const std::string& fileName);
     void ShowReadLosses(int droppedHotSpots, int droppedValues);
     void EndFailedOpen(const std::string& message);
 

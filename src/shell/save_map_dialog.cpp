@@ -42,8 +42,10 @@ constexpr FileType kFileTypes[] = {
     {"Server Side Maps (*.map)", "*.map"},
     {"HTML Client Side (*.htm)", "*.htm"},
     {"All files (*.*)", "*"},
+    {"Scalable SVG map (*.svg)", "*.svg"},
 };
 constexpr int kHtmlFileType = 1;
+constexpr int kSvgFileType = 3;
 
 QString CleanFolder(const QString& path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
@@ -101,9 +103,9 @@ void SaveMapDialog::BuildControls() {
 
     mapTypeGroup = new QGroupBox("&Map Type", this);
     types_ = new QButtonGroup(this);
-    const char* captions[3] = {"N&SCA Server Side", "&CERN Server Side", "HTM&L Client Side"};
+    const char* captions[4] = {"N&SCA Server Side", "&CERN Server Side", "HTM&L Client Side", "Scala&ble SVG Map"};
     auto* typeLayout = new QVBoxLayout(mapTypeGroup);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         typeButtons_[i] = new QRadioButton(captions[i], mapTypeGroup);
         types_->addButton(typeButtons_[i], i);
         typeLayout->addWidget(typeButtons_[i]);
@@ -156,7 +158,7 @@ void SaveMapDialog::LayOutControls() {
     setTabOrder(fileTypeList, folderList);
     setTabOrder(folderList, driveList);
     setTabOrder(driveList, typeButtons_[0]);
-    setTabOrder(typeButtons_[2], okButton);
+    setTabOrder(typeButtons_[3], okButton);
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, helpButton);
 }
@@ -175,7 +177,13 @@ void SaveMapDialog::ConnectHandlers() {
 }
 
 void SaveMapDialog::SetMapTypeIndex(int index) {
-    if (index >= 0 && index < 3) typeButtons_[index]->setChecked(true);
+    if (index == kSvg && !typeButtons_[kSvg]->isEnabled()) index = kNcsa;
+    if (index >= 0 && index < 4) typeButtons_[index]->setChecked(true);
+}
+
+void SaveMapDialog::AllowSvg(bool allowed) {
+    typeButtons_[kSvg]->setEnabled(allowed);
+    if (!allowed && MapTypeIndex() == kSvg) SetMapTypeIndex(kNcsa);
 }
 
 int SaveMapDialog::MapTypeIndex() const { return types_->checkedId(); }
@@ -343,7 +351,7 @@ void SaveMapDialog::onFileDoubleClicked(QListWidgetItem* item) {
 void SaveMapDialog::onFileTypeChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kFileTypes))) return;
     SetMask(kFileTypes[index].mask);
-    SetMapTypeIndex(index == kHtmlFileType ? kHtml : kNcsa);
+    SetMapTypeIndex(index == kHtmlFileType ? kHtml : index == kSvgFileType ? kSvg : kNcsa);
 }
 
 void SaveMapDialog::onHelp() { ShowHelpTopic(kHelpContext); }

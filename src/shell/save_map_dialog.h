@@ -23,18 +23,22 @@ class SaveMapDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The map type choices of the radio group, by index.
-    enum MapTypeIndex { kNcsa = 0, kCern = 1, kHtml = 2 };
+    // The map type choices of the radio group, by index. The SVG map is an
+    // output only, never the map's own format.
+    enum MapTypeIndex { kNcsa = 0, kCern = 1, kHtml = 2, kSvg = 3 };
 
     explicit SaveMapDialog(QWidget* parent = nullptr);
 
     // In: the name shown in the file name box. Out: the chosen file, a full path.
     std::string SaveFileName;
-    // Out: 1 NCSA, 2 CERN, 3 HTML.
+    // Out: 1 NCSA, 2 CERN, 3 HTML, 4 the SVG map.
     int SaveMapType = 1;
 
-    // The caller's preset of the radio group (kNcsa, kCern or kHtml).
+    // The caller's preset of the radio group (kNcsa, kCern, kHtml or kSvg).
     void SetMapTypeIndex(int index);
+    // Whether the SVG map may be chosen: Save Map As exports it, Save Map must
+    // save the map itself.
+    void AllowSvg(bool allowed);
     int MapTypeIndex() const;
 
     // Shows the dialog modally; true when the user confirmed a file.
@@ -89,7 +93,7 @@ private:
     void KeepOpen();
 
     QButtonGroup* types_ = nullptr;
-    QRadioButton* typeButtons_[3] = {};
+    QRadioButton* typeButtons_[4] = {};
     QString folder_;
     QString mask_;
 };

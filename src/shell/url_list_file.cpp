@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "mapfiles/atomic_file.h"
 
 namespace quorvel {
 namespace {
@@ -46,15 +47,9 @@ UrlListRead ReadUrlListFile(const QString& path) {
 QString WriteUrlListFile(const QString& path, const UrlList& entries) {
     if (QFileInfo(path).isDir()) return WriteError(path, QStringLiteral("a folder stands in its place"));
     const std::string text = SerializeUrlList(entries);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return WriteError(path, file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return WriteError(path, reason);
-    }
-    if (!file.commit()) return WriteError(path, file.errorString());
-    return QString();
+    const FileResult written = ReplaceFileContent(QFile::encodeName(path).toStdString(), {text});
+    if (written.ok) return QString();
+    return WriteError(path, QString::fromStdString(written.reason.empty() ? written.message : written.reason));
 }
 
 UrlListRead UrlListStore::LoadFromCurrentDirectory() {

@@ -15,6 +15,8 @@ bool WindowFileHost::QuerySaveChanges() { return window_.QuerySaveChanges(); }
 
 std::string WindowFileHost::ImageName() const { return window_.ImageName(); }
 
+PictureSize WindowFileHost::ImageSize() const { return window_.ImageSize(); }
+
 void WindowFileHost::RebuildBuffer() { window_.RebuildBuffer(); }
 
 void WindowFileHost::ChooseMoveEditTool() { window_.onMoveEditTool(); }

@@ -23,6 +23,7 @@ public:
 
     bool QuerySaveChanges() override;
     std::string ImageName() const override;
+    PictureSize ImageSize() const override;
     void RebuildBuffer() override;
     void ChooseMoveEditTool() override;
     void SetDefaultUrlText(const std::string& text) override;

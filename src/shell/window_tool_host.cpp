@@ -23,6 +23,8 @@ void WindowToolHost::EnableHotSpotUrlField() {
 
 void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().hotSpotUrlField->setFocus(Qt::OtherFocusReason); }
 
+void WindowToolHost::RecordChange(MapChange change) { window_.RecordChange(change); }
+
 void WindowToolHost::ShowLimitMessage(const std::string& text) {
     window_.Prompts().ShowError(QString::fromStdString(text));
 }

@@ -20,6 +20,7 @@ public:
     void SetHotSpotUrlText(const std::string& text) override;
     void EnableHotSpotUrlField() override;
     void FocusHotSpotUrlField() override;
+    void RecordChange(MapChange change) override;
     void ShowLimitMessage(const std::string& text) override;
 
 private:

@@ -46,6 +46,27 @@ TEST(CliArgumentsTest, HelpAndVersionWinAnywhereBeforeDoubleDash) {
     EXPECT_EQ(r.arguments->files, std::vector<std::string>{"--help"});
 }
 
+TEST(CliArgumentsTest, SvgScaleAndCheckOptions) {
+    const auto c = ParseArguments({"convert", "a.map", "--to", "svg", "-o", "-", "--picture", "p.gif", "--scale", "0.5"});
+    ASSERT_TRUE(c.arguments) << c.usageError;
+    EXPECT_TRUE(c.arguments->svg);
+    EXPECT_FALSE(c.arguments->to);
+    EXPECT_EQ(c.arguments->scale, (ScaleFactor{1, 2}));
+
+    const auto w = ParseArguments({"write", "--type=svg", "-o", "x.svg"});
+    ASSERT_TRUE(w.arguments) << w.usageError;
+    EXPECT_TRUE(w.arguments->svg);
+    EXPECT_FALSE(w.arguments->type);
+
+    const auto k = ParseArguments({"check", "--json", "a.htm", "--map", "nav", "--picture", "p.gif"});
+    ASSERT_TRUE(k.arguments) << k.usageError;
+    EXPECT_EQ(k.arguments->command, Command::Check);
+    EXPECT_TRUE(k.arguments->json);
+    EXPECT_EQ(k.arguments->files, std::vector<std::string>{"a.htm"});
+    EXPECT_EQ(k.arguments->map, "nav");
+    EXPECT_FALSE(ParseArguments({"check", "a.htm"}).arguments->json);
+}
+
 struct Wrong {
     std::vector<std::string> args;
     std::string error;
@@ -85,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         Wrong{{"write", "--type", "html", "-o", "x.htm", "--picture", "a\rb.gif"}, "--picture: the name holds a line break"},
         Wrong{{"convert", "a.map", "-o", "x.htm"}, "'convert' needs --to"},
         Wrong{{"convert", "--to", "html", "-o", "x.htm"}, "'convert' needs a FILE"},
-        Wrong{{"convert", "a.map", "--to", "html", "-o", "x.htm", "--name="}, "--name needs a map name"}));
+        Wrong{{"convert", "a.map", "--to", "html", "-o", "x.htm", "--name="}, "--name needs a map name"},
+        Wrong{{"read", "a.map", "--type", "svg"}, "--type: 'svg' is not ncsa, cern or html"},
+        Wrong{{"convert", "a.map", "--to", "xml", "-o", "x"}, "--to: 'xml' is not ncsa, cern, html or svg"},
+        Wrong{{"convert", "a.map", "--to", "ncsa", "-o", "x", "--scale", "-1"}, "--scale: \"-1\" is not a scale factor"},
+        Wrong{{"convert", "a.map", "--to", "ncsa", "-o", "x", "--scale", "0"}, "--scale: the scale factor must be above 0"},
+        Wrong{{"write", "--type", "ncsa", "-o", "x", "--scale", "2"}, "'write' does not take --scale"},
+        Wrong{{"check"}, "'check' needs a FILE"},
+        Wrong{{"check", "a.map", "b.map"}, "'check' takes one FILE"},
+        Wrong{{"check", "a.map", "--json=yes"}, "--json takes no value"},
+        Wrong{{"check", "a.map", "--json", "--json"}, "--json is given twice"},
+        Wrong{{"check", "a.map", "--to", "html"}, "'check' does not take --to"}));
 
 }  // namespace
 }  // namespace quorvel::cli

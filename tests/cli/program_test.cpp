@@ -13,6 +13,7 @@
 #include "cli/test_labels.h"
 #include "editing/map_model.h"
 #include "support/example_map.h"
+#include "support/grey_bmp.h"
 
 namespace quorvel::cli::testing {
 namespace {
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"show", "nav.map"}, "", 2, "quorvel-map: unknown command 'show'\n" + kUsageHint},
         Failure{{"read", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'read' does not take --to\n" + kUsageHint},
         Failure{{"write", "--type", "xml", "-o", "x"}, "", 2,
-                "quorvel-map: --type: 'xml' is not ncsa, cern or html\n" + kUsageHint},
+                "quorvel-map: --type: 'xml' is not ncsa, cern, html or svg\n" + kUsageHint},
         Failure{{"convert", "nav.map", "--to", "html"}, "", 2, "quorvel-map: 'convert' needs -o\n" + kUsageHint}));
 
 // A FIFO, a device and a folder hold no map: every command that reads a file
@@ -475,6 +476,158 @@ TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
     EXPECT_FALSE(fs::exists(Dir() / "none"));
 }
 
+// --- SVG, scale and check -----------------------------------------------------
+
+// The worked example over a picture of 320 x 200, as the SVG map writes it.
+const std::string kExampleSvg =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 320 200\" width=\"100%\">\r\n"
+    " <image href=\"logo.bmp\" width=\"320\" height=\"200\"/>\r\n"
+    " <a href=\"index.htm\" target=\"_top\">\r\n"
+    "  <rect x=\"0\" y=\"0\" width=\"320\" height=\"200\" fill=\"transparent\"/>\r\n </a>\r\n"
+    " <a href=\"c.htm\" target=\"_top\">\r\n"
+    "  <polygon points=\"5,5 60,5 30,40\" fill-rule=\"evenodd\" fill=\"transparent\"/>\r\n </a>\r\n"
+    " <a href=\"b.htm\" target=\"_top\">\r\n"
+    "  <circle cx=\"200\" cy=\"150\" r=\"5\" fill=\"transparent\"/>\r\n </a>\r\n"
+    " <a href=\"a.htm\" target=\"_top\">\r\n"
+    "  <rect x=\"10\" y=\"20\" width=\"100\" height=\"60\" fill=\"transparent\"/>\r\n </a>\r\n"
+    "</svg>\r\n";
+
+TEST_F(CliProgramTest, ConvertAndWriteMakeTheSvgMapOverThePicture) {
+    Put("nav.map", kNcsa);
+    fs::create_directory(Dir() / "pics");
+    Put("pics/logo.bmp", ::quorvel::testing::GreyBmpBytes(320, 200));
+    const ProgramRun toFile = Run({"convert", "nav.map", "--to", "svg", "-o", "nav.svg", "--picture", "pics/logo.bmp"});
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(ReadBytes(Dir() / "nav.svg"), kExampleSvg);
+    EXPECT_EQ(ReadBytes(Dir() / "nav.map"), kNcsa);
+
+    const ProgramRun printed = Run({"write", "--type", "svg", "-o", "-", "--picture", "pics/logo.bmp"}, kNcsaJson);
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, kExampleSvg);
+
+    fs::create_directory(Dir() / "out");
+    const ProgramRun intoDir = Run({"convert", "nav.map", "--to", "svg", "-o", "out", "--picture", "pics/logo.bmp"});
+    EXPECT_EQ(intoDir.status, 0) << intoDir.err;
+    EXPECT_EQ(FolderListing(Dir() / "out"), std::vector<std::string>{"nav.svg"});
+}
+
+TEST_F(CliProgramTest, TheAltTextOfAHotSpotIsItsLinksTitleEscaped) {
+    Put("p.bmp", ::quorvel::testing::GreyBmpBytes(40, 50));
+    const ProgramRun r = Run({"write", "--type", "svg", "-o", "-", "--picture", "p.bmp"},
+                             R"({"hotspots":[{"kind":"rect","coords":[1,2,30,40],"url":"a.htm?x&y","alt":"Fish & <chips>"},)"
+                             R"({"kind":"circle","coords":[5,5,5,8],"url":"b.htm","alt":""}]})");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 50\" width=\"100%\">\r\n"
+              " <image href=\"p.bmp\" width=\"40\" height=\"50\"/>\r\n"
+              " <a href=\"b.htm\" target=\"_top\">\r\n  <title></title>\r\n"
+              "  <circle cx=\"5\" cy=\"5\" r=\"3\" fill=\"transparent\"/>\r\n </a>\r\n"
+              " <a href=\"a.htm?x&amp;y\" target=\"_top\">\r\n  <title>Fish &amp; &lt;chips&gt;</title>\r\n"
+              "  <rect x=\"1\" y=\"2\" width=\"29\" height=\"38\" fill=\"transparent\"/>\r\n </a>\r\n"
+              "</svg>\r\n");
+}
+
+TEST_F(CliProgramTest, ConvertScalesEveryValueRoundingHalvesToEven) {
+    Put("nav.map", kNcsa);
+    const ProgramRun half = Run({"convert", "nav.map", "--to", "ncsa", "-o", "-", "--scale", "0.5"});
+    EXPECT_EQ(half.status, 0) << half.err;
+    // 203 / 2 = 101.5 goes to 102, 5 / 2 = 2.5 to 2.
+    EXPECT_EQ(half.out,
+              "rect a.htm 5,10 55,40 \r\ncircle b.htm 100,75 102,77 \r\npoly c.htm 2,2 30,2 15,20 \r\n"
+              "default index.htm\r\n");
+
+    const ProgramRun tooLarge = Run({"convert", "nav.map", "--to", "ncsa", "-o", "big.map", "--scale", "200"});
+    EXPECT_EQ(tooLarge.status, 1);
+    EXPECT_EQ(tooLarge.err,
+              "quorvel-map: \"nav.map\": cannot scale the map: HotSpot 1: its x value 200 would become 40000, "
+              "outside the range of map values (-32768 to 32767)\n");
+    EXPECT_FALSE(fs::exists(Dir() / "big.map"));
+}
+
+// A page whose map "nav" shows every problem a page can show, over a picture
+// of 100 x 80; none of its areas has an alt text.
+const std::string kCheckedPage =
+    "<map name=\"nav\">\r\n"
+    "<area shape=\"rect\" coords=\"0,0,50,80\" href=\"a.htm\">\r\n"
+    "<area shape=\"rect\" coords=\"10,10,40,40\" href=\"b.htm\">\r\n"
+    "<area shape=\"circle\" coords=\"90,70,20\" href=\"c.htm\">\r\n"
+    "<area shape=\"rect\" coords=\"60,10,60,30\" href=\"\">\r\n"
+    "</map>\r\n<map name=\"nav\"></map>\r\n";
+
+TEST_F(CliProgramTest, CheckListsTheFindingsAsTextOrJson) {
+    Put("page.htm", kCheckedPage);
+    Put("p.bmp", ::quorvel::testing::GreyBmpBytes(100, 80));
+    const std::string noAlt = "has a URL and no alt text, which screen readers read out (alt=\"\" marks an area they may skip)";
+    const ProgramRun text = Run({"check", "page.htm", "--picture", "p.bmp"});
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(text.out,
+              "hotspot 0 rect \"a.htm\": " + noAlt + "\n"
+              "hotspot 1 rect \"b.htm\": " + noAlt + "\n"
+              "hotspot 1 rect \"b.htm\": can never be clicked: HotSpots in front of it cover every pixel of it\n"
+              "hotspot 2 circle \"c.htm\": " + noAlt + "\n"
+              "hotspot 2 circle \"c.htm\": lies partly outside the picture (100 x 80)\n"
+              "hotspot 3 rect \"\": has an empty URL\n"
+              "hotspot 3 rect \"\": is a rectangle of no width\n"
+              "page: the page holds 2 maps named \"nav\"; browsers use the first\n");
+    EXPECT_EQ(text.err, "");
+
+    // Without the picture nothing is said of its edges.
+    const ProgramRun json = Run({"check", "page.htm", "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    const std::string noAltJson = R"J(","message":"has a URL and no alt text, which screen readers read out )J"
+                                  R"J((alt=\"\" marks an area they may skip)"})J";
+    EXPECT_EQ(json.out,
+              R"({"findings":[{"hotspot":0,"kind":"no-alt)" + noAltJson + R"(,{"hotspot":1,"kind":"no-alt)" + noAltJson +
+                  R"(,{"hotspot":1,"kind":"never-clickable","message":"can never be clicked: HotSpots in front of it )"
+                  R"(cover every pixel of it"},{"hotspot":2,"kind":"no-alt)" + noAltJson +
+                  R"(,{"hotspot":3,"kind":"empty-url","message":"has an empty URL"},{"hotspot":3,"kind":"no-size",)"
+                  R"("message":"is a rectangle of no width"},{"hotspot":null,"kind":"duplicate-map-name","message":)"
+                  R"("the page holds 2 maps named \"nav\"; browsers use the first"}]})" "\n");
+}
+
+TEST_F(CliProgramTest, CheckOfACleanMapSaysNothingAndEndsWithZero) {
+    Put("nav.map", "rect a.htm 0,0 50,50 \r\ncircle b.htm 80,80 80,90 \r\n");
+    Put("p.bmp", ::quorvel::testing::GreyBmpBytes(100, 100));
+    const ProgramRun text = Run({"check", "nav.map", "--picture", "p.bmp"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "");
+    const ProgramRun json = Run({"check", "nav.map", "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, "{\"findings\":[]}\n");
+}
+
+TEST_F(CliProgramTest, CheckEndsWithTwoForWhatItCannotRead) {
+    Put("nav.map", kNcsa);
+    Put("bad.map", "rect a.htm 10,20 x1,40 \r\n");
+    Put("notapicture.gif", "GIF89a but nothing more");
+    const ProgramRun missing = Run({"check", "missing.map"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "quorvel-map: cannot read \"missing.map\": No such file or directory\n");
+    const ProgramRun bad = Run({"check", "bad.map"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "quorvel-map: \"bad.map\": 'x1' is not a valid integer value\n");
+    const ProgramRun picture = Run({"check", "nav.map", "--picture", "notapicture.gif"});
+    EXPECT_EQ(picture.status, 2);
+    EXPECT_EQ(picture.err.rfind("quorvel-map: Cannot read picture " + (Dir() / "notapicture.gif").string() + ": ", 0), 0u)
+        << picture.err;
+    const ProgramRun usage = Run({"check", "nav.map", "--type", "ncsa"});
+    EXPECT_EQ(usage.status, 2);
+}
+
+TEST_F(CliProgramTest, SvgNeedsAReadablePicture) {
+    Put("nav.map", kNcsa);
+    const ProgramRun noPicture = Run({"convert", "nav.map", "--to", "svg", "-o", "nav.svg"});
+    EXPECT_EQ(noPicture.status, 2);
+    EXPECT_EQ(noPicture.err, "quorvel-map: an SVG map needs --picture, the picture it lies over\n" + kUsageHint);
+    const ProgramRun missing = Run({"write", "--type", "svg", "-o", "nav.svg", "--picture", "gone.gif"}, kNcsaJson);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "quorvel-map: Cannot read picture " + (Dir() / "gone.gif").string() +
+                               ": No such file or directory\n");
+    EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"nav.map"});
+}
+
 // --- help and version ---------------------------------------------------------
 
 TEST_F(CliProgramTest, VersionAndHelp) {
@@ -486,7 +639,8 @@ TEST_F(CliProgramTest, VersionAndHelp) {
     const ProgramRun h = Run({"convert", "--help"});
     EXPECT_EQ(h.status, 0);
     EXPECT_EQ(h.out.rfind("Usage:\n", 0), 0u);
-    for (const char* command : {"detect FILE", "list FILE", "read FILE", "write --type", "convert FILE..."}) {
+    for (const char* command :
+         {"detect FILE", "list FILE", "read FILE", "write --type", "convert FILE...", "check FILE", "--scale"}) {
         EXPECT_NE(h.out.find(command), std::string::npos) << command;
     }
     EXPECT_EQ(h.err, "");

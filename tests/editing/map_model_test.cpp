@@ -116,7 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReorderCase{"InsertAtFront",
                     [](MapDocument& d) { d.InsertAtFront(Rect(0, 0, 1, 1, "N")); },
                     {"N", "A", "B", "C"},
-                    0}),
+                    0},
+        ReorderCase{"MoveHotSpotDown", [](MapDocument& d) { d.MoveHotSpot(0, 2); }, {"B", "C", "A"}, 2},
+        ReorderCase{"MoveHotSpotUp", [](MapDocument& d) { d.MoveHotSpot(2, 1); }, {"A", "C", "B"}, 1},
+        ReorderCase{"MoveHotSpotInPlace", [](MapDocument& d) { d.MoveHotSpot(1, 1); }, {"A", "B", "C"}, 1},
+        ReorderCase{"InsertInTheMiddle", [](MapDocument& d) { d.InsertHotSpot(1, Rect(0, 0, 1, 1, "N")); },
+                    {"A", "N", "B", "C"}, 1},
+        ReorderCase{"InsertAtTheEnd", [](MapDocument& d) { d.InsertHotSpot(3, Rect(0, 0, 1, 1, "N")); },
+                    {"A", "B", "C", "N"}, 3},
+        ReorderCase{"ReplaceSelects", [](MapDocument& d) { d.ReplaceHotSpot(2, Rect(0, 0, 1, 1, "N")); },
+                    {"A", "B", "N"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapDocument, InsertAtFrontOfEmptyTable) {
@@ -170,6 +179,7 @@ TEST(MapDocument, AddingBeyondCapacityIsRefusedAndChangesNothing) {
     doc.SelectedHotSpot = 7;
     EXPECT_FALSE(doc.AppendHotSpot(Rect(0, 0, 1, 1, "x")));
     EXPECT_FALSE(doc.InsertAtFront(Rect(0, 0, 1, 1, "x")));
+    EXPECT_FALSE(doc.InsertHotSpot(3, Rect(0, 0, 1, 1, "x")));
     EXPECT_EQ(doc.LastHotSpot(), kMaxHotSpots - 1);
     EXPECT_EQ(doc.SelectedHotSpot, 7);
     // Every count of the table fits a signed 16-bit value.

@@ -235,7 +235,9 @@ TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWhichIsStoredBack) {
     Click(10, 10);
     EXPECT_EQ(doc.SelectedHotSpot, 0);
     EXPECT_EQ(window.UrlText, "a.htm");
-    EXPECT_TRUE(window.UrlEnabled && window.UrlFocused);
+    // The keyboard stays on the drawing area, for the arrow keys.
+    EXPECT_TRUE(window.UrlEnabled);
+    EXPECT_FALSE(window.UrlFocused);
     // The field's change handler stored the URL back and marked the map.
     EXPECT_TRUE(doc.MapModified);
     EXPECT_EQ(doc.HotSpots[0], MakeRect(0, 0, 50, 50, "a.htm"));
@@ -403,7 +405,13 @@ TEST_F(WholeMoveTest, HotSpot2Of5MovedBy15AndMinus5KeepsItsIndex) {
     EXPECT_EQ(doc.SelectedHotSpot, 2);
     EXPECT_TRUE(doc.MapModified);
     EXPECT_EQ(window.UrlText, "c");
-    EXPECT_TRUE(window.UrlFocused);
+    EXPECT_FALSE(window.UrlFocused);
+    // One step for the history: entry 2 was the HotSpot as it stood before.
+    ASSERT_EQ(window.Changes.size(), 1u);
+    EXPECT_EQ(window.Changes[0].kind, MapChange::Kind::Replaced);
+    EXPECT_EQ(window.Changes[0].action, EditAction::Move);
+    EXPECT_EQ(window.Changes[0].index, 2);
+    EXPECT_EQ(window.Changes[0].before, before[2]);
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(doc.HotSpots[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]);
     EXPECT_EQ(tools.State().WorkHotSpot.LastCoord, -1);
     EXPECT_FALSE(tools.State().MovingWhole);
@@ -501,7 +509,12 @@ TEST_F(AddPointsTest, ATriangleAtIndex1Of3GetsTwoMorePoints) {
     EXPECT_EQ(doc.SelectedHotSpot, 1);
     EXPECT_TRUE(doc.MapModified);
     EXPECT_EQ(window.UrlText, "t");
-    EXPECT_TRUE(window.UrlFocused);
+    EXPECT_FALSE(window.UrlFocused);
+    ASSERT_EQ(window.Changes.size(), 1u);
+    EXPECT_EQ(window.Changes[0].kind, MapChange::Kind::Replaced);
+    EXPECT_EQ(window.Changes[0].action, EditAction::AddPoints);
+    EXPECT_EQ(window.Changes[0].index, 1);
+    EXPECT_EQ(window.Changes[0].before, before[1]);
     EXPECT_EQ(doc.HotSpots[0], before[0]);
     EXPECT_EQ(doc.HotSpots[2], before[2]);
     EXPECT_EQ(tools.ActiveTool(), Tool::AddPoints);
@@ -698,6 +711,235 @@ TEST_F(ToolTest, AddPointsOnAFullPolygonRefusesTheNewPointAndKeepsThePolygon) {
     Press(0, 0, kRight);
     EXPECT_EQ(doc.HotSpots[0].Coords, before[0].Coords);
     EXPECT_EQ(doc.URL(0), "full");
+}
+
+// ---- The changes reported for the history ---------------------------------------
+
+TEST_F(ToolTest, EveryGestureReportsOneChangeWithWhatItChanged) {
+    const HotSpot square = MakePolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}}, "sq");
+    Add(square);
+    ChooseTool(Tool::Rectangle);
+    Press(10, 10);
+    Release(40, 30);
+    ChooseTool(Tool::Circle);
+    Press(100, 100);
+    Release(110, 100);
+    ChooseTool(Tool::Polygon);
+    Click(10, 200);
+    Click(60, 200);
+    Click(30, 250);
+    Press(30, 250, kRight);
+    ChooseTool(Tool::RemovePoints);
+    Click(400, 400);
+    ASSERT_EQ(window.Changes.size(), 4u);
+    const EditAction actions[] = {EditAction::DrawRectangle, EditAction::DrawCircle, EditAction::DrawPolygon};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(window.Changes[k].kind, MapChange::Kind::Added) << k;
+        EXPECT_EQ(window.Changes[k].action, actions[k]) << k;
+        EXPECT_EQ(window.Changes[k].index, k + 1) << k;
+    }
+    EXPECT_EQ(window.Changes[3].kind, MapChange::Kind::Replaced);
+    EXPECT_EQ(window.Changes[3].action, EditAction::RemovePoint);
+    EXPECT_EQ(window.Changes[3].index, 0);
+    EXPECT_EQ(window.Changes[3].before, square);
+}
+
+TEST_F(ToolTest, AReshapeIsReportedWithTheHotSpotAsItWasAtThePress) {
+    const HotSpot r = MakeRect(0, 0, 50, 50, "r");
+    Add(r);
+    Press(50, 50);
+    Move(70, 60);
+    Release(80, 90);
+    ASSERT_EQ(window.Changes.size(), 1u);
+    EXPECT_EQ(window.Changes[0].kind, MapChange::Kind::Replaced);
+    EXPECT_EQ(window.Changes[0].action, EditAction::Reshape);
+    EXPECT_EQ(window.Changes[0].before, r);
+    EXPECT_EQ(doc.HotSpots[0].Coords, testing::Values({0, 0, 80, 90}));
+}
+
+TEST_F(ToolTest, AGestureThatEndsWhereItBeganReportsNothing) {
+    Add(MakeRect(0, 0, 50, 50, "r"));
+    Press(20, 20);
+    Move(40, 40);
+    Move(20, 20);
+    Release(20, 20);  // a whole move back to the start
+    Press(50, 50);
+    Move(70, 70);
+    Release(50, 50);  // a corner dragged away and back
+    EXPECT_TRUE(window.Changes.empty());
+}
+
+// ---- The keys of a gesture -----------------------------------------------------
+
+class EscapeDuringADragTest : public ToolTest, public ::testing::WithParamInterface<Tool> {};
+
+TEST_P(EscapeDuringADragTest, ARectangleOrCircleIsNotMadeAndItsBandGoes) {
+    ChooseTool(GetParam());
+    Press(10, 10);
+    Move(40, 30);
+    ASSERT_FALSE(surface.Visible().empty());
+    EXPECT_TRUE(tools.CancelGesture());
+    ExpectNoFeedbackLeft();
+    Move(60, 60);
+    Release(60, 60);
+    EXPECT_EQ(doc.LastHotSpot(), -1);
+    EXPECT_TRUE(window.Changes.empty());
+    ExpectNoFeedbackLeft();
+    EXPECT_EQ(tools.ActiveTool(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EscapeDuringADragTest, ::testing::Values(Tool::Rectangle, Tool::Circle));
+
+TEST_F(WholeMoveTest, EscapePutsALiftedHotSpotBackUnshiftedAndSelected) {
+    Press(120, 100);
+    Move(135, 95);
+    Move(150, 90);
+    EXPECT_TRUE(tools.CancelGesture());
+    EXPECT_EQ(doc.HotSpots, before);
+    EXPECT_EQ(doc.SelectedHotSpot, 2);
+    ExpectNoFeedbackLeft();
+    Move(170, 90);
+    Release(170, 90);
+    EXPECT_EQ(doc.HotSpots, before);
+    EXPECT_TRUE(window.Changes.empty());
+    ExpectNoFeedbackLeft();
+}
+
+TEST_F(ToolTest, EscapePutsAReshapedHotSpotBackAsItWasAtThePress) {
+    const std::vector<HotSpot> shapes = {MakeRect(0, 0, 50, 50, "r"),
+                                         MakePolygon({{100, 0}, {200, 0}, {150, 80}}, "p"),
+                                         MakeCircle(300, 300, 330, 300, "c")};
+    const CanvasPoint handles[] = {{50, 50}, {200, 0}, {330, 300}};
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        doc.ClearHotSpots();
+        Add(shapes[k]);
+        window.Changes.clear();
+        Press(handles[k].x, handles[k].y);
+        Move(handles[k].x + 20, handles[k].y + 25);
+        Move(handles[k].x + 30, handles[k].y + 35);
+        EXPECT_TRUE(tools.CancelGesture()) << k;
+        EXPECT_EQ(doc.HotSpots[0], shapes[k]) << k;
+        ExpectNoFeedbackLeft();
+        Release(handles[k].x + 40, handles[k].y + 40);
+        EXPECT_EQ(doc.HotSpots[0], shapes[k]) << k;
+        EXPECT_TRUE(window.Changes.empty()) << k;
+    }
+}
+
+TEST_F(ToolTest, EscapeWithNothingHeldDoesNothing) {
+    Add(MakeRect(0, 0, 50, 50, "r"));
+    Click(10, 10);
+    EXPECT_FALSE(tools.CancelGesture());
+    EXPECT_FALSE(tools.TakeBackVertex());
+    EXPECT_FALSE(tools.ClosePolygon());
+    EXPECT_EQ(doc.SelectedHotSpot, 0);
+}
+
+TEST_F(ToolTest, EscapeAbandonsAPolygonUnderConstruction) {
+    ChooseTool(Tool::Polygon);
+    Click(10, 10);
+    Click(50, 10);
+    Move(30, 40);
+    EXPECT_TRUE(tools.CancelGesture());
+    EXPECT_FALSE(tools.PolygonUnderConstruction());
+    ExpectNoFeedbackLeft();
+    Move(35, 45);
+    ExpectNoFeedbackLeft();
+    EXPECT_EQ(doc.LastHotSpot(), -1);
+}
+
+TEST_F(AddPointsTest, EscapePutsTheReopenedPolygonBackUnchanged) {
+    Press(150, 120);
+    Click(120, 220);
+    Move(90, 180);
+    EXPECT_TRUE(tools.CancelGesture());
+    EXPECT_EQ(doc.HotSpots, before);
+    EXPECT_FALSE(tools.PolygonUnderConstruction());
+    EXPECT_TRUE(window.Changes.empty());
+    ExpectNoFeedbackLeft();
+}
+
+// Backspace leaves the feedback a construction of the remaining vertices would
+// have left, with the band from the new last vertex to the mouse.
+TEST_F(ToolTest, BackspaceTakesBackTheLastVertexAndItsEdge) {
+    ChooseTool(Tool::Polygon);
+    Click(10, 10);
+    Move(50, 10);
+    Click(50, 10);
+    Move(30, 40);
+    Click(30, 40);
+    Move(12, 12);
+    EXPECT_TRUE(tools.TakeBackVertex());
+    EXPECT_EQ(surface.Visible(), (Strokes{RecordingSurface::Line({10, 10}, {50, 10}),
+                                          RecordingSurface::Line({50, 10}, {12, 12})}));
+    Move(20, 30);
+    EXPECT_EQ(surface.Visible(), (Strokes{RecordingSurface::Line({10, 10}, {50, 10}),
+                                          RecordingSurface::Line({50, 10}, {20, 30})}));
+    EXPECT_TRUE(tools.TakeBackVertex());
+    EXPECT_EQ(surface.Visible(), (Strokes{RecordingSurface::Line({10, 10}, {20, 30})}));
+    EXPECT_TRUE(tools.TakeBackVertex());  // the only vertex: the polygon goes
+    EXPECT_FALSE(tools.PolygonUnderConstruction());
+    ExpectNoFeedbackLeft();
+    EXPECT_FALSE(tools.TakeBackVertex());
+}
+
+TEST_F(AddPointsTest, BackspaceTakesBackOnlyTheNewVertices) {
+    Press(150, 120);
+    Release(150, 120);
+    Click(120, 220);
+    Move(90, 180);
+    EXPECT_TRUE(tools.TakeBackVertex());
+    const HotSpot& reopened = before[1];
+    EXPECT_EQ(surface.Visible(), (Strokes{RecordingSurface::Outline(Vertices(reopened), false),
+                                          RecordingSurface::Line({150, 200}, {90, 180})}));
+    EXPECT_FALSE(tools.TakeBackVertex());
+    EXPECT_TRUE(tools.PolygonUnderConstruction());
+    Press(0, 0, kRight);
+    EXPECT_EQ(doc.HotSpots, before);
+    EXPECT_TRUE(window.Changes.empty());
+}
+
+TEST_F(ToolTest, EnterCompletesAPolygonAsTheRightButtonDoes) {
+    ChooseTool(Tool::Polygon);
+    Click(10, 10);
+    Click(50, 10);
+    Click(30, 40);
+    EXPECT_TRUE(tools.ClosePolygon());
+    ASSERT_EQ(doc.LastHotSpot(), 0);
+    EXPECT_EQ(Vertices(doc.HotSpots[0]), (std::vector<CanvasPoint>{{10, 10}, {50, 10}, {30, 40}}));
+    EXPECT_EQ(tools.ActiveTool(), Tool::MoveEdit);
+    ASSERT_EQ(window.Changes.size(), 1u);
+    EXPECT_EQ(window.Changes[0].action, EditAction::DrawPolygon);
+    ExpectNoFeedbackLeft();
+}
+
+struct SquareCase {
+    CanvasPoint anchor, release, corner;
+};
+
+class ShiftSquareTest : public ToolTest, public ::testing::WithParamInterface<SquareCase> {};
+
+TEST_P(ShiftSquareTest, ShiftMakesTheRectangleASquareOfTheLargerExtent) {
+    const SquareCase c = GetParam();
+    ChooseTool(Tool::Rectangle);
+    tools.SetSquareShapes(true);
+    Press(c.anchor.x, c.anchor.y);
+    Move(c.release.x, c.release.y);
+    EXPECT_EQ(surface.Visible(), Strokes{RecordingSurface::Rect(c.anchor, c.corner)});
+    Release(c.release.x, c.release.y);
+    ASSERT_EQ(doc.LastHotSpot(), 0);
+    EXPECT_EQ(doc.HotSpots[0].Coords, testing::Values({c.anchor.x, c.anchor.y, c.corner.x, c.corner.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ShiftSquareTest,
+                         ::testing::Values(SquareCase{{10, 10}, {40, 20}, {40, 40}},
+                                           SquareCase{{10, 10}, {0, -20}, {-20, -20}},
+                                           SquareCase{{100, 100}, {90, 130}, {70, 130}},
+                                           SquareCase{{32760, 0}, {32767, 50}, {32767, 50}}));
+
+TEST(SquareCornerTest, AStraightDragGivesASquareBelowOrRight) {
+    EXPECT_EQ(SquareCorner({0, 0}, {30, 0}), (CanvasPoint{30, 30}));
+    EXPECT_EQ(SquareCorner({0, 0}, {0, -30}), (CanvasPoint{30, -30}));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ private:
     bool recording_ = true;
 };
 
-class FakeWindow final : public ToolHost {
+class FakeWindow : public ToolHost {
 public:
     FakeWindow(MapDocument& doc, RecordingSurface& surface) : doc_(doc), surface_(surface) {}
 
@@ -101,6 +101,11 @@ public:
             doc_.SetURL(doc_.SelectedHotSpot, text);
             doc_.MapModified = true;
         }
+    }
+    // Like the real history: a recorded change marks the map modified.
+    void RecordChange(MapChange change) override {
+        Changes.push_back(std::move(change));
+        doc_.MapModified = true;
     }
     void EnableHotSpotUrlField() override { UrlEnabled = true; }
     void FocusHotSpotUrlField() override { UrlFocused = true; }
@@ -123,8 +128,9 @@ public:
     int Rebuilds = 0;
     int ReturnsToMoveEdit = 0;
     std::vector<std::string> Messages;
+    std::vector<MapChange> Changes;
 
-private:
+protected:
     MapDocument& doc_;
     RecordingSurface& surface_;
 };

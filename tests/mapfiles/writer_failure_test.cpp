@@ -2,8 +2,14 @@
 // every other file stay exactly as they were, and the message names the file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "mapfiles/map_writer.h"
 #include "mapfiles/writer_scratch.h"
@@ -37,6 +43,10 @@ class WriterFailureTest : public ::testing::Test {
 protected:
     ScratchFolder folder;
     std::string Path(const std::string& name) const { return (folder / name).string(); }
+    // The message part that names the scratch folder as the reason.
+    std::string FolderRefusal() const {
+        return "its folder \"" + fs::canonical(folder.Path()).string() + "\" does not accept ";
+    }
 
     // The result of a save that must fail, with the folder unchanged.
     void ExpectRefused(const ChildResult& r, const FolderPicture& before, const std::string& named) {
@@ -78,6 +88,7 @@ TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesThePageAlone) {
     const ChildResult r = testing::RunWhereModesCount(
         [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
     ExpectRefused(r, before, Path("page.htm"));
+    EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
 }
 
 TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAMapFileAlone) {
@@ -88,6 +99,21 @@ TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAMapFileAlone) {
     const ChildResult r = testing::RunWhereModesCount(
         [&] { return WriteMapFile(OneCircle(), Path("old.map"), MapType::NCSA, "", "logo.gif"); });
     ExpectRefused(r, before, Path("old.map"));
+    EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
+}
+
+TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAHardLinkedPageAlone) {
+    // Written in place, a page with two names still needs a copy of its old
+    // bytes beside it while the new ones go in.
+    WriteBytes(Path("page.htm"), kPage);
+    fs::create_hard_link(Path("page.htm"), Path("other.htm"));
+    ::chmod(Path("page.htm").c_str(), 0666);
+    ::chmod(folder.Path().c_str(), 0555);
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunWhereModesCount(
+        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
+    ExpectRefused(r, before, Path("page.htm"));
+    EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
 }
 
 TEST_F(WriterFailureTest, FolderThatIsARegularFile) {
@@ -139,20 +165,97 @@ TEST_F(WriterFailureTest, FullDiskLeavesThePageAndNoTemporaryFile) {
     WriteBytes(Path("page.htm"), page);
     WriteBytes(Path("old.map"), std::string(64 * 1024, 'y'));
     const FolderPicture before = PictureOf(folder.Path());
-    const auto limitFileSize = [] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16 * 1024, 16 * 1024};
-        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    };
-    ExpectRefused(testing::RunInChild(limitFileSize,
-                                      [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); }),
-                  before, Path("page.htm"));
+    const auto limitFileSize = testing::FileSizeLimit(16 * 1024);
+    const ChildResult intoPage = testing::RunInChild(
+        limitFileSize, [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); });
+    ExpectRefused(intoPage, before, Path("page.htm"));
+    EXPECT_THAT(intoPage.result.message, HasSubstr(std::strerror(EFBIG)));
     MapDocument big;
     for (int i = 0; i < 2000; ++i) big.HotSpots.push_back(OneCircle().HotSpots[0]);
-    ExpectRefused(testing::RunInChild(limitFileSize,
-                                      [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); }),
-                  before, Path("old.map"));
+    const ChildResult map = testing::RunInChild(
+        limitFileSize, [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); });
+    ExpectRefused(map, before, Path("old.map"));
+    EXPECT_THAT(map.result.message, HasSubstr(std::strerror(EFBIG)));
 }
+
+// One file of each kind the writer writes, small enough for the write to stay
+// in a buffer until the file is flushed: the save must fail, with the system's
+// reason, and leave the file as it was (a new file: not there at all).
+struct FullDiskCase {
+    const char* name;
+    MapType type;
+    std::string oldContent;  // empty: the file does not exist yet
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+const FullDiskCase kFullDiskCases[] = {
+    {"Ncsa", MapType::NCSA, "rect old.htm 1,1 2,2 \r\n"},
+    {"Cern", MapType::CERN, "rect (1,1) (2,2) old.htm\r\n"},
+    {"NewHtml", MapType::HTML, ""},
+    {"Page", MapType::HTML, kPage},
+};
+
+class FullDiskTest : public WriterFailureTest, public ::testing::WithParamInterface<FullDiskCase> {
+protected:
+    // Writes the case's map to `target` and notes what the target then holds.
+    static FileResult Save(const std::string& target, std::string& note) {
+        const FileResult r = WriteMapFile(OneCircle(), target, GetParam().type, "nav", "logo.gif");
+        note = fs::exists(target) ? ReadBytes(target) : "(no file)";
+        return r;
+    }
+    std::string Before() const { return GetParam().oldContent.empty() ? "(no file)" : GetParam().oldContent; }
+    void PutOldContent(const std::string& target) const {
+        if (!GetParam().oldContent.empty()) WriteBytes(target, GetParam().oldContent);
+    }
+};
+
+TEST_P(FullDiskTest, FileSizeLimitLeavesTheFileAsItWas) {
+    const std::string target = Path("target");
+    PutOldContent(target);
+    const FolderPicture before = PictureOf(folder.Path());
+    const ChildResult r = testing::RunInChildWithNote(testing::FileSizeLimit(0), [&](std::string& note) {
+        return Save(target, note);
+    });
+    ExpectRefused(r, before, target);
+    EXPECT_THAT(r.result.message, HasSubstr(std::strerror(EFBIG)));
+    EXPECT_EQ(r.note, Before());
+}
+
+// A real file system that is full: a small tmpfs mounted in a mount namespace
+// of the child's own, so that nothing outside the child ever sees it.
+TEST_P(FullDiskTest, FullFileSystemLeavesTheFileAsItWas) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const std::string disk = Path("disk");
+    fs::create_directory(disk);
+    const std::string target = disk + "/target";
+    const auto mountSmallDisk = [&] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("quorvel-test", disk.c_str(), "tmpfs", 0, "size=64k") == 0;
+    };
+    const ChildResult r = testing::RunInChildWithNote(mountSmallDisk, [&](std::string& note) {
+        PutOldContent(target);
+        // Everything left is taken by one more file.
+        const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'f');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        ::close(filler);
+        const FolderPicture full = PictureOf(disk);
+        const FileResult saved = Save(target, note);
+        if (PictureOf(disk) != full) note += " (and the folder changed)";
+        return saved;
+    });
+    if (!r.restricted) GTEST_SKIP() << "this system does not let the test mount a file system of its own";
+    ASSERT_TRUE(r.ran) << "the child process ended without reporting back";
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_THAT(r.result.message, HasSubstr(target));
+    EXPECT_THAT(r.result.message, HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_EQ(r.note, Before());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, FullDiskTest, ::testing::ValuesIn(kFullDiskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Changes the current folder for one test and goes back afterwards.
 class CurrentFolder {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,25 +76,30 @@ private:
     fs::path path_;
 };
 
-// A FileResult handed back from a child process.
+// A FileResult handed back from a child process, with a note of what the child
+// saw (for files that only the child can see).
 struct ChildResult {
     bool ran = false;         // the work ran under the restriction and reported back
     bool restricted = true;   // false: the system would not let the child take on the restriction
     FileResult result;
+    std::string note;
 };
 
 // Runs `work` in a child process after `restrict` (run in the child) has
-// succeeded, and hands its result back. For restrictions that must not touch
-// the test process itself: another user, a file size limit.
-inline ChildResult RunInChild(const std::function<bool()>& restrict, const std::function<FileResult()>& work) {
+// succeeded, and hands its result and note back. For restrictions that must
+// not touch the test process itself: another user, a file size limit, a file
+// system of the child's own.
+inline ChildResult RunInChildWithNote(const std::function<bool()>& restrict,
+                                      const std::function<FileResult(std::string& note)>& work) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
         if (!restrict()) ::_exit(77);
-        const FileResult r = work();
-        const std::string reply = std::string(r.ok ? "1" : "0") + r.message;
+        std::string note;
+        const FileResult r = work(note);
+        const std::string reply = std::string(r.ok ? "1" : "0") + r.message + '\0' + note;
         [[maybe_unused]] auto n = ::write(pipeFds[1], reply.data(), reply.size());
         ::_exit(0);
     }
@@ -103,9 +110,25 @@ inline ChildResult RunInChild(const std::function<bool()>& restrict, const std::
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return {false, false, {}};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.empty()) return {};
-    return {true, true, reply[0] == '1' ? FileResult::Success() : FileResult::Failure(reply.substr(1))};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return {false, false, {}, {}};
+    const std::size_t split = reply.find('\0');
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || split == std::string::npos || split == 0) return {};
+    const std::string message = reply.substr(1, split - 1);
+    return {true, true, reply[0] == '1' ? FileResult::Success() : FileResult::Failure(message), reply.substr(split + 1)};
+}
+
+inline ChildResult RunInChild(const std::function<bool()>& restrict, const std::function<FileResult()>& work) {
+    return RunInChildWithNote(restrict, [&work](std::string&) { return work(); });
+}
+
+// A file size limit in the child makes every write past it fail, as a full
+// disk does (with "File too large" instead of "No space left on device").
+inline std::function<bool()> FileSizeLimit(rlim_t bytes) {
+    return [bytes] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
 }
 
 inline constexpr uid_t kNobody = 65534;
@@ -113,7 +136,7 @@ inline constexpr uid_t kNobody = 65534;
 // File modes bind everyone but the superuser; as the superuser, the saving runs
 // as the unprivileged user "nobody" in a child so that the modes count.
 inline ChildResult RunWhereModesCount(const std::function<FileResult()>& work) {
-    if (::geteuid() != 0) return {true, true, work()};
+    if (::geteuid() != 0) return {true, true, work(), {}};
     return RunInChild(
         [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }, work);
 }

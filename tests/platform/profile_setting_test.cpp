@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
+#include <cstring>
+
+#include "mapfiles/writer_scratch.h"
 #include "platform/profile_setting.h"
 
 namespace quorvel {
@@ -41,6 +45,9 @@ TEST_F(ProfileTest, TheProfileLivesInTheUsersConfigurationFolder) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(config.isEmpty());
     EXPECT_EQ(QDir::cleanPath(path_), QDir::cleanPath(config + "/Quorvel/Quorvel.ini"));
+    // The file the writer replaces is the one QSettings reads.
+    const QSettings profile(QSettings::IniFormat, QSettings::UserScope, "Quorvel", "Quorvel");
+    EXPECT_EQ(QDir::cleanPath(profile.fileName()), QDir::cleanPath(path_));
 }
 
 struct ReadCase {
@@ -113,6 +120,23 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenGivesAMessageNamingTheFile) {
     const QString error = WriteHintsSetting(false);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path_))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("folder"))) << error.toStdString();
+}
+
+// A full disk (here a file size limit in a child process) must not empty the
+// profile: the old file stays, and the message gives the system's reason.
+TEST_F(ProfileTest, AFullDiskLeavesTheProfileAsItWasAndSaysWhy) {
+    const QByteArray old("[Quorvel]\nHints=YES\nOther=kept\n");
+    WriteProfile(old);
+    const testing::ChildResult r = testing::RunInChild(testing::FileSizeLimit(0), [] {
+        const QString error = WriteHintsSetting(false);
+        return error.isEmpty() ? FileResult::Success() : FileResult::Failure(error.toStdString());
+    });
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_NE(r.result.message.find(QDir::toNativeSeparators(path_).toStdString()), std::string::npos)
+        << r.result.message;
+    EXPECT_NE(r.result.message.find(std::strerror(EFBIG)), std::string::npos) << r.result.message;
+    EXPECT_EQ(ProfileText(), old);
 }
 
 TEST_F(ProfileTest, AProfileThatCannotBeReadLeavesHintsOnAndSaysWhy) {

@@ -68,6 +68,10 @@ TEST_F(RecentMapsTest, ReadBackAsWrittenBesideTheHintsSetting) {
     EXPECT_EQ(read.maps, list);
     EXPECT_FALSE(ReadHintsSetting().showHints);
     EXPECT_TRUE(ProfileText().startsWith("[Quorvel]\nHints=NO\n")) << ProfileText().toStdString();
+    // Texts are kept so that no character needs the INI file's escapes.
+    const std::vector<RecentMap> odd{{"/maps/a;b,c=d \"e\"\\f\u00e9.map", "n\u00e4me", "/p/#1 %20.gif"}};
+    ASSERT_EQ(WriteRecentMaps(odd), QString());
+    EXPECT_EQ(ReadRecentMaps().maps, odd);
 
     ASSERT_EQ(WriteRecentMaps({Entry(3)}), QString());  // a shorter list leaves nothing of the longer
     EXPECT_EQ(ReadRecentMaps().maps, (std::vector<RecentMap>{Entry(3)}));
@@ -76,10 +80,9 @@ TEST_F(RecentMapsTest, ReadBackAsWrittenBesideTheHintsSetting) {
 TEST_F(RecentMapsTest, EntriesWithoutAMapFileAndBeyondEightAreNotRead) {
     QFile file(path_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray text = "[RecentMaps]\n";
+    QByteArray text = "[RecentMaps]\ncount=10\n";
     for (int i = 1; i <= 10; ++i)
-        text += QByteArray::number(i) + "\\mapFile=" + (i == 2 ? QByteArray() : "/m" + QByteArray::number(i)) + "\n";
-    text += "size=10\n";
+        text += "mapFile" + QByteArray::number(i) + "=" + (i == 2 ? QByteArray() : "%2Fm" + QByteArray::number(i)) + "\n";
     file.write(text);
     file.close();
     const RecentMapsRead read = ReadRecentMaps();
@@ -87,6 +90,20 @@ TEST_F(RecentMapsTest, EntriesWithoutAMapFileAndBeyondEightAreNotRead) {
     EXPECT_EQ(read.maps[0].mapFile, "/m1");
     EXPECT_EQ(read.maps[1].mapFile, "/m3");
     EXPECT_EQ(read.maps[7].mapFile, "/m9");
+}
+
+// What the user wrote into the profile is kept: a comment, other groups, the
+// line ends.
+TEST_F(RecentMapsTest, WritingLeavesTheRestOfTheProfileAsItWas) {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; mine\r\n[Quorvel]\r\nHints=NO\r\n[Other]\r\nkey=a\\,b\r\n");
+    file.close();
+    ASSERT_EQ(WriteRecentMaps({Entry(1)}), QString());
+    ASSERT_EQ(WriteWindowLayout({QByteArray("g"), QByteArray("s"), std::nullopt}), QString());
+    EXPECT_TRUE(ProfileText().startsWith("; mine\r\n[Quorvel]\r\nHints=NO\r\n[Other]\r\nkey=a\\,b\r\n"))
+        << ProfileText().toStdString();
+    EXPECT_EQ(ReadRecentMaps().maps, (std::vector<RecentMap>{Entry(1)}));
 }
 
 TEST_F(RecentMapsTest, TheWindowLayoutReadBackAsWritten) {

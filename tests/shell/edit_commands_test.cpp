@@ -129,7 +129,9 @@ TEST_P(ReorderTest, MovesTheSelectedHotSpotAndKeepsItSelected) {
     EXPECT_EQ(Table(), c.after);
     EXPECT_EQ(Selected(), c.selectedAfter);
     EXPECT_EQ(C().hotSpotUrlField->text(), urlField);
-    EXPECT_FALSE(Doc().MapModified);
+    // A new order is a new map file: a step of the history, so the map is
+    // modified; a HotSpot already at the front or back changes nothing.
+    EXPECT_EQ(Doc().MapModified, c.after != (std::vector<HotSpot>{kA, kB, kC}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModifiedFlagTest,
                                            ModifiedCase{"Cut", &MainMenuItems::cutAction, true},
                                            ModifiedCase{"Delete", &MainMenuItems::deleteAction, true},
                                            ModifiedCase{"Paste", &MainMenuItems::pasteAction, true},
-                                           ModifiedCase{"BringToFront", &MainMenuItems::bringToFrontAction, false},
-                                           ModifiedCase{"SendToBack", &MainMenuItems::sendToBackAction, false}),
+                                           ModifiedCase{"BringToFront", &MainMenuItems::bringToFrontAction, true},
+                                           ModifiedCase{"SendToBack", &MainMenuItems::sendToBackAction, true}),
                          [](const ::testing::TestParamInfo<ModifiedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandsTest, AHotSpotCopiedFromOneMapIsPastedIntoTheNextAfterNewMap) {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,10 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
     ExpectInStep("selected on the picture");
     window->ReorderHotSpot(1, 3);
     ExpectInStep("reordered");
+    window->onUndo();
+    ExpectInStep("undo");
+    window->onRedo();
+    ExpectInStep("redo");
 
     Doc().MapModified = false;
     const QString file = WriteNcsa("map.map", "rect one.html 1,1 20,20\r\ncircle two.html 100,100 110,100\r\n");
@@ -280,6 +285,31 @@ TEST_F(HotSpotListTest, DraggingARowReordersTheZOrderAndKeepsItSelected) {
     ExpectInStep("moved to the back");
     EXPECT_FALSE(Model()->moveRow({}, 0, {}, 4));  // past the end
     EXPECT_FALSE(Model()->moveRow({}, 3, {}, 0));
+}
+
+// Each drag of a row is one step of the history, undone and redone whole.
+TEST_F(HotSpotListTest, ARowsDragIsOneUndoStep) {
+    StartWithList(kThree);
+    const int stepsBefore = window->History().count();
+    DropRowBefore(0, 3 - 1);
+    ASSERT_EQ(window->History().count(), stepsBefore + 1);
+    EXPECT_EQ(window->History().undoText(), "Reorder");
+    ASSERT_TRUE(Model()->moveRow({}, 2, {}, 0));
+    ASSERT_EQ(window->History().count(), stepsBefore + 2);
+    const std::vector<std::string> afterBoth = Shapes(Doc().HotSpots);
+
+    window->onUndo();
+    EXPECT_EQ(Shapes(Doc().HotSpots), Shapes({kThree[1], kThree[0], kThree[2]}));
+    ExpectInStep("the second drag undone");
+    window->onUndo();
+    EXPECT_EQ(Shapes(Doc().HotSpots), Shapes(kThree));
+    EXPECT_FALSE(Doc().MapModified);  // back at the state the map started in
+    ExpectInStep("both undone");
+    window->onRedo();
+    window->onRedo();
+    EXPECT_EQ(Shapes(Doc().HotSpots), afterBoth);
+    EXPECT_EQ(Selected(), 0);
+    ExpectInStep("both redone");
 }
 
 // A row dropped on itself or just below itself changes nothing.

@@ -45,13 +45,15 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
     };
     const MainMenuItems& m = M();
     const Item items[] = {
-        {m.openImageAction, "Open &Image...", ""}, {m.newMapAction, "&New Map", ""},
-        {m.openMapAction, "&Open Map...", ""},     {m.saveMapAction, "&Save Map", ""},
-        {m.saveMapAsAction, "Save Map &As...", ""}, {m.closeMapAction, "C&lose Map", ""},
-        {m.exitAction, "E&xit", ""},               {m.cutAction, "Cu&t", "Ctrl+X"},
+        {m.openImageAction, "Open &Image...", "Ctrl+Shift+O"}, {m.newMapAction, "&New Map", "Ctrl+N"},
+        {m.openMapAction, "&Open Map...", "Ctrl+O"},     {m.saveMapAction, "&Save Map", "Ctrl+S"},
+        {m.saveMapAsAction, "Save Map &As...", "Ctrl+Shift+S"}, {m.closeMapAction, "C&lose Map", "Ctrl+W"},
+        {m.exitAction, "E&xit", "Ctrl+Q"},               {m.cutAction, "Cu&t", "Ctrl+X"},
+        {m.undoAction, "&Undo", "Ctrl+Z"},         {m.redoAction, "&Redo", "Ctrl+Shift+Z"},
         {m.copyAction, "&Copy", "Ctrl+C"},         {m.pasteAction, "&Paste", "Ctrl+V"},
         {m.deleteAction, "&Delete", "Ctrl+Del"},   {m.bringToFrontAction, "Bring to &Front", "Ctrl+F"},
-        {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.sourceAction, "&Source", ""},
+        {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.scaleMapAction, "Scale &Map...", ""},
+        {m.sourceAction, "&Source", ""},
         {m.moveEditAction, "&Move/Edit", ""},      {m.polygonAction, "&Polygon", ""},
         {m.rectangleAction, "&Rectangle", ""},     {m.circleAction, "&Circle", ""},
         {m.addPointsAction, "&Add Points", ""},    {m.removePointsAction, "R&emove Points", ""},
@@ -62,9 +64,11 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
         EXPECT_EQ(item.action->text(), item.caption);
         EXPECT_EQ(item.action->shortcut().toString(QKeySequence::PortableText), item.shortcut) << item.caption;
     }
+    // Redo answers Ctrl+Y as well.
+    EXPECT_EQ(m.redoAction->shortcuts().value(1).toString(QKeySequence::PortableText), "Ctrl+Y");
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Check", "&Tools", "&Help"}));
     EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
     EXPECT_TRUE(m.moveEditAction->isChecked());
     EXPECT_TRUE(m.showHintsAction->isChecked());

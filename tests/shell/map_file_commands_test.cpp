@@ -15,12 +15,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
+#include "mapfiles/file_rewrite.h"
 #include "mapfiles/map_list_dialog.h"
+#include "mapfiles/svg_map_writer.h"
 #include "platform/help_viewer.h"
 #include "shell/map_file_commands.h"
 #include "shell/open_map_dialog.h"
@@ -92,6 +99,7 @@ public:
         return true;
     }
     std::string ImageName() const override { return testing::kExampleImage; }
+    PictureSize ImageSize() const override { return {320, 200}; }
     void RebuildBuffer() override { log.push_back("rebuild"); }
     void ChooseMoveEditTool() override { log.push_back("move/edit"); }
     // As the field's change handler does: the text becomes the Default URL and
@@ -525,6 +533,71 @@ TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_EQ(host.questions.size(), 2u);
 }
 
+// Save Map of an opened, changed map whose file cannot take the new content:
+// the message names the file and the system's reason, the file keeps its old
+// bytes, and the map stays modified with its title bar unchanged.
+class FailedSaveTest : public MapFileCommandsTest {
+protected:
+    void SaveOpenedMapExpectingError(const QString& file, MapType type, const std::string& mapName,
+                                     const std::string& reason) {
+        OpenedExampleMap(file, type, mapName);
+        doc.MapModified = true;
+        commands.onSaveMap();
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_NE(host.errors[0].find(StdPath(file)), std::string::npos) << host.errors[0];
+        EXPECT_NE(host.errors[0].find(reason), std::string::npos) << host.errors[0];
+        EXPECT_FALSE(host.hourglassDuringMessage);
+        EXPECT_TRUE(doc.MapModified);
+        EXPECT_EQ(doc.MapFileName, StdPath(file));
+        EXPECT_TRUE(host.titles.empty());
+    }
+    void TearDown() override {
+        SetBeforeReplaceHookForTesting({});
+        MapFileCommandsTest::TearDown();
+    }
+};
+
+// A limit on the size of the files this process writes, as a full disk would
+// set one; the old limit comes back at the end of the scope.
+class FileSizeLimitInThisProcess {
+public:
+    FileSizeLimitInThisProcess() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimitInThisProcess() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(FailedSaveTest, AFullDiskKeepsTheFileAndTheMapModified) {
+    const std::string old = "rect old.htm 1,1 2,2 \r\n";
+    WriteBytes(Path("old.map"), old);
+    {
+        FileSizeLimitInThisProcess fullDisk;
+        SaveOpenedMapExpectingError("old.map", MapType::CERN, "", std::strerror(EFBIG));
+    }
+    EXPECT_EQ(ReadBytes(Path("old.map")), old);
+}
+
+TEST_F(FailedSaveTest, APageChangedMeanwhileKeepsTheOtherProgramsChange) {
+    const std::string page = "<html>\r\n<map name=\"nav\">\r\n</map>\r\n</html>\r\n";
+    const std::string added = "<p>added by another program</p>\r\n";
+    WriteBytes(Path("page.htm"), page);
+    SetBeforeReplaceHookForTesting([&](const std::string& fileName) {
+        std::ofstream(fileName, std::ios::binary | std::ios::app) << added;
+    });
+    SaveOpenedMapExpectingError("page.htm", MapType::HTML, "nav", "another program changed it");
+    EXPECT_EQ(ReadBytes(Path("page.htm")), page + added);
+}
+
 // Save Map As of an opened map onto a folder of the chosen name: Yes to the
 // overwrite question, the write fails, and the map keeps its own file.
 TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
@@ -541,6 +614,66 @@ TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
     EXPECT_FALSE(doc.MapModified);
     EXPECT_TRUE(host.titles.empty());
     EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
+}
+
+// Save Map As to the SVG map writes it over the picture's size and leaves the
+// map its own file, format, name and flags; the overwrite question comes as
+// for a server map, and a failed write is reported.
+TEST_F(MapFileCommandsTest, SaveAsSvgExportsAndTheMapKeepsItsOwnFormat) {
+    OpenedExampleMap("old.htm", MapType::HTML, "nav");
+    doc.MapModified = true;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        // The file type list's SVG entry chooses the SVG map.
+        d->fileTypeList->setCurrentIndex(3);
+        emit d->fileTypeList->activated(3);
+        EXPECT_EQ(d->fileTypeList->itemText(3), "Scalable SVG map (*.svg)");
+        EXPECT_EQ(d->MapTypeIndex(), SaveMapDialog::kSvg);
+        d->fileNameField->setText("nav.svg");
+        d->okButton->click();
+    });
+    commands.onSaveMapAs();
+    ExpectScriptDone(script);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(ReadBytes(Path("nav.svg")), MakeSvgMap(doc, testing::kExampleImage, {320, 200}).text);
+    EXPECT_EQ(doc.MapFileName, StdPath("old.htm"));
+    EXPECT_EQ(doc.MapType, MapType::HTML);
+    EXPECT_EQ(doc.MapName, "nav");
+    EXPECT_TRUE(doc.MapModified);
+    EXPECT_FALSE(doc.MapUntitled);
+    EXPECT_TRUE(host.titles.empty());
+
+    ModalScript again;
+    SaveAs(again, "nav.svg", SaveMapDialog::kSvg);
+    again.Answer(QMessageBox::No);  // "File ... already exists! Overwrite?"
+    again.On<SaveMapDialog>("save dialog, kept open", [](SaveMapDialog* d) { d->cancelButton->click(); });
+    commands.onSaveMapAs();
+    ExpectScriptDone(again);
+
+    QDir(folder.path()).mkdir("dir.svg");
+    ModalScript failing;
+    SaveAs(failing, "dir.svg", SaveMapDialog::kSvg);
+    failing.Answer(QMessageBox::Yes);
+    commands.onSaveMapAs();
+    ExpectScriptDone(failing);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find(StdPath("dir.svg")), std::string::npos) << host.errors[0];
+    EXPECT_EQ(doc.MapFileName, StdPath("old.htm"));
+}
+
+// Save Map must save the map itself: the SVG map cannot be chosen there.
+TEST_F(MapFileCommandsTest, SaveMapOfANewMapOffersNoSvg) {
+    NewExampleMap();
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        EXPECT_FALSE(TypeButton(d, SaveMapDialog::kSvg)->isEnabled());
+        d->fileTypeList->setCurrentIndex(3);
+        emit d->fileTypeList->activated(3);
+        EXPECT_EQ(d->MapTypeIndex(), SaveMapDialog::kNcsa);
+        d->cancelButton->click();
+    });
+    EXPECT_FALSE(commands.SaveMap());
+    ExpectScriptDone(script);
 }
 
 // A page whose map of that name never ends: the writer's message, and the page

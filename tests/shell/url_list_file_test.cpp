@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
+#include "mapfiles/writer_scratch.h"
 #include "shell/url_list_file.h"
 
 namespace quorvel {
@@ -86,6 +90,24 @@ TEST_F(UrlListFileTest, AnUnwritableListNamesTheFileAndTheReason) {
     const QString error2 = WriteUrlListFile(missingFolder, {"a"});
     EXPECT_TRUE(error2.contains(QDir::toNativeSeparators(missingFolder))) << error2.toStdString();
     EXPECT_GT(error2.size(), QDir::toNativeSeparators(missingFolder).size() + 25) << "no reason given";
+}
+
+// A full disk (here a file size limit in a child process) must not empty the
+// list: the old file stays, and the message gives the system's reason.
+TEST_F(UrlListFileTest, AFullDiskLeavesTheOldListAndSaysWhy) {
+    const QByteArray old("http://a/\r\nhttp://b/\r\n");
+    WriteBytes(ListPath(), old);
+    const testing::ChildResult r = testing::RunInChild(testing::FileSizeLimit(0), [this] {
+        const QString error = WriteUrlListFile(ListPath(), {"http://new/"});
+        return error.isEmpty() ? FileResult::Success() : FileResult::Failure(error.toStdString());
+    });
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_NE(r.result.message.find(QDir::toNativeSeparators(ListPath()).toStdString()), std::string::npos)
+        << r.result.message;
+    EXPECT_NE(r.result.message.find(std::strerror(EFBIG)), std::string::npos) << r.result.message;
+    EXPECT_EQ(ReadBytes(ListPath()), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"urls.lst"});
 }
 
 TEST_F(UrlListFileTest, WritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {

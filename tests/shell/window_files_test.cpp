@@ -12,11 +12,13 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
+#include "mapfiles/file_rewrite.h"
 #include "mapfiles/source_dialog.h"
 #include "support/example_map.h"
 #include "support/map_file_steps.h"
@@ -198,6 +200,46 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     const std::size_t end = inserted.find("</map>", start) + 6;
     EXPECT_EQ(ReadBytes(Path("page.htm")), inserted.substr(0, start) + replacedMap + inserted.substr(end));
     EXPECT_FALSE(Doc().MapModified);
+}
+
+// Save Map from the tool bar while another program adds a line to the page
+// between the save's read and its replacement: the page keeps that line and
+// none of the save's, the message says why, and the map stays modified.
+TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysModified) {
+    WriteBytes(Path("page.htm"), kPageHead + kPageRest);
+    StartWithExampleMap();
+    ModalScript first;
+    first.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);  // HTML Client Side
+        ClickItem(d->fileList, FindItem(d->fileList, "page.htm"));
+        d->okButton->click();
+    });
+    first.On<MapListDialog>("map list", [&](MapListDialog* d) {
+        QTest::keyClicks(d->mapNameField, "nav");
+        d->okButton->click();
+    });
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
+    ExpectScriptDone(first);
+    const std::string saved = ReadBytes(Path("page.htm"));
+    ASSERT_NE(saved.find("<map name=\"nav\">"), std::string::npos);
+    const QString title = window->windowTitle();
+
+    Doc().SetURL(0, "z.htm");
+    Doc().MapModified = true;
+    const std::string added = "<P>added by another program</P>\r\n";
+    SetBeforeReplaceHookForTesting([&](const std::string& fileName) {
+        std::ofstream(fileName, std::ios::binary | std::ios::app) << added;
+    });
+    ModalScript none;
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
+    SetBeforeReplaceHookForTesting({});
+    ExpectScriptDone(none);
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors[0].contains(Path("page.htm"))) << prompts->errors[0].toStdString();
+    EXPECT_TRUE(prompts->errors[0].contains("another program changed it")) << prompts->errors[0].toStdString();
+    EXPECT_EQ(ReadBytes(Path("page.htm")), saved + added);
+    EXPECT_TRUE(Doc().MapModified);
+    EXPECT_EQ(window->windowTitle(), title);
 }
 
 // Exit with unsaved changes, Yes, and a save onto a folder of the typed name

@@ -54,14 +54,20 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    // The profile's text up to the groups the window adds of its own (its
-    // layout, the recent maps); null when there is no profile file.
+    // The profile's text without the groups the window keeps of its own there
+    // (its layout, the recent maps), which follow the others; null when there
+    // is no profile file.
     QByteArray ProfileText() const {
         QFile file(profilePath);
         if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-        const QByteArray text = file.readAll();
-        const qsizetype windowGroups = text.indexOf("\n\n[Window]");
-        return windowGroups < 0 ? text : text.left(windowGroups + 1);
+        QByteArray text = file.readAll();
+        for (const char* group : {"[Window]", "[RecentMaps]"}) {
+            const qsizetype at = text.indexOf(group);
+            if (at < 0) continue;
+            text.truncate(at);
+            if (text.endsWith("\n\n")) text.chop(1);
+        }
+        return text;
     }
 
     HintWindow* Hints() { return window->hintWindow(); }

@@ -87,22 +87,31 @@ TEST_F(WindowOpeningTest, APictureAndAMapDroppedTogetherOpenTheMapOverThePicture
     EXPECT_TRUE(prompts->errors.empty());
 }
 
-// The question comes as with Open Image; Cancel keeps the map and the picture.
+// The questions come as with Open Image: the offer to keep the map on a
+// picture of another size, then the question about unsaved changes; Cancel
+// keeps the map and the picture.
 TEST_F(WindowOpeningTest, ADropOverUnsavedChangesAsksFirst) {
     StartWithMap(QSize(200, 150));
     ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
     Doc().MapModified = true;
-    prompts->confirmAnswers = {Answer::Cancel};
+    prompts->confirmAnswers = {Answer::No, Answer::Cancel};
     ASSERT_TRUE(Drop({Picture(QSize(50, 50), Qt::red, "other.bmp")}));
-    ASSERT_EQ(prompts->confirmations.size(), 1u);
-    EXPECT_EQ(prompts->confirmations[0], "Save changes to file Untitled?");
+    ASSERT_EQ(prompts->confirmations.size(), 2u);
+    EXPECT_TRUE(prompts->confirmations[0].startsWith("The new picture is 50")) << prompts->confirmations[0].toStdString();
+    EXPECT_EQ(prompts->confirmations[1], "Save changes to file Untitled?");
     EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_EQ(Doc().HotSpots.size(), 1u);
 
+    // With a map to follow, the picture is not offered the open map.
+    prompts->confirmAnswers = {Answer::Cancel};
+    ASSERT_TRUE(Drop({File("two.map", kTwoRectangles), Picture(QSize(60, 60), Qt::blue, "third.bmp")}));
+    ASSERT_EQ(prompts->confirmations.size(), 3u);
+    EXPECT_EQ(prompts->confirmations[2], "Save changes to file Untitled?");
     prompts->confirmAnswers = {Answer::Cancel};
     ASSERT_TRUE(Drop({File("two.map", kTwoRectangles)}));
-    EXPECT_EQ(prompts->confirmations.size(), 2u);
+    EXPECT_EQ(prompts->confirmations.size(), 4u);
     EXPECT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_TRUE(Doc().MapModified);
 }
 

@@ -93,7 +93,10 @@ TEST_P(GestureTest, ChangesTheMapAsTheToolSaysAndLeavesNoStroke) {
     if (c.urlField) {
         EXPECT_EQ(C().hotSpotUrlField->text(), c.urlField);
         EXPECT_TRUE(C().hotSpotUrlField->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
+        // A HotSpot just drawn has its URL typed at once; selecting or changing
+        // one that was there leaves the keyboard on the drawing area.
+        const bool drawn = c.after.size() > c.map.size();
+        EXPECT_EQ(QApplication::focusWidget(), drawn ? static_cast<QWidget*>(C().hotSpotUrlField) : Box());
     }
     if (c.repainted)
         ExpectNoStrokeLeft();
@@ -147,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {MakePolygon({{20, 20}, {80, 20}, {80, 20}, {50, 70}})}, 0, Tool::MoveEdit, true, ""},
         GestureCase{"MoveEditClickSelectsOnly", kFive, Tool::MoveEdit,
                     [](const CanvasMouse& m) { m.Click({130, 80}); }, kFive, 2, Tool::MoveEdit,
-                    true /* the URL shown is stored back */, "2.htm"},
+                    false /* showing the URL changes nothing */, "2.htm"},
         GestureCase{"WholeMoveOfHotSpot2Of5", kFive, Tool::MoveEdit,
                     [](const CanvasMouse& m) { m.Drag({130, 80}, {145, 75}); },
                     FiveWithTheMiddleAt(125, 55, 165, 95), 2, Tool::MoveEdit, true, "2.htm"},
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.MoveTo({130, 80});
                         m.Release({130, 80});
                     },
-                    kFive, 2, Tool::MoveEdit, true, "2.htm"},
+                    kFive, 2, Tool::MoveEdit, false /* back where it was */, "2.htm"},
         GestureCase{"CornerDraggedOutsideTheDrawingArea", {MakeRect(10, 10, 60, 40)}, Tool::MoveEdit,
                     [](const CanvasMouse& m) {
                         m.MoveTo({59, 11});

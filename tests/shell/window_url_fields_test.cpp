@@ -69,8 +69,9 @@ TEST_F(UrlFieldsTest, TheDefaultUrlIsStoredAndMarksTheMapAtTheFirstKeystroke) {
 
 TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {
     StartWith({MakeRect(10, 10, 60, 40), MakeRect(100, 100, 150, 150, "other.htm")});
-    Mouse().Click({30, 25});  // selects HotSpot 0; its field takes the keyboard
+    Mouse().Click({30, 25});  // selects HotSpot 0; the keyboard stays on the drawing area
     ASSERT_EQ(Selected(), 0);
+    QTest::mouseClick(C().hotSpotUrlField, Qt::LeftButton);  // a click into the field reaches it
     ASSERT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
     ASSERT_FALSE(Doc().MapModified);
     std::string typed;
@@ -96,8 +97,7 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInterface<SelectionCase> {};
 
-// Showing the URL in the field stores it back, which marks the map, unless the
-// field's text does not change.
+// Showing the URL in the field changes nothing of the map, with a URL or without.
 TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
     StartWith({MakeRect(10, 10, 60, 40, GetParam().url)});
     Mouse().Click({30, 25});
@@ -108,7 +108,7 @@ TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, SelectionMarksTest,
-                         ::testing::Values(SelectionCase{"WithAUrl", "x.htm", true},
+                         ::testing::Values(SelectionCase{"WithAUrl", "x.htm", false},
                                            SelectionCase{"WithoutAUrl", "", false}),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 

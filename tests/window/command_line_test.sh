@@ -49,8 +49,9 @@ xdotool key x
 wait_editor_exit
 
 profile="$XDG_CONFIG_HOME/Quorvel/Quorvel.ini"
-grep -q "mapFile=$work/two.map" "$profile" || fail "the map is not among the recent maps: $(cat "$profile")"
-grep -q "picture=$work/stripes.bmp" "$profile" || fail "the map's picture is not kept with it"
+encoded() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }
+grep -qx "mapFile1=$(encoded "$work/two.map")" "$profile" || fail "the map is not among the recent maps: $(cat "$profile")"
+grep -qx "picture1=$(encoded "$work/stripes.bmp")" "$profile" || fail "the map's picture is not kept with it"
 grep -q '^geometry=' "$profile" && grep -q '^state=' "$profile" || fail "the window's layout is not kept"
 grep -q '^Hints=YES' "$profile" || fail "the hints setting is not kept as before"
 echo "ok: opened from the command line, saved as it was, kept in the profile"

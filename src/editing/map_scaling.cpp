@@ -1,0 +1,110 @@
+#include "editing/map_scaling.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+// The count of values a HotSpot uses: four for rectangles and circles, 0 to
+// LastCoord for polygons (never more than the entry holds), none for a kind
+// the map writers skip.
+std::size_t ValuesInUse(const HotSpot& h) {
+    switch (h.Kind) {
+        case HotSpotKind::Rectangle:
+        case HotSpotKind::Circle:
+            return std::min<std::size_t>(4, h.Coords.size());
+        case HotSpotKind::Polygon: {
+            const long wanted = static_cast<long>(h.LastCoord) + 1;
+            return wanted <= 0 ? 0 : std::min(static_cast<std::size_t>(wanted), h.Coords.size());
+        }
+    }
+    return 0;
+}
+
+ScaleFactor Reduced(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t common = std::gcd(numerator, denominator);
+    return {numerator / common, denominator / common};
+}
+
+// Digits with at most one full stop, at least one digit: the exact fraction.
+ScaleFactorParse ParseDecimal(std::string_view text, std::int64_t extraDenominator, std::string_view what) {
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    std::int64_t numerator = 0;
+    std::int64_t denominator = extraDenominator;
+    bool seenStop = false;
+    bool seenDigit = false;
+    for (const char c : text) {
+        if (c == '.' && !seenStop) {
+            seenStop = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return {std::nullopt, quoted + " is not a " + std::string(what)};
+        seenDigit = true;
+        // Both terms stay within kMaxScaleTerm.
+        if (numerator > kMaxScaleTerm / 10 || (seenStop && denominator > kMaxScaleTerm / 10)) {
+            return {std::nullopt, quoted + (seenStop ? " has too many digits" : " is too large")};
+        }
+        numerator = numerator * 10 + (c - '0');
+        if (seenStop) denominator *= 10;
+    }
+    if (!seenDigit) return {std::nullopt, quoted + " is not a " + std::string(what)};
+    if (numerator == 0) return {std::nullopt, "the " + std::string(what) + " must be above 0"};
+    return {Reduced(numerator, denominator), {}};
+}
+
+std::string AxisName(std::size_t valueIndex) { return valueIndex % 2 == 0 ? "x" : "y"; }
+
+}  // namespace
+
+ScaleFactorParse ParseScaleFactor(std::string_view text) { return ParseDecimal(text, 1, "scale factor"); }
+
+ScaleFactorParse ParseScalePercentage(std::string_view text) { return ParseDecimal(text, 100, "percentage"); }
+
+ScaleFactor FactorBetween(int from, int to) { return Reduced(to, from); }
+
+std::int64_t ScaledValue(std::int64_t value, ScaleFactor factor) {
+    const std::int64_t product = value * factor.numerator;
+    const std::int64_t d = factor.denominator;
+    // Floor division, then the remainder decides: below half down, above half
+    // up, exactly half to the even neighbour.
+    std::int64_t quotient = product / d;
+    std::int64_t remainder = product % d;
+    if (remainder < 0) {
+        remainder += d;
+        quotient -= 1;
+    }
+    const std::int64_t twice = 2 * remainder;
+    if (twice > d || (twice == d && quotient % 2 != 0)) quotient += 1;
+    return quotient;
+}
+
+ScaleResult ScaleMap(MapDocument& doc, ScaleFactor xFactor, ScaleFactor yFactor) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int16_t>::max();
+    // All results first, so that a refusal leaves the map as it was.
+    std::vector<std::vector<std::int16_t>> scaled(doc.HotSpots.size());
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        const HotSpot& h = doc.HotSpots[i];
+        const std::size_t count = ValuesInUse(h);
+        scaled[i].reserve(count);
+        for (std::size_t v = 0; v < count; ++v) {
+            const std::int64_t result = ScaledValue(h.Coords[v], v % 2 == 0 ? xFactor : yFactor);
+            if (result < lowest || result > highest) {
+                return {false, "HotSpot " + std::to_string(i) + ": its " + AxisName(v) + " value " +
+                                   std::to_string(h.Coords[v]) + " would become " + std::to_string(result) +
+                                   ", outside the range of map values (-32768 to 32767)"};
+            }
+            scaled[i].push_back(static_cast<std::int16_t>(result));
+        }
+    }
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        std::copy(scaled[i].begin(), scaled[i].end(), doc.HotSpots[i].Coords.begin());
+    }
+    return {};
+}
+
+}  // namespace quorvel

@@ -1,0 +1,238 @@
+// Thousands of random gestures, Edit steps, nudges, typed URLs, undos and
+// redos on a mixed map, with the tools reporting their changes to a real undo
+// history. After every undo and redo the map is the state it had at that point
+// of the history; at the end, undoing everything gives the starting map and
+// redoing everything the final one.
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editing/move_edit_tool.h"
+#include "editing/tool_controller.h"
+#include "editing/tool_test_support.h"
+#include "editing/undo/change_commands.h"
+#include "editing/undo/map_commands.h"
+#include "support/tool_invariants.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ExpectModelInvariants;
+using testing::FakeWindow;
+using testing::FillMixedMap;
+using testing::MakeRect;
+using testing::RecordingSurface;
+
+struct MapState {
+    std::vector<HotSpot> hotSpots;
+    std::string defaultUrl;
+    bool operator==(const MapState&) const = default;
+};
+
+// The window as the tools see it, with the history the real one keeps.
+class HistoryWindow final : public FakeWindow {
+public:
+    HistoryWindow(MapDocument& doc, RecordingSurface& surface, QUndoStack& stack)
+        : FakeWindow(doc, surface), stack_(stack) {}
+    void RecordChange(MapChange change) override {
+        stack_.push(CommandForChange(doc_, change).release());
+        ++Recorded;
+        if (OnPush) OnPush();
+    }
+    std::function<void()> OnPush;
+    int Recorded = 0;
+
+private:
+    QUndoStack& stack_;
+};
+
+class UndoMonkey {
+public:
+    explicit UndoMonkey(std::uint32_t seed) : rng_(seed) {
+        window_.Tools = &tools_;
+        window_.OnPush = [this] { Remember(); };
+        FillMixedMap(doc_);
+        doc_.DefaultURL = "index.htm";
+        states_.push_back(State());
+    }
+
+    void Run(int events) {
+        const MapState start = State();
+        for (int e = 0; e < events; ++e) {
+            const std::string what = Step();
+            window_.Idle();
+            const std::string where = "event " + std::to_string(e) + ": " + what;
+            ExpectModelInvariants(doc_, where);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (checkState_) {
+                ASSERT_EQ(State(), states_[static_cast<std::size_t>(stack_.index())]) << where;
+                checkState_ = false;
+            }
+        }
+        SettleTools();
+        const MapState final = State();
+        ASSERT_EQ(final, states_[static_cast<std::size_t>(stack_.index())]);
+        while (stack_.canUndo()) stack_.undo();
+        EXPECT_EQ(State(), start) << "after undoing everything";
+        while (stack_.canRedo()) stack_.redo();
+        EXPECT_EQ(State(), states_.back()) << "after redoing everything";
+        ExpectModelInvariants(doc_, "at the end");
+    }
+
+    int Undos() const { return undos_; }
+    int Steps() const { return stack_.count(); }
+    int Recorded() const { return window_.Recorded; }
+
+private:
+    MapState State() const { return {doc_.HotSpots, doc_.DefaultURL}; }
+    // The map after a step joined (or merged into) the history is its state there.
+    void Remember() {
+        states_.resize(static_cast<std::size_t>(stack_.index()) + 1);
+        states_.back() = State();
+    }
+    // What the window does before an undo, a redo or a step of its own: no
+    // gesture holds a HotSpot, no polygon is under construction.
+    void SettleTools() { tools_.SelectTool(tools_.ActiveTool()); }
+    // After an undo or redo the window shows the selected HotSpot's URL.
+    void ShowSelection() {
+        window_.UrlText = doc_.HasSelection() ? doc_.URL(doc_.SelectedHotSpot) : std::string();
+        checkState_ = true;
+    }
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+
+    std::pair<int, int> Point() {
+        if (Chance(30) && doc_.LastHotSpot() >= 0) {
+            const HotSpot& h = doc_.HotSpots[static_cast<std::size_t>(Pick(0, doc_.LastHotSpot()))];
+            const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;
+            const auto k = static_cast<std::size_t>(2 * Pick(0, pairs - 1));
+            return {h.Value(k) + Pick(-3, 3), h.Value(k + 1) + Pick(-3, 3)};
+        }
+        return {Pick(-30, 270), Pick(-30, 270)};
+    }
+
+    std::string Step() {
+        const int kind = Pick(0, 99);
+        const auto [x, y] = Point();
+        if (kind < 30) {
+            tools_.PaintBoxMouseMove(x, y);
+            return "move";
+        }
+        if (kind < 45) {
+            tools_.PaintBoxMouseDown(Chance(80) ? MouseButton::Left : MouseButton::Right, x, y);
+            return "press";
+        }
+        if (kind < 60) {
+            tools_.PaintBoxMouseUp(MouseButton::Left, x, y);
+            return "release";
+        }
+        if (kind < 66) {
+            tools_.SelectTool(static_cast<Tool>(Pick(0, kToolCount - 1)));
+            return "tool";
+        }
+        if (kind < 68) {
+            tools_.CancelGesture();
+            return "escape";
+        }
+        if (kind < 70) {
+            tools_.TakeBackVertex();
+            return "backspace";
+        }
+        if (kind < 80) {
+            SettleTools();
+            stack_.undo();
+            ++undos_;
+            ShowSelection();
+            return "undo";
+        }
+        if (kind < 86) {
+            SettleTools();
+            stack_.redo();
+            ShowSelection();
+            return "redo";
+        }
+        SettleTools();
+        return EditStep();
+    }
+
+    // The window's own steps, on the selected HotSpot where they need one.
+    std::string EditStep() {
+        const int kind = Pick(0, 6);
+        const int last = doc_.LastHotSpot();
+        const int selected = doc_.HasSelection() ? doc_.SelectedHotSpot : -1;
+        if (kind == 0 && selected >= 0) {
+            const HotSpot before = doc_.HotSpots[static_cast<std::size_t>(selected)];
+            Push(new NudgeHotSpotCommand(doc_, selected, before, Shifted(before, Pick(-10, 10), Pick(-10, 10))));
+            return "nudge";
+        }
+        if (kind == 1 && selected >= 0) {
+            Push(new SetHotSpotUrlCommand(doc_, selected, doc_.URL(selected), "u" + std::to_string(Pick(0, 9)),
+                                          visit_ += Pick(0, 1)));
+            return "typed url";
+        }
+        if (kind == 2) {
+            Push(new SetDefaultUrlCommand(doc_, doc_.DefaultURL, "d" + std::to_string(Pick(0, 9)), visit_ += Pick(0, 1)));
+            return "typed default url";
+        }
+        if (kind == 3 && selected >= 0) {
+            Push(new RemoveHotSpotCommand(doc_, selected, doc_.HotSpots[static_cast<std::size_t>(selected)], "Delete"));
+            return "delete";
+        }
+        if (kind == 4 && !doc_.IsFull()) {
+            Push(new AddHotSpotCommand(doc_, 0, MakeRect(Pick(0, 200), Pick(0, 200), Pick(0, 200), Pick(0, 200), "p"),
+                                       "Paste"));
+            return "paste";
+        }
+        if (kind == 5 && last >= 1) {
+            Push(new MoveInZOrderCommand(doc_, Pick(0, last), Pick(0, last), "Reorder"));
+            return "reorder";
+        }
+        if (kind == 6 && selected >= 0) {
+            Push(new SetAltTextCommand(doc_, selected, doc_.HotSpots[static_cast<std::size_t>(selected)].Alt,
+                                       Chance(30) ? std::nullopt : std::optional<std::string>("a" + std::to_string(Pick(0, 3))),
+                                       visit_ += Pick(0, 1)));
+            return "typed alt text";
+        }
+        return "nothing to do";
+    }
+
+    void Push(QUndoCommand* command) {
+        stack_.push(command);
+        Remember();
+        ShowSelection();
+    }
+
+    std::mt19937 rng_;
+    MapDocument doc_;
+    RecordingSurface surface_;
+    QUndoStack stack_;
+    HistoryWindow window_{doc_, surface_, stack_};
+    ToolController tools_{doc_, window_, surface_};
+    std::vector<MapState> states_;
+    bool checkState_ = false;
+    int visit_ = 0;
+    int undos_ = 0;
+};
+
+class UndoMonkeyTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(UndoMonkeyTest, UndoAllGivesTheStartAndRedoAllTheEnd) {
+    UndoMonkey monkey(GetParam());
+    monkey.Run(5000);
+    // The run reached the gestures and the history.
+    EXPECT_GT(monkey.Recorded(), 20);
+    EXPECT_GT(monkey.Undos(), 100);
+    EXPECT_GT(monkey.Steps(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UndoMonkeyTest, ::testing::Values(1u, 7u, 20261225u));
+
+}  // namespace
+}  // namespace quorvel
