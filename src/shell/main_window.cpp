@@ -57,6 +57,10 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
 
 MainWindow::~MainWindow() {
     idleHook_.reset();
+    // The children that go below (the hints window, the dialogs) move the
+    // keyboard as they go: nothing of the application may reach the window's
+    // handlers once its destruction has begun.
+    qApp->disconnect(this);
     // The history empties itself as it goes, and nothing is left to show that.
     history_->disconnect(this);
     delete history_;
