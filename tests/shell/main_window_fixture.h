@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -122,6 +123,8 @@ protected:
         // What an earlier window kept in the test run's private profile (its
         // recent maps, its layout) does not reach this one.
         QFile::remove(HintsProfilePath());
+        // The clipboard is the process's: nothing of an earlier test stays on it.
+        QGuiApplication::clipboard()->clear();
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         window = std::make_unique<TestWindow>(std::move(scripted));
