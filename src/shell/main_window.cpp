@@ -104,6 +104,7 @@ void MainWindow::ConnectControls() {
         connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::TakeClipboardHotSpot);
     urlFieldKeys->Watch(c.defaultUrlField);
     urlFieldKeys->Watch(c.hotSpotUrlField);
+    urlFieldKeys->Watch(c.altTextField);  // it belongs to the selected HotSpot as its URL field does
 
     void (MainWindow::*const toolHandlers[])() = {&MainWindow::onMoveEditTool, &MainWindow::onPolygonTool,
                                                 &MainWindow::onRectangleTool, &MainWindow::onCircleTool,

@@ -218,9 +218,11 @@ TEST_F(ClipboardTest, CtrlVInAUrlFieldPastesTextOrAHotSpot) {
 
 enum class MenuState { NeverOpened, OpenedWithNothingSelected, OpenedWithASelection };
 
+enum class KeyField { HotSpotUrl, DefaultUrl, AltText };
+
 struct FieldKeyCase {
     Qt::Key key;
-    bool inHotSpotField;  // else the Default URL field
+    KeyField field;
     MenuState menu;
     bool textMarked;      // all of the field's text marked
 };
@@ -240,7 +242,8 @@ std::string KeyName(Qt::Key key) {
 std::string CaseName(const FieldKeyCase& c) {
     static const char* const kMenus[] = {"MenuNeverOpened", "MenuOpenedWithNothingSelected",
                                          "MenuOpenedWithASelection"};
-    return KeyName(c.key) + (c.inHotSpotField ? "InHotSpotUrl" : "InDefaultUrl") +
+    static const char* const kFields[] = {"InHotSpotUrl", "InDefaultUrl", "InAltText"};
+    return KeyName(c.key) + kFields[static_cast<int>(c.field)] +
            kMenus[static_cast<int>(c.menu)] + (c.textMarked ? "TextMarked" : "");
 }
 
@@ -249,20 +252,22 @@ void PrintTo(const FieldKeyCase& c, std::ostream* os) { *os << CaseName(c); }
 std::vector<FieldKeyCase> FieldKeyCases() {
     std::vector<FieldKeyCase> cases;
     for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Delete, Qt::Key_F, Qt::Key_B})
-        for (bool inHotSpotField : {true, false})
+        for (KeyField field : {KeyField::HotSpotUrl, KeyField::DefaultUrl, KeyField::AltText})
             for (MenuState menu :
                  {MenuState::NeverOpened, MenuState::OpenedWithNothingSelected, MenuState::OpenedWithASelection})
-                for (bool marked : {false, true}) cases.push_back({key, inHotSpotField, menu, marked});
+                for (bool marked : {false, true}) cases.push_back({key, field, menu, marked});
     return cases;
 }
 
 class FieldKeyTest : public ClipboardTest, public ::testing::WithParamInterface<FieldKeyCase> {};
 
-// A, B and C with B selected, C on the clipboard, the Default URL "index.htm",
-// and the keyboard in the field at its start (so that Ctrl+Del there would
-// take a word of the text) or with all its text marked.
+// A, B (with the alt text "Bee") and C with B selected, C on the clipboard, the
+// Default URL "index.htm", and the keyboard in the field at its start (so that
+// Ctrl+Del there would take a word of the text) or with all its text marked.
 TEST_P(FieldKeyTest, ActsOnTheHotSpotUnlessTextIsMarked) {
     const FieldKeyCase& c = GetParam();
+    HotSpot kB = ::quorvel::testsupport::kB;  // shadows the plain B for this test
+    kB.Alt = "Bee";
     StartWith({kA, kB, kC}, -1);
     window->SetDefaultUrlText("index.htm");
     if (c.menu == MenuState::OpenedWithNothingSelected) {
@@ -278,7 +283,8 @@ TEST_P(FieldKeyTest, ActsOnTheHotSpotUnlessTextIsMarked) {
         ASSERT_TRUE(M().pasteAction->isEnabled());
     }
     Doc().MapModified = false;
-    QLineEdit* field = c.inHotSpotField ? C().hotSpotUrlField : C().defaultUrlField;
+    QLineEdit* const fields[] = {C().hotSpotUrlField, C().defaultUrlField, C().altTextField};
+    QLineEdit* field = fields[static_cast<int>(c.field)];
     const std::string fieldText = field->text().toStdString();
     field->setFocus();
     if (c.textMarked)
@@ -295,10 +301,11 @@ TEST_P(FieldKeyTest, ActsOnTheHotSpotUnlessTextIsMarked) {
     if (onText) {
         after = {kA, kB, kC};
         if (c.key != Qt::Key_C) {  // cut or deleted out of the field
-            if (c.inHotSpotField)
-                after[1].URL.clear();
-            else
-                defaultUrl.clear();
+            switch (c.field) {
+                case KeyField::HotSpotUrl: after[1].URL.clear(); break;
+                case KeyField::DefaultUrl: defaultUrl.clear(); break;
+                case KeyField::AltText: after[1].Alt.reset(); break;  // emptied: no alt text
+            }
         }
         if (c.key != Qt::Key_Delete) {
             onClipboard.reset();
