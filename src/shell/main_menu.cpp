@@ -66,8 +66,16 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.scaleMapAction = Item(m.editMenu, "scaleMapAction", "Scale &Map...");
 }
 
+// The zoom of the drawing area. Zoom In answers Ctrl+= as well, the same key
+// as Ctrl++ without Shift on most keyboards.
 void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
     m.viewMenu = Menu(bar, "viewMenu", "&View");
+    m.zoomInAction = Item(m.viewMenu, "zoomInAction", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    m.zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m.zoomOutAction = Item(m.viewMenu, "zoomOutAction", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m.actualSizeAction = Item(m.viewMenu, "actualSizeAction", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0));
+    m.fitInWindowAction = Item(m.viewMenu, "fitInWindowAction", "&Fit in Window");
+    m.viewMenu->addSeparator();
     m.hotSpotListAction = CheckItem(m.viewMenu, "hotSpotListAction", "HotSpot &List", true);
 }
 

@@ -1,5 +1,5 @@
-// MainMenu, the menu bar of the main window: File, Edit, the Source command,
-// Check, Tools and Help, with the captions, shortcuts and check marks of the design.
+// MainMenu, the menu bar of the main window: File, Edit, View, the Source
+// command, Check, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -36,6 +36,10 @@ struct MainMenuItems {
     QMenu* checkMenu = nullptr;
 
     QMenu* viewMenu = nullptr;
+    QAction* zoomInAction = nullptr;       // Ctrl++ and Ctrl+=
+    QAction* zoomOutAction = nullptr;      // Ctrl+-
+    QAction* actualSizeAction = nullptr;   // Ctrl+0
+    QAction* fitInWindowAction = nullptr;
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself

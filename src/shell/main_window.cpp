@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QToolButton>
@@ -50,6 +51,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectControls();
     ConnectMenu();
     ConnectViewMenu();
+    CreateViewControls();
     CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
@@ -152,7 +154,8 @@ void MainWindow::ConnectMenu() {
 
 // The client area opens at its design size, with the panels beside it.
 void MainWindow::SizeToDesignClientArea() {
-    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    resize(kDesignClientSize.width(),
+           kDesignClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     layout()->activate();
     resize(size() + kDesignClientSize - controls_.client->size());
 }
@@ -174,6 +177,7 @@ void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
     SyncHotSpotList();
+    UpdateSelectionStatus();
 }
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }

@@ -45,7 +45,7 @@ void MainWindow::ReadProfile() {
 // keeping the editor open for them would leave the user no way out.
 void MainWindow::WriteProfile() {
     const QString hintsError = ::quorvel::WriteHintsSetting(ShowHints);
-    const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), std::nullopt});
+    const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), ZoomFactor()});
     const QString error = hintsError.isEmpty() ? layoutError : hintsError;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }

@@ -75,12 +75,14 @@ void MainWindow::onHotSpotRowChosen(int row) {
     ScrollHotSpotIntoView(row);
 }
 
+// The HotSpot's box in the canvas's pixels at the zoom, with room around it.
 void MainWindow::ScrollHotSpotIntoView(int row) {
     const QRect box = HotSpotBounds(doc_.HotSpots[static_cast<std::size_t>(row)]);
     if (box.isNull()) return;
-    const QPoint centre = box.center();
-    controls_.drawingScrollArea->ensureVisible(centre.x(), centre.y(), box.width() / 2 + kScrollMargin,
-                                               box.height() / 2 + kScrollMargin);
+    const QRect shown(controls_.canvas->ToCanvas(box.topLeft()), controls_.canvas->ToCanvas(box.bottomRight()));
+    const QPoint centre = shown.normalized().center();
+    controls_.drawingScrollArea->ensureVisible(centre.x(), centre.y(), shown.normalized().width() / 2 + kScrollMargin,
+                                               shown.normalized().height() / 2 + kScrollMargin);
 }
 
 void MainWindow::onDeleteFromList() {

@@ -121,6 +121,7 @@ void MainWindow::RestoreWindowLayout() {
     const WindowLayout layout = ReadWindowLayout();
     if (!layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
     if (!layout.state.isEmpty()) restoreState(layout.state);
+    if (layout.zoom) SetZoomFactor(*layout.zoom);
 }
 
 }  // namespace quorvel

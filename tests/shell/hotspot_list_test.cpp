@@ -266,6 +266,28 @@ TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoView) {
     EXPECT_TRUE(shown().contains(QRect(10, 10, 31, 31)));
 }
 
+// Zoomed in, the HotSpot is brought into view where the zoom shows it.
+TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoViewAtTheZoom) {
+    StartWithMap(QSize(600, 450));
+    window->ShowHints = false;
+    ASSERT_TRUE(Doc().AppendHotSpot(Rect(5, 5, 20, 20, "near.html")));
+    ASSERT_TRUE(Doc().AppendHotSpot(Circle(540, 400, 20, "far.html")));
+    window->SetZoomFactor(4.0);
+    ASSERT_EQ(window->ZoomFactor(), 4.0);
+    window->RebuildBuffer();
+    RunIdlePeriod();
+    QScrollArea* area = C().drawingScrollArea;
+    const auto shown = [area] {
+        return QRect(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(),
+                     area->viewport()->width(), area->viewport()->height());
+    };
+    const QRect far(C().canvas->ToCanvas(QPoint(520, 380)), C().canvas->ToCanvas(QPoint(560, 420)));
+    ClickRow(0);
+    ASSERT_FALSE(shown().contains(far));
+    ClickRow(1);
+    EXPECT_TRUE(shown().contains(far)) << far.x() << "," << far.y();
+}
+
 TEST_F(HotSpotListTest, DraggingARowReordersTheZOrderAndKeepsItSelected) {
     StartWithList(kThree);
     DropRowBefore(0, 2);  // a.html goes between b.html and c.html

@@ -295,12 +295,13 @@ TEST_F(RecentMapsWindowTest, SaveAsPutsTheMapAtTheFront) {
     EXPECT_EQ(ReadRecentMaps().maps, window->RecentMaps());  // in the profile at once
 }
 
-// ---- The window's layout ----
+// ---- The window's layout and zoom ----
 
 TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
     Start();
     window->resize(900, 640);
     window->hotSpotListDock()->hide();
+    window->SetZoomFactor(4.0);
     QCoreApplication::processEvents();
     const QSize size = window->size();
     ASSERT_TRUE(window->close());
@@ -313,6 +314,7 @@ TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
     Start();
     EXPECT_EQ(window->size(), size);
     EXPECT_FALSE(window->hotSpotListDock()->isVisible());
+    EXPECT_EQ(window->ZoomFactor(), 4.0);
 }
 
 }  // namespace
