@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the editor under Xvfb with a small map drawn
-# over a picture, one HotSpot selected, the HotSpot list beside it. Writes
+# over a picture, one HotSpot selected, the picture zoomed in, the HotSpot list
+# beside it. Writes
 # docs/screenshot.png.
 #   scripts/take-screenshot.sh [BUILD]     (needs a built editor)
 set -euo pipefail
@@ -52,6 +53,8 @@ tool p; click 48 238; click 160 140; click 272 238; click 272 238 3; url_and_alt
 tool r; drag 322 162 458 243; url_and_alt "contact.htm" "Contact"
 focus_window "$main"
 xdotool mousemove $((px + 300)) $((py + 60)); sleep 0.1; xdotool click 1; sleep 0.3   # select the circle
+# Zoomed in to 150% around the circle with Ctrl and the mouse wheel.
+xdotool keydown ctrl; sleep 0.1; xdotool click 4; sleep 0.3; xdotool keyup ctrl; sleep 0.5
 screenshot "$work/final.png"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
