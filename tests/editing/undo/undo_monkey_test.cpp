@@ -17,6 +17,7 @@
 #include "editing/tool_test_support.h"
 #include "editing/undo/change_commands.h"
 #include "editing/undo/map_commands.h"
+#include "support/map_state.h"
 #include "support/monkey_dice.h"
 #include "support/tool_invariants.h"
 
@@ -27,13 +28,8 @@ using testing::ExpectModelInvariants;
 using testing::FakeWindow;
 using testing::FillMixedMap;
 using testing::MakeRect;
+using testing::MapState;
 using testing::RecordingSurface;
-
-struct MapState {
-    std::vector<HotSpot> hotSpots;
-    std::string defaultUrl;
-    bool operator==(const MapState&) const = default;
-};
 
 // The window as the tools see it, with the history the real one keeps.
 class HistoryWindow final : public FakeWindow {
@@ -90,7 +86,7 @@ public:
     int Recorded() const { return window_.Recorded; }
 
 private:
-    MapState State() const { return {doc_.HotSpots, doc_.DefaultURL}; }
+    MapState State() const { return testing::StateOf(doc_); }
     // The map after a step joined (or merged into) the history is its state there.
     void Remember() {
         states_.resize(static_cast<std::size_t>(stack_.index()) + 1);
