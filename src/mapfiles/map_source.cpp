@@ -129,14 +129,17 @@ std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imag
     if (withImgLine) lines.push_back(Join("<img src=\"", PictureFileName(imageName), "\" usemap=\"#", mapName, "\">"));
     lines.push_back(Join("<map name=\"", mapName, "\">"));
     for (const HotSpot& h : doc.HotSpots) {
-        if (!IsWritable(h)) continue;
-        lines.push_back(
-            Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"", h.URL, "\">"));
+        if (IsWritable(h)) lines.push_back(HtmlAreaLine(h));
     }
     lines.push_back(doc.DefaultURL.empty() ? std::string("<area shape=\"default\" nohref>")
                                            : Join("<area shape=\"default\" href=\"", doc.DefaultURL, "\">"));
     lines.push_back("</map>");
     return lines;
+}
+
+std::string HtmlAreaLine(const HotSpot& h) {
+    if (!IsWritable(h)) return {};
+    return Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"", h.URL, "\">");
 }
 
 std::string PictureFileName(std::string_view imageName) {

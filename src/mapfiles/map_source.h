@@ -19,6 +19,10 @@ std::vector<std::string> CernLines(const MapDocument& doc);
 std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine = true);
 
+// The <area> line of one HotSpot, as HtmlLines writes it; empty for a kind
+// code no format knows.
+std::string HtmlAreaLine(const HotSpot& h);
+
 // The part of a picture's path after its last "/", "\" or ":".
 std::string PictureFileName(std::string_view imageName);
 

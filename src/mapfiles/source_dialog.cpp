@@ -15,6 +15,7 @@
 
 #include "mapfiles/map_source.h"
 #include "platform/help_viewer.h"
+#include "platform/url_text.h"
 #include "platform/wait_cursor.h"
 
 namespace quorvel {
@@ -25,13 +26,13 @@ constexpr int kHelpContext = 240;
 
 }  // namespace
 
-std::string SourcePageText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += LimitText(lines[i]);
-    }
-    return text;
+// Each line on its own, as a URL field shows a URL: a line that is not UTF-8
+// (a URL or a name of another encoding) reads as Latin-1, never as U+FFFD.
+QString SourcePageText(const std::vector<std::string>& lines) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) shown << UrlDisplayText(LimitText(line));
+    return shown.join(QLatin1Char('\n'));
 }
 
 SourceDialog::SourceDialog(QWidget* parent)
@@ -84,9 +85,9 @@ void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
     cernPage->clear();
     htmlPage->clear();
     closeButton->setFocus();
-    ncsaPage->setPlainText(QString::fromStdString(SourcePageText(NcsaLines(doc))));
-    cernPage->setPlainText(QString::fromStdString(SourcePageText(CernLines(doc))));
-    htmlPage->setPlainText(QString::fromStdString(SourcePageText(HtmlLines(doc, imageName, doc.MapName))));
+    ncsaPage->setPlainText(SourcePageText(NcsaLines(doc)));
+    cernPage->setPlainText(SourcePageText(CernLines(doc)));
+    htmlPage->setPlainText(SourcePageText(HtmlLines(doc, imageName, doc.MapName)));
 }
 
 void SourceDialog::ShowSource(const MapDocument& doc, std::string_view imageName) {
@@ -106,11 +107,15 @@ QPlainTextEdit* SourceDialog::VisiblePage() const {
 }
 
 // The selection of the page on show only, as plain text; with nothing selected
-// the clipboard keeps what it holds.
+// the clipboard keeps what it holds. The characters go as the page shows them:
+// only the line breaks become newlines (plain text of a fragment would also
+// turn a no-break space into a blank).
 void SourceDialog::onCopy() {
     QPlainTextEdit* memo = VisiblePage();
     if (!memo || !memo->textCursor().hasSelection()) return;
-    QApplication::clipboard()->setText(memo->textCursor().selection().toPlainText());
+    QString text = memo->textCursor().selection().toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QApplication::clipboard()->setText(text);
 }
 
 void SourceDialog::onHelp() { ShowHelpTopic(kHelpContext); }

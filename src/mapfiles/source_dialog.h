@@ -52,8 +52,8 @@ private:
     QPlainTextEdit* VisiblePage() const;
 };
 
-// The memo text of a list of lines: one memo line per line, each cut after
-// its 255th character.
-std::string SourcePageText(const std::vector<std::string>& lines);
+// The text of a page for a list of lines: one line of the page per line, each
+// cut after its 255th character and shown as the URL fields show a URL.
+QString SourcePageText(const std::vector<std::string>& lines);
 
 }  // namespace quorvel

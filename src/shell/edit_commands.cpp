@@ -26,7 +26,9 @@ EditOutcome Refused(std::string why) {
 EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     if (!HotSpotSelected(doc)) return {};
     clipboard.Put(doc.HotSpots.at(doc.SelectedHotSpot));
-    return {};
+    EditOutcome outcome;
+    outcome.copied = true;
+    return outcome;
 }
 
 EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
@@ -36,7 +38,9 @@ EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     MapChange change = MapChange::Removed(EditAction::Cut, index, doc.HotSpots.at(doc.SelectedHotSpot));
     doc.RemoveHotSpot(index);
     doc.MapModified = true;
-    return Redraw(std::move(change));
+    EditOutcome outcome = Redraw(std::move(change));
+    outcome.copied = true;
+    return outcome;
 }
 
 EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {

@@ -1,8 +1,9 @@
 // The Edit commands on the map: Cut, Copy, Paste and Delete through the
-// internal one-HotSpot clipboard, Bring to Front and Send to Back in the
-// stacking order (index 0 is the front). Each does nothing unless its command
-// is available (see command_rules.h), and says what the window must then do,
-// including the change it made, for the undo history.
+// one-HotSpot clipboard (the window shares it on the system clipboard), Bring
+// to Front and Send to Back in the stacking order (index 0 is the front). Each
+// does nothing unless its command is available (see command_rules.h), and says
+// what the window must then do, including the change it made, for the undo
+// history.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ struct EditOutcome {
     bool redraw = false;                     // the table changed: rebuild the drawing
     std::optional<std::string> hotSpotUrl;   // text for the HotSpot URL field
     std::optional<std::string> refusal;      // why nothing was done, for the user
+    bool copied = false;                     // the clipboard got a HotSpot: share it
     std::optional<MapChange> change;         // what changed, for the undo history
 };
 

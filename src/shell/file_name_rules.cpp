@@ -1,43 +1,98 @@
 #include "shell/file_name_rules.h"
 
-#include <algorithm>
-#include <cstddef>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace quorvel {
 
 namespace {
 
-constexpr std::size_t kMaxNameChars = 12;
-constexpr std::string_view kForbiddenInName = "\"/\\[]:|+=;,?* ";
-constexpr std::string_view kForbiddenInFolder = "\"/[]|+=;,?* .";
+namespace fs = std::filesystem;
 
-// Characters, not bytes: a UTF-8 continuation byte does not start a character.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+// The longest path the system takes, its terminating NUL not counted.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The folder's own limit on the length of a name (file systems differ), in bytes.
+std::size_t MaxNameBytes(const std::string& folder) {
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
-bool HasAnyOf(std::string_view text, std::string_view characters) {
-    return text.find_first_of(characters) != std::string_view::npos;
+// `typed` taken against `folder`, with "." and ".." steps and repeated "/"
+// resolved as the file dialogs of this system do, and no "/" at the end.
+std::string FullPath(std::string_view folder, std::string_view typed) {
+    fs::path path(std::string{typed});
+    if (path.is_relative()) path = fs::path(std::string{folder}) / path;
+    std::string text = path.lexically_normal().generic_string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }
 
-bool IsValidNamePart(std::string_view name) {
-    return CharacterCount(name) <= kMaxNameChars && !HasAnyOf(name, kForbiddenInName) &&
-           std::count(name.begin(), name.end(), '.') <= 1;
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
 }
 
-bool IsValidFolderPart(std::string_view folder) {
-    return !HasAnyOf(folder, kForbiddenInFolder) && std::count(folder.begin(), folder.end(), ':') <= 1;
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Why the folder a name goes to cannot take it; empty when it can.
+std::string FolderRefusal(const std::string& folder) {
+    if (IsFolder(folder)) return {};
+    if (Exists(folder)) return Quoted(folder) + " is not a folder.";
+    return "Folder " + Quoted(folder) + " does not exist.";
+}
+
+SaveNameCheck Refused(std::string why) { return SaveNameCheck{{}, std::move(why)}; }
 
 }  // namespace
 
-bool IsValidFileName(std::string_view text) {
-    if (text.empty()) return false;
-    const std::size_t lastSeparator = text.find_last_of(":\\");
-    const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
-    return IsValidNamePart(text.substr(nameStart)) && IsValidFolderPart(text.substr(0, nameStart));
+SaveNameCheck CheckSaveName(std::string_view folder, std::string_view typed) {
+    if (typed.empty()) return Refused("Please type a file name.");
+    // The other systems' separator: a name with it is almost never meant as one
+    // file here (C:\maps\x.map would become a file of that literal name).
+    if (typed.find('\\') != std::string_view::npos)
+        return Refused("File name " + Quoted(typed) + " has a \"\\\": folders are separated by \"/\" here.");
+    if (typed.find('\0') != std::string_view::npos) return Refused("A file name cannot hold a NUL character.");
+    const std::string_view last = typed.substr(typed.find_last_of('/') + 1);
+    if (last.empty() || last == "." || last == "..") return Refused(Quoted(typed) + " names a folder, not a file.");
+
+    const std::string path = FullPath(folder, typed);
+    if (path.size() > kMaxPathBytes) {
+        return Refused("Path " + Quoted(path) + " is longer than the " + std::to_string(kMaxPathBytes) +
+                       " bytes this system allows.");
+    }
+    if (IsFolder(path)) return Refused(Quoted(path) + " is a folder.");
+    const std::string parent = FolderOf(path);
+    if (std::string why = FolderRefusal(parent); !why.empty()) return Refused(std::move(why));
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (const std::size_t limit = MaxNameBytes(parent); name.size() > limit) {
+        return Refused("File name " + Quoted(name) + " is longer than the " + std::to_string(limit) +
+                       " bytes its folder allows.");
+    }
+    return SaveNameCheck{path, {}};
+}
+
+bool IsFilePattern(std::string_view typed) { return typed.find_first_of("*?") != std::string_view::npos; }
+
+PatternTarget ResolvePattern(std::string_view folder, std::string_view typed) {
+    const std::size_t slash = typed.find_last_of('/');
+    if (slash == std::string_view::npos) return PatternTarget{std::string(folder), std::string(typed), {}};
+    const std::string target = FullPath(folder, typed.substr(0, slash + 1));
+    std::string why = FolderRefusal(target);
+    if (!why.empty()) return PatternTarget{{}, {}, std::move(why)};
+    return PatternTarget{target, std::string(typed.substr(slash + 1)), {}};
 }
 
 }  // namespace quorvel

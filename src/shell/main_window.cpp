@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
 #include "shell/title_bar.h"
+#include "shell/system_clipboard.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
@@ -86,10 +88,15 @@ void MainWindow::ConnectControls() {
     // Only the user's typing is an edit: showing a HotSpot's alt text is not.
     connect(c.altTextField, &QLineEdit::textEdited, this, &MainWindow::onAltTextEdited);
     auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
+                                          [] { return HotSpotOnClipboard().has_value(); },
                                           [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
+    // A HotSpot copied in another window makes Paste available here at once.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::TakeClipboardHotSpot);
     urlFieldKeys->Watch(c.defaultUrlField);
     urlFieldKeys->Watch(c.hotSpotUrlField);
+    urlFieldKeys->Watch(c.altTextField);  // it belongs to the selected HotSpot as its URL field does
 
     void (MainWindow::*const toolHandlers[])() = {&MainWindow::onMoveEditTool, &MainWindow::onPolygonTool,
                                                 &MainWindow::onRectangleTool, &MainWindow::onCircleTool,
@@ -179,6 +186,7 @@ bool MainWindow::onCommandKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (!(modifiers & Qt::ControlModifier)) return false;
+    if (key == Qt::Key_V) TakeClipboardHotSpot();
     const EditMenuEnabling allowed = EditMenuRule(doc_, clipboard_);
     switch (key) {
     case Qt::Key_X:
@@ -330,13 +338,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // ---- Edit commands ----
 
 void MainWindow::onEditMenuOpening() {
+    TakeClipboardHotSpot();
     ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_));
     menu_.scaleMapAction->setEnabled(doc_.MapOpen);
 }
 
 void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
 void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
-void MainWindow::onPaste() { RunEditCommand(&PasteHotSpot); }
+// The system clipboard's HotSpot, wherever it was copied; without one there,
+// the last HotSpot this window copied or took from it.
+void MainWindow::onPaste() {
+    TakeClipboardHotSpot();
+    RunEditCommand(&PasteHotSpot);
+}
 void MainWindow::onDelete() { RunEditCommand(&DeleteHotSpot); }
 void MainWindow::onBringToFront() { RunEditCommand(&BringHotSpotToFront); }
 void MainWindow::onSendToBack() { RunEditCommand(&SendHotSpotToBack); }
@@ -348,6 +362,11 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClip
     if (outcome.change) RecordChange(*outcome.change);
     if (outcome.hotSpotUrl) SetHotSpotUrlText(*outcome.hotSpotUrl);
     if (outcome.redraw) RebuildBuffer();
+    if (outcome.copied) PutHotSpotOnClipboard(clipboard_.Entry);
+}
+
+void MainWindow::TakeClipboardHotSpot() {
+    if (const std::optional<HotSpot> copied = HotSpotOnClipboard()) clipboard_.Put(*copied);
 }
 
 // ---- What the commands need of the window ----

@@ -219,6 +219,8 @@ private:
     // false goes on as Open Image does, closing the map.
     bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
     void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
+    // The system clipboard's HotSpot, when it holds one, becomes the window's.
+    void TakeClipboardHotSpot();
     void CreateTools();         // main_window_tools.cpp
     void CreateHistory();       // main_window_history.cpp
     void ShowHistoryState();
@@ -231,6 +233,8 @@ private:
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
     MapDocument doc_;
+    // The HotSpot that Paste puts in: the system clipboard's whenever it holds
+    // one, else the last one this window copied.
     HotSpotClipboard clipboard_;
     Picture image_;  // the opened picture; the drawing buffer is the paint box's
     std::unique_ptr<UserPrompts> prompts_;

@@ -1,5 +1,7 @@
 #include "shell/open_file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +53,17 @@ bool OpenFileDialog::IsReadOnlyFile(const QString& path) {
     const QFileInfo info(path);
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.isFile() && (info.permissions() & kAnyWrite) == 0;
+}
+
+// Qt's dialog leaves its name completer's list on screen when Enter or a
+// button ends the dialog while the list is up: a blank strip over the window
+// that would take the next click or key. It goes with the dialog.
+void OpenFileDialog::done(int result) {
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
+        if (const QCompleter* completer = name->completer(); completer && completer->popup())
+            completer->popup()->hide();
+    }
+    QFileDialog::done(result);
 }
 
 void OpenFileDialog::accept() {

@@ -30,6 +30,8 @@ public:
 public slots:
     // Refuses a read-only file with a message; the dialog stays open.
     void accept() override;
+    // However the dialog ends, the name completer's list goes with it.
+    void done(int result) override;
 
 private:
     void AddHelpButton(int helpContext);

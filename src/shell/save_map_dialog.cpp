@@ -216,17 +216,17 @@ void SaveMapDialog::Refresh() {
 }
 
 // A preset that names a folder ("/" is this system's separator) opens the folder
-// list there and leaves only the bare name in the box, which is what the name
-// check accepts.
+// list there and leaves only the bare name in the box. When that folder is gone
+// the box keeps the whole path, so that OK says so rather than saving elsewhere.
 void SaveMapDialog::PutPresetName() {
     const QString preset = QString::fromStdString(SaveFileName);
     const qsizetype slash = preset.lastIndexOf('/');
-    if (slash < 0) {
-        fileNameField->setText(preset);
-    } else {
-        const QString folder = slash == 0 ? QStringLiteral("/") : preset.left(slash);
-        if (QFileInfo(folder).isDir()) SetFolder(folder);
+    const QString folder = slash == 0 ? QStringLiteral("/") : preset.left(slash);
+    if (slash >= 0 && QFileInfo(folder).isDir()) {
+        SetFolder(folder);
         fileNameField->setText(preset.mid(slash + 1));
+    } else {
+        fileNameField->setText(preset);
     }
     fileNameField->selectAll();
 }
@@ -290,6 +290,21 @@ void SaveMapDialog::SetMask(const QString& mask) {
     FillFiles();
 }
 
+// A typed pattern lists the files it matches, in the folder it names, as the
+// file dialogs of this system do; the dialog stays open for the name.
+void SaveMapDialog::ApplyPattern(const QString& typed) {
+    const PatternTarget target = ResolvePattern(folder_.toStdString(), typed.toStdString());
+    if (!target.refusal.empty()) return Refuse(QString::fromStdString(target.refusal));
+    SetFolder(QString::fromStdString(target.folder));
+    SetMask(QString::fromStdString(target.mask));
+    KeepOpen();
+}
+
+void SaveMapDialog::Refuse(const QString& why) {
+    QMessageBox::critical(this, "Error", why, QMessageBox::Ok);
+    KeepOpen();
+}
+
 void SaveMapDialog::onFileSelectionChanged() {
     const QList<QListWidgetItem*> selected = fileList->selectedItems();
     if (!selected.isEmpty()) fileNameField->setText(selected.first()->text());
@@ -301,13 +316,6 @@ void SaveMapDialog::onFolderChosen(QListWidgetItem* item) {
 
 void SaveMapDialog::onDriveChosen(int index) { SetFolder(driveList->itemData(index).toString()); }
 
-QString SaveMapDialog::SelectedFilePath() const {
-    const QList<QListWidgetItem*> selected = fileList->selectedItems();
-    return selected.isEmpty() ? QString() : QDir(folder_).filePath(selected.first()->text());
-}
-
-QString SaveMapDialog::TypedFullPath() const { return QDir(folder_).absoluteFilePath(fileNameField->text()); }
-
 void SaveMapDialog::KeepOpen() { fileNameField->setFocus(); }
 
 bool SaveMapDialog::MayWrite(const QString& path) {
@@ -317,23 +325,16 @@ bool SaveMapDialog::MayWrite(const QString& path) {
     return answer == QMessageBox::Yes;
 }
 
+// The name box decides: a file picked in the list has put its name there, and
+// a name typed since is the user's later choice. Names are taken as they are
+// spelt: on this system two names that differ in case only are two files.
 void SaveMapDialog::onOk() {
-    const QString listed = SelectedFilePath();
-    const bool valid = IsValidFileName(fileNameField->text().toStdString());
-    if (listed.isEmpty() && !valid) return KeepOpen();
-
-    // The names are compared as they are spelt: on this system two names that
-    // differ in case only are two files.
-    const QString typed = TypedFullPath();
-    QString chosen = listed;
-    if (listed != typed) {
-        if (!valid) {
-            QMessageBox::critical(this, "Error", "Invalid File Name!", QMessageBox::Ok);
-            return KeepOpen();
-        }
-        chosen = typed;
-    }
-    SaveFileName = chosen.toStdString();
+    const QString typed = fileNameField->text();
+    if (IsFilePattern(typed.toStdString())) return ApplyPattern(typed);
+    const SaveNameCheck check = CheckSaveName(folder_.toStdString(), typed.toStdString());
+    if (!check.ok()) return Refuse(QString::fromStdString(check.refusal));
+    const QString chosen = QString::fromStdString(check.path);
+    SaveFileName = check.path;
     SaveMapType = MapTypeIndex() + 1;
     if (!MayWrite(chosen)) return KeepOpen();
     accept();

@@ -84,13 +84,12 @@ private:
     void PutPresetName();
     void Refresh();
 
-    // The full path of the file selected in the file list; empty when none is.
-    QString SelectedFilePath() const;
-    // The typed name expanded against the folder the folder list shows.
-    QString TypedFullPath() const;
     // Asks the overwrite question when it is due; false when the user said No.
     bool MayWrite(const QString& path);
     void KeepOpen();
+    // An error box with the reason, then the focus back on the name box.
+    void Refuse(const QString& why);
+    void ApplyPattern(const QString& typed);
 
     QButtonGroup* types_ = nullptr;
     QRadioButton* typeButtons_[4] = {};

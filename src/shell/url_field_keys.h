@@ -1,11 +1,12 @@
-// Ctrl+X and Ctrl+C in a URL field while a HotSpot is selected. Selecting a
-// HotSpot always puts the keyboard into the HotSpot URL field, so if the field
-// kept these keys for its own text, Cut and Copy of the HotSpot could never be
-// reached from the keyboard. The field keeps them only while some of its text
-// is selected (the user marked text to cut or copy); otherwise they go to the
-// window's key handler, which runs the HotSpot command under its usual guard.
-// Ctrl+V stays the field's: pasting a URL from the system clipboard is what a
-// user does in a URL field.
+// The Edit keys in a URL field. Selecting a HotSpot always puts the keyboard
+// into the HotSpot URL field, so if the fields kept Ctrl+X, Ctrl+C and
+// Ctrl+Del for their own text, Cut, Copy and Delete of the HotSpot could never
+// be reached from the keyboard. The fields keep them only while some of their
+// text is marked (the user marked text to cut, copy or delete); otherwise, with
+// a HotSpot selected, they go to the window's key handler, which runs the
+// HotSpot command under its usual guard, whatever state the menus were left
+// in. Ctrl+V pastes a HotSpot while the clipboard holds one, and text into the
+// field otherwise. No menu shortcut ever takes these keys from a field.
 #pragma once
 
 #include <QObject>
@@ -20,10 +21,11 @@ class UrlFieldKeys : public QObject {
     Q_OBJECT
 
 public:
-    // `hotSpotSelected` tells whether a HotSpot is selected now; `runKey` is the
-    // window's key handler (onCommandKey).
-    UrlFieldKeys(std::function<bool()> hotSpotSelected, std::function<bool(int, Qt::KeyboardModifiers)> runKey,
-                 QObject* parent);
+    // `hotSpotSelected` tells whether a HotSpot is selected now,
+    // `clipboardHoldsHotSpot` whether the system clipboard holds one; `runKey`
+    // is the window's key handler (onCommandKey).
+    UrlFieldKeys(std::function<bool()> hotSpotSelected, std::function<bool()> clipboardHoldsHotSpot,
+                 std::function<bool(int, Qt::KeyboardModifiers)> runKey, QObject* parent);
 
     void Watch(QLineEdit* field);
 
@@ -31,9 +33,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool TakesKey(const QLineEdit* field, const QKeyEvent* key) const;
+    // Who acts on an Edit key: the field's own text editing, the window's key
+    // handler, or neither of these (the key goes its usual way).
+    enum class Route { Field, Window, Untouched };
+    Route RouteOf(const QLineEdit* field, const QKeyEvent* key) const;
 
     std::function<bool()> hotSpotSelected_;
+    std::function<bool()> clipboardHoldsHotSpot_;
     std::function<bool(int, Qt::KeyboardModifiers)> runKey_;
 };
 

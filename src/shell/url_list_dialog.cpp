@@ -15,7 +15,7 @@
 #include "platform/help_book.h"
 #include "platform/help_viewer.h"
 #include "shell/url_field.h"
-#include "shell/url_text.h"
+#include "platform/url_text.h"
 
 namespace quorvel {
 namespace {

@@ -237,7 +237,7 @@ TEST_F(ToolTest, ARightPressWithoutAPolygonDoesNothing) {
 
 // ---- Move/Edit: selecting -----------------------------------------------------
 
-TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWhichIsStoredBack) {
+TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWithoutChangingTheMap) {
     Add(MakeRect(0, 0, 50, 50, "a.htm"));
     Add(MakeRect(100, 0, 150, 50));
     Click(10, 10);
@@ -246,8 +246,8 @@ TEST_F(ToolTest, AClickSelectsAndShowsTheUrlWhichIsStoredBack) {
     // The keyboard stays on the drawing area, for the arrow keys.
     EXPECT_TRUE(window.UrlEnabled);
     EXPECT_FALSE(window.UrlFocused);
-    // The field's change handler stored the URL back and marked the map.
-    EXPECT_TRUE(doc.MapModified);
+    // Showing the HotSpot's own URL is no change of the map.
+    EXPECT_FALSE(doc.MapModified);
     EXPECT_EQ(doc.HotSpots[0], MakeRect(0, 0, 50, 50, "a.htm"));
 }
 
@@ -444,8 +444,8 @@ TEST_F(WholeMoveTest, AClickWithoutMovingChangesNothing) {
     Click(405, 5);
     EXPECT_EQ(doc.HotSpots, before);
     EXPECT_EQ(doc.SelectedHotSpot, 3);
-    // Only the URL field's store-back marked it (the URL is not empty).
-    EXPECT_TRUE(doc.MapModified);
+    // Showing the HotSpot's URL in its field is no change either.
+    EXPECT_FALSE(doc.MapModified);
     EXPECT_EQ(window.Rebuilds, 1);
 }
 

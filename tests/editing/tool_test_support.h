@@ -92,15 +92,13 @@ public:
         ++ReturnsToMoveEdit;
         if (Tools) Tools->SelectTool(Tool::MoveEdit);
     }
-    // Like the real field: a text that differs runs the change handler, which
-    // stores it as the selected HotSpot's URL and marks the map modified.
+    // Like the real window: a text that differs runs the field's change
+    // handler, which stores it as the selected HotSpot's URL; a text the
+    // program shows is no change of the map and marks nothing.
     void SetHotSpotUrlText(const std::string& text) override {
         if (text == UrlText) return;
         UrlText = text;
-        if (doc_.HasSelection()) {
-            doc_.SetURL(doc_.SelectedHotSpot, text);
-            doc_.MapModified = true;
-        }
+        if (doc_.HasSelection()) doc_.SetURL(doc_.SelectedHotSpot, text);
     }
     // Like the real history: a recorded change marks the map modified.
     void RecordChange(MapChange change) override {

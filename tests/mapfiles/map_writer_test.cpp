@@ -98,6 +98,28 @@ TEST_F(MapWriterTest, ThroughASymbolicLinkTheLinkStaysAndItsTargetChanges) {
     EXPECT_EQ(ReadBytes(Path("real.map")), "rect a.htm 10,20 110,80 \r\n");
 }
 
+// The work file beside the target has a short name of its own, so a file of
+// the longest name its folder takes is written and replaced like any other,
+// and nothing else is left in the folder.
+TEST_F(MapWriterTest, AFileOfTheLongestNameItsFolderTakesIsWrittenAndReplaced) {
+    const std::string name = std::string(251, 'n') + ".map";
+    ASSERT_TRUE(WriteMapFile(OneRectangle(), Path(name), MapType::NCSA, "", kPicture).ok);
+    ASSERT_TRUE(WriteMapFile(OneRectangle(), Path(name), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path(name)), "rect (10,20) (110,80) a.htm\r\n");
+    EXPECT_EQ(PictureOf(folder.Path()).size(), 1u);
+}
+
+// A symbolic link round in a circle is not replaced by a file.
+TEST_F(MapWriterTest, LinksInACircleAreRefusedAndStayLinks) {
+    std::filesystem::create_symlink("b.map", Path("a.map"));
+    std::filesystem::create_symlink("a.map", Path("b.map"));
+    const FileResult r = WriteMapFile(OneRectangle(), Path("a.map"), MapType::NCSA, "", kPicture);
+    EXPECT_FALSE(r.ok);
+    EXPECT_THAT(r.message, HasSubstr(Path("a.map")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("a.map")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("b.map")));
+}
+
 TEST_F(MapWriterTest, PageKeepsItsModeEvenWithoutWriteBits) {
     // Only a page one may write can be replaced; as the superuser a page
     // without write bits is such a page, and it must stay without them.

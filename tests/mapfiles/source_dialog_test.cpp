@@ -13,6 +13,7 @@
 
 #include "mapfiles/source_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/url_text.h"
 #include "support/example_map.h"
 #include "support/modal_script.h"
 
@@ -22,6 +23,14 @@ namespace {
 using testing::ModalScript;
 
 QString Text(QPlainTextEdit* memo) { return memo->toPlainText(); }
+
+// The lines as the page holds them (toPlainText would turn a no-break space
+// into a blank).
+QStringList Lines(QPlainTextEdit* memo) {
+    QStringList lines;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) lines << block.text();
+    return lines;
+}
 
 // Selects `count` characters of line `line` from column `column` on.
 void SelectInLine(QPlainTextEdit* memo, int line, int column, int count) {
@@ -123,10 +132,48 @@ TEST_F(SourceDialogTest, LongLinesAreCutAfterTheir255thCharacter) {
     EXPECT_EQ(Text(dlg.cernPage).toStdString().find("target.htm"), std::string::npos);
 }
 
+// A URL of another encoding (Latin-1 here, with a no-break space) shows as the
+// URL field shows it, one character per byte, and Copy copies those
+// characters; a UTF-8 line beside it stays UTF-8.
+TEST_F(SourceDialogTest, ATextThatIsNotUtf8ShowsAndCopiesAsTheUrlFieldShowsIt) {
+    MapDocument doc;
+    HotSpot latin;
+    latin.Kind = HotSpotKind::Rectangle;
+    latin.Coords = {10, 20, 110, 80};
+    latin.URL = "caf\xe9\xa0menu.htm";
+    HotSpot utf8 = latin;
+    utf8.URL = "caf\xc3\xa9.htm";
+    doc.HotSpots = {latin, utf8};
+    const QString latinShown = UrlDisplayText(latin.URL);
+    ASSERT_EQ(latinShown, QString::fromUtf8("caf\xc3\xa9\xc2\xa0menu.htm"));
+    QStringList ncsa, cern, html;
+    QString copied;
+    ModalScript script;
+    script.On<SourceDialog>("source", [&](SourceDialog* d) {
+        ncsa = Lines(d->ncsaPage);
+        cern = Lines(d->cernPage);
+        html = Lines(d->htmlPage);
+        d->pages->setCurrentIndex(PageIndex(d->pages, "NCSA"));
+        SelectInLine(d->ncsaPage, 0, 0, static_cast<int>(ncsa[0].size()));
+        d->copyButton->click();
+        copied = QApplication::clipboard()->text();
+        d->closeButton->click();
+    });
+    Show(doc, script);
+    ASSERT_EQ(ncsa.size(), 2);
+    EXPECT_EQ(ncsa[0].toStdString(), ("rect " + latinShown + " 10,20 110,80 ").toStdString());
+    EXPECT_EQ(ncsa[1].toStdString(), "rect caf\xc3\xa9.htm 10,20 110,80 ");
+    EXPECT_EQ(cern[0].toStdString(), ("rect (10,20) (110,80) " + latinShown).toStdString());
+    EXPECT_EQ(html[2].toStdString(),
+              ("<area shape=\"rect\" coords=\"10,20,110,80\" href=\"" + latinShown + "\">").toStdString());
+    EXPECT_EQ(copied.toStdString(), ncsa[0].toStdString());
+    EXPECT_FALSE(copied.contains(QChar::ReplacementCharacter));
+}
+
 TEST(MemoTextTest, CutsEachLineOnItsOwnAndCountsCharactersNotBytes) {
     std::string wide;
     for (int i = 0; i < 300; ++i) wide += "\xc3\xa4";  // 300 times a-umlaut
-    const std::string text = SourcePageText({std::string(256, 'x'), "short", wide});
+    const std::string text = SourcePageText({std::string(256, 'x'), "short", wide}).toStdString();
     const std::string expectedWide = wide.substr(0, 255 * 2);
     EXPECT_EQ(text, std::string(255, 'x') + "\nshort\n" + expectedWide);
 }

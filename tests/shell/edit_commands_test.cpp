@@ -33,8 +33,7 @@ protected:
         StartWithMap();
         Doc().HotSpots = std::move(hotSpots);
         Select(selected);
-        // Showing the selected URL in its field stores it back and marks the map.
-        Doc().MapModified = false;
+        ASSERT_FALSE(Doc().MapModified);  // showing the selected URL is no change
         C().canvas->setFocus(Qt::MouseFocusReason);
     }
 
@@ -117,7 +116,10 @@ struct ReorderCase {
     bool toFront;
     std::vector<HotSpot> after;
     int selectedAfter;
+    bool modified;
 };
+
+void PrintTo(const ReorderCase& c, std::ostream* os) { *os << c.name; }
 
 class ReorderTest : public EditCommandsTest, public ::testing::WithParamInterface<ReorderCase> {};
 
@@ -131,17 +133,17 @@ TEST_P(ReorderTest, MovesTheSelectedHotSpotAndKeepsItSelected) {
     EXPECT_EQ(C().hotSpotUrlField->text(), urlField);
     // A new order is a new map file: a step of the history, so the map is
     // modified; a HotSpot already at the front or back changes nothing.
-    EXPECT_EQ(Doc().MapModified, c.after != (std::vector<HotSpot>{kA, kB, kC}));
+    EXPECT_EQ(Doc().MapModified, c.modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reorder, ReorderTest,
-    ::testing::Values(ReorderCase{"FrontOfTheFront", 0, true, {kA, kB, kC}, 0},
-                      ReorderCase{"BackOfTheBack", 2, false, {kA, kB, kC}, 2},
-                      ReorderCase{"LastToFront", 2, true, {kC, kA, kB}, 0},
-                      ReorderCase{"MiddleToFront", 1, true, {kB, kA, kC}, 0},
-                      ReorderCase{"FrontToBack", 0, false, {kB, kC, kA}, 2},
-                      ReorderCase{"MiddleToBack", 1, false, {kA, kC, kB}, 2}),
+    ::testing::Values(ReorderCase{"FrontOfTheFront", 0, true, {kA, kB, kC}, 0, false},
+                      ReorderCase{"BackOfTheBack", 2, false, {kA, kB, kC}, 2, false},
+                      ReorderCase{"LastToFront", 2, true, {kC, kA, kB}, 0, true},
+                      ReorderCase{"MiddleToFront", 1, true, {kB, kA, kC}, 0, true},
+                      ReorderCase{"FrontToBack", 0, false, {kB, kC, kA}, 2, true},
+                      ReorderCase{"MiddleToBack", 1, false, {kA, kC, kB}, 2, true}),
     [](const ::testing::TestParamInfo<ReorderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandsTest, CuttingTheOnlyHotSpotLeavesPasteAvailable) {
@@ -183,6 +185,28 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModifiedFlagTest,
                                            ModifiedCase{"BringToFront", &MainMenuItems::bringToFrontAction, true},
                                            ModifiedCase{"SendToBack", &MainMenuItems::sendToBackAction, true}),
                          [](const ::testing::TestParamInfo<ModifiedCase>& info) { return std::string(info.param.name); });
+
+// The new order is what the file saves: closing the map asks about it, and
+// No leaves the file as it was.
+TEST_F(EditCommandsTest, ANewOrderIsAChangeTheCloseQuestionAsksAbout) {
+    StartWith({kA, kB, kC}, 2);
+    QTest::mouseClick(C().bringToFrontButton, Qt::LeftButton);
+    ASSERT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB}));
+    prompts->confirmAnswers.push_back(Answer::No);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
+    EXPECT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_FALSE(Doc().MapOpen);
+}
+
+// A map that was only looked at, one HotSpot after another, closes without a
+// question (an unexpected one fails the test).
+TEST_F(EditCommandsTest, SelectingHotSpotsLeavesNothingToSave) {
+    StartWith({kA, kB, kC}, -1);
+    for (int i : {0, 1, 2, 1}) Select(i);
+    ClickMenuItem(M().fileMenu, M().closeMapAction);
+    EXPECT_TRUE(prompts->confirmations.empty());
+    EXPECT_FALSE(Doc().MapOpen);
+}
 
 TEST_F(EditCommandsTest, AHotSpotCopiedFromOneMapIsPastedIntoTheNextAfterNewMap) {
     StartWith({kA, kB}, 1);
@@ -349,7 +373,8 @@ TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
 
 // Selecting a HotSpot puts the keyboard into the HotSpot URL field, so there
 // Ctrl+X and Ctrl+C act on the selected HotSpot; they edit the field's text
-// only while some of it is selected. Ctrl+V always pastes text into a field.
+// only while some of it is selected. Ctrl+V pastes text into a field while the
+// clipboard holds text (window_clipboard_test has every key in each state).
 TEST_F(EditCommandsTest, InAUrlFieldCtrlXAndCtrlCActOnTheSelectedHotSpot) {
     StartWith({kA, kB}, 1);
     C().hotSpotUrlField->setFocus();

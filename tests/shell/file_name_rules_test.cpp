@@ -1,7 +1,11 @@
-// The file name check of the Save Map As dialog, case by case.
+// The rule behind the Save Map As name box: how a typed name becomes a path of
+// this system, and the patterns that list files instead. The names themselves,
+// with the messages, are tried through the dialog (save_map_dialog_test).
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "shell/file_name_rules.h"
@@ -9,72 +13,60 @@
 namespace quorvel {
 namespace {
 
-struct NameCase {
-    std::string text;
-    bool valid;
-    const char* why;
+namespace fs = std::filesystem;
+
+class FileNameRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "names-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::create_directory(folder + "/sub");
+        std::ofstream(folder + "/file.map").put('x');
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string folder;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.text << "\" (" << c.why << ")"; }
-
-class FileNameRulesTest : public ::testing::TestWithParam<NameCase> {};
-
-TEST_P(FileNameRulesTest, FollowsTheRule) {
-    const NameCase& c = GetParam();
-    EXPECT_EQ(IsValidFileName(c.text), c.valid) << '"' << c.text << "\": " << c.why;
+TEST_F(FileNameRulesTest, StepsAndRepeatedSeparatorsAreResolvedAsTheFileDialogsDo) {
+    EXPECT_EQ(CheckSaveName(folder, "./sub//x.map").path, folder + "/sub/x.map");
+    EXPECT_EQ(CheckSaveName(folder, "sub/../x.map").path, folder + "/x.map");
+    EXPECT_EQ(CheckSaveName(folder, folder + "/sub/./y.map").path, folder + "/sub/y.map");
+    EXPECT_EQ(CheckSaveName("/", "x.map").path, "/x.map");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, FileNameRulesTest,
-    ::testing::Values(NameCase{"", false, "empty"},
-                      NameCase{"ABCDEFGHIJKL", true, "12 characters without a full stop"},
-                      NameCase{"ABCDEFGHIJKLM", false, "13 characters without a full stop"},
-                      NameCase{"ABCDEFGH.MAP", true, "12 characters with a full stop"},
-                      NameCase{"ABCDEFGHI.MAP", false, "13 characters with a full stop"},
-                      NameCase{"A.MAPFILEXYZ", true, "only the total length counts, not the parts"},
-                      NameCase{"ABCDEFGHIJK.", true, "a full stop at the end"},
-                      NameCase{"C:\\MAPS\\ABCDEFGHIJKL", true, "the folder part does not count"},
-                      NameCase{"C:\\MAPS\\ABCDEFGHIJKLM", false, "13 after the last separator"},
-                      NameCase{"k\xc3\xa4rtchen.map", true, "12 characters, 13 bytes"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    FullStops, FileNameRulesTest,
-    ::testing::Values(NameCase{"A.B.C", false, "two full stops in the name"},
-                      NameCase{"..\\X.MAP", false, "a folder part that climbs up"},
-                      NameCase{"DIR.EXT\\X.MAP", false, "a folder name with an extension"},
-                      NameCase{".\\X.MAP", false, "a full stop in the folder part"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Separators, FileNameRulesTest,
-    ::testing::Values(NameCase{"C:\\MAPS\\NAV.MAP", true, "drive, folder path and short name"},
-                      NameCase{"C:NAV.MAP", true, "drive and name"}, NameCase{"\\NAV.MAP", true, "root folder"},
-                      NameCase{"C:\\MAPS:\\NAV.MAP", false, "a second colon in the folder part"},
-                      NameCase{"C::NAV.MAP", false, "two colons"},
-                      NameCase{"C:\\", true, "an empty name part is not an empty text"},
-                      NameCase{"maps/nav.map", false, "the slash is no separator here"},
-                      NameCase{"/tmp/nav.map", false, "a path of this system"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, FileNameRulesTest,
-    ::testing::Values(NameCase{"MY MAP.MAP", false, "a blank in the name"},
-                      NameCase{"C:\\MY DIR\\X.MAP", false, "a blank in the folder part"},
-                      NameCase{" X.MAP", false, "a leading blank"}, NameCase{"X.MAP ", false, "a trailing blank"},
-                      NameCase{"A\tB.MAP", true, "a tab is not a blank"}));
-
-std::vector<NameCase> EachForbiddenCharacter() {
-    std::vector<NameCase> cases;
-    for (const char c : std::string("\"/[]|+=;,?*")) {
-        cases.push_back({std::string("A") + c + "B.MAP", false, "forbidden in the name"});
-        cases.push_back({std::string("C:\\A") + c + "B\\X.MAP", false, "forbidden in the folder part"});
+// A name ending in "." or ".." is a folder whether or not it is there.
+TEST_F(FileNameRulesTest, TheLastStepMustNameAFile) {
+    for (const char* typed : {"missing/.", "missing/..", "sub/", "/"}) {
+        const SaveNameCheck check = CheckSaveName(folder, typed);
+        EXPECT_FALSE(check.ok()) << typed;
+        EXPECT_EQ(check.refusal, "\"" + std::string(typed) + "\" names a folder, not a file.");
+        EXPECT_TRUE(check.path.empty());
     }
-    cases.push_back({"*.map", false, "the file list's mask"});
-    for (const char c : std::string("-_~!@#$%^&()'{}")) {
-        cases.push_back({std::string("A") + c + "B.MAP", true, "not in the list"});
-    }
-    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, FileNameRulesTest, ::testing::ValuesIn(EachForbiddenCharacter()));
+TEST_F(FileNameRulesTest, PatternsListFilesInTheFolderTheyName) {
+    EXPECT_TRUE(IsFilePattern("*.map"));
+    EXPECT_TRUE(IsFilePattern("nav?.htm"));
+    EXPECT_FALSE(IsFilePattern("my map [1].map"));
+
+    PatternTarget here = ResolvePattern(folder, "*.htm");
+    EXPECT_EQ(here.folder, folder);
+    EXPECT_EQ(here.mask, "*.htm");
+    EXPECT_TRUE(here.refusal.empty());
+
+    PatternTarget sub = ResolvePattern(folder, "sub/n*");
+    EXPECT_EQ(sub.folder, folder + "/sub");
+    EXPECT_EQ(sub.mask, "n*");
+
+    PatternTarget missing = ResolvePattern(folder, "gone/*.map");
+    EXPECT_TRUE(missing.folder.empty());
+    EXPECT_EQ(missing.refusal, "Folder \"" + folder + "/gone\" does not exist.");
+
+    PatternTarget notFolder = ResolvePattern(folder, "file.map/*");
+    EXPECT_EQ(notFolder.refusal, "\"" + folder + "/file.map\" is not a folder.");
+}
 
 }  // namespace
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -118,6 +119,8 @@ protected:
         ASSERT_TRUE(pictures.isValid());
         ASSERT_TRUE(workFolder.isValid());
         ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+        // The clipboard is the process's: nothing of an earlier test stays on it.
+        QGuiApplication::clipboard()->clear();
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         window = std::make_unique<TestWindow>(std::move(scripted));

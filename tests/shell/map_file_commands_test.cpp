@@ -3,6 +3,7 @@
 // for byte.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -253,6 +254,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
+// Names the file system takes, however long, with blanks and several full
+// stops, or with a folder: Save Map As writes the map there, and offers the
+// same file the next time, which OK then takes again.
+class SaveAsNameTest : public MapFileCommandsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SaveAsNameTest, IsWrittenAndOfferedAgain) {
+    const QString name = QString::fromStdString(GetParam());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("maps"));
+    NewExampleMap();
+    ModalScript first;
+    SaveAs(first, name, SaveMapDialog::kNcsa);
+    commands.onSaveMapAs();
+    ExpectScriptDone(first);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(doc.MapFileName, StdPath(name));
+    EXPECT_EQ(ReadBytes(Path(name)), testing::kExampleNcsa);
+
+    doc.HotSpots.pop_back();
+    QString offered;
+    ModalScript again;
+    again.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        offered = d->fileNameField->text();
+        d->okButton->click();
+    });
+    again.Answer(QMessageBox::Yes);
+    commands.onSaveMapAs();
+    ExpectScriptDone(again);
+    EXPECT_EQ(offered, QFileInfo(name).fileName());
+    EXPECT_EQ(doc.MapFileName, StdPath(name));
+    EXPECT_NE(ReadBytes(Path(name)), testing::kExampleNcsa);
+    EXPECT_TRUE(host.errors.empty()) << (host.errors.empty() ? "" : host.errors[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest,
+                         ::testing::Values("navigation.map", "my map.map", "site.v2.final.map",
+                                           std::string(251, 'n') + ".map", "maps/in a folder.map"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "Name" + std::to_string(info.index);
+                         });
+
 const std::string kPageHead = "<HTML>";
 const std::string kPageRest = "\r\n<HEAD><TITLE>Our page</TITLE></HEAD>\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\r\n";
 
@@ -501,24 +542,19 @@ TEST_F(MapFileCommandsTest, CoordinateThatIsNotANumberEndsWithNoMapOpen) {
 // modified and untitled, the title bar keeps its text, and Exit, which asked,
 // does not go on; the next Exit asks again.
 TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
-    QDir(folder.path()).mkdir("gone");
+    // A pipe of that name: the dialog asks about overwriting it, the writer
+    // refuses to replace anything but a regular file.
+    ASSERT_EQ(::mkfifo(StdPath("x.map").c_str(), 0644), 0);
     NewExampleMap();
     ModalScript script;
-    script.On<SaveMapDialog>("save dialog", [this](SaveMapDialog* d) {
-        testing::DoubleClickItem(d->folderList, FindItem(d->folderList, "gone"));
-        d->fileNameField->selectAll();
-        QTest::keyClicks(d->fileNameField, "x.map");
-        QDir::setCurrent(folder.path());
-        QDir(folder.path()).rmdir("gone");
-        WriteBytes(Path("gone"), "a file now");
-        d->okButton->click();
-    });
+    SaveAs(script, "x.map", SaveMapDialog::kNcsa);
+    script.Answer(QMessageBox::Yes);
     host.answers = {QMessageBox::Yes, QMessageBox::No};
     const bool exitFirst = host.QuerySaveChanges();
     ExpectScriptDone(script);
     EXPECT_FALSE(exitFirst);
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_NE(host.errors[0].find(StdPath("gone/x.map")), std::string::npos) << host.errors[0];
+    EXPECT_NE(host.errors[0].find(StdPath("x.map")), std::string::npos) << host.errors[0];
     EXPECT_FALSE(host.hourglassDuringMessage);
     EXPECT_TRUE(doc.MapModified);
     EXPECT_TRUE(doc.MapUntitled);
@@ -526,7 +562,7 @@ TEST_F(MapFileCommandsTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_TRUE(doc.MapOpen);
     EXPECT_EQ(doc.HotSpots.size(), 3u);
     EXPECT_TRUE(host.titles.empty());
-    EXPECT_EQ(ReadBytes(Path("gone")), "a file now");
+    EXPECT_EQ(QFileInfo(Path("x.map")).size(), 0);
 
     const bool exitSecond = host.QuerySaveChanges();
     EXPECT_TRUE(exitSecond);
@@ -598,10 +634,10 @@ TEST_F(FailedSaveTest, APageChangedMeanwhileKeepsTheOtherProgramsChange) {
     EXPECT_EQ(ReadBytes(Path("page.htm")), page + added);
 }
 
-// Save Map As of an opened map onto a folder of the chosen name: Yes to the
+// Save Map As of an opened map onto a pipe of the chosen name: Yes to the
 // overwrite question, the write fails, and the map keeps its own file.
 TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
-    QDir(folder.path()).mkdir("taken.map");
+    ASSERT_EQ(::mkfifo(StdPath("taken.map").c_str(), 0644), 0);
     OpenedExampleMap("old.map", MapType::NCSA, "");
     ModalScript script;
     SaveAs(script, "taken.map", SaveMapDialog::kCern);
@@ -613,7 +649,7 @@ TEST_F(MapFileCommandsTest, FailedSaveAsLeavesTheMapWithItsOwnFile) {
     EXPECT_EQ(doc.MapType, MapType::NCSA);
     EXPECT_FALSE(doc.MapModified);
     EXPECT_TRUE(host.titles.empty());
-    EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
+    EXPECT_FALSE(QFileInfo(Path("taken.map")).isFile());
 }
 
 // Save Map As to the SVG map writes it over the picture's size and leaves the
@@ -650,7 +686,7 @@ TEST_F(MapFileCommandsTest, SaveAsSvgExportsAndTheMapKeepsItsOwnFormat) {
     commands.onSaveMapAs();
     ExpectScriptDone(again);
 
-    QDir(folder.path()).mkdir("dir.svg");
+    ASSERT_EQ(::mkfifo(StdPath("dir.svg").c_str(), 0644), 0);  // no regular file: the writer refuses it
     ModalScript failing;
     SaveAs(failing, "dir.svg", SaveMapDialog::kSvg);
     failing.Answer(QMessageBox::Yes);

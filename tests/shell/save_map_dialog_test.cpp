@@ -15,6 +15,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/help_viewer.h"
 #include "shell/save_map_dialog.h"
 #include "support/modal_script.h"
@@ -126,43 +130,174 @@ TEST_F(SaveMapDialogTest, HtmlTypeWritesIntoAnExistingFileWithoutAsking) {
     EXPECT_EQ(dlg.SaveMapType, 3);
 }
 
-// A typed wildcard with nothing picked in the list: the dialog just stays open.
-TEST_F(SaveMapDialogTest, InvalidNameWithNothingSelectedStaysOpenSilently) {
-    bool open = false;
-    QWidget* focus = nullptr;
-    ModalScript script;
-    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
-        TypeName(d, "*.map");
-        d->okButton->click();
-        TypeName(d, "my map.map");
-        d->okButton->click();
-        open = d->isVisible();
-        focus = d->focusWidget();
-        d->cancelButton->click();
-    });
-    EXPECT_FALSE(Run(script));
-    EXPECT_TRUE(open);
-    EXPECT_EQ(focus, dlg.fileNameField);
-    EXPECT_TRUE(script.Messages().empty());
+// ---- Names ----
+
+// A name as typed and what OK makes of it: the file (relative to the folder the
+// dialog shows) or the message that says why it cannot be one. "{}" stands for
+// that folder.
+struct NameCase {
+    const char* label;
+    std::string typed;
+    std::string file;     // empty: refused
+    std::string message;  // the refusal
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
+std::string InFolder(std::string text, const std::string& folder) {
+    for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, folder);
+    return text;
 }
 
-TEST_F(SaveMapDialogTest, InvalidNameWhileAnotherFileIsSelectedIsRefusedWithAMessage) {
+const std::string kLongestName = std::string(251, 'n') + ".map";  // 255 bytes
+const std::string kDeepPath = [] {
+    std::string path;
+    while (path.size() < 4100) path += "deep/";
+    return path + "x.map";
+}();
+
+std::vector<NameCase> NameCases() {
+    return {
+        {"OrdinaryLongName", "navigation.map", "navigation.map", ""},
+        {"Blanks", "my map.htm", "my map.htm", ""},
+        {"LeadingAndTrailingBlanks", " nav map ", " nav map ", ""},
+        {"SeveralFullStops", "site.v2.final.map", "site.v2.final.map", ""},
+        {"NoFullStop", "navigation", "navigation", ""},
+        {"LongestName", kLongestName, kLongestName, ""},
+        {"CharactersOtherSystemsRefuse", "a+b=c;d,e[1]|\"q\":x.map", "a+b=c;d,e[1]|\"q\":x.map", ""},
+        {"RelativePath", "sub/new.map", "sub/new.map", ""},
+        {"AbsolutePath", "{}/sub/abs.map", "sub/abs.map", ""},
+        {"PathThatClimbs", "sub/../back.map", "back.map", ""},
+        {"Empty", "", "", "Please type a file name."},
+        {"AFolder", "sub", "", "\"{}/sub\" is a folder."},
+        {"AFolderWithItsSlash", "sub/", "", "\"sub/\" names a folder, not a file."},
+        {"TheFolderAbove", "..", "", "\"..\" names a folder, not a file."},
+        {"AMissingFolder", "missing/x.map", "", "Folder \"{}/missing\" does not exist."},
+        {"AFileAsFolder", "a.map/x.map", "", "\"{}/a.map\" is not a folder."},
+        {"BackslashPath", "C:\\maps\\x.map", "",
+         "File name \"C:\\maps\\x.map\" has a \"\\\": folders are separated by \"/\" here."},
+        {"NameOneByteTooLong", kLongestName + "x", "",
+         "File name \"" + kLongestName + "x\" is longer than the 255 bytes its folder allows."},
+        {"PathTooLong", kDeepPath, "",
+         "Path \"{}/" + kDeepPath + "\" is longer than the 4095 bytes this system allows."},
+    };
+}
+
+class SaveNameTest : public SaveMapDialogTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveNameTest, OkTakesEveryNameThisSystemTakesAndSaysWhyNotOtherwise) {
+    const NameCase& c = GetParam();
+    const std::string folderPath = folder.path().toStdString();
     std::string message;
-    bool open = false;
+    bool openAfterMessage = false;
+    QWidget* focusAfterMessage = nullptr;
     ModalScript script;
-    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) {
-        ClickItem(d->fileList, FindItem(d->fileList, "b.map"));
-        TypeName(d, "bad name.map");
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        d->fileNameField->setText(QString::fromStdString(InFolder(c.typed, folderPath)));
+        d->okButton->click();
+    });
+    if (!c.message.empty()) {
+        script.Answer(QMessageBox::Ok, &message);
+        script.On<SaveMapDialog>("save dialog after the message", [&](SaveMapDialog* d) {
+            openAfterMessage = d->isVisible();
+            focusAfterMessage = d->focusWidget();
+            d->cancelButton->click();
+        });
+    }
+    const bool accepted = Run(script);
+    if (c.message.empty()) {
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(dlg.SaveFileName, folderPath + "/" + c.file);
+        EXPECT_TRUE(script.Messages().empty());
+    } else {
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(message, InFolder(c.message, folderPath));
+        EXPECT_TRUE(openAfterMessage);
+        EXPECT_EQ(focusAfterMessage, dlg.fileNameField);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveNameTest, ::testing::ValuesIn(NameCases()),
+                         [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+
+// A name in another script counts by its bytes, as the file system counts it.
+TEST_F(SaveMapDialogTest, NameLengthIsCountedInBytes) {
+    std::string umlauts;
+    for (int i = 0; i < 125; ++i) umlauts += "\xc3\xa4";  // 250 bytes
+    const QString fits = QString::fromStdString(umlauts + ".map");    // 254 bytes
+    const QString over = QString::fromStdString(umlauts + "ä.map");   // 256 bytes
+    std::string message;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        d->fileNameField->setText(over);
         d->okButton->click();
     });
     script.Answer(QMessageBox::Ok, &message);
     script.On<SaveMapDialog>("save dialog after the message", [&](SaveMapDialog* d) {
+        d->fileNameField->setText(fits);
+        d->okButton->click();
+    });
+    EXPECT_TRUE(Run(script));
+    EXPECT_NE(message.find("is longer than the 255 bytes"), std::string::npos) << message;
+    EXPECT_EQ(dlg.SaveFileName, StdPath(fits));
+}
+
+// A pattern lists the files it matches, there or in the folder it names; the
+// dialog stays open for the name, without a message.
+TEST_F(SaveMapDialogTest, APatternListsTheFilesItMatches) {
+    QStringList here, inSub;
+    QString folderShown;
+    bool open = false;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        TypeName(d, "*.htm");
+        d->okButton->click();
+        here = Items(d->fileList);
+        TypeName(d, "sub/*");
+        QTest::keyClick(d->fileNameField, Qt::Key_Return);
+        inSub = Items(d->fileList);
+        folderShown = d->folderLabel->text();
         open = d->isVisible();
         d->cancelButton->click();
     });
     EXPECT_FALSE(Run(script));
-    EXPECT_EQ(message, "Invalid File Name!");
+    EXPECT_EQ(here, QStringList({"page.htm"}));
+    EXPECT_EQ(inSub, QStringList({"inner.map"}));
+    EXPECT_EQ(folderShown, Path("sub"));
     EXPECT_TRUE(open);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The map's own file, long name and all, is what Save Map As offers: OK takes
+// it (after the question, as it exists).
+TEST_F(SaveMapDialogTest, TheOpenedMapsOwnFileIsTaken) {
+    Touch("navigation.map");
+    dlg.SaveFileName = StdPath("navigation.map");
+    std::string question;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [](SaveMapDialog* d) { d->okButton->click(); });
+    script.Answer(QMessageBox::Yes, &question);
+    EXPECT_TRUE(Run(script));
+    EXPECT_EQ(question, "File " + StdPath("navigation.map") + " already exists! Overwrite?");
+    EXPECT_EQ(dlg.SaveFileName, StdPath("navigation.map"));
+}
+
+// A preset whose folder has gone stays whole in the box, so that OK says so
+// instead of saving into the folder the dialog shows.
+TEST_F(SaveMapDialogTest, APresetInAFolderThatHasGoneIsReported) {
+    dlg.SaveFileName = StdPath("gone/nav.map");
+    QString shown;
+    std::string message;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        shown = d->fileNameField->text();
+        d->okButton->click();
+    });
+    script.Answer(QMessageBox::Ok, &message);
+    script.On<SaveMapDialog>("save dialog after the message", [](SaveMapDialog* d) { d->cancelButton->click(); });
+    EXPECT_FALSE(Run(script));
+    EXPECT_EQ(shown, Path("gone/nav.map"));
+    EXPECT_EQ(message, "Folder \"" + StdPath("gone") + "\" does not exist.");
 }
 
 TEST_F(SaveMapDialogTest, PickedFileIsUsedWhenTheNameIsLeftAsIs) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <ostream>
@@ -242,12 +243,12 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     EXPECT_EQ(window->windowTitle(), title);
 }
 
-// Exit with unsaved changes, Yes, and a save onto a folder of the typed name
+// Exit with unsaved changes, Yes, and a save onto a pipe of the typed name
 // (Yes to the overwrite question): the write fails and is reported with the
 // file's name, the map stays untitled and modified, the window stays open; the
 // next Exit asks again.
 TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
-    ASSERT_TRUE(QDir(workFolder.path()).mkdir("taken.map"));
+    ASSERT_EQ(::mkfifo(StdPath("taken.map").c_str(), 0644), 0);
     StartWithExampleMap();
     prompts->confirmAnswers = {Answer::Yes, Answer::No};
     ModalScript script;
@@ -265,7 +266,7 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_TRUE(Doc().MapUntitled);
     EXPECT_EQ(Doc().HotSpots.size(), 3u);
     EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
-    EXPECT_TRUE(QFileInfo(Path("taken.map")).isDir());
+    EXPECT_FALSE(QFileInfo(Path("taken.map")).isFile());
 
     ClickMenuItem(M().fileMenu, M().exitAction);
     EXPECT_EQ(prompts->confirmations,

@@ -1,6 +1,7 @@
 // The undo history, the keys of the drawing area and the file shortcuts,
 // through the real widgets of the main window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -141,7 +142,9 @@ TEST_F(WindowHistoryTest, UndoingAChangeMadeAfterTheSaveStillAsksNothingOnClose)
 }
 
 TEST_F(WindowHistoryTest, AFailedSaveKeepsTheHistoryAndTheMapModified) {
-    ASSERT_TRUE(QDir(workFolder.path()).mkdir("taken.map"));
+    // A pipe of that name: the dialog asks about overwriting it, the writer
+    // refuses to replace anything but a regular file.
+    ASSERT_EQ(::mkfifo(QDir(workFolder.path()).filePath("taken.map").toLocal8Bit().constData(), 0644), 0);
     StartWith({});
     Choose(Tool::Rectangle);
     Mouse().Drag({20, 20}, {80, 60});

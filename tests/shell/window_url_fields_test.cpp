@@ -99,11 +99,19 @@ class SelectionMarksTest : public UrlFieldsTest, public ::testing::WithParamInte
 
 // Showing the URL in the field changes nothing of the map, with a URL or without.
 TEST_P(SelectionMarksTest, SelectingAHotSpotShowsItsUrl) {
-    StartWith({MakeRect(10, 10, 60, 40, GetParam().url)});
+    StartWith({MakeRect(10, 10, 60, 40, GetParam().url), MakeRect(100, 100, 150, 150, "other.htm")});
     Mouse().Click({30, 25});
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(C().hotSpotUrlField->text(), GetParam().url);
     EXPECT_EQ(Doc().URL(0), GetParam().url);
+    Mouse().Click({120, 120});  // another HotSpot, another URL in the field
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(C().hotSpotUrlField->text(), "other.htm");
+    Mouse().Click({200, 30});  // nothing: the field is emptied
+    RunIdlePeriod();
+    EXPECT_FALSE(Doc().HasSelection());
+    EXPECT_EQ(Doc().URL(0), GetParam().url);
+    EXPECT_EQ(Doc().URL(1), "other.htm");
     EXPECT_EQ(Doc().MapModified, GetParam().modified);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/url_text.h"
+#include "platform/url_text.h"
 
 namespace quorvel {
 namespace {

@@ -1,0 +1,21 @@
+// The bytes of a HotSpot on the clipboard come from anywhere. Whatever they
+// are, reading them must neither fail nor accept what it cannot write back:
+// a HotSpot read is written as bytes that read back as the same HotSpot.
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "mapfiles/hotspot_transfer.h"
+
+using namespace quorvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::optional<HotSpot> h = DecodeHotSpot(input);
+    if (!h) return 0;
+    const std::optional<HotSpot> again = DecodeHotSpot(EncodeHotSpot(*h));
+    fuzzing::Check(again.has_value() && *again == *h, "a HotSpot read does not come back whole");
+    fuzzing::Check(h->LastCoord >= -1 && h->LastCoord < static_cast<long>(h->Coords.size()),
+                   "LastCoord past the values");
+    return 0;
+}

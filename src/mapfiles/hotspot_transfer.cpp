@@ -1,0 +1,166 @@
+#include "mapfiles/hotspot_transfer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view kHeader = "quorvel-hotspot 1\n";
+
+// Attribute names that are the area itself, kept in their own members.
+constexpr std::array<std::string_view, 5> kOwnNames{"shape", "coords", "href", "nohref", "alt"};
+
+void PutText(std::string& out, std::string_view text) {
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+}
+
+bool IsKnownKind(char code) { return code == 'p' || code == 'r' || code == 'c'; }
+
+bool IsOwnName(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kOwnNames.begin(), kOwnNames.end(), lower) != kOwnNames.end();
+}
+
+// Reads the encoding front to back; any step that finds something else makes
+// the whole reading fail.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+
+    bool AtEnd() const { return rest_.empty(); }
+    bool Peek(std::string_view literal) const { return rest_.substr(0, literal.size()) == literal; }
+    bool Take(std::string_view literal) {
+        if (!Peek(literal)) return false;
+        rest_.remove_prefix(literal.size());
+        return true;
+    }
+
+    std::optional<char> Char() {
+        if (rest_.empty()) return std::nullopt;
+        const char c = rest_.front();
+        rest_.remove_prefix(1);
+        return c;
+    }
+
+    std::optional<std::int16_t> Value() {
+        const std::optional<long long> n = Number();
+        if (!n || *n < std::numeric_limits<std::int16_t>::min() || *n > std::numeric_limits<std::int16_t>::max())
+            return std::nullopt;
+        return static_cast<std::int16_t>(*n);
+    }
+
+    std::optional<std::string> Text() {
+        const std::optional<long long> length = Number();
+        if (!length || *length < 0 || !Take(":")) return std::nullopt;
+        const auto size = static_cast<unsigned long long>(*length);
+        if (size > rest_.size()) return std::nullopt;
+        std::string text(rest_.substr(0, static_cast<std::size_t>(size)));
+        rest_.remove_prefix(static_cast<std::size_t>(size));
+        return text;
+    }
+
+private:
+    // A decimal number exactly as the writing makes them: an optional "-" and
+    // digits, without leading zeros.
+    std::optional<long long> Number() {
+        const char* begin = rest_.data();
+        const char* end = rest_.data() + rest_.size();
+        long long value = 0;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error != std::errc() || stop == begin) return std::nullopt;
+        const std::string_view spelt(begin, static_cast<std::size_t>(stop - begin));
+        if (spelt != std::to_string(value)) return std::nullopt;
+        rest_.remove_prefix(spelt.size());
+        return value;
+    }
+
+    std::string_view rest_;
+};
+
+bool ReadValues(Reader& in, HotSpot& h) {
+    if (!in.Take("coords")) return false;
+    h.Coords.clear();
+    while (in.Take(" ")) {
+        const std::optional<std::int16_t> v = in.Value();
+        if (!v) return false;
+        h.Coords.push_back(*v);
+    }
+    return in.Take("\n");
+}
+
+bool ReadAttributes(Reader& in, HotSpot& h) {
+    while (in.Take("attribute ")) {
+        std::optional<std::string> name = in.Text();
+        if (!name || name->empty() || IsOwnName(*name) || !in.Take(" ")) return false;
+        std::optional<std::string> value = in.Text();
+        if (!value || !in.Take("\n")) return false;
+        h.Attributes.push_back(AreaAttribute{std::move(*name), std::move(*value)});
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string EncodeHotSpot(const HotSpot& h) {
+    std::string out(kHeader);
+    out += "kind ";
+    out += static_cast<char>(h.Kind);
+    out += "\nlast-coord " + std::to_string(h.LastCoord) + "\ncoords";
+    for (const std::int16_t v : h.Coords) out += " " + std::to_string(v);
+    out += "\nurl ";
+    PutText(out, h.URL);
+    out += '\n';
+    if (h.Alt) {
+        out += "alt ";
+        PutText(out, *h.Alt);
+        out += '\n';
+    }
+    for (const AreaAttribute& a : h.Attributes) {
+        out += "attribute ";
+        PutText(out, a.Name);
+        out += ' ';
+        PutText(out, a.Value);
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<HotSpot> DecodeHotSpot(std::string_view bytes) {
+    Reader in(bytes);
+    HotSpot h;
+    if (!in.Take(kHeader) || !in.Take("kind ")) return std::nullopt;
+    const std::optional<char> kind = in.Char();
+    if (!kind || !IsKnownKind(*kind) || !in.Take("\n")) return std::nullopt;
+    h.Kind = static_cast<HotSpotKind>(*kind);
+
+    if (!in.Take("last-coord ")) return std::nullopt;
+    const std::optional<std::int16_t> lastCoord = in.Value();
+    if (!lastCoord || !in.Take("\n")) return std::nullopt;
+    h.LastCoord = *lastCoord;
+    if (!ReadValues(in, h)) return std::nullopt;
+    if (h.LastCoord < -1 || h.LastCoord >= static_cast<long>(h.Coords.size())) return std::nullopt;
+
+    if (!in.Take("url ")) return std::nullopt;
+    std::optional<std::string> url = in.Text();
+    if (!url || !in.Take("\n")) return std::nullopt;
+    h.URL = LimitText(*url);
+
+    if (in.Take("alt ")) {
+        h.Alt = in.Text();
+        if (!h.Alt || !in.Take("\n")) return std::nullopt;
+    }
+    if (!ReadAttributes(in, h) || !in.AtEnd()) return std::nullopt;
+    return h;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+// A HotSpot as bytes, to hand it whole from one editor window to another (the
+// system clipboard carries them under a MIME type of the editor's own): kind,
+// values, LastCoord, URL, alt text and the other attributes of its area.
+//
+// The text is line by line and starts with its version; every text in it is
+// written as its length, ":" and its bytes, so any byte may stand in a URL or
+// an attribute. What comes from the clipboard may come from anywhere: reading
+// takes only what this writing makes, and nothing else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editing/map_model.h"
+
+namespace quorvel {
+
+std::string EncodeHotSpot(const HotSpot& h);
+
+// The HotSpot of an encoding, or nothing when the bytes are not one: another
+// version, a kind no format knows, a value beyond 16 bits, a LastCoord past
+// the values, an attribute that is the area itself (shape, coords, href,
+// nohref, alt), a text cut short, anything left over. A URL keeps its first
+// kMaxTextChars characters, as everywhere in a map.
+std::optional<HotSpot> DecodeHotSpot(std::string_view bytes);
+
+}  // namespace quorvel
