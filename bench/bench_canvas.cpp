@@ -12,6 +12,11 @@
 //   feedback_step_growth_<g.>    one step on the large picture against the same
 //                                step on a small one: the step must not grow
 //                                with the picture.
+//   zoom_repaint_400, _25        RebuildBuffer of the 1200 x 900 view of the
+//                                large picture at 400% and at 25% against the
+//                                same at 100%: zoomed, only the visible part of
+//                                the zoomed picture is made.
+//   feedback_step_growth_400_<g.> the growth figure at 400%.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -41,6 +46,13 @@ constexpr double kEditAim = 1.5;
 // stay within a fiftieth of the full recomposition it replaces.
 constexpr double kStepAim = 0.02;
 constexpr double kGrowthAim = 1.5;
+// Zoomed in, the view holds a sixteenth of the picture's pixels, each read
+// once and written 16 times, with the outlines that cross it; zoomed out, a
+// sixteenth of the pixels is read and all outlines are drawn, smaller. Either
+// must stay within twice the repaint at actual size.
+constexpr double kZoomRepaintAim = 2;
+constexpr int kZoomedIn = 9;   // 400%
+constexpr int kZoomedOut = 1;  // 25%
 
 const QImage& PictureOf(QSize size) {
     static std::map<std::pair<int, int>, QImage> pictures;
@@ -53,9 +65,11 @@ const QImage& PictureOf(QSize size) {
 
 // A full recomposition: every iteration the map is another one of as many
 // HotSpots (as after Open Map), so nothing drawn before can be kept.
-void Rebuild(benchmark::State& state, double aim) {
+void Rebuild(benchmark::State& state, double aim, int zoomStep = kActualSizeStep) {
     const std::vector<HotSpot> maps[2] = {MixedMap(kHotSpots, kLarge, 1), MixedMap(kHotSpots, kLarge, 2)};
     CanvasScene scene(PictureOf(kLarge), maps[0]);
+    scene.Canvas().SetZoomStep(zoomStep);
+    CanvasScene::DeliverRepaints();
     std::int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,6 +78,14 @@ void Rebuild(benchmark::State& state, double aim) {
         state.ResumeTiming();
         scene.Canvas().RebuildBuffer();
         benchmark::DoNotOptimize(scene.Canvas().ShownImage().constBits());
+    }
+    // Zoomed, the shown image must be the whole view, or the figure measured
+    // less than a repaint of it.
+    const QSize shown = scene.Canvas().ShownImage().size();
+    const QSize view = scene.Canvas().size().boundedTo(kViewSize * 0.9);
+    if (shown.width() < view.width() || shown.height() < view.height()) {
+        state.SkipWithError("the shown image does not fill the view");
+        return;
     }
     if (aim > 0) state.counters["aim"] = aim;
 }
@@ -161,8 +183,11 @@ void Step(CanvasScene& scene, CanvasPoint to) {
     CanvasScene::DeliverRepaints();
 }
 
-void FeedbackStep(benchmark::State& state, const Gesture& gesture, QSize size, double aim) {
+void FeedbackStep(benchmark::State& state, const Gesture& gesture, QSize size, double aim,
+                  int zoomStep = kActualSizeStep) {
     CanvasScene scene(PictureOf(size), SceneMap(size));
+    scene.Canvas().SetZoomStep(zoomStep);
+    CanvasScene::DeliverRepaints();
     StartGesture(scene, gesture);
     const int paintsBefore = scene.Paints();
     std::int64_t steps = 0;
@@ -192,13 +217,27 @@ void RegisterFeedbackFigures() {
         benchmark::RegisterBenchmark((growth + "/limit").c_str(),
                                      [&g](benchmark::State& s) { FeedbackStep(s, g, kSmall, 0); })
             ->Unit(benchmark::kMicrosecond);
+        const std::string zoomedGrowth = std::string("feedback_step_growth_400_") + g.name;
+        benchmark::RegisterBenchmark((zoomedGrowth + "/op").c_str(),
+                                     [&g](benchmark::State& s) { FeedbackStep(s, g, kLarge, kGrowthAim, kZoomedIn); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((zoomedGrowth + "/limit").c_str(),
+                                     [&g](benchmark::State& s) { FeedbackStep(s, g, kSmall, 0, kZoomedIn); })
+            ->Unit(benchmark::kMicrosecond);
     }
 }
+
+void ZoomedRepaint(benchmark::State& state, int zoomStep) { Rebuild(state, kZoomRepaintAim, zoomStep); }
+void RepaintAtActualSize(benchmark::State& state) { Rebuild(state, 0); }
 
 BENCHMARK(RebuildOp)->Name("rebuild_4000x3000_1000/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyPictureLimit)->Name("rebuild_4000x3000_1000/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildAfterEdit)->Name("rebuild_edit_4000x3000_1000/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyPictureLimit)->Name("rebuild_edit_4000x3000_1000/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomedRepaint, in, kZoomedIn)->Name("zoom_repaint_400/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(RepaintAtActualSize)->Name("zoom_repaint_400/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomedRepaint, out, kZoomedOut)->Name("zoom_repaint_25/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(RepaintAtActualSize)->Name("zoom_repaint_25/limit")->Unit(benchmark::kMillisecond);
 
 // Registered before main runs, like the BENCHMARK macros above.
 const bool feedbackFiguresRegistered = (RegisterFeedbackFigures(), true);

@@ -55,9 +55,14 @@ bool OddCrossings(const HotSpot& h, int n, Vertex p) {
 
 }  // namespace
 
-bool IsNearAlongAxis(int p, int v) { return v - 3 < p && p < v + 3; }
+bool IsNearAlongAxis(int p, int v, int reach) {
+    const std::int64_t apart = static_cast<std::int64_t>(p) - v;
+    return -reach <= apart && apart <= reach;
+}
 
-bool IsNear(int px, int py, int x, int y) { return IsNearAlongAxis(px, x) && IsNearAlongAxis(py, y); }
+bool IsNear(int px, int py, int x, int y, int reach) {
+    return IsNearAlongAxis(px, x, reach) && IsNearAlongAxis(py, y, reach);
+}
 
 bool PolygonContains(const HotSpot& polygon, int x, int y) {
     const int n = PolygonPointCount(polygon);
@@ -103,62 +108,62 @@ int FindHotSpotAt(const MapDocument& doc, int x, int y) {
 namespace {
 
 // The first vertex of the polygon near the point, as its even value index.
-std::optional<int> NearVertexOf(const HotSpot& polygon, int x, int y) {
+std::optional<int> NearVertexOf(const HotSpot& polygon, int x, int y, int reach) {
     const int n = PolygonPointCount(polygon);
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(2 * k);
-        if (IsNear(x, y, polygon.Value(i), polygon.Value(i + 1))) return 2 * k;
+        if (IsNear(x, y, polygon.Value(i), polygon.Value(i + 1), reach)) return 2 * k;
     }
     return std::nullopt;
 }
 
-bool HitRectangleCorner(const HotSpot& h, int x, int y, DragHandle& handle) {
+bool HitRectangleCorner(const HotSpot& h, int x, int y, DragHandle& handle, int reach) {
     const int x0 = h.Value(0);
     const int y0 = h.Value(1);
     const int x1 = h.Value(2);
     const int y1 = h.Value(3);
-    const bool nearCorner = IsNear(x, y, x0, y0) || IsNear(x, y, x1, y0) || IsNear(x, y, x0, y1) ||
-                            IsNear(x, y, x1, y1);
+    const bool nearCorner = IsNear(x, y, x0, y0, reach) || IsNear(x, y, x1, y0, reach) ||
+                            IsNear(x, y, x0, y1, reach) || IsNear(x, y, x1, y1, reach);
     if (!nearCorner) return false;
-    handle.DragCornerX = IsNearAlongAxis(x, x0) ? 0 : 2;
-    handle.DragCornerY = IsNearAlongAxis(y, y0) ? 1 : 3;
+    handle.DragCornerX = IsNearAlongAxis(x, x0, reach) ? 0 : 2;
+    handle.DragCornerY = IsNearAlongAxis(y, y0, reach) ? 1 : 3;
     return true;
 }
 
-bool HitCircumference(const HotSpot& h, int x, int y) {
+bool HitCircumference(const HotSpot& h, int x, int y, int band) {
     const double dist = Distance(h.Value(0), h.Value(1), x, y);
-    return RoundHalfEven(CircleRadius(h) - dist) < 4;
+    return RoundHalfEven(CircleRadius(h) - dist) < band;
 }
 
 }  // namespace
 
-bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle) {
+bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTolerance tolerance) {
     switch (hotSpot.Kind) {
         case HotSpotKind::Polygon: {
-            const auto vertex = NearVertexOf(hotSpot, x, y);
+            const auto vertex = NearVertexOf(hotSpot, x, y, tolerance.vertex);
             if (!vertex) return false;
             handle.DragVertex = *vertex;
             return true;
         }
         case HotSpotKind::Rectangle:
-            return HitRectangleCorner(hotSpot, x, y, handle);
+            return HitRectangleCorner(hotSpot, x, y, handle, tolerance.vertex);
         case HotSpotKind::Circle:
-            return HitCircumference(hotSpot, x, y);
+            return HitCircumference(hotSpot, x, y, tolerance.circleBand);
     }
     return false;
 }
 
-std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y) {
+std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y, PickTolerance tolerance) {
     for (int i = 0; i <= doc.LastHotSpot(); ++i) {
         const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(i)];
         if (h.Kind != HotSpotKind::Polygon) continue;
-        if (const auto vertex = NearVertexOf(h, x, y)) return VertexRef{i, *vertex};
+        if (const auto vertex = NearVertexOf(h, x, y, tolerance.vertex)) return VertexRef{i, *vertex};
     }
     return std::nullopt;
 }
 
-RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y) {
-    const auto found = FindVertexNear(doc, x, y);
+RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y, PickTolerance tolerance) {
+    const auto found = FindVertexNear(doc, x, y, tolerance);
     if (!found) return RemovePointsResult::Nothing;
     doc.MapModified = true;
     const HotSpot& polygon = doc.HotSpots[static_cast<std::size_t>(found->HotSpotIndex)];

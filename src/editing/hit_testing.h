@@ -17,11 +17,22 @@ namespace quorvel {
 // Returned by the searches when nothing is found.
 inline constexpr int kNotFound = -1;
 
-// (px, py) is near (x, y) when it lies within 2 pixels along each axis: the
-// 5 x 5 pixel square centred on (x, y). Every vertex and corner test uses this.
-bool IsNear(int px, int py, int x, int y);
+// How far from a vertex, corner or circle's rim a press still grabs it, in
+// picture pixels. The defaults are those of the picture at its actual size;
+// zoomed, the drawing area's view gives tolerances that stay the same on the
+// screen.
+struct PickTolerance {
+    int vertex = 2;      // along each axis
+    int circleBand = 4;  // the rim's width, inwards from the radius
+    bool operator==(const PickTolerance&) const = default;
+};
+
+// (px, py) is near (x, y) when it lies within `reach` pixels along each axis:
+// by default the 5 x 5 pixel square centred on (x, y). Every vertex and corner
+// test uses this.
+bool IsNear(int px, int py, int x, int y, int reach = PickTolerance{}.vertex);
 // The same rule along one axis only.
-bool IsNearAlongAxis(int p, int v);
+bool IsNearAlongAxis(int p, int v, int reach = PickTolerance{}.vertex);
 
 // Inside tests, one per kind.
 //
@@ -61,10 +72,12 @@ struct DragHandle {
 //   rectangle: a corner near the point; DragCornerX is 0 when x is near value 0
 //     along x, else 2, and DragCornerY 1 when y is near value 1 along y, else 3,
 //     so for a rectangle narrow enough that both are near, the first is taken;
-//   circle: RoundHalfEven(radius - distance from the centre) < 4, that is the
-//     outer band of the circle, out to the edge of its hit area (the caller has
-//     already found the point inside the hit area).
-bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle);
+//   circle: RoundHalfEven(radius - distance from the centre) < circleBand (4
+//     by default), that is the outer band of the circle, out to the edge of
+//     its hit area (the caller has already found the point inside the hit
+//     area).
+// `tolerance` says how near is near.
+bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTolerance tolerance = {});
 
 // A vertex of a polygon of the table: the HotSpot's index and the even value
 // index of the vertex.
@@ -76,7 +89,7 @@ struct VertexRef {
 
 // The first polygon vertex near the point, searching the polygons from index 0
 // upwards and each one's vertices in order. Rectangles and circles are skipped.
-std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y);
+std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y, PickTolerance tolerance = {});
 
 // What a Remove Points press did.
 enum class RemovePointsResult { Nothing, VertexRemoved, PolygonRemoved };
@@ -85,6 +98,6 @@ enum class RemovePointsResult { Nothing, VertexRemoved, PolygonRemoved };
 // polygon of four or more vertices (the selection is kept), and a polygon of
 // three or fewer is removed whole (the selection is cleared). Either sets
 // MapModified; the caller repaints. At most one vertex goes per press.
-RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y);
+RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y, PickTolerance tolerance = {});
 
 }  // namespace quorvel

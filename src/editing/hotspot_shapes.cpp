@@ -24,7 +24,10 @@ bool AllCoincide(const std::vector<QPoint>& points) {
     return std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points.front(); });
 }
 
+}  // namespace
+
 void DrawFilledPolygon(QPainter& painter, std::vector<QPoint> points) {
+    if (points.empty()) return;
     if (AllCoincide(points)) {
         painter.drawLine(points.front(), points.front());  // the same dot as its outline
         return;
@@ -33,8 +36,6 @@ void DrawFilledPolygon(QPainter& painter, std::vector<QPoint> points) {
         points.resize(static_cast<std::size_t>(kFilledPolygonPoints), points.back());
     painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
-
-}  // namespace
 
 std::vector<QPoint> PolygonVertexPoints(const HotSpot& polygon, QPoint offset) {
     const int n = PolygonPointCount(polygon);

@@ -37,6 +37,10 @@ void DrawCornerRectangle(QPainter& painter, QPoint corner1, QPoint corner2);
 // The circle in the box (cx - r, cy - r) to (cx + r, cy + r), filled or not as
 // the painter's brush says.
 void DrawCircle(QPainter& painter, QPoint centre, int radius);
+// A polygon through the points filled by the painter's brush (the even-odd
+// rule), through at least kFilledPolygonPoints points; points that all
+// coincide draw a dot, none draw nothing.
+void DrawFilledPolygon(QPainter& painter, std::vector<QPoint> points);
 
 // A HotSpot's shape shifted by `offset`: a closed polygon outline, the
 // rectangle between its stored corners, or the circle of radius

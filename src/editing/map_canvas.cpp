@@ -3,20 +3,23 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "editing/canvas_pens.h"
+#include "editing/feedback_pen.h"
 #include "editing/hotspot_shapes.h"
 
 namespace quorvel {
 namespace {
 
-QPoint ToQPoint(CanvasPoint p) { return QPoint(p.x, p.y); }
-
-std::vector<QPoint> ToQPoints(const std::vector<CanvasPoint>& points, QPoint offset = QPoint()) {
-    std::vector<QPoint> result;
-    result.reserve(points.size());
-    for (const CanvasPoint& p : points) result.push_back(ToQPoint(p) + offset);
+std::vector<QPoint> Shifted(const std::vector<QPoint>& points, QPoint offset) {
+    std::vector<QPoint> result = points;
+    for (QPoint& p : result) p += offset;
     return result;
+}
+
+int ClampedToWidgetSize(std::int64_t length) {
+    return static_cast<int>(std::clamp<std::int64_t>(length, 0, QWIDGETSIZE_MAX));
 }
 
 }  // namespace
@@ -28,6 +31,7 @@ MapCanvas::MapCanvas(const MapDocument& doc, QWidget* parent) : QWidget(parent),
     // that Ctrl+X, C, V and Del then act on HotSpots rather than on text.
     setFocusPolicy(Qt::ClickFocus);
     resize(kInitialSize);
+    WatchParent();
 }
 
 void MapCanvas::SetPicture(const QImage& picture) {
@@ -35,24 +39,81 @@ void MapCanvas::SetPicture(const QImage& picture) {
     gbuffer_ = image_;
     composer_.Forget();  // the buffer holds the bare picture now
     shown_ = QImage();
-    // The paint box takes the picture's height, then its width.
-    resize(image_.size());
+    shownOrigin_ = QPoint();
+    strokes_.clear();
+    // The paint box takes the picture's size at the zoom; the buffer is made
+    // by the RebuildBuffer that follows.
+    changingZoom_ = true;
+    resize(ZoomedSize(image_.size()));
+    changingZoom_ = false;
 }
 
 QColor MapCanvas::HighlightBrushColour() const { return palette().color(QPalette::Button); }
 
+QSize MapCanvas::ZoomedSize(QSize pictureSize) const {
+    return QSize(ClampedToWidgetSize(view_.ScreenLength(pictureSize.width())),
+                 ClampedToWidgetSize(view_.ScreenLength(pictureSize.height())));
+}
+
+QPoint MapCanvas::ToPicture(QPoint canvasPoint) const {
+    return QPoint(static_cast<int>(view_.ToPicture(canvasPoint.x())), static_cast<int>(view_.ToPicture(canvasPoint.y())));
+}
+
+QPoint MapCanvas::ToCanvas(QPoint picturePixel) const { return PointInView(view_, QPoint(), picturePixel.x(), picturePixel.y()); }
+
+void MapCanvas::SetZoomStep(int step) {
+    const ViewTransform zoom(step);
+    if (zoom.Step() == view_.Step()) return;
+    view_ = zoom;
+    if (!image_.isNull()) {
+        changingZoom_ = true;
+        resize(ZoomedSize(image_.size()));
+        changingZoom_ = false;
+    }
+    RemakeShown();
+    emit zoomChanged(ZoomFactor());
+}
+
 void MapCanvas::RebuildBuffer() {
-    composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
-    PaintBoxPaint();
+    strokes_.clear();  // the shown image is made afresh, without them
+    if (view_.IsActualSize()) {
+        composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
+        PaintBoxPaint();
+    } else {
+        ComposeZoomedView();
+    }
     repaint();
 }
 
+void MapCanvas::RemakeShown() {
+    if (view_.IsActualSize()) {
+        composer_.Compose(image_, gbuffer_, doc_.HotSpots);
+        PaintBoxPaint();
+    } else {
+        ComposeZoomedView();
+    }
+    for (const FeedbackStroke& stroke : strokes_) DrawStroke(stroke);
+    update();
+}
+
 void MapCanvas::PaintBoxPaint() {
+    shownOrigin_ = QPoint();
     if (!doc_.ImageLoaded || gbuffer_.isNull()) {
         shown_ = QImage();
         return;
     }
     CopyPixelsInto(gbuffer_, shown_);
+    if (doc_.HasSelection()) DrawHighlight();
+}
+
+void MapCanvas::ComposeZoomedView() {
+    const QRect visible = VisibleArea();
+    shownOrigin_ = visible.topLeft();
+    if (!doc_.ImageLoaded || image_.isNull() || visible.isEmpty()) {
+        shown_ = QImage();
+        return;
+    }
+    zoomedComposer_.Compose(image_, doc_.HotSpots, view_, visible, shown_);
     if (doc_.HasSelection()) DrawHighlight();
 }
 
@@ -62,69 +123,171 @@ void MapCanvas::DrawHighlight() {
     UseXorPen(painter);
     // Fill and outline both flip the outline's pixels, so the outline vanishes
     // and the area stays tinted by the brush colour under the buffer's outline.
-    painter.setBrush(QBrush(HighlightBrushColour(), Qt::SolidPattern));
-    DrawHotSpotShape(painter, selected, ShapeFill::Filled);
+    const QBrush tint(HighlightBrushColour(), Qt::SolidPattern);
+    if (view_.IsActualSize()) {
+        painter.setBrush(tint);
+        DrawHotSpotShape(painter, selected, ShapeFill::Filled);
+        painter.setBrush(Qt::NoBrush);
+        DrawHotSpotShape(painter, selected, ShapeFill::Outline);
+        return;
+    }
+    const ViewShape shape = ShapeInView(selected, view_, shownOrigin_);
+    painter.setBrush(tint);
+    DrawViewShape(painter, shape, ShapeFill::Filled);
     painter.setBrush(Qt::NoBrush);
-    DrawHotSpotShape(painter, selected, ShapeFill::Outline);
+    DrawViewShape(painter, shape, ShapeFill::Outline);
+}
+
+QRect MapCanvas::VisibleArea() const {
+    QRect area = rect();
+    if (const QWidget* port = parentWidget()) area &= QRect(-pos(), port->size());
+    return area;
+}
+
+void MapCanvas::FollowVisibleArea() {
+    if (view_.IsActualSize() || changingZoom_) return;
+    if (VisibleArea() != ShownArea()) RemakeShown();
+}
+
+void MapCanvas::WatchParent() {
+    if (watchedParent_ == parentWidget()) return;
+    if (watchedParent_) watchedParent_->removeEventFilter(this);
+    watchedParent_ = parentWidget();
+    if (watchedParent_) watchedParent_->installEventFilter(this);
+}
+
+bool MapCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) WatchParent();
+    return QWidget::event(event);
+}
+
+bool MapCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedParent_ && event->type() == QEvent::Resize) FollowVisibleArea();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MapCanvas::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowVisibleArea();
+}
+
+void MapCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowVisibleArea();
+}
+
+// ---- The feedback strokes ----
+
+QPoint MapCanvas::OnShown(CanvasPoint p) const { return PointInView(view_, shownOrigin_, p.x, p.y); }
+
+int MapCanvas::RadiusOnShown(int radius) const {
+    return view_.IsActualSize() ? radius : static_cast<int>(view_.ScaleLength(radius));
+}
+
+void MapCanvas::ToggleStroke(FeedbackStroke stroke) {
+    // Remembered even while nothing is shown, so that a view made later
+    // carries the strokes the tools believe drawn.
+    const auto drawn = std::find(strokes_.begin(), strokes_.end(), stroke);
+    if (drawn != strokes_.end())
+        strokes_.erase(drawn);
+    else
+        strokes_.push_back(stroke);
+    DrawStroke(stroke);
+}
+
+void MapCanvas::DrawStroke(const FeedbackStroke& stroke) {
+    if (shown_.isNull()) return;  // no picture: nothing to draw on
+    std::vector<QPoint> points;
+    points.reserve(stroke.points.size());
+    for (CanvasPoint p : stroke.points) points.push_back(OnShown(p));
+    switch (stroke.shape) {
+    case FeedbackStroke::Shape::Polyline:
+        StrokeXor(PointsBounds(points, kCanvasPenWidth),
+                  [&](QPainter& p, QPoint offset) { DrawPolyline(p, Shifted(points, offset), stroke.closed); });
+        return;
+    case FeedbackStroke::Shape::Rectangle:
+        StrokeXor(PointsBounds(points, kCanvasPenWidth), [&](QPainter& p, QPoint offset) {
+            DrawCornerRectangle(p, points[0] + offset, points[1] + offset);
+        });
+        return;
+    case FeedbackStroke::Shape::Circle: {
+        const int radius = RadiusOnShown(stroke.radius);
+        StrokeXor(CircleBounds(points[0], radius, kCanvasPenWidth),
+                  [&](QPainter& p, QPoint offset) { DrawCircle(p, points[0] + offset, radius); });
+        return;
+    }
+    }
 }
 
 void MapCanvas::StrokeXor(const QRect& bounds, const StampedShape& shape) {
-    if (shown_.isNull()) return;  // no picture: nothing to draw on
     // The shown image is always Format_RGB32: it is copied from the buffer,
-    // which is the picture as SetPicture converted it.
+    // which is the picture as SetPicture converted it, or scaled from it.
     static const QPen pen = XorPen();
     feedbackStamp_.DrawStroke(Rgb32Pixels::Of(shown_), bounds, pen, StampMerge::ExclusiveOr, shape);
-    update(bounds.intersected(rect()));
+    update(bounds.translated(shownOrigin_).intersected(rect()));
 }
 
 void MapCanvas::XorLine(CanvasPoint from, CanvasPoint to) {
-    const std::vector<CanvasPoint> line{from, to};
-    StrokeXor(PointsBounds(ToQPoints(line), kCanvasPenWidth),
-              [&](QPainter& p, QPoint offset) { DrawPolyline(p, ToQPoints(line, offset), false); });
+    ToggleStroke({FeedbackStroke::Shape::Polyline, {from, to}, false, 0});
 }
 
 void MapCanvas::XorRectangle(CanvasPoint corner1, CanvasPoint corner2) {
-    const QPoint a = ToQPoint(corner1);
-    const QPoint b = ToQPoint(corner2);
-    StrokeXor(PointsBounds({a, b}, kCanvasPenWidth),
-              [&](QPainter& p, QPoint offset) { DrawCornerRectangle(p, a + offset, b + offset); });
+    ToggleStroke({FeedbackStroke::Shape::Rectangle, {corner1, corner2}, false, 0});
 }
 
 void MapCanvas::XorEllipse(CanvasPoint centre, int radius) {
-    const QPoint c = ToQPoint(centre);
-    StrokeXor(CircleBounds(c, radius, kCanvasPenWidth),
-              [&](QPainter& p, QPoint offset) { DrawCircle(p, c + offset, radius); });
+    ToggleStroke({FeedbackStroke::Shape::Circle, {centre}, false, radius});
 }
 
 void MapCanvas::XorPolyline(const std::vector<CanvasPoint>& points, bool closed) {
-    StrokeXor(PointsBounds(ToQPoints(points), kCanvasPenWidth),
-              [&](QPainter& p, QPoint offset) { DrawPolyline(p, ToQPoints(points, offset), closed); });
+    ToggleStroke({FeedbackStroke::Shape::Polyline, points, closed, 0});
 }
 
+// The outline as the map draws it: the same strokes as DrawHotSpotShape's.
 void MapCanvas::XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) {
-    const QPoint shift(dx, dy);
-    StrokeXor(HotSpotShapeBounds(hotSpot, shift, kCanvasPenWidth), [&](QPainter& p, QPoint offset) {
-        DrawHotSpotShape(p, hotSpot, ShapeFill::Outline, shift + offset);
-    });
+    const auto shifted = [&](std::size_t i) { return CanvasPoint{hotSpot.Value(i) + dx, hotSpot.Value(i + 1) + dy}; };
+    switch (hotSpot.Kind) {
+    case HotSpotKind::Polygon: {
+        std::vector<CanvasPoint> points = PolygonPoints(hotSpot);
+        for (CanvasPoint& p : points) p = {p.x + dx, p.y + dy};
+        ToggleStroke({FeedbackStroke::Shape::Polyline, std::move(points), true, 0});
+        return;
+    }
+    case HotSpotKind::Rectangle:
+        ToggleStroke({FeedbackStroke::Shape::Rectangle, {shifted(0), shifted(2)}, false, 0});
+        return;
+    case HotSpotKind::Circle:
+        ToggleStroke({FeedbackStroke::Shape::Circle, {shifted(0)}, false, DrawnCircleRadius(hotSpot)});
+        return;
+    }
 }
+
+// ---- Events ----
 
 void MapCanvas::paintEvent(QPaintEvent* event) {
     if (shown_.isNull()) return;  // no picture: the drawing area stays blank
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), shown_, area);
+    const QRect area = event->rect() & ShownArea();
+    painter.drawImage(area.topLeft(), shown_, area.translated(-shownOrigin_));
 }
 
-void MapCanvas::mousePressEvent(QMouseEvent* event) { emit mousePressed(event->button(), event->position().toPoint()); }
+void MapCanvas::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
+}
 
 void MapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
+    emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
 }
 
-void MapCanvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToPicture(event->position().toPoint())); }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), event->position().toPoint());
+    emit mouseReleased(event->button(), ToPicture(event->position().toPoint()));
+}
+
+void MapCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
 }
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ CanvasPoint ValuePoint(const HotSpot& h, std::size_t i) { return {h.Value(i), h.
 bool GrabHandle(ToolContext& ctx, const HotSpot& h, CanvasPoint p) {
     EditingState& st = ctx.State;
     DragHandle handle{st.DragVertex, st.DragCornerX, st.DragCornerY};
-    if (!HitHandle(h, p.x, p.y, handle)) return false;
+    if (!HitHandle(h, p.x, p.y, handle, ctx.Tolerance)) return false;
     st.DragVertex = handle.DragVertex;
     st.DragCornerX = handle.DragCornerX;
     st.DragCornerY = handle.DragCornerY;

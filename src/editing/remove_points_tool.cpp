@@ -5,11 +5,11 @@
 namespace quorvel {
 
 void RemovePointsTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
-    const auto found = FindVertexNear(ctx.Doc, p.x, p.y);
+    const auto found = FindVertexNear(ctx.Doc, p.x, p.y, ctx.Tolerance);
     if (!found) return;
     const int index = found->HotSpotIndex;
     const HotSpot before = ctx.Doc.HotSpots[static_cast<std::size_t>(index)];
-    switch (RemovePointsAt(ctx.Doc, p.x, p.y)) {
+    switch (RemovePointsAt(ctx.Doc, p.x, p.y, ctx.Tolerance)) {
         case RemovePointsResult::Nothing:
             return;
         case RemovePointsResult::VertexRemoved:

@@ -7,6 +7,7 @@
 
 #include "editing/editing_state.h"
 #include "editing/feedback_pen.h"
+#include "editing/hit_testing.h"
 #include "editing/map_model.h"
 #include "editing/tool_host.h"
 
@@ -17,6 +18,9 @@ struct ToolContext {
     ToolHost& Host;
     FeedbackPen& Pen;
     EditingState& State;
+    // How near a press must come to a vertex, corner or rim to grab it: set by
+    // the drawing area's zoom, so that it stays the same on the screen.
+    PickTolerance Tolerance = {};
 };
 
 // One tool's answer to the mouse. The controller runs the steps common to all

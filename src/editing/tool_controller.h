@@ -91,6 +91,11 @@ public:
     // polygon under construction, no gesture, the Move/Edit tool.
     void ResetForNewMap();
 
+    // How near a press must come to a vertex, corner or circle's rim to grab
+    // it, from the next press on; the drawing area's zoom decides it.
+    void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
+    PickTolerance Tolerance() const { return ctx_.Tolerance; }
+
     const EditingState& State() const { return state_; }
     Tool ActiveTool() const { return state_.ActiveTool; }
     bool PolygonUnderConstruction() const { return state_.PolygonUnderConstruction(); }

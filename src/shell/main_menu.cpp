@@ -63,6 +63,17 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.scaleMapAction = Item(m.editMenu, "scaleMapAction", "Scale &Map...");
 }
 
+// The zoom of the drawing area. Zoom In answers Ctrl+= as well, the same key
+// as Ctrl++ without Shift on most keyboards.
+void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
+    m.viewMenu = Menu(bar, "viewMenu", "&View");
+    m.zoomInAction = Item(m.viewMenu, "zoomInAction", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    m.zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m.zoomOutAction = Item(m.viewMenu, "zoomOutAction", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m.actualSizeAction = Item(m.viewMenu, "actualSizeAction", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0));
+    m.fitInWindowAction = Item(m.viewMenu, "fitInWindowAction", "&Fit in Window");
+}
+
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
     m.toolsMenu = Menu(bar, "toolsMenu", "&Tools");
     m.moveEditAction = CheckItem(m.toolsMenu, "moveEditAction", "&Move/Edit", true);
@@ -91,6 +102,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     MainMenuItems m;
     BuildFileMenu(bar, m);
     BuildEditMenu(bar, m);
+    BuildViewMenu(bar, m);
     m.sourceAction = bar->addAction("&Source");
     m.sourceAction->setObjectName("sourceAction");
     m.checkMenu = Menu(bar, "checkMenu", "&Check");

@@ -1,5 +1,5 @@
-// MainMenu, the menu bar of the main window: File, Edit, the Source command,
-// Check, Tools and Help, with the captions, shortcuts and check marks of the design.
+// MainMenu, the menu bar of the main window: File, Edit, View, the Source
+// command, Check, Tools and Help, with the captions, shortcuts and check marks of the design.
 #pragma once
 
 #include <array>
@@ -33,6 +33,12 @@ struct MainMenuItems {
 
     // The findings of the map check, filled each time the menu opens.
     QMenu* checkMenu = nullptr;
+
+    QMenu* viewMenu = nullptr;
+    QAction* zoomInAction = nullptr;       // Ctrl++ and Ctrl+=
+    QAction* zoomOutAction = nullptr;      // Ctrl+-
+    QAction* actualSizeAction = nullptr;   // Ctrl+0
+    QAction* fitInWindowAction = nullptr;
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QToolButton>
@@ -46,10 +47,12 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     menu_ = BuildMainMenu(menuBar());
     ConnectControls();
     ConnectMenu();
+    CreateViewControls();
     CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
-    resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+    resize(kDesignClientSize.width(),
+           kDesignClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     PlaceInScreenCentre();
 }
 
@@ -158,6 +161,7 @@ void MainWindow::onClientResized() {
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
+    UpdateSelectionStatus();
 }
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }

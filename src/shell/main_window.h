@@ -29,6 +29,7 @@
 #include "shell/main_window_controls.h"
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
+#include "shell/view_controls.h"
 #include "shell/window_tool_host.h"
 
 class QUndoCommand;
@@ -161,6 +162,21 @@ public:
     void onHelpContents();
     void onLicenseAgreement();
     void onAbout();
+    // The View menu: the zoom of the drawing area (main_window_view.cpp).
+    void onZoomIn();
+    void onZoomOut();
+    void onActualSize();
+    void onFitInWindow();
+    // Zooms to `step` of kZoomSteps, keeping the picture pixel under `anchor`
+    // (a point of the drawing area's viewport) under it where the scroll
+    // bars allow.
+    void ZoomAround(int step, QPoint anchor);
+    // The zoom as screen pixels per picture pixel, 1 at actual size, for the
+    // profile; setting it takes the nearest step. The paint box (Controls().canvas)
+    // signals zoomChanged whenever it changes.
+    double ZoomFactor() const;
+    void SetZoomFactor(double factor);
+    const ViewStatusBar& StatusLabels() const { return status_; }
     // The mouse tools.
     void onCanvasMousePressed(Qt::MouseButton button, QPoint point);
     void onCanvasMouseMoved(QPoint point);
@@ -229,6 +245,13 @@ private:
     // Shift held draws squares; read at every mouse event.
     void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
+    void CreateViewControls();  // main_window_view.cpp
+    void onZoomChanged();
+    void ShowCursorPosition(QPoint point);
+    void UpdateSelectionStatus();
+    // The point of the drawing area's viewport that the keys zoom around: the
+    // middle of the part of the picture in view.
+    QPoint ViewCentre() const;
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
@@ -240,6 +263,7 @@ private:
     std::unique_ptr<UserPrompts> prompts_;
     MainWindowControls controls_;
     MainMenuItems menu_;
+    ViewStatusBar status_;
     std::unique_ptr<IdleHook> idleHook_;
     bool activated_ = false;
     // The mouse tools: they draw on the paint box and talk to the window

@@ -184,6 +184,34 @@ TEST_P(HandleTest, GrabsTheExpectedHandle) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HandleTest, ::testing::ValuesIn(HandleCases()),
                          [](const auto& info) { return info.param.name; });
 
+// The tolerances a zoomed view gives: 400% (the vertex's own pixel, a rim of
+// one pixel) and 25% (8 pixels, a rim of 16).
+TEST(HitHandle, TakesTheToleranceItIsGiven) {
+    const HotSpot poly = MakePolygon({{50, 50}, {100, 100}, {50, 100}});
+    const HotSpot rect = MakeRect(10, 10, 60, 40);
+    const HotSpot circle20 = MakeCircle(100, 100, 120, 100);
+    const PickTolerance zoomedIn{0, 1};
+    const PickTolerance zoomedOut{8, 16};
+    DragHandle handle;
+    EXPECT_TRUE(HitHandle(poly, 100, 100, handle, zoomedIn));
+    EXPECT_FALSE(HitHandle(poly, 101, 100, handle, zoomedIn));
+    EXPECT_TRUE(HitHandle(poly, 108, 92, handle, zoomedOut));
+    EXPECT_FALSE(HitHandle(poly, 109, 100, handle, zoomedOut));
+    EXPECT_FALSE(HitHandle(rect, 59, 11, handle, zoomedIn));
+    ASSERT_TRUE(HitHandle(rect, 53, 47, handle, zoomedOut));
+    EXPECT_EQ(handle.DragCornerX, 2);
+    EXPECT_EQ(handle.DragCornerY, 3);
+    EXPECT_TRUE(HitHandle(circle20, 120, 100, handle, zoomedIn));
+    EXPECT_FALSE(HitHandle(circle20, 119, 100, handle, zoomedIn));
+    EXPECT_TRUE(HitHandle(circle20, 105, 100, handle, zoomedOut));  // 15 inside the rim of 16
+    EXPECT_FALSE(HitHandle(circle20, 103, 100, handle, zoomedOut));
+    MapDocument doc;
+    doc.AppendHotSpot(poly);
+    EXPECT_FALSE(FindVertexNear(doc, 101, 101, zoomedIn).has_value());
+    EXPECT_EQ(RemovePointsAt(doc, 106, 106, zoomedIn), RemovePointsResult::Nothing);
+    EXPECT_EQ(RemovePointsAt(doc, 106, 106, zoomedOut), RemovePointsResult::PolygonRemoved);
+}
+
 // Two triangles sharing the vertex (100, 100), behind a rectangle whose corner
 // is there too.
 MapDocument SharedVertexMap() {

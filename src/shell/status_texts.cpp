@@ -1,0 +1,51 @@
+#include "shell/status_texts.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+std::string Pair(long x, long y) { return std::to_string(x) + "," + std::to_string(y); }
+
+std::string PolygonText(const HotSpot& h) {
+    const int n = PolygonPointCount(h);
+    std::string text = "Polygon of " + std::to_string(n) + (n == 1 ? " point" : " points");
+    if (n == 0) return text;
+    long left = h.Value(0), right = left, top = h.Value(1), bottom = top;
+    for (int k = 1; k < n; ++k) {
+        const auto i = static_cast<std::size_t>(2 * k);
+        left = std::min<long>(left, h.Value(i));
+        right = std::max<long>(right, h.Value(i));
+        top = std::min<long>(top, h.Value(i + 1));
+        bottom = std::max<long>(bottom, h.Value(i + 1));
+    }
+    return text + " " + Pair(left, top) + " - " + Pair(right, bottom);
+}
+
+}  // namespace
+
+std::string ZoomText(const ViewTransform& view) {
+    const ZoomFactor z = view.Factor();
+    const long tenths = RoundHalfEven(1000.0 * z.num / z.den);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text + "%";
+}
+
+std::string CursorText(int x, int y) { return "x " + std::to_string(x) + ", y " + std::to_string(y); }
+
+std::string SelectionText(const MapDocument& doc) {
+    if (!doc.HasSelection()) return {};
+    const HotSpot& h = doc.HotSpots.at(doc.SelectedHotSpot);
+    switch (h.Kind) {
+    case HotSpotKind::Rectangle:
+        return "Rectangle " + Pair(h.Value(0), h.Value(1)) + " - " + Pair(h.Value(2), h.Value(3));
+    case HotSpotKind::Circle:
+        return "Circle " + Pair(h.Value(0), h.Value(1)) + " radius " + std::to_string(RoundHalfEven(CircleRadius(h)));
+    case HotSpotKind::Polygon:
+        return PolygonText(h);
+    }
+    return {};
+}
+
+}  // namespace quorvel
