@@ -125,11 +125,10 @@ answer_save_map_as() {
 }
 
 # Checks that the file `name` in the editor's folder holds exactly the bytes
-# that printf makes of `format`.
+# that printf makes of `format`; `differs` says what it is when it does not.
 expect_map_file() {
-  local name=$1 format=$2
+  local name=$1 format=$2 differs=${3:-"the map file differs from the expected NCSA text"}
   printf "$format" >"$work/expected.map"
   [[ -f "$work/cwd/$name" ]] || fail "no map file was written"
-  cmp "$work/cwd/$name" "$work/expected.map" \
-    || { od -c "$work/cwd/$name" >&2; fail "the map file differs from the expected NCSA text"; }
+  cmp "$work/cwd/$name" "$work/expected.map" || { od -c "$work/cwd/$name" >&2; fail "$differs"; }
 }
