@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the editor under Xvfb with a small map drawn
-# over a picture, one HotSpot selected. Writes docs/screenshot.png.
+# over a picture, one HotSpot selected, the picture zoomed in, the HotSpot list
+# beside it. Writes
+# docs/screenshot.png.
 #   scripts/take-screenshot.sh [BUILD]     (needs a built editor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,12 +45,16 @@ tool() {  # the accelerator of the Tools menu item
 start_editor_with_picture "$work/banner.bmp"
 read -r px py < <("$find_subimage" "$work/shot.png" "$work/banner.png")
 
-tool r; drag 22 32 178 108; xdotool type --delay 10 "products.htm"
-tool c; drag 300 80 300 138; xdotool type --delay 10 "about.htm"
-tool p; click 48 238; click 160 140; click 272 238; click 272 238 3; xdotool type --delay 10 "news.htm"
-tool r; drag 322 162 458 243; xdotool type --delay 10 "contact.htm"
+# Each HotSpot's URL, then (Tab) its alt text.
+url_and_alt() { xdotool type --delay 10 "$1"; xdotool key Tab; xdotool type --delay 10 "$2"; sleep 0.1; }
+tool r; drag 22 32 178 108; url_and_alt "products.htm" "Our products"
+tool c; drag 300 80 300 138; url_and_alt "about.htm" "About us"
+tool p; click 48 238; click 160 140; click 272 238; click 272 238 3; url_and_alt "news.htm" "News"
+tool r; drag 322 162 458 243; url_and_alt "contact.htm" "Contact"
 focus_window "$main"
 xdotool mousemove $((px + 300)) $((py + 60)); sleep 0.1; xdotool click 1; sleep 0.3   # select the circle
+# Zoomed in to 150% around the circle with Ctrl and the mouse wheel.
+xdotool keydown ctrl; sleep 0.1; xdotool click 4; sleep 0.3; xdotool keyup ctrl; sleep 0.5
 screenshot "$work/final.png"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -35,6 +35,9 @@ void BuildFileMenu(QMenuBar* bar, MainMenuItems& m) {
     m.fileMenu->addSeparator();
     m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map", QKeySequence(Qt::CTRL | Qt::Key_N));
     m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.openRecentMenu = m.fileMenu->addMenu("Open &Recent");
+    m.openRecentMenu->setObjectName("openRecentMenu");
+    m.openRecentMenu->setEnabled(false);
     m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map", QKeySequence(Qt::CTRL | Qt::Key_S));
     m.saveMapAsAction =
         Item(m.fileMenu, "saveMapAsAction", "Save Map &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -72,6 +75,8 @@ void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
     m.zoomOutAction = Item(m.viewMenu, "zoomOutAction", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
     m.actualSizeAction = Item(m.viewMenu, "actualSizeAction", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0));
     m.fitInWindowAction = Item(m.viewMenu, "fitInWindowAction", "&Fit in Window");
+    m.viewMenu->addSeparator();
+    m.hotSpotListAction = CheckItem(m.viewMenu, "hotSpotListAction", "HotSpot &List", true);
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {

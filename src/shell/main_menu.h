@@ -15,6 +15,7 @@ struct MainMenuItems {
     QAction* openImageAction = nullptr;
     QAction* newMapAction = nullptr;
     QAction* openMapAction = nullptr;
+    QMenu* openRecentMenu = nullptr;  // the maps opened or saved last
     QAction* saveMapAction = nullptr;
     QAction* saveMapAsAction = nullptr;
     QAction* closeMapAction = nullptr;  // Close Map
@@ -39,6 +40,7 @@ struct MainMenuItems {
     QAction* zoomOutAction = nullptr;      // Ctrl+-
     QAction* actualSizeAction = nullptr;   // Ctrl+0
     QAction* fitInWindowAction = nullptr;
+    QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -38,6 +39,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(std::move(prompts)) {
     setObjectName("mainWindow");
+    setAcceptDrops(true);
     if (!prompts_) prompts_ = std::make_unique<MessageBoxPrompts>(this);
     auto* client = new ClientArea(this);
     setCentralWidget(client);
@@ -45,19 +47,24 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTools();
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
+    CreateHotSpotList();
     ConnectControls();
     ConnectMenu();
+    ConnectViewMenu();
     CreateViewControls();
     CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
-    resize(kDesignClientSize.width(),
-           kDesignClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    SizeToDesignClientArea();
     PlaceInScreenCentre();
 }
 
 MainWindow::~MainWindow() {
     idleHook_.reset();
+    // The children that go below (the hints window, the dialogs) move the
+    // keyboard as they go: nothing of the application may reach the window's
+    // handlers once its destruction has begun.
+    qApp->disconnect(this);
     // The history empties itself as it goes, and nothing is left to show that.
     history_->disconnect(this);
     delete history_;
@@ -145,6 +152,14 @@ void MainWindow::ConnectMenu() {
     connect(m.aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
 }
 
+// The client area opens at its design size, with the panels beside it.
+void MainWindow::SizeToDesignClientArea() {
+    resize(kDesignClientSize.width(),
+           kDesignClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    layout()->activate();
+    resize(size() + kDesignClientSize - controls_.client->size());
+}
+
 void MainWindow::PlaceInScreenCentre() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -161,6 +176,7 @@ void MainWindow::onClientResized() {
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
+    SyncHotSpotList();
     UpdateSelectionStatus();
 }
 
@@ -244,9 +260,12 @@ void MainWindow::onActivated() {
 }
 
 void MainWindow::FirstActivation() {
-    ReadHintsSetting();
+    ReadProfile();
     idleHook_ = std::make_unique<IdleHook>([this] { AppIdle(); });
-    onOpenImage();
+    if (startFiles_.empty())
+        onOpenImage();
+    else
+        OpenFiles(startFiles_);
     // After the dialog, so that the folder it showed last counts.
     LoadUrlList();
 }
@@ -300,13 +319,7 @@ void MainWindow::onCloseMap() {
 }
 
 void MainWindow::onOpenImage() {
-    const std::optional<QString> file = prompts_->ChoosePictureFile();
-    if (!file) return;
-    FinishPendingToolEdit();
-    if (OfferToKeepMapOver(*file)) return;
-    if (!QuerySaveChanges()) return;  // the chosen picture is not opened
-    LoadPicture(*file);
-    onNewMap();  // finds nothing modified and asks nothing
+    if (const std::optional<QString> file = prompts_->ChoosePictureFile()) OpenPictureFile(*file, true);
 }
 
 // A picture that cannot be read is reported; the editor then goes on with the
@@ -328,7 +341,7 @@ bool MainWindow::onCloseQuery() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return false;
     if (!SaveUrlList()) return false;
-    WriteHintsSetting();
+    WriteProfile();
     return true;
 }
 
@@ -375,7 +388,10 @@ void MainWindow::TakeClipboardHotSpot() {
 
 // ---- What the commands need of the window ----
 
-void MainWindow::RebuildBuffer() { controls_.canvas->RebuildBuffer(); }
+void MainWindow::RebuildBuffer() {
+    controls_.canvas->RebuildBuffer();
+    SyncHotSpotList();
+}
 
 // Every change of the selection shows the selected HotSpot's URL here, so the
 // Alt Text field follows it from here too.

@@ -24,9 +24,11 @@
 #include "editing/picture_size.h"
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
+#include "platform/recent_maps.h"
 #include "shell/edit_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
+#include "shell/file_drop.h"
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
 #include "shell/view_controls.h"
@@ -46,6 +48,8 @@ class SaveMapDialog;
 class SourceDialog;
 class AboutDialog;
 class HintWindow;
+class HotSpotListModel;
+class HotSpotListDock;
 class ScaleMapDialog;
 
 class MainWindow : public QMainWindow {
@@ -155,13 +159,42 @@ public:
     // The picture's size as the file logic takes it.
     PictureSize ImageSize() const;
     // Hints, About, help and the profile setting.
-    void ReadHintsSetting();
-    void WriteHintsSetting();
+    // At the first activation: the hints setting and the recent maps. When the
+    // window closes: the hints setting and the window's layout.
+    void ReadProfile();
+    void WriteProfile();
     void ShowToolHint(int tool);
     void onToggleHints();
     void onHelpContents();
     void onLicenseAgreement();
     void onAbout();
+    // The HotSpot list (main_window_list.cpp).
+    HotSpotListModel* hotSpotListModel() const { return hotSpotListModel_; }
+    HotSpotListDock* hotSpotListDock() const { return hotSpotListDock_; }
+    // Brings the list in step with the map and its selection.
+    void SyncHotSpotList();
+    void onHotSpotRowChosen(int row);
+    void onDeleteFromList();
+    // Moves the HotSpot at `from` to `to` in the z-order, selected there: one
+    // change of the map.
+    void ReorderHotSpot(int from, int to);
+    // Opening files by hand (main_window_opening.cpp): the steps of Open Image
+    // and Open Map once the file is known; false when no new map was started
+    // or opened. `offerToKeepMap`: Open Image's offer to keep the open map,
+    // scaled, on a picture of another size (not when a map follows).
+    bool OpenPictureFile(const QString& file, bool offerToKeepMap);
+    bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
+    void OpenFiles(const FilesToOpen& files);
+    // Files named on the command line: opened at the first activation in
+    // place of the Open Image dialog.
+    void SetStartFiles(const FilesToOpen& files);
+    // File > Open Recent: the maps opened or saved last, kept in the profile.
+    const std::vector<RecentMap>& RecentMaps() const { return recentMaps_; }
+    void RememberRecentMap();
+    void onOpenRecentMap(int index);
+    // The window's size, place, panels and zoom as the profile keeps them
+    // (written by WriteProfile).
+    void RestoreWindowLayout();
     // The View menu: the zoom of the drawing area (main_window_view.cpp).
     void onZoomIn();
     void onZoomOut();
@@ -217,12 +250,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;    // onCommandKey
     void changeEvent(QEvent* event) override;         // onActivated
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SetInitialState();
     void ConnectControls();
     void ConnectMenu();
     void PlaceInScreenCentre();
+    void SizeToDesignClientArea();
     // Runs the first-activation work once.
     void onActivated();
     void FirstActivation();
@@ -245,6 +282,10 @@ private:
     // Shift held draws squares; read at every mouse event.
     void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
+    void CreateHotSpotList();   // main_window_list.cpp
+    void ConnectViewMenu();     // main_window_list.cpp
+    void ScrollHotSpotIntoView(int row);
+    void RebuildRecentMenu();
     void CreateViewControls();  // main_window_view.cpp
     void onZoomChanged();
     void ShowCursorPosition(QPoint point);
@@ -289,6 +330,10 @@ private:
     // The commands make the map list and Save Map As dialogs at their first use.
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;
+    HotSpotListModel* hotSpotListModel_ = nullptr;
+    HotSpotListDock* hotSpotListDock_ = nullptr;
+    FilesToOpen startFiles_;
+    std::vector<RecentMap> recentMaps_;
 };
 
 }  // namespace quorvel

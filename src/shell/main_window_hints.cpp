@@ -1,7 +1,9 @@
-// The main window's hints, About box, help commands and the profile setting.
+// The main window's hints, About box, help commands and what it keeps in the
+// profile (the hints setting, the recent maps, the window's layout).
 #include "platform/help_book.h"
 #include "platform/help_viewer.h"
 #include "platform/profile_setting.h"
+#include "platform/recent_maps.h"
 #include "shell/about_dialog.h"
 #include "shell/hint_dialog.h"
 #include "shell/main_window.h"
@@ -27,17 +29,24 @@ HintWindow* MainWindow::hintWindow() {
     return hintWindow_;
 }
 
-// A profile that cannot be read leaves hints on; the user is told why.
-void MainWindow::ReadHintsSetting() {
-    const HintsProfileRead read = ::quorvel::ReadHintsSetting();
-    ShowHints = read.showHints;
-    if (!read.error.isEmpty()) prompts_->ShowError(read.error);
+// A profile that cannot be read leaves hints on and no recent maps; the user
+// is told why, once for the one file.
+void MainWindow::ReadProfile() {
+    const HintsProfileRead hints = ::quorvel::ReadHintsSetting();
+    ShowHints = hints.showHints;
+    RecentMapsRead recent = ReadRecentMaps();
+    recentMaps_ = std::move(recent.maps);
+    RebuildRecentMenu();
+    const QString error = hints.error.isEmpty() ? recent.error : hints.error;
+    if (!error.isEmpty()) prompts_->ShowError(error);
 }
 
-// The window closes all the same: the setting is only a convenience, and
-// keeping the editor open for it would leave the user no way out.
-void MainWindow::WriteHintsSetting() {
-    const QString error = ::quorvel::WriteHintsSetting(ShowHints);
+// The window closes all the same: the settings are only a convenience, and
+// keeping the editor open for them would leave the user no way out.
+void MainWindow::WriteProfile() {
+    const QString hintsError = ::quorvel::WriteHintsSetting(ShowHints);
+    const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), ZoomFactor()});
+    const QString error = hintsError.isEmpty() ? layoutError : hintsError;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
 

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include <algorithm>
+
 #include "mapfiles/area_texts.h"
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
@@ -95,6 +97,14 @@ void MapFileCommands::Restore(const FileState& state) {
     doc_.MapModified = state.modified;
 }
 
+// A map name kept from before stands only while the page still holds it.
+bool MapFileCommands::PageHoldsMap(const std::string& fileName, const std::optional<std::string>& mapName) {
+    if (!mapName) return false;
+    Hourglass busy(host_);
+    const std::vector<std::string> names = ListHtmlMaps(fileName);
+    return std::find(names.begin(), names.end(), *mapName) != names.end();
+}
+
 std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
     MapListDialog& dialog = mapListDialog();
     {
@@ -181,6 +191,7 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
         return false;
     }
     host_.UpdateTitleBar();
+    host_.MapFileSettled();
     return true;
 }
 
@@ -189,46 +200,50 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
 // unsaved changes has let the command go on, so that a Yes there saves the open
 // map under its own type and name.
 void MapFileCommands::onOpenMap() {
-    const std::optional<std::string> file = openMapDialog().Choose();
-    if (!file) return;
+    if (const std::optional<std::string> file = openMapDialog().Choose()) OpenMapFile(*file);
+}
+
+bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<std::string>& knownMapName) {
     // A FIFO, a device or a folder holds no map: refused before anything is
     // asked or read, so that nothing waits on it and the open map stays.
-    if (const std::optional<std::string> why = WhyNotRegularFile(*file)) {
-        host_.ShowError(*file + ": " + *why);
-        return;
+    if (const std::optional<std::string> why = WhyNotRegularFile(file)) {
+        host_.ShowError(file + ": " + *why);
+        return false;
     }
     MapType type = MapType::NCSA;
     std::string mapName;
     try {
         {
             Hourglass busy(host_);
-            type = DetectMapType(*file);
+            type = DetectMapType(file);
         }
         if (type == MapType::HTML) {
-            const std::optional<std::string> chosen = ChooseMapName(*file, kMapListOpening);
-            if (!chosen) return;
+            const std::optional<std::string> chosen =
+                PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
+            if (!chosen) return false;
             mapName = *chosen;
         }
     } catch (const std::bad_alloc&) {
         // Nothing has been asked or changed yet: the open map stays.
-        host_.ShowError(OutOfMemoryMessage(*file));
-        return;
+        host_.ShowError(OutOfMemoryMessage(file));
+        return false;
     }
-    if (!host_.QuerySaveChanges()) return;
+    if (!host_.QuerySaveChanges()) return false;
 
     doc_.MapType = type;
     doc_.MapName = mapName;
     ReadResult read;
     try {
         Hourglass busy(host_);
-        read = ReadMapFile(doc_, *file, static_cast<char>(type), mapName);
+        read = ReadMapFile(doc_, file, static_cast<char>(type), mapName);
     } catch (const std::bad_alloc&) {
         // The question has closed the open map; no half-read map is left.
-        return EndFailedOpen(OutOfMemoryMessage(*file));
+        EndFailedOpen(OutOfMemoryMessage(file));
+        return false;
     }
     switch (read.status) {
-        case ReadResult::Status::CannotOpen: return EndFailedOpen(kErrorOpeningFile);
-        case ReadResult::Status::ConversionError: return EndFailedOpen(read.message);
+        case ReadResult::Status::CannotOpen: EndFailedOpen(kErrorOpeningFile); return false;
+        case ReadResult::Status::ConversionError: EndFailedOpen(read.message); return false;
         case ReadResult::Status::Ok: break;
     }
     host_.SetDefaultUrlText(doc_.DefaultURL);
@@ -240,6 +255,8 @@ void MapFileCommands::onOpenMap() {
     host_.RebuildBuffer();
     host_.ChooseMoveEditTool();
     ShowReadLosses(read.droppedHotSpots, read.droppedValues);
+    host_.MapFileSettled();
+    return true;
 }
 
 // No map is open now (the question about unsaved changes closed the previous

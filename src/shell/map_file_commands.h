@@ -46,6 +46,9 @@ public:
     virtual void ShowWarning(const std::string& text) = 0;
     // The hourglass over the whole screen while `on`, the normal cursor after.
     virtual void SetHourglass(bool on) = 0;
+    // The open map was read from or written to its file (MapFileName,
+    // MapName) just now.
+    virtual void MapFileSettled() {}
 };
 
 class MapFileCommands {
@@ -62,6 +65,11 @@ public:
     void onSaveMap();
     void onSaveMapAs();
     void onOpenMap();
+    // Open Map's steps once the file is chosen: the type detected, for an
+    // HTML page the map chosen from its list (or `mapName`, when one is
+    // known), the question about unsaved changes, the read. True when the
+    // map was opened.
+    bool OpenMapFile(const std::string& file, const std::optional<std::string>& mapName = std::nullopt);
 
     // The dialogs, each made at its first use: building them is a good part
     // of the editor's start-up, and none of them is needed before. Once made,
@@ -84,6 +92,7 @@ private:
 
     // The map list for `fileName` in `mode`; the chosen name, or none on Cancel.
     std::optional<std::string> ChooseMapName(const std::string& fileName, int mode);
+    bool PageHoldsMap(const std::string& fileName, const std::optional<std::string>& mapName);
     // Steps shared by Save Map and Save Map As once file, type and name are known.
     bool WriteAndSettle(const FileState& before);
     void WarnOfNcsaServerLimits();

@@ -31,6 +31,8 @@ void WindowFileHost::ShowWarning(const std::string& text) {
     window_.Prompts().ShowWarning(QString::fromStdString(text));
 }
 
+void WindowFileHost::MapFileSettled() { window_.RememberRecentMap(); }
+
 // The commands pair every "on" with an "off"; the flag keeps a stray second
 // call from unbalancing Qt's stack of override cursors.
 void WindowFileHost::SetHourglass(bool on) {

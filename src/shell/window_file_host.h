@@ -31,6 +31,7 @@ public:
     void ShowError(const std::string& text) override;
     void ShowWarning(const std::string& text) override;
     void SetHourglass(bool on) override;
+    void MapFileSettled() override;
 
 private:
     MainWindow& window_;

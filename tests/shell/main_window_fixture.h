@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/profile_setting.h"
 #include "shell/main_window.h"
 
 namespace quorvel::testsupport {
@@ -119,6 +120,9 @@ protected:
         ASSERT_TRUE(pictures.isValid());
         ASSERT_TRUE(workFolder.isValid());
         ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+        // What an earlier window kept in the test run's private profile (its
+        // recent maps, its layout) does not reach this one.
+        QFile::remove(HintsProfilePath());
         // The clipboard is the process's: nothing of an earlier test stays on it.
         QGuiApplication::clipboard()->clear();
         auto scripted = std::make_unique<ScriptedPrompts>();

@@ -54,10 +54,20 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    // Null when there is no profile file.
+    // The profile's text without the groups the window keeps of its own there
+    // (its layout, the recent maps), which follow the others; null when there
+    // is no profile file.
     QByteArray ProfileText() const {
         QFile file(profilePath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+        QByteArray text = file.readAll();
+        for (const char* group : {"[Window]", "[RecentMaps]"}) {
+            const qsizetype at = text.indexOf(group);
+            if (at < 0) continue;
+            text.truncate(at);
+            if (text.endsWith("\n\n")) text.chop(1);
+        }
+        return text;
     }
 
     HintWindow* Hints() { return window->hintWindow(); }

@@ -1,0 +1,93 @@
+#include "platform/recent_maps.h"
+
+#include <QUrl>
+#include <algorithm>
+
+#include "platform/profile_file.h"
+
+namespace quorvel {
+namespace {
+
+// The group [RecentMaps] holds "count" and, for entry n from 1, "mapFile<n>",
+// "mapName<n>" and "picture<n>"; texts are percent-encoded (UTF-8), so that no
+// value needs INI escaping. The group [Window] holds "geometry" and "state"
+// in base64 and "zoom" as a number.
+const std::string kRecentGroup = "RecentMaps";
+const std::string kWindowGroup = "Window";
+
+std::string Encoded(const QString& text) { return QUrl::toPercentEncoding(text).toStdString(); }
+
+QString Decoded(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? QString() : QUrl::fromPercentEncoding(QByteArray::fromStdString(found->second));
+}
+
+std::string EncodedBytes(const QByteArray& bytes) {
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
+}
+
+QByteArray DecodedBytes(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return {};
+    return QByteArray::fromBase64(QByteArray::fromStdString(found->second), QByteArray::Base64UrlEncoding);
+}
+
+std::string Numbered(const char* key, std::size_t n) { return key + std::to_string(n); }
+
+}  // namespace
+
+std::vector<RecentMap> WithRecentMap(std::vector<RecentMap> list, const RecentMap& entry) {
+    std::erase_if(list, [&](const RecentMap& old) {
+        return old.mapFile == entry.mapFile && old.mapName == entry.mapName;
+    });
+    list.insert(list.begin(), entry);
+    if (list.size() > kMaxRecentMaps) list.resize(kMaxRecentMaps);
+    return list;
+}
+
+RecentMapsRead ReadRecentMaps() {
+    const ProfileGroupRead group = ReadProfileGroup(kRecentGroup);
+    RecentMapsRead result;
+    result.error = group.error;
+    const auto count = group.values.find("count");
+    const int entries = count == group.values.end() ? 0 : QString::fromStdString(count->second).toInt();
+    for (int n = 1; n <= entries && result.maps.size() < kMaxRecentMaps; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        RecentMap entry{Decoded(group.values, Numbered("mapFile", i)), Decoded(group.values, Numbered("mapName", i)),
+                        Decoded(group.values, Numbered("picture", i))};
+        if (!entry.mapFile.isEmpty()) result.maps.push_back(entry);
+    }
+    return result;
+}
+
+// Entries past the count are left in the file; the count says how many are read.
+QString WriteRecentMaps(const std::vector<RecentMap>& maps) {
+    std::vector<ProfileValue> values{{kRecentGroup, "count", std::to_string(maps.size())}};
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        values.push_back({kRecentGroup, Numbered("mapFile", i + 1), Encoded(maps[i].mapFile)});
+        values.push_back({kRecentGroup, Numbered("mapName", i + 1), Encoded(maps[i].mapName)});
+        values.push_back({kRecentGroup, Numbered("picture", i + 1), Encoded(maps[i].picture)});
+    }
+    return WriteProfileValues(values);
+}
+
+WindowLayout ReadWindowLayout() {
+    const ProfileGroupRead group = ReadProfileGroup(kWindowGroup);
+    WindowLayout layout;
+    layout.geometry = DecodedBytes(group.values, "geometry");
+    layout.state = DecodedBytes(group.values, "state");
+    const auto zoom = group.values.find("zoom");
+    bool ok = false;
+    const double factor = zoom == group.values.end() ? 0 : QString::fromStdString(zoom->second).toDouble(&ok);
+    if (ok && factor > 0) layout.zoom = factor;
+    return layout;
+}
+
+// Without a zoom the key is set empty, which reads as none.
+QString WriteWindowLayout(const WindowLayout& layout) {
+    return WriteProfileValues({{kWindowGroup, "geometry", EncodedBytes(layout.geometry)},
+                               {kWindowGroup, "state", EncodedBytes(layout.state)},
+                               {kWindowGroup, "zoom", layout.zoom ? QString::number(*layout.zoom, 'g', 17).toStdString() : std::string()}});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,85 @@
+#include "shell/hotspot_list_dock.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
+
+#include "shell/hotspot_list_model.h"
+
+namespace quorvel {
+
+HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
+    : QDockWidget(QStringLiteral("HotSpot List"), parent), model_(model), view_(new QListView(this)) {
+    setObjectName("hotSpotListDock");
+    view_->setObjectName("hotSpotList");
+    // Every row is one line of the same height, so a view of tens of
+    // thousands of rows lays out and scrolls without measuring them.
+    view_->setUniformItemSizes(true);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A drag within the list moves its row through the model's moveRows; a
+    // drop from elsewhere carrying a row goes through its dropMimeData.
+    view_->setDragDropMode(QAbstractItemView::DragDrop);
+    view_->setDefaultDropAction(Qt::MoveAction);
+    view_->setDropIndicatorShown(true);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setTextElideMode(Qt::ElideRight);
+    view_->setModel(model);
+    view_->installEventFilter(this);
+    setWidget(view_);
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HotSpotListDock::onSelectionChanged);
+    // A click on the row already selected chooses it again, which brings its
+    // HotSpot back into view.
+    connect(view_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const bool reported = reportedByClick_;
+        reportedByClick_ = false;
+        if (!reported && index.isValid()) emit rowChosen(index.row());
+    });
+    // A drag that moved rows leaves the view's own selection on the old row;
+    // the window shows the map's selection again at its next Sync.
+}
+
+int HotSpotListDock::SelectedRow() const {
+    const QModelIndexList rows = view_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void HotSpotListDock::ShowMap(int selectedRow) {
+    showingSelection_ = true;
+    model_->Sync();
+    ShowSelectedRow(selectedRow);
+    showingSelection_ = false;
+}
+
+void HotSpotListDock::ShowSelectedRow(int row) {
+    if (row == SelectedRow() && (row < 0 || view_->currentIndex().row() == row)) return;
+    QItemSelectionModel* selection = view_->selectionModel();
+    if (row < 0) {
+        selection->clear();
+    } else {
+        const QModelIndex index = view_->model()->index(row, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        view_->scrollTo(index);
+    }
+}
+
+void HotSpotListDock::onSelectionChanged() {
+    if (showingSelection_) return;
+    const int row = SelectedRow();
+    if (row < 0) return;
+    reportedByClick_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    emit rowChosen(row);
+}
+
+bool HotSpotListDock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            emit deleteRequested();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+// HotSpotListDock, the HotSpot list beside the drawing area: a panel the user
+// can hide, move or float, showing the rows of a HotSpotListModel. Choosing a
+// row selects its HotSpot, dragging a row reorders the z-order, and the
+// Delete key removes the selected HotSpot; the window does the work.
+#pragma once
+
+#include <QDockWidget>
+
+class QListView;
+
+namespace quorvel {
+
+class HotSpotListModel;
+
+class HotSpotListDock : public QDockWidget {
+    Q_OBJECT
+public:
+    HotSpotListDock(HotSpotListModel* model, QWidget* parent = nullptr);
+
+    QListView* View() const { return view_; }
+    // Brings the rows in step with the map and shows `selectedRow` (-1: none)
+    // as the selected row, in view. Nothing of it is reported as the user's
+    // choice (a view moves its selection by itself when the row it was on
+    // goes).
+    void ShowMap(int selectedRow);
+
+signals:
+    // The user chose the row (clicked it, or moved to it with the keys).
+    void rowChosen(int row);
+    // The user pressed Delete in the list.
+    void deleteRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onSelectionChanged();
+    int SelectedRow() const;
+    void ShowSelectedRow(int row);
+
+    HotSpotListModel* model_;
+    QListView* view_;
+    bool showingSelection_ = false;
+    // The press of the click now ending chose its row already.
+    bool reportedByClick_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,169 @@
+#include "shell/hotspot_list_model.h"
+
+#include <QMimeData>
+#include <vector>
+
+#include "shell/glyphs.h"
+
+namespace quorvel {
+namespace {
+
+// A dragged row carries its number; rows are dropped only within the list.
+const QString kRowMimeType = QStringLiteral("application/x-quorvel-hotspot-row");
+
+// Past this many rows asked for, the record of what was shown is started
+// afresh (a view shows a few dozen rows at a time).
+constexpr std::size_t kMaxShownRows = 1024;
+
+QString KindName(HotSpotKind kind) {
+    switch (kind) {
+        case HotSpotKind::Polygon: return QStringLiteral("Polygon");
+        case HotSpotKind::Rectangle: return QStringLiteral("Rectangle");
+        case HotSpotKind::Circle: return QStringLiteral("Circle");
+    }
+    return QStringLiteral("HotSpot");
+}
+
+}  // namespace
+
+HotSpotListModel::HotSpotListModel(const MapDocument& doc, QObject* parent)
+    : QAbstractListModel(parent),
+      doc_(doc),
+      polygonIcon_(GlyphIcon(Glyph::Polygon)),
+      rectangleIcon_(GlyphIcon(Glyph::Rectangle)),
+      circleIcon_(GlyphIcon(Glyph::Circle)) {
+    rows_ = static_cast<int>(doc_.HotSpots.size());
+}
+
+const HotSpot* HotSpotListModel::At(int row) const {
+    if (row < 0 || row >= static_cast<int>(doc_.HotSpots.size())) return nullptr;
+    return &doc_.HotSpots[static_cast<std::size_t>(row)];
+}
+
+QString HotSpotListModel::RowText(const HotSpot& hotSpot) {
+    QString text = QString::fromStdString(hotSpot.URL);
+    if (hotSpot.Alt) text += QStringLiteral("  \u2014  ") + QString::fromStdString(*hotSpot.Alt);
+    return text;
+}
+
+// The row count changes at the end (the views keep their scroll position);
+// a change of the count moves the rows after any removed or added one, so
+// then every row counts as changed.
+void HotSpotListModel::Sync() {
+    const int rows = static_cast<int>(doc_.HotSpots.size());
+    if (rows != rows_) {
+        if (rows > rows_) {
+            beginInsertRows({}, rows_, rows - 1);
+            rows_ = rows;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, rows, rows_ - 1);
+            rows_ = rows;
+            endRemoveRows();
+        }
+        shown_.clear();
+        if (rows > 0) emit dataChanged(index(0), index(rows - 1));
+        return;
+    }
+    if (shown_.size() > kMaxShownRows) {
+        shown_.clear();
+        if (rows > 0) emit dataChanged(index(0), index(rows - 1));
+        return;
+    }
+    // The changed rows are told only after the look through the record: a
+    // view that asks for a row at once would add to it.
+    std::vector<int> changed;
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        const HotSpot* h = At(it->first);
+        const ShownRow& was = it->second;
+        if (h && h->Kind == was.kind && h->URL == was.url && h->Alt == was.alt) {
+            ++it;
+            continue;
+        }
+        changed.push_back(it->first);
+        it = shown_.erase(it);
+    }
+    for (const int row : changed) emit dataChanged(index(row), index(row));
+}
+
+int HotSpotListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant HotSpotListModel::data(const QModelIndex& index, int role) const {
+    // Between a change of the map and the next Sync() the views may ask for a
+    // row the table no longer holds.
+    const HotSpot* h = index.isValid() ? At(index.row()) : nullptr;
+    if (!h) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            // The first answer since the row was last compared stands: a
+            // change made before an answer given in between must still be
+            // told to the views that were answered before it.
+            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt});
+            return RowText(*h);
+        case Qt::DecorationRole:
+            switch (h->Kind) {
+                case HotSpotKind::Polygon: return polygonIcon_;
+                case HotSpotKind::Rectangle: return rectangleIcon_;
+                case HotSpotKind::Circle: return circleIcon_;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            return KindName(h->Kind);
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags HotSpotListModel::flags(const QModelIndex& index) const {
+    // Dropping on a row means before it; between rows the view drops on none.
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+Qt::DropActions HotSpotListModel::supportedDropActions() const { return Qt::MoveAction; }
+
+Qt::DropActions HotSpotListModel::supportedDragActions() const { return Qt::MoveAction; }
+
+QStringList HotSpotListModel::mimeTypes() const { return {kRowMimeType}; }
+
+QMimeData* HotSpotListModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.size() != 1 || !indexes.front().isValid()) return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowMimeType, QByteArray::number(indexes.front().row()));
+    return data;
+}
+
+bool HotSpotListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                       const QModelIndex&) const {
+    return data && action == Qt::MoveAction && data->hasFormat(kRowMimeType);
+}
+
+// A drop on a row puts the dragged row before it; a drop below the last row
+// (row -1 and no parent) puts it at the back.
+bool HotSpotListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                    const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, 0, parent)) return false;
+    bool ok = false;
+    const int from = data->data(kRowMimeType).toInt(&ok);
+    if (!ok) return false;
+    int before = row;
+    if (before < 0) before = parent.isValid() ? parent.row() : rows_;
+    // The row has moved in place: the model removes no rows after a drag.
+    return MoveRowBefore(from, before);
+}
+
+bool HotSpotListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                const QModelIndex& destinationParent, int destinationChild) {
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1) return false;
+    return MoveRowBefore(sourceRow, destinationChild);
+}
+
+// The window's reorder changes the map and runs Sync(), which tells the views.
+bool HotSpotListModel::MoveRowBefore(int from, int before) {
+    if (!reorder || from < 0 || from >= rows_ || before < 0 || before > rows_) return false;
+    const int to = before > from ? before - 1 : before;
+    if (to != from) reorder(from, to);
+    return true;
+}
+
+}  // namespace quorvel

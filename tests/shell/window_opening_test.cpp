@@ -1,0 +1,321 @@
+// Opening files by hand in the real main window: files dropped on it (a drop
+// event with the files' URLs, as a file manager sends it), the files named on
+// the command line, File > Open Recent, and the window's layout kept in the
+// profile. Each goes the way of Open Image and Open Map, with their question
+// about unsaved changes, their map list and their messages.
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "editing/map_canvas.h"
+#include "main_window_fixture.h"
+#include "platform/recent_maps.h"
+#include "shell/hotspot_list_dock.h"
+#include "support/map_file_steps.h"
+#include "support/modal_script.h"
+
+namespace quorvel::testsupport {
+namespace {
+
+using testing::ExpectScriptDone;
+using testing::ModalScript;
+using testing::PickMap;
+
+const std::string kTwoRectangles = "rect one.html 1,1 20,20\r\nrect two.html 30,30 60,60\r\ndefault home.html\r\n";
+
+// A page of two maps, "top" and "side".
+const std::string kPageOfTwoMaps =
+    "<html><body>\r\n"
+    "<map name=\"top\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"t.html\"></map>\r\n"
+    "<map name=\"side\"><area shape=\"circle\" coords=\"50,50,5\" href=\"s1.html\">"
+    "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"s2.html\"></map>\r\n"
+    "</body></html>\r\n";
+
+class WindowOpeningTest : public MainWindowTest {
+protected:
+    QString File(const QString& name, const std::string& bytes) {
+        const QString path = QDir(pictures.path()).filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+
+    // The files dropped on the window as a file manager drops them; the window
+    // opens them once the drop has ended.
+    bool Drop(const QStringList& paths, QWidget* target = nullptr) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths) urls << (path.contains("://") ? QUrl(path) : QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QWidget* on = target ? target : window.get();
+        const QPoint at = on->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(on, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(on, &drop);
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+
+    std::string Title() const { return window->windowTitle().toStdString(); }
+};
+
+TEST_F(WindowOpeningTest, APictureDroppedOpensWithANewMap) {
+    Start();
+    ASSERT_FALSE(Doc().ImageLoaded);
+    ASSERT_TRUE(Drop({Picture(QSize(120, 90))}));
+    EXPECT_TRUE(Doc().ImageLoaded);
+    EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_EQ(C().canvas->size(), QSize(120, 90));
+    EXPECT_EQ(Title(), "Quorvel - Untitled");
+    EXPECT_EQ(prompts->pictureDialogs, 1);  // only the one at start
+}
+
+TEST_F(WindowOpeningTest, APictureAndAMapDroppedTogetherOpenTheMapOverThePicture) {
+    Start();
+    const QString map = File("two.map", kTwoRectangles);
+    ASSERT_TRUE(Drop({map, Picture(QSize(100, 80))}));  // the map first in the drop
+    EXPECT_EQ(C().canvas->size(), QSize(100, 80));
+    ASSERT_EQ(Doc().HotSpots.size(), 2u);
+    EXPECT_EQ(Doc().MapFileName, map.toStdString());
+    EXPECT_EQ(Title(), "Quorvel - " + map.toStdString() + " \"NCSA\"");
+    EXPECT_EQ(C().defaultUrlField->text(), "home.html");
+    EXPECT_TRUE(prompts->errors.empty());
+}
+
+// The questions come as with Open Image: the offer to keep the map on a
+// picture of another size, then the question about unsaved changes; Cancel
+// keeps the map and the picture.
+TEST_F(WindowOpeningTest, ADropOverUnsavedChangesAsksFirst) {
+    StartWithMap(QSize(200, 150));
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    Doc().MapModified = true;
+    prompts->confirmAnswers = {Answer::No, Answer::Cancel};
+    ASSERT_TRUE(Drop({Picture(QSize(50, 50), Qt::red, "other.bmp")}));
+    ASSERT_EQ(prompts->confirmations.size(), 2u);
+    EXPECT_TRUE(prompts->confirmations[0].startsWith("The new picture is 50")) << prompts->confirmations[0].toStdString();
+    EXPECT_EQ(prompts->confirmations[1], "Save changes to file Untitled?");
+    EXPECT_EQ(C().canvas->size(), QSize(200, 150));
+    EXPECT_EQ(Doc().HotSpots.size(), 1u);
+
+    // With a map to follow, the picture is not offered the open map.
+    prompts->confirmAnswers = {Answer::Cancel};
+    ASSERT_TRUE(Drop({File("two.map", kTwoRectangles), Picture(QSize(60, 60), Qt::blue, "third.bmp")}));
+    ASSERT_EQ(prompts->confirmations.size(), 3u);
+    EXPECT_EQ(prompts->confirmations[2], "Save changes to file Untitled?");
+    prompts->confirmAnswers = {Answer::Cancel};
+    ASSERT_TRUE(Drop({File("two.map", kTwoRectangles)}));
+    EXPECT_EQ(prompts->confirmations.size(), 4u);
+    EXPECT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(C().canvas->size(), QSize(200, 150));
+    EXPECT_TRUE(Doc().MapModified);
+}
+
+TEST_F(WindowOpeningTest, APageOfSeveralMapsDroppedShowsTheMapList) {
+    StartWithMap();
+    const QString page = File("page.htm", kPageOfTwoMaps);
+    QStringList listed;
+    ModalScript script;
+    PickMap(script, "side", &listed);
+    ASSERT_TRUE(Drop({page}));
+    ExpectScriptDone(script);
+    EXPECT_EQ(listed, QStringList({"top", "side"}));
+    EXPECT_EQ(Doc().MapName, "side");
+    ASSERT_EQ(Doc().HotSpots.size(), 2u);
+    EXPECT_EQ(Doc().HotSpots[0].URL, "s1.html");
+    EXPECT_EQ(Title(), "Quorvel - " + page.toStdString() + " [side] \"HTML\"");
+}
+
+// Over the HotSpot list and the drawing area as well as over the window's frame.
+TEST_F(WindowOpeningTest, AFileDroppedOnThePanelsOpensToo) {
+    StartWithMap();
+    ASSERT_TRUE(Drop({File("two.map", kTwoRectangles)}, window->hotSpotListDock()->View()->viewport()));
+    EXPECT_EQ(Doc().HotSpots.size(), 2u);
+    ASSERT_TRUE(Drop({File("one.map", "rect x.html 5,5 9,9\r\n")}, C().canvas));
+    EXPECT_EQ(Doc().HotSpots.size(), 1u);
+}
+
+TEST_F(WindowOpeningTest, WebAddressesAreNotTaken) {
+    StartWithMap();
+    EXPECT_FALSE(Drop({"https://example.com/world.map"}));
+    EXPECT_TRUE(Doc().MapUntitled);
+}
+
+// A file that cannot be opened gets the message the dialogs' way gives it.
+TEST_F(WindowOpeningTest, FilesThatCannotBeOpenedGetTheMessagesOfTheCommands) {
+    StartWithMap();
+    const QString broken = File("broken.gif", "GIF89a, but no picture");
+    prompts->pictureChoices.push_back(broken);
+    window->onOpenImage();
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    ASSERT_TRUE(Drop({broken}));
+    ASSERT_EQ(prompts->errors.size(), 2u);
+    EXPECT_EQ(prompts->errors[1], prompts->errors[0]);
+    EXPECT_TRUE(prompts->errors[1].contains(broken)) << prompts->errors[1].toStdString();
+
+    // A folder by a map's name holds no map: Open Map's refusal, naming it,
+    // and the open map stays.
+    const QString folder = QDir(pictures.path()).filePath("folder.map");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(Drop({folder}));
+    ASSERT_EQ(prompts->errors.size(), 3u);
+    EXPECT_TRUE(prompts->errors[2].startsWith(folder + ": ")) << prompts->errors[2].toStdString();
+    EXPECT_TRUE(Doc().MapOpen);
+}
+
+// A map file that cannot be read: Open Map's message, and no map is open then.
+TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
+    StartWithMap();
+    const QString gone = File("gone.map", kTwoRectangles);
+    ASSERT_TRUE(QFile::setPermissions(gone, {}));
+    if (QFileInfo(gone).isReadable()) GTEST_SKIP() << "file modes do not stop this user";
+    ASSERT_TRUE(Drop({gone}));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0], "Error Opening File");
+    EXPECT_FALSE(Doc().MapOpen);
+}
+
+TEST_F(WindowOpeningTest, AMapDroppedWithoutAPictureIsRefusedWithItsReason) {
+    Start();
+    const QString map = File("two.map", kTwoRectangles);
+    ASSERT_TRUE(Drop({map}));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors[0].contains(map)) << prompts->errors[0].toStdString();
+    EXPECT_FALSE(Doc().MapOpen);
+}
+
+// ---- The command line ----
+
+TEST_F(WindowOpeningTest, FilesOfTheCommandLineOpenInPlaceOfTheOpenImageDialog) {
+    const QString map = File("two.map", kTwoRectangles);
+    window->SetStartFiles({Picture(QSize(90, 60)), map});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunIdlePeriod();
+    EXPECT_EQ(prompts->pictureDialogs, 0);
+    EXPECT_EQ(C().canvas->size(), QSize(90, 60));
+    EXPECT_EQ(Doc().HotSpots.size(), 2u);
+    EXPECT_EQ(Title(), "Quorvel - " + map.toStdString() + " \"NCSA\"");
+}
+
+TEST_F(WindowOpeningTest, APictureOfTheCommandLineThatCannotBeReadIsReported) {
+    const QString missing = QDir(pictures.path()).filePath("missing.gif");
+    window->SetStartFiles({missing, {}});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    RunIdlePeriod();
+    EXPECT_EQ(prompts->pictureDialogs, 0);
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors[0].contains(missing)) << prompts->errors[0].toStdString();
+}
+
+// ---- File > Open Recent ----
+
+class RecentMapsWindowTest : public WindowOpeningTest {
+protected:
+    // A second run of the editor: a new window on the same profile.
+    void Restart() {
+        window.reset();
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window = std::make_unique<TestWindow>(std::move(scripted));
+        Start();
+    }
+    QStringList RecentCaptions() {
+        QStringList captions;
+        for (QAction* item : M().openRecentMenu->actions()) captions << item->text();
+        return captions;
+    }
+};
+
+TEST_F(RecentMapsWindowTest, MapsOpenedAndSavedAreListedWithTheirPicturesForTheNextRun) {
+    Start();
+    EXPECT_FALSE(M().openRecentMenu->isEnabled());
+    const QString picture = Picture(QSize(100, 80), QColor(1, 2, 3), "world.bmp");
+    const QString map = File("world.map", kTwoRectangles);
+    window->OpenFiles({picture, map});
+    const QString page = File("page.htm", kPageOfTwoMaps);
+    {
+        ModalScript script;
+        PickMap(script, "top");
+        ASSERT_TRUE(window->OpenMapFile(page));
+        ExpectScriptDone(script);
+    }
+    ASSERT_EQ(window->RecentMaps().size(), 2u);
+    EXPECT_EQ(window->RecentMaps()[0], (RecentMap{page, "top", picture}));
+    EXPECT_EQ(window->RecentMaps()[1], (RecentMap{map, "", picture}));
+    EXPECT_EQ(RecentCaptions(), QStringList({"&1 page.htm [top] (world.bmp)", "&2 world.map (world.bmp)"}));
+    EXPECT_TRUE(M().openRecentMenu->isEnabled());
+
+    Restart();  // nothing opened, no picture
+    EXPECT_EQ(RecentCaptions(), QStringList({"&1 page.htm [top] (world.bmp)", "&2 world.map (world.bmp)"}));
+    M().openRecentMenu->actions()[1]->trigger();
+    EXPECT_EQ(C().canvas->size(), QSize(100, 80));
+    EXPECT_EQ(Doc().HotSpots.size(), 2u);
+    EXPECT_EQ(Doc().MapFileName, map.toStdString());
+    EXPECT_EQ(RecentCaptions().front(), "&1 world.map (world.bmp)");
+
+    // The page's map is opened by its name, without the map list.
+    ModalScript none;
+    M().openRecentMenu->actions()[1]->trigger();
+    EXPECT_TRUE(none.Failures().empty()) << none.Report();
+    EXPECT_EQ(Doc().MapName, "top");
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(Doc().HotSpots[0].URL, "t.html");
+    EXPECT_TRUE(prompts->errors.empty());
+}
+
+// A page that no longer holds the map kept for it shows its map list.
+TEST_F(RecentMapsWindowTest, AMapGoneFromItsPageIsChosenFromTheList) {
+    const QString page = File("page.htm", kPageOfTwoMaps);
+    const QString picture = Picture();
+    ASSERT_EQ(WriteRecentMaps({{page, "gone", picture}}), QString());
+    Start();
+    ModalScript script;
+    PickMap(script, "side");
+    M().openRecentMenu->actions()[0]->trigger();
+    ExpectScriptDone(script);
+    EXPECT_EQ(Doc().MapName, "side");
+}
+
+TEST_F(RecentMapsWindowTest, SaveAsPutsTheMapAtTheFront) {
+    StartWithMap();
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    const QString saved = QDir(workFolder.path()).filePath("saved.map");
+    ModalScript script;
+    testing::SaveAs(script, "saved.map", SaveMapDialog::kCern);
+    window->onSaveMapAs();
+    ExpectScriptDone(script);
+    ASSERT_FALSE(window->RecentMaps().empty());
+    EXPECT_EQ(window->RecentMaps()[0].mapFile, saved);
+    EXPECT_EQ(ReadRecentMaps().maps, window->RecentMaps());  // in the profile at once
+}
+
+// ---- The window's layout and zoom ----
+
+TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
+    Start();
+    window->resize(900, 640);
+    window->hotSpotListDock()->hide();
+    window->SetZoomFactor(4.0);
+    QCoreApplication::processEvents();
+    const QSize size = window->size();
+    ASSERT_TRUE(window->close());
+
+    window.reset();
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    prompts = scripted.get();
+    window = std::make_unique<TestWindow>(std::move(scripted));
+    window->RestoreWindowLayout();
+    Start();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_FALSE(window->hotSpotListDock()->isVisible());
+    EXPECT_EQ(window->ZoomFactor(), 4.0);
+}
+
+}  // namespace
+}  // namespace quorvel::testsupport
