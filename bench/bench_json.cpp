@@ -5,16 +5,11 @@
 // the other's figure.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
+
+#include "bench_files.h"
 
 namespace {
 
@@ -32,32 +27,11 @@ std::string ManyMembers(int count) {
 }
 
 // The two inputs in a private folder for the whole run.
-class Inputs {
-public:
-    Inputs() {
-        const char* base = std::getenv("TMPDIR");
-        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-json-XXXXXX";
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        folder_ = templ;
-        once = Write("once.json", ManyMembers(kMembers));
-        twice = Write("twice.json", ManyMembers(2 * kMembers));
-        output = folder_ + "/out.map";
-    }
-    ~Inputs() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string once;
-    std::string twice;
-    std::string output;
-
-private:
-    std::string Write(const char* name, const std::string& text) {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-        return path;
-    }
-    std::string folder_;
+struct Inputs {
+    quorvel::bench::ScratchFolder folder{"json"};
+    std::string once = folder.Put("once.json", ManyMembers(kMembers));
+    std::string twice = folder.Put("twice.json", ManyMembers(2 * kMembers));
+    std::string output = folder.File("out.map");
 };
 
 const Inputs& Files() {
@@ -68,20 +42,10 @@ const Inputs& Files() {
 // One run of `quorvel-map write` with `json` on its standard input; false
 // unless it refused the unknown members with status 1, as it must.
 bool RunWrite(const std::string& json) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, json.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string program = QUORVEL_MAP_PROGRAM;
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("write"),
-                            const_cast<char*>("--type"), const_cast<char*>("ncsa"), const_cast<char*>("-o"),
-                            const_cast<char*>(Files().output.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    const quorvel::bench::ChildEnd end =
+        quorvel::bench::RunChild(QUORVEL_MAP_PROGRAM, {"write", "--type", "ncsa", "-o", Files().output},
+                                 {{0, json, O_RDONLY}, {2, "/dev/null", O_WRONLY}});
+    return end.exitStatus == 1;
 }
 
 void Write(benchmark::State& state, const std::string& json) {

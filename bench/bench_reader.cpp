@@ -24,6 +24,7 @@
 #include "mapfiles/map_reader.h"
 #include "mapfiles/text_search.h"
 
+#include "bench_files.h"
 #include "generated_page.h"
 
 namespace {
@@ -88,18 +89,10 @@ std::string GeneratedPolygonPage() {
 class Inputs {
 public:
     Inputs() {
-        const char* base = std::getenv("TMPDIR");
-        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-reader-XXXXXX";
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        folder_ = templ;
         page = Write("page.htm", GeneratedPage());
         otherTags = Write("tags.txt", GeneratedOtherTags());
         ncsaMap = Write("big.map", GeneratedNcsaMap());
         polygonPage = Write("regions.htm", GeneratedPolygonPage());
-    }
-    ~Inputs() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     std::string page;
     std::string otherTags;
@@ -107,12 +100,8 @@ public:
     std::string polygonPage;
 
 private:
-    std::string Write(const char* name, const std::string& bytes) {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-    std::string folder_;
+    std::string Write(const char* name, const std::string& bytes) { return folder_.Put(name, bytes); }
+    bench::ScratchFolder folder_{"reader"};
 };
 
 Inputs& Files() {
@@ -130,10 +119,7 @@ void Measured(benchmark::State& state, const std::string& file, double aim) {
 void PlainRead(benchmark::State& state, const std::string& file) {
     std::vector<char> block(1 << 20);
     for (auto _ : state) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        std::size_t total = 0;
-        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::size_t>(got);
-        ::close(fd);
+        std::size_t total = bench::ReadThrough(file, block);
         benchmark::DoNotOptimize(total);
     }
     Measured(state, file, 0);
@@ -231,25 +217,6 @@ void ReadOp(benchmark::State& state) {
 }
 void ReadLimit(benchmark::State& state) { PlainRead(state, Files().ncsaMap); }
 
-// A private folder, removed with everything in it when it goes.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-words-XXXXXX";
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        path_ = templ;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const char* name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
 // `bytes` bytes of one-letter words ("a b c a b c ..."), with a rectangle
 // every 100,000 words so that the walk also reads HotSpots; written in blocks,
 // so that the file is never held whole.
@@ -279,7 +246,7 @@ void ReadWords(benchmark::State& state, const std::string& file) {
 // The two word files, both written before either is read, so that neither
 // figure includes the writing back of the other.
 struct WordFiles {
-    ScratchFolder folder;
+    bench::ScratchFolder folder{"words"};
     std::string once = WriteWordFile(folder.File("once.map"), kWordBytes);
     std::string twice = WriteWordFile(folder.File("twice.map"), 2 * kWordBytes);
 };
@@ -301,20 +268,8 @@ void ReadTheWordsOnce(benchmark::State& state) {
 // The peak resident memory of `quorvel-map read FILE` in kB, its output
 // thrown away; -1 when it did not run.
 long PeakOfRead(const std::string& file) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const std::string program = QUORVEL_MAP_PROGRAM;
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("read"),
-                            const_cast<char*>(file.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;
+    const bench::ChildEnd end = bench::RunChild(QUORVEL_MAP_PROGRAM, {"read", file}, {{1, "/dev/null", O_WRONLY}});
+    return end.exitStatus == 0 ? end.usage.ru_maxrss : -1;
 }
 
 // Peak memory of reading a 100 MB word file, in copies of the file: the
@@ -327,7 +282,7 @@ void ReadMemory(benchmark::State& state) {
     double copies = 0;
     long peakKb = 0;
     for (auto _ : state) {
-        const ScratchFolder folder;
+        const bench::ScratchFolder folder("words");
         const std::string file = WriteWordFile(folder.File("words.map"), kBytes);
         peakKb = PeakOfRead(file);
         if (peakKb < 0) {

@@ -16,6 +16,7 @@
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_writer.h"
 
+#include "bench_files.h"
 #include "generated_page.h"
 
 namespace {
@@ -39,24 +40,11 @@ MapDocument TenHotSpots() {
 // The page in a private folder for the whole run.
 class PageFile {
 public:
-    PageFile() {
-        const char* base = std::getenv("TMPDIR");
-        std::string templ = std::string(base && *base ? base : "/tmp") + "/quorvel-bench-writer-XXXXXX";
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        folder_ = templ;
-        path_ = folder_ + "/page.htm";
-        const std::string page = GeneratedPage();
-        std::ofstream(path_, std::ios::binary).write(page.data(), static_cast<std::streamsize>(page.size()));
-    }
-    ~PageFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
     const std::string& Path() const { return path_; }
 
 private:
-    std::string folder_;
-    std::string path_;
+    bench::ScratchFolder folder_{"writer"};
+    std::string path_ = folder_.Put("page.htm", GeneratedPage());
 };
 
 PageFile& Page() {

@@ -25,27 +25,16 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with `args` in `workDir`, `input` on its standard input. A
-// run that has not ended after `timeoutMs` is killed and fails the test.
-// `inChild`, when given, runs in the child before the program starts (to set a
-// resource limit).
-inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir,
-                             int timeoutMs = 60000, const std::function<void()>& inChild = {}) {
-    QProcess process;
-    if (inChild) process.setChildProcessModifier(inChild);
-    process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
+inline QStringList ArgumentList(const std::vector<std::string>& args) {
     QStringList list;
     for (const auto& a : args) list << QString::fromStdString(a);
-    process.setArguments(list);
-    process.setWorkingDirectory(QString::fromStdString(workDir.string()));
-    process.start();
+    return list;
+}
+
+// Waits for a started program to end and takes its status and output. A run
+// that has not ended after `timeoutMs` is killed and fails the test.
+inline ProgramRun WaitForProgramEnd(QProcess& process, int timeoutMs = 60000) {
     ProgramRun run;
-    if (!process.waitForStarted(30000)) {
-        ADD_FAILURE() << "quorvel-map did not start";
-        return run;
-    }
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quorvel-map did not end normally";
         process.kill();
@@ -56,6 +45,27 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+// Runs the program with `args` in `workDir`, `input` on its standard input. A
+// run that has not ended after `timeoutMs` is killed and fails the test.
+// `inChild`, when given, runs in the child before the program starts (to set a
+// resource limit).
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input, const fs::path& workDir,
+                             int timeoutMs = 60000, const std::function<void()>& inChild = {}) {
+    QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
+    process.setProgram(QStringLiteral(QUORVEL_MAP_PROGRAM));
+    process.setArguments(ArgumentList(args));
+    process.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process.start();
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << "quorvel-map did not start";
+        return {};
+    }
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    return WaitForProgramEnd(process, timeoutMs);
 }
 
 using ::quorvel::testing::ReadBytes;

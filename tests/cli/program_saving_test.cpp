@@ -25,7 +25,7 @@ QProcess* StartUnderNoFileSize(const std::vector<std::string>& args, const fs::p
     auto* process = new QProcess;
     QStringList list{QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\""),
                      QStringLiteral(QUORVEL_MAP_PROGRAM)};
-    for (const auto& a : args) list << QString::fromStdString(a);
+    list += ArgumentList(args);
     process->setProgram(QStringLiteral("/bin/sh"));
     process->setArguments(list);
     process->setWorkingDirectory(QString::fromStdString(workDir.string()));
@@ -40,20 +40,6 @@ void Feed(QProcess& process, const std::string& input) {
     process.waitForBytesWritten(30000);
     process.closeWriteChannel();
     process.waitForBytesWritten(30000);
-}
-
-ProgramRun WaitForEnd(QProcess& process) {
-    ProgramRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "the program did not end normally";
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
 }
 
 struct FullDiskCase {
@@ -74,7 +60,7 @@ TEST_P(CliFullDiskTest, WriteEndsWithStatusOneAndTheReasonAndLeavesTheFile) {
         StartUnderNoFileSize({"write", "--type", c.type, "--map", "nav", "-o", c.file}, Dir()));
     process->start();
     Feed(*process, MapJson("n.htm"));
-    const ProgramRun r = WaitForEnd(*process);
+    const ProgramRun r = WaitForProgramEnd(*process);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("quorvel-map: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
@@ -119,7 +105,7 @@ TEST_F(ProgramTest, EightWritersIntoOnePageAllKeepTheirMapsOrAreTold) {
     // its map, they all go for the page at about the same moment.
     for (auto& writer : writers) Feed(*writer, MapJson("u.htm"));
     std::vector<ProgramRun> runs;
-    for (auto& writer : writers) runs.push_back(WaitForEnd(*writer));
+    for (auto& writer : writers) runs.push_back(WaitForProgramEnd(*writer));
 
     // Each map that went in stands on the lines right after <body>; taking
     // them all out again must give back the page.

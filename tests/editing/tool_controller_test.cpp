@@ -46,6 +46,14 @@ protected:
     // Nothing left on the paint box by exclusive or: it equals a fresh paint.
     void ExpectNoFeedbackLeft() { EXPECT_EQ(surface.Visible(), Strokes{}); }
 
+    // A step for the history that replaced entry `index`, which was `before`.
+    static void ExpectReplaced(const MapChange& change, EditAction action, int index, const HotSpot& before) {
+        EXPECT_EQ(change.kind, MapChange::Kind::Replaced);
+        EXPECT_EQ(change.action, action);
+        EXPECT_EQ(change.index, index);
+        EXPECT_EQ(change.before, before);
+    }
+
     MapDocument doc;
     RecordingSurface surface;
     FakeWindow window{doc, surface};
@@ -408,10 +416,7 @@ TEST_F(WholeMoveTest, HotSpot2Of5MovedBy15AndMinus5KeepsItsIndex) {
     EXPECT_FALSE(window.UrlFocused);
     // One step for the history: entry 2 was the HotSpot as it stood before.
     ASSERT_EQ(window.Changes.size(), 1u);
-    EXPECT_EQ(window.Changes[0].kind, MapChange::Kind::Replaced);
-    EXPECT_EQ(window.Changes[0].action, EditAction::Move);
-    EXPECT_EQ(window.Changes[0].index, 2);
-    EXPECT_EQ(window.Changes[0].before, before[2]);
+    ExpectReplaced(window.Changes[0], EditAction::Move, 2, before[2]);
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(doc.HotSpots[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]);
     EXPECT_EQ(tools.State().WorkHotSpot.LastCoord, -1);
     EXPECT_FALSE(tools.State().MovingWhole);
@@ -511,10 +516,7 @@ TEST_F(AddPointsTest, ATriangleAtIndex1Of3GetsTwoMorePoints) {
     EXPECT_EQ(window.UrlText, "t");
     EXPECT_FALSE(window.UrlFocused);
     ASSERT_EQ(window.Changes.size(), 1u);
-    EXPECT_EQ(window.Changes[0].kind, MapChange::Kind::Replaced);
-    EXPECT_EQ(window.Changes[0].action, EditAction::AddPoints);
-    EXPECT_EQ(window.Changes[0].index, 1);
-    EXPECT_EQ(window.Changes[0].before, before[1]);
+    ExpectReplaced(window.Changes[0], EditAction::AddPoints, 1, before[1]);
     EXPECT_EQ(doc.HotSpots[0], before[0]);
     EXPECT_EQ(doc.HotSpots[2], before[2]);
     EXPECT_EQ(tools.ActiveTool(), Tool::AddPoints);
@@ -738,10 +740,7 @@ TEST_F(ToolTest, EveryGestureReportsOneChangeWithWhatItChanged) {
         EXPECT_EQ(window.Changes[k].action, actions[k]) << k;
         EXPECT_EQ(window.Changes[k].index, k + 1) << k;
     }
-    EXPECT_EQ(window.Changes[3].kind, MapChange::Kind::Replaced);
-    EXPECT_EQ(window.Changes[3].action, EditAction::RemovePoint);
-    EXPECT_EQ(window.Changes[3].index, 0);
-    EXPECT_EQ(window.Changes[3].before, square);
+    ExpectReplaced(window.Changes[3], EditAction::RemovePoint, 0, square);
 }
 
 TEST_F(ToolTest, AReshapeIsReportedWithTheHotSpotAsItWasAtThePress) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "editing/hit_testing.h"
 #include "editing/tool_controller.h"
 #include "editing/tool_test_support.h"
+#include "support/monkey_dice.h"
 #include "support/tool_invariants.h"
 
 namespace quorvel {
@@ -25,7 +25,7 @@ using testing::RecordingSurface;
 
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed) : rng_(seed) {
+    explicit Monkey(std::uint32_t seed) : dice_(seed) {
         window_.Tools = &tools_;
         FillMixedMap(doc_);
     }
@@ -69,16 +69,10 @@ private:
     // vertices are hit; now and then far outside, beyond the 16-bit range.
     std::pair<int, int> Point() {
         if (Chance(2)) return {Pick(-100000, 100000), Pick(-100000, 100000)};
-        if (Chance(30) && doc_.LastHotSpot() >= 0) {
-            const HotSpot& h = doc_.HotSpots[static_cast<std::size_t>(Pick(0, doc_.LastHotSpot()))];
-            const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;
-            const auto k = static_cast<std::size_t>(2 * Pick(0, pairs - 1));
-            return {h.Value(k) + Pick(-3, 3), h.Value(k + 1) + Pick(-3, 3)};
-        }
-        return {Pick(-30, 270), Pick(-30, 270)};
+        return dice_.PointOnMap(doc_);
     }
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool Chance(int percent) { return Pick(0, 99) < percent; }
+    int Pick(int lo, int hi) { return dice_.Pick(lo, hi); }
+    bool Chance(int percent) { return dice_.Chance(percent); }
     MouseButton Button() {
         const int b = Pick(0, 9);
         return b < 7 ? MouseButton::Left : (b < 9 ? MouseButton::Right : MouseButton::Middle);
@@ -113,7 +107,7 @@ private:
         return "typing";
     }
 
-    std::mt19937 rng_;
+    testing::MonkeyDice dice_;
     int created_ = 0;
     int removed_ = 0;
     int reshaped_ = 0;

@@ -26,7 +26,6 @@ using ::testing::HasSubstr;
 using testing::FolderPicture;
 using testing::PictureOf;
 using testing::ReadBytes;
-using testing::ScratchFolder;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
@@ -40,7 +39,7 @@ MapDocument OneRect(const std::string& url = "a.htm") {
     return doc;
 }
 
-const std::string kPage = "<html>\r\n<body>\r\n<map name=\"nav\">\r\n</map>\r\n</body>\r\n</html>\r\n";
+const std::string& kPage = testing::kPageWithEmptyNavMap;
 const std::string kNcsaOld = "rect old.htm 1,1 2,2 \r\n";
 const std::string kNcsaNew = "rect a.htm 1,2 3,4 \r\n";
 const std::string kChanged = "another program changed it while it was being saved";
@@ -55,10 +54,8 @@ ino_t InodeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-class FileRewriteTest : public ::testing::Test {
+class FileRewriteTest : public testing::ScratchFolderTest {
 protected:
-    ScratchFolder folder;
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
     void TearDown() override { SetBeforeReplaceHookForTesting({}); }
 };
 

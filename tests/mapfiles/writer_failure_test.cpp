@@ -22,7 +22,6 @@ using testing::ChildResult;
 using testing::FolderPicture;
 using testing::PictureOf;
 using testing::ReadBytes;
-using testing::ScratchFolder;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
@@ -37,12 +36,10 @@ MapDocument OneCircle() {
     return doc;
 }
 
-const std::string kPage = "<html>\r\n<body>\r\n<map name=\"nav\">\r\n</map>\r\n</body>\r\n</html>\r\n";
+const std::string& kPage = testing::kPageWithEmptyNavMap;
 
-class WriterFailureTest : public ::testing::Test {
+class WriterFailureTest : public testing::ScratchFolderTest {
 protected:
-    ScratchFolder folder;
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
     // The message part that names the scratch folder as the reason.
     std::string FolderRefusal() const {
         return "its folder \"" + fs::canonical(folder.Path()).string() + "\" does not accept ";
@@ -56,49 +53,49 @@ protected:
         EXPECT_THAT(r.result.message, HasSubstr(named));
         EXPECT_EQ(PictureOf(folder.Path()), before);
     }
+
+    // A save that must fail with the target's mode and its folder's set so,
+    // in a process for which the modes count; the folder stays unchanged.
+    ChildResult ExpectRefusedUnderModes(const std::string& target, mode_t targetMode, mode_t folderMode,
+                                        const std::function<FileResult()>& save) {
+        ::chmod(target.c_str(), targetMode);
+        ::chmod(folder.Path().c_str(), folderMode);
+        const FolderPicture before = PictureOf(folder.Path());
+        const ChildResult r = testing::RunWhereModesCount(save);
+        ExpectRefused(r, before, target);
+        return r;
+    }
 };
 
 TEST_F(WriterFailureTest, ReadOnlyPageIsLeftAlone) {
     WriteBytes(Path("page.htm"), kPage);
-    ::chmod(Path("page.htm").c_str(), 0444);
-    ::chmod(folder.Path().c_str(), 0777);  // the folder itself accepts new files
-    const FolderPicture before = PictureOf(folder.Path());
-    const ChildResult r = testing::RunWhereModesCount(
-        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
-    ExpectRefused(r, before, Path("page.htm"));
+    // The folder itself accepts new files.
+    ExpectRefusedUnderModes(Path("page.htm"), 0444, 0777,
+                            [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
 }
 
 TEST_F(WriterFailureTest, UnreadablePageIsLeftAlone) {
     WriteBytes(Path("page.htm"), kPage);
-    ::chmod(Path("page.htm").c_str(), 0222);
-    ::chmod(folder.Path().c_str(), 0777);
-    const FolderPicture before = PictureOf(folder.Path());
-    const ChildResult r = testing::RunWhereModesCount(
-        [&] { return WriteMapFile(OneCircle(), Path("page.htm"), MapType::HTML, "nav", "logo.gif"); });
-    ExpectRefused(r, before, Path("page.htm"));
+    ExpectRefusedUnderModes(Path("page.htm"), 0222, 0777, [&] {
+        return WriteMapFile(OneCircle(), Path("page.htm"), MapType::HTML, "nav", "logo.gif");
+    });
 }
 
 TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesThePageAlone) {
     // The page itself may be written, but its folder takes no new file, so it
     // cannot be replaced in one step; writing over it in place is not an option.
     WriteBytes(Path("page.htm"), kPage);
-    ::chmod(Path("page.htm").c_str(), 0666);
-    ::chmod(folder.Path().c_str(), 0555);
-    const FolderPicture before = PictureOf(folder.Path());
-    const ChildResult r = testing::RunWhereModesCount(
-        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
-    ExpectRefused(r, before, Path("page.htm"));
+    const ChildResult r = ExpectRefusedUnderModes(Path("page.htm"), 0666, 0555, [&] {
+        return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif");
+    });
     EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
 }
 
 TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAMapFileAlone) {
     WriteBytes(Path("old.map"), "rect old 1,1 2,2 \r\n");
-    ::chmod(Path("old.map").c_str(), 0666);
-    ::chmod(folder.Path().c_str(), 0555);
-    const FolderPicture before = PictureOf(folder.Path());
-    const ChildResult r = testing::RunWhereModesCount(
-        [&] { return WriteMapFile(OneCircle(), Path("old.map"), MapType::NCSA, "", "logo.gif"); });
-    ExpectRefused(r, before, Path("old.map"));
+    const ChildResult r = ExpectRefusedUnderModes(Path("old.map"), 0666, 0555, [&] {
+        return WriteMapFile(OneCircle(), Path("old.map"), MapType::NCSA, "", "logo.gif");
+    });
     EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
 }
 
@@ -107,12 +104,9 @@ TEST_F(WriterFailureTest, FolderThatRefusesNewFilesLeavesAHardLinkedPageAlone) {
     // bytes beside it while the new ones go in.
     WriteBytes(Path("page.htm"), kPage);
     fs::create_hard_link(Path("page.htm"), Path("other.htm"));
-    ::chmod(Path("page.htm").c_str(), 0666);
-    ::chmod(folder.Path().c_str(), 0555);
-    const FolderPicture before = PictureOf(folder.Path());
-    const ChildResult r = testing::RunWhereModesCount(
-        [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif"); });
-    ExpectRefused(r, before, Path("page.htm"));
+    const ChildResult r = ExpectRefusedUnderModes(Path("page.htm"), 0666, 0555, [&] {
+        return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "logo.gif");
+    });
     EXPECT_THAT(r.result.message, HasSubstr(FolderRefusal()));
 }
 

@@ -76,6 +76,17 @@ private:
     fs::path path_;
 };
 
+// A test with a scratch folder of its own.
+class ScratchFolderTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+};
+
+// A page whose one map, "nav", is empty.
+inline const std::string kPageWithEmptyNavMap =
+    "<html>\r\n<body>\r\n<map name=\"nav\">\r\n</map>\r\n</body>\r\n</html>\r\n";
+
 // A FileResult handed back from a child process, with a note of what the child
 // saw (for files that only the child can see).
 struct ChildResult {

@@ -6,25 +6,7 @@
 //   RESULTS.json receives {id: [answer of pixel (x, y) at y * width + x, ...]}, where an
 //   answer is the href of the area hit, null where the point hits no area or
 //   an area without href, or "<TAG>" when it hits some other element.
-//
-// The browser is the one named in the jobs (Debian's chromium), never one that
-// Playwright downloads; it gets a new empty profile and no network of its own.
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-
-const chromiumFlags = [
-  '--headless',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-// Chromium refuses to start as root with its sandbox on.
-if (process.getuid?.() === 0) chromiumFlags.push('--no-sandbox');
+import { runOnChromiumPage } from './chromium_page.mjs';
 
 // Runs inside the page: puts the picture of the map at the top-left corner at
 // its own size and asks every pixel. One call for the whole grid.
@@ -56,34 +38,13 @@ function hitEveryPixel({ mapName, width, height }) {
   return { answers };
 }
 
-async function main() {
-  const [jobsFile, resultsFile] = process.argv.slice(2);
-  const { chromium: executablePath, jobs } = JSON.parse(readFileSync(jobsFile, 'utf8'));
-  const profile = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    headless: true,
-    args: chromiumFlags,
-    viewport: { width: 1280, height: 960 },
-    timeout: 60000,
-  });
+runOnChromiumPage(async (page, jobs) => {
   const results = {};
-  try {
-    const page = context.pages()[0] ?? (await context.newPage());
-    for (const job of jobs) {
-      await page.goto(job.url, { waitUntil: 'load', timeout: 60000 });
-      const outcome = await page.evaluate(hitEveryPixel, job);
-      if (outcome.error) throw new Error(`${job.url}: ${outcome.error}`);
-      results[job.id] = outcome.answers;
-    }
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+  for (const job of jobs) {
+    await page.goto(job.url, { waitUntil: 'load', timeout: 60000 });
+    const outcome = await page.evaluate(hitEveryPixel, job);
+    if (outcome.error) throw new Error(`${job.url}: ${outcome.error}`);
+    results[job.id] = outcome.answers;
   }
-  writeFileSync(resultsFile, JSON.stringify(results));
-}
-
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
+  return results;
 });

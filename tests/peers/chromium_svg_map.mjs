@@ -8,24 +8,12 @@
 //   JOBS.json: {"chromium": path, "jobs": [{"id", "folder"}]}, each folder
 //   holding map.htm, svg.htm and job.json from svg_peer_generator.
 //   RESULTS.json receives {"points": N, "named": N, "problems": [text, ...]}.
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
+import { runOnChromiumPage } from './chromium_page.mjs';
 
 const SCALES = [1, 0.5, 0.37];
 const SHOWN_PROBLEMS = 20;
-
-const chromiumFlags = [
-  '--headless',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-if (process.getuid?.() === 0) chromiumFlags.push('--no-sandbox');
 
 // In the HTML map's page: the href of the area at each point, null for the
 // picture or an area without href.
@@ -121,31 +109,10 @@ async function checkSeed(page, folder, result) {
   }
 }
 
-async function main() {
-  const [jobsFile, resultsFile] = process.argv.slice(2);
-  const { chromium: executablePath, jobs } = JSON.parse(readFileSync(jobsFile, 'utf8'));
-  const profile = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    headless: true,
-    args: chromiumFlags,
-    viewport: { width: 1280, height: 960 },
-    timeout: 60000,
-  });
+runOnChromiumPage(async (page, jobs) => {
   const result = { points: 0, named: 0, problems: [] };
-  try {
-    const page = context.pages()[0] ?? (await context.newPage());
-    for (const job of jobs) await checkSeed(page, job.folder, result);
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  for (const job of jobs) await checkSeed(page, job.folder, result);
   result.problemCount = result.problems.length;
   result.problems = result.problems.slice(0, SHOWN_PROBLEMS);
-  writeFileSync(resultsFile, JSON.stringify(result));
-}
-
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
+  return result;
 });

@@ -1,42 +1,13 @@
 #include "host_pages.h"
 
-#include <cstdint>
 #include <fstream>
-#include <vector>
+
+#include "support/grey_bmp.h"
 
 namespace quorvel::peers {
 
-namespace {
-
-void PutLittleEndian(std::vector<char>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-}  // namespace
-
 bool WriteGreyBmp(const std::string& fileName, PictureSize size) {
-    const auto width = static_cast<std::uint32_t>(size.width);
-    const auto height = static_cast<std::uint32_t>(size.height);
-    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;  // rows are padded to 4 bytes
-    const std::uint32_t pixelBytes = rowBytes * height;
-    std::vector<char> file;
-    file.push_back('B');
-    file.push_back('M');
-    PutLittleEndian(file, 54 + pixelBytes, 4);  // file size
-    PutLittleEndian(file, 0, 4);                // reserved
-    PutLittleEndian(file, 54, 4);               // offset of the pixels
-    PutLittleEndian(file, 40, 4);               // size of the info header
-    PutLittleEndian(file, width, 4);
-    PutLittleEndian(file, height, 4);
-    PutLittleEndian(file, 1, 2);   // planes
-    PutLittleEndian(file, 24, 2);  // bits per pixel
-    PutLittleEndian(file, 0, 4);   // no compression
-    PutLittleEndian(file, pixelBytes, 4);
-    PutLittleEndian(file, 2835, 4);  // 72 dpi
-    PutLittleEndian(file, 2835, 4);
-    PutLittleEndian(file, 0, 4);  // colours used
-    PutLittleEndian(file, 0, 4);  // important colours
-    file.insert(file.end(), pixelBytes, static_cast<char>(0xA0));
+    const std::string file = ::quorvel::testing::GreyBmpBytes(size.width, size.height);
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(out.flush());

@@ -13,26 +13,21 @@ All traffic goes to 127.0.0.1; every process is started here and stopped by
 its own id.
 """
 
-import argparse
 import collections
-import json
 import os
 import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 
-# The helper module beside this script is imported from the source tree, which
-# must not get a byte-code cache.
+# The helper modules beside this script are imported from the source tree,
+# which must not get a byte-code cache.
 sys.dont_write_bytecode = True
 from apache_imagemap import NO_CONTENT, ApacheImagemap, find_apache, find_module_dir
+from peer_harness import (INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, argument_parser, find_chromium,
+                          playwright_installed, run_generator, work_folder)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 NONE = "none"  # the generator's word for "no HotSpot hit and no Default URL"
 KINDS = ("rectangle", "circle", "polygon", "default", "none")
 SHOWN_DISAGREEMENTS = 12
-CHROMIUM_TIMEOUT = 400
 
 # (consumer name, file read, which exception column applies)
 SERVER = ("apache mod_imagemap", "x.map", "server_exception")
@@ -46,26 +41,9 @@ class SetupError(Exception):
 
 
 def parse_arguments():
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--generator", required=True, help="the peer_map_generator program")
-    p.add_argument("--seeds", type=int, nargs="+", default=list(range(1, 9)))
-    p.add_argument("--width", type=int, default=160)
-    p.add_argument("--height", type=int, default=120)
-    p.add_argument("--keep", action="store_true", help="keep the work folder")
+    p = argument_parser(__doc__, "the peer_map_generator program")
     p.add_argument("--table-file", help="also write the table of agreement counts to this file")
     return p.parse_args()
-
-
-def find_chromium():
-    """$QUORVEL_CHROMIUM, else chromium (or chromium-browser) on PATH."""
-    configured = os.environ.get("QUORVEL_CHROMIUM")
-    if configured:
-        return configured
-    for name in ("chromium", "chromium-browser"):
-        found = shutil.which(name)
-        if found:
-            return found
-    return None
 
 
 def check_tools():
@@ -76,10 +54,10 @@ def check_tools():
         usable = os.path.isdir(where) if what == "modules" else os.access(where or "", os.X_OK)
         if not where or not usable:
             missing.append(f"{what} ({where})" if where else what)
-    if not os.path.isfile(os.path.join(HERE, "node_modules", "playwright-core", "package.json")):
-        missing.append("playwright-core in tests/peers/node_modules")
+    if not playwright_installed():
+        missing.append(PLAYWRIGHT_MISSING)
     if missing:
-        raise SetupError("missing: " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
+        raise SetupError("missing: " + ", ".join(missing) + INSTALL_HINT)
     return tools
 
 
@@ -110,13 +88,7 @@ class Seed:
 def generate(generator, seeds, width, height, work):
     result = []
     for seed in seeds:
-        folder = os.path.join(work, f"s{seed}")
-        os.mkdir(folder)
-        run = subprocess.run([generator, str(seed), folder, str(width), str(height)], capture_output=True,
-                             text=True, timeout=120)
-        if run.returncode != 0:
-            raise SetupError(f"the generator failed for seed {seed}:\n{run.stderr}")
-        result.append(Seed(seed, folder))
+        result.append(Seed(seed, run_generator(generator, seed, width, height, work)))
     # httpd reads the files as an unprivileged user when started as root.
     for folder, _dirs, files in os.walk(work):
         os.chmod(folder, 0o755)
@@ -131,33 +103,8 @@ def start_chromium(tools, seeds, width, height, work):
         for _consumer, page, _column in CLIENTS:
             jobs.append({"id": f"{s.seed}/{page}", "url": "file://" + os.path.join(s.folder, page),
                          "mapName": s.map_name, "width": width, "height": height})
-    jobs_file = os.path.join(work, "chromium-jobs.json")
-    results_file = os.path.join(work, "chromium-results.json")
-    with open(jobs_file, "w", encoding="utf-8") as f:
-        json.dump({"chromium": tools["chromium"], "jobs": jobs}, f)
-    env = dict(os.environ, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
-    process = subprocess.Popen([tools["node"], os.path.join(HERE, "chromium_areas.mjs"), jobs_file, results_file],
-                               cwd=HERE, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
-    return process, results_file
-
-
-def finish_chromium(process, results_file):
-    try:
-        output, _ = process.communicate(timeout=CHROMIUM_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        # Playwright closes its browser on SIGTERM; SIGKILL only if it hangs.
-        os.kill(process.pid, signal.SIGTERM)
-        try:
-            output, _ = process.communicate(timeout=20)
-        except subprocess.TimeoutExpired:
-            os.kill(process.pid, signal.SIGKILL)
-            output, _ = process.communicate()
-        raise SetupError("chromium did not finish in time:\n" + output)
-    if process.returncode != 0:
-        raise SetupError("the chromium driver failed:\n" + output)
-    with open(results_file, encoding="utf-8") as f:
-        return json.load(f)
+    return ChromiumDriver(tools["node"], "chromium_areas.mjs", tools["chromium"], jobs,
+                          os.path.join(work, "chromium-jobs.json"), os.path.join(work, "chromium-results.json"))
 
 
 def ask_apache(server, seeds):
@@ -285,43 +232,44 @@ def check_coverage(tally):
 
 def main():
     args = parse_arguments()
-    work = tempfile.mkdtemp(prefix="quorvel-peers-")
-    try:
-        tools = check_tools()
-        seeds = generate(os.path.abspath(args.generator), args.seeds, args.width, args.height, work)
-        chromium, results_file = start_chromium(tools, seeds, args.width, args.height, work)
+    with work_folder("quorvel-peers-", args.keep) as work:
+        # httpd that would not start, a failed generator or Chromium driver raise RuntimeError.
         try:
-            with ApacheImagemap(tools["apache"], tools["modules"], work) as server:
-                server_answers = ask_apache(server, seeds)
-        finally:
-            client_answers = finish_chromium(chromium, results_file)
-        tally = Tally()
-        for s in seeds:
-            tally.compare(f"{SERVER[0]} {SERVER[1]}", s, server_answers[s.seed], SERVER[2])
-            for name, page, column in CLIENTS:
-                answers = [NONE if a is None else a for a in client_answers[f"{s.seed}/{page}"]]
-                if len(answers) != len(s.points):
-                    raise SetupError(f"chromium answered {len(answers)} of {len(s.points)} points of {page}")
-                tally.compare(f"{name} {page}", s, answers, column)
-        table = agreement_table(tally, seeds, args.width, args.height)
-        print("\n" + table, end="")
-        if args.table_file:
-            with open(args.table_file, "w", encoding="utf-8") as f:
-                f.write(table)
-        problems = check_coverage(tally)
-        for p in problems:
-            print("FAILED: " + p)
-        if tally.disagreements:
-            print_disagreements(tally)
-        return 1 if problems or tally.disagreements else 0
-    except (SetupError, RuntimeError) as e:  # httpd that would not start raises RuntimeError
-        print(f"FAILED: {e}")
-        return 1
+            return compare_everything(args, work)
+        except (SetupError, RuntimeError) as e:
+            print(f"FAILED: {e}")
+            return 1
+
+
+def compare_everything(args, work):
+    """The whole comparison in the work folder; the exit status."""
+    tools = check_tools()
+    seeds = generate(os.path.abspath(args.generator), args.seeds, args.width, args.height, work)
+    chromium = start_chromium(tools, seeds, args.width, args.height, work)
+    try:
+        with ApacheImagemap(tools["apache"], tools["modules"], work) as server:
+            server_answers = ask_apache(server, seeds)
     finally:
-        if args.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+        client_answers = chromium.results()
+    tally = Tally()
+    for s in seeds:
+        tally.compare(f"{SERVER[0]} {SERVER[1]}", s, server_answers[s.seed], SERVER[2])
+        for name, page, column in CLIENTS:
+            answers = [NONE if a is None else a for a in client_answers[f"{s.seed}/{page}"]]
+            if len(answers) != len(s.points):
+                raise SetupError(f"chromium answered {len(answers)} of {len(s.points)} points of {page}")
+            tally.compare(f"{name} {page}", s, answers, column)
+    table = agreement_table(tally, seeds, args.width, args.height)
+    print("\n" + table, end="")
+    if args.table_file:
+        with open(args.table_file, "w", encoding="utf-8") as f:
+            f.write(table)
+    problems = check_coverage(tally)
+    for p in problems:
+        print("FAILED: " + p)
+    if tally.disagreements:
+        print_disagreements(tally)
+    return 1 if problems or tally.disagreements else 0
 
 
 if __name__ == "__main__":

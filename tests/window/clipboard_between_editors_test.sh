@@ -22,12 +22,8 @@ stop_second() {
 
 # The first editor: a rectangle from (10,10) to (50,40) with its URL.
 start_editor_with_picture "$work/field.bmp"
-read -r px py < <("$find_subimage" "$work/shot.png" "$work/expected.png") \
-  || fail "the picture is not shown on the screen"
-focus_window "$main"
-xdotool key alt+t
-sleep 0.3
-xdotool key r
+locate_picture
+choose_tool r
 wait_window '^HINTS$' >/dev/null
 xdotool mousemove $((px + 10)) $((py + 10))
 sleep 0.2

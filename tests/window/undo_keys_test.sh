@@ -14,30 +14,7 @@ gm convert -size 160x120 xc:'#3c6e47' "$work/field.bmp"
 gm convert "$work/field.bmp" "$work/expected.png"
 
 start_editor_with_picture "$work/field.bmp"
-read -r px py < <("$find_subimage" "$work/shot.png" "$work/expected.png") \
-  || fail "the picture is not shown on the screen"
-
-drag() {  # drag x0 y0 x1 y1, in picture pixels
-  xdotool mousemove $((px + $1)) $((py + $2))
-  sleep 0.2
-  xdotool mousedown 1
-  for step in 1 2 3; do
-    xdotool mousemove $((px + $1 + ($3 - $1) * step / 4)) $((py + $2 + ($4 - $2) * step / 4))
-    sleep 0.05
-  done
-  xdotool mousemove $((px + $3)) $((py + $4))
-  sleep 0.2
-  xdotool mouseup 1
-  sleep 0.3
-}
-
-choose_tool() {  # the Tools menu's item by its mnemonic
-  focus_window "$main"
-  xdotool key alt+t
-  sleep 0.3
-  xdotool key "$1"
-  sleep 0.3
-}
+locate_picture
 
 choose_tool r
 drag 10 10 50 40
@@ -61,18 +38,11 @@ xdotool key ctrl+z
 sleep 0.3
 
 xdotool key ctrl+shift+s
-save=$(wait_window '^Save Map As$')
-focus_window "$save"
-xdotool type --delay 20 "out.map"
-xdotool key Return
-wait_window "^Quorvel - .*out\\.map \"NCSA\"\$" >/dev/null
+answer_save_map_as out.map
 
 focus_window "$main"
 xdotool key ctrl+q
 wait_editor_exit
 
-printf 'rect a.htm 13,10 53,40 \r\n' >"$work/expected.map"
-[[ -f "$work/cwd/out.map" ]] || fail "no map file was written"
-cmp "$work/cwd/out.map" "$work/expected.map" \
-  || { od -c "$work/cwd/out.map" >&2; fail "the map file differs from the expected NCSA text"; }
+expect_map_file out.map 'rect a.htm 13,10 53,40 \r\n'
 echo "ok: nudged, undone, redone, saved and exited from the keyboard"

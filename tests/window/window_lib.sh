@@ -80,3 +80,55 @@ wait_editor_exit() {
   done
   fail "the editor did not close"
 }
+
+# Sets `px` and `py` to where the picture $work/expected.png stands in the
+# screenshot $work/shot.png.
+locate_picture() {
+  read -r px py < <("$find_subimage" "$work/shot.png" "$work/expected.png") \
+    || fail "the picture is not shown on the screen"
+}
+
+# A drag with the left button from (x0, y0) to (x1, y1), in picture pixels
+# from the corner found by locate_picture, through three points between.
+drag() {  # drag x0 y0 x1 y1
+  xdotool mousemove $((px + $1)) $((py + $2))
+  sleep 0.2
+  xdotool mousedown 1
+  for step in 1 2 3; do
+    xdotool mousemove $((px + $1 + ($3 - $1) * step / 4)) $((py + $2 + ($4 - $2) * step / 4))
+    sleep 0.05
+  done
+  xdotool mousemove $((px + $3)) $((py + $4))
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+# The Tools menu's item by its mnemonic.
+choose_tool() {
+  focus_window "$main"
+  xdotool key alt+t
+  sleep 0.3
+  xdotool key "$1"
+  sleep 0.3
+}
+
+# Answers the Save Map As dialog with the file name `name` and waits for the
+# main window's title to show the map saved there, as an NCSA map file.
+answer_save_map_as() {
+  local name=$1 dialog
+  dialog=$(wait_window '^Save Map As$')
+  focus_window "$dialog"
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+  wait_window "^Quorvel - .*${name//./\\.} \"NCSA\"\$" >/dev/null
+}
+
+# Checks that the file `name` in the editor's folder holds exactly the bytes
+# that printf makes of `format`; `differs` says what it is when it does not.
+expect_map_file() {
+  local name=$1 format=$2 differs=${3:-"the map file differs from the expected NCSA text"}
+  printf "$format" >"$work/expected.map"
+  [[ -f "$work/cwd/$name" ]] || fail "no map file was written"
+  cmp "$work/cwd/$name" "$work/expected.map" || { od -c "$work/cwd/$name" >&2; fail "$differs"; }
+}

@@ -25,9 +25,7 @@ read -r px py < <("$find_subimage" "$work/zoomed.png" "$work/expected.png") \
 
 # At 200% picture pixel p is screen pixels 2p and 2p + 1 of the zoomed picture.
 at() { echo $((2 * $1 + 1)); }
-xdotool key alt+t
-sleep 0.3
-xdotool key r
+choose_tool r
 wait_window '^HINTS$' >/dev/null
 xdotool mousemove $((px + $(at 10))) $((py + $(at 10)))
 sleep 0.2
@@ -46,11 +44,7 @@ sleep 0.3
 xdotool key alt+f
 sleep 0.3
 xdotool key a
-save=$(wait_window '^Save Map As$')
-focus_window "$save"
-xdotool type --delay 20 "out.map"
-xdotool key Return
-wait_window "^Quorvel - .*out\\.map \"NCSA\"\$" >/dev/null
+answer_save_map_as out.map
 
 focus_window "$main"
 xdotool key alt+f
@@ -58,8 +52,5 @@ sleep 0.3
 xdotool key x
 wait_editor_exit
 
-printf 'rect a.htm 10,10 50,40 \r\n' >"$work/expected.map"
-[[ -f "$work/cwd/out.map" ]] || fail "no map file was written"
-cmp "$work/cwd/out.map" "$work/expected.map" \
-  || { od -c "$work/cwd/out.map" >&2; fail "the map file differs from the one drawn at 100%"; }
+expect_map_file out.map 'rect a.htm 10,10 50,40 \r\n' "the map file differs from the one drawn at 100%"
 echo "ok: zoomed to 200%, drawn and saved as at 100%"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editing/undo/change_commands.h"
+#include "support/map_state.h"
 #include "support/tool_invariants.h"
 
 namespace quorvel {
@@ -24,15 +25,8 @@ using testing::FillMixedMap;
 using testing::MakeCircle;
 using testing::MakePolygon;
 using testing::MakeRect;
-
-// What a step may change: the table and the Default URL.
-struct MapState {
-    std::vector<HotSpot> hotSpots;
-    std::string defaultUrl;
-    bool operator==(const MapState&) const = default;
-};
-
-MapState StateOf(const MapDocument& doc) { return {doc.HotSpots, doc.DefaultURL}; }
+using testing::MapState;
+using testing::StateOf;
 
 MapDocument MixedMap() {
     MapDocument doc;

@@ -8,7 +8,6 @@
 #include <QUndoStack>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "editing/tool_test_support.h"
 #include "editing/undo/change_commands.h"
 #include "editing/undo/map_commands.h"
+#include "support/map_state.h"
+#include "support/monkey_dice.h"
 #include "support/tool_invariants.h"
 
 namespace quorvel {
@@ -27,13 +28,8 @@ using testing::ExpectModelInvariants;
 using testing::FakeWindow;
 using testing::FillMixedMap;
 using testing::MakeRect;
+using testing::MapState;
 using testing::RecordingSurface;
-
-struct MapState {
-    std::vector<HotSpot> hotSpots;
-    std::string defaultUrl;
-    bool operator==(const MapState&) const = default;
-};
 
 // The window as the tools see it, with the history the real one keeps.
 class HistoryWindow final : public FakeWindow {
@@ -54,7 +50,7 @@ private:
 
 class UndoMonkey {
 public:
-    explicit UndoMonkey(std::uint32_t seed) : rng_(seed) {
+    explicit UndoMonkey(std::uint32_t seed) : dice_(seed) {
         window_.Tools = &tools_;
         window_.OnPush = [this] { Remember(); };
         FillMixedMap(doc_);
@@ -90,7 +86,7 @@ public:
     int Recorded() const { return window_.Recorded; }
 
 private:
-    MapState State() const { return {doc_.HotSpots, doc_.DefaultURL}; }
+    MapState State() const { return testing::StateOf(doc_); }
     // The map after a step joined (or merged into) the history is its state there.
     void Remember() {
         states_.resize(static_cast<std::size_t>(stack_.index()) + 1);
@@ -105,22 +101,12 @@ private:
         checkState_ = true;
     }
 
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool Chance(int percent) { return Pick(0, 99) < percent; }
-
-    std::pair<int, int> Point() {
-        if (Chance(30) && doc_.LastHotSpot() >= 0) {
-            const HotSpot& h = doc_.HotSpots[static_cast<std::size_t>(Pick(0, doc_.LastHotSpot()))];
-            const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;
-            const auto k = static_cast<std::size_t>(2 * Pick(0, pairs - 1));
-            return {h.Value(k) + Pick(-3, 3), h.Value(k + 1) + Pick(-3, 3)};
-        }
-        return {Pick(-30, 270), Pick(-30, 270)};
-    }
+    int Pick(int lo, int hi) { return dice_.Pick(lo, hi); }
+    bool Chance(int percent) { return dice_.Chance(percent); }
 
     std::string Step() {
         const int kind = Pick(0, 99);
-        const auto [x, y] = Point();
+        const auto [x, y] = dice_.PointOnMap(doc_);
         if (kind < 30) {
             tools_.PaintBoxMouseMove(x, y);
             return "move";
@@ -209,7 +195,7 @@ private:
         ShowSelection();
     }
 
-    std::mt19937 rng_;
+    testing::MonkeyDice dice_;
     MapDocument doc_;
     RecordingSurface surface_;
     QUndoStack stack_;
