@@ -56,6 +56,23 @@ TEST(MapSourceTest, WorkedExampleInTheHtmlFormat) {
                             "<area shape=\"default\" href=\"index.htm\">", "</map>"));
 }
 
+// What a page's area carried beyond the HotSpot is part of its HTML text (the
+// Source dialog's, the clipboard's): the alt text, then the kept attributes in
+// their order, every value escaped so that it reads back as it was.
+TEST(MapSourceTest, HtmlLinesCarryAltTextsAndKeptAttributes) {
+    HotSpot rich = Spot(HotSpotKind::Rectangle, {10, 20, 110, 80}, "page.php?id=3&x=4");
+    rich.Alt = "Europe \"EU\"";
+    rich.Attributes = {{"title", "Go"}, {"target", "_blank"}, {"data-x", "a&b"}};
+    HotSpot decorative = Spot(HotSpotKind::Circle, {200, 150, 203, 154}, "b.htm");
+    decorative.Alt = "";
+    EXPECT_THAT(HtmlLines(MapOf({rich, decorative}), "LOGO.GIF", "nav"),
+                ElementsAre("<img src=\"LOGO.GIF\" usemap=\"#nav\">", "<map name=\"nav\">",
+                            "<area shape=\"rect\" coords=\"10,20,110,80\" href=\"page.php?id=3&amp;x=4\" "
+                            "alt=\"Europe &quot;EU&quot;\" title=\"Go\" target=\"_blank\" data-x=\"a&amp;b\">",
+                            "<area shape=\"circle\" coords=\"200,150,5\" href=\"b.htm\" alt=\"\">",
+                            "<area shape=\"default\" nohref>", "</map>"));
+}
+
 TEST(MapSourceTest, WorkedExampleAsFileTextsByteForByte) {
     EXPECT_EQ(LinesText(NcsaLines(WorkedExample())),
               "rect a.htm 10,20 110,80 \r\ncircle b.htm 200,150 203,154 \r\npoly c.htm 5,5 60,5 30,40 \r\n"
