@@ -32,7 +32,7 @@ void AppendUrlWord(std::string& url, std::string_view word) {
     }
 }
 
-// The words of a list, with the look-ahead the HTML walk uses.
+// The words of a list, one after another.
 class ListWords : public WordSource {
 public:
     explicit ListWords(const WordList& list) : list_(list) {}
@@ -41,19 +41,12 @@ public:
     std::string_view Word() const override { return list_[p_]; }
     void Next() override { ++p_; }
 
-    // The current word and a move past it; the view stays valid, as the
-    // list's words do.
-    std::string_view Take() { return list_[p_++]; }
-    std::size_t Position() const { return p_; }
-    bool Has(std::size_t q) const { return q < list_.size(); }
-    std::string_view At(std::size_t q) const { return list_[q]; }
-
 private:
     const WordList& list_;
     std::size_t p_ = 0;
 };
 
-// What all three walks share: the current word, the HotSpot being read, the
+// What both walks share: the current word, the HotSpot being read, the
 // conversion of values and the limits of the table. A word is used before the
 // walk moves on, since a stream keeps only the current one.
 class WordWalk {
@@ -140,7 +133,7 @@ protected:
         }
     }
 
-    // The values as the CERN and HTML texts give them: a circle's centre and
+    // The values as the CERN text gives them: a circle's centre and
     // radius, a rectangle's two corners, a polygon's number words.
     void ReadShapeValues(HotSpot& h) {
         switch (h.Kind) {
@@ -218,75 +211,11 @@ private:
     }
 };
 
-class HtmlWalk : public WordWalk {
-public:
-    HtmlWalk(ListWords& words, MapDocument& doc, ReadResult& result) : WordWalk(words, doc, result), list_(words) {}
-
-    void Run() {
-        while (More() && Running()) {
-            if (!IsKeyword(list_.Take(), "shape")) continue;
-            if (!More()) return;
-            const std::string_view shape = list_.Take();
-            HotSpotKind kind{};
-            if (IsShapeKeyword(shape, kind)) {
-                ReadAttributes(Start(kind));
-            } else if (IsKeyword(shape, "default")) {
-                ReadDefaultArea();
-            }
-        }
-    }
-
-private:
-    static bool EndsHref(std::string_view w) {
-        return IsKeyword(w, "coords") || IsKeyword(w, "area") || IsKeyword(w, "shape") || w == ">";
-    }
-
-    // The attributes after the shape value, up to and including the word "area"
-    // that starts the next area element.
-    void ReadAttributes(HotSpot& h) {
-        while (More() && Running()) {
-            const std::string_view w = list_.Take();
-            if (IsKeyword(w, "area")) return;
-            if (IsKeyword(w, "nohref")) {
-                h.URL.clear();
-            } else if (IsKeyword(w, "href")) {
-                while (More() && !EndsHref(Word())) TakeUrlWord(h.URL);
-            } else if (IsKeyword(w, "coords")) {
-                ReadShapeValues(h);
-            }
-        }
-    }
-
-    // The Default URL from the href of an area of shape "default", in its own
-    // case; nohref leaves it empty. The walk itself goes on after the shape
-    // value as for any other shape it does not read, so the HotSpots read are
-    // the same whether or not a default area stands in the map.
-    void ReadDefaultArea() {
-        std::string url;
-        std::size_t q = list_.Position();
-        while (list_.Has(q) && !IsKeyword(list_.At(q), "area") && !IsKeyword(list_.At(q), "shape")) {
-            const std::string_view w = list_.At(q++);
-            if (IsKeyword(w, "nohref")) {
-                url.clear();
-            } else if (IsKeyword(w, "href")) {
-                while (list_.Has(q) && !EndsHref(list_.At(q))) AppendUrlWord(url, list_.At(q++));
-            }
-        }
-        doc_.DefaultURL = std::move(url);
-    }
-
-    ListWords& list_;
-};
-
 }  // namespace
 
 void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result) {
     ListWords list(words);
-    if (type == 'h') {
-        HtmlWalk(list, doc, result).Run();
-    } else {
-        ReadServerMapWords(list, type, doc, result);
-    }
+    ReadServerMapWords(list, type, doc, result);
 }
 
 void ReadServerMapWords(WordSource& words, char type, MapDocument& doc, ReadResult& result) {

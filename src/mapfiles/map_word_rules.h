@@ -1,4 +1,5 @@
-// The reading rules of the three map formats, applied to the words of a map.
+// The reading rules of the server-side map formats, NCSA and CERN, applied to
+// the words of a map. (Pages are parsed as HTML instead: page_map_reading.h.)
 #pragma once
 
 #include "editing/map_model.h"
@@ -7,15 +8,14 @@
 
 namespace quorvel {
 
-// Walks `words` with the rules of `type` ('n' NCSA, 'c' CERN, 'h' HTML; any
-// other character reads nothing), appending HotSpots to `doc` and setting its
+// Walks `words` with the rules of `type` ('n' NCSA, 'c' CERN; any other
+// character reads nothing), appending HotSpots to `doc` and setting its
 // DefaultURL. A word the integer conversion rejects ends the walk with
-// ConversionError in `result`; what was read until then stays in `doc`.
-void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result);
-
-// The same for the server-side formats ('n' NCSA, 'c' CERN; any other
-// character reads nothing), walking the words as they come, so that the
-// words need not be held.
+// ConversionError in `result`; what was read until then stays in `doc`. The
+// words are walked as they come, so that they need not be held.
 void ReadServerMapWords(WordSource& words, char type, MapDocument& doc, ReadResult& result);
+
+// The same for words cut beforehand and held in a list.
+void ReadMapWords(const WordList& words, char type, MapDocument& doc, ReadResult& result);
 
 }  // namespace quorvel

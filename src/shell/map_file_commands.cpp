@@ -254,7 +254,7 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
     host_.UpdateTitleBar();
     host_.RebuildBuffer();
     host_.ChooseMoveEditTool();
-    ShowReadLosses(read.droppedHotSpots, read.droppedValues);
+    ShowReadLosses(read);
     host_.MapFileSettled();
     return true;
 }
@@ -268,9 +268,11 @@ void MapFileCommands::EndFailedOpen(const std::string& message) {
     host_.ShowError(message);
 }
 
-void MapFileCommands::ShowReadLosses(int droppedHotSpots, int droppedValues) {
-    const std::string warning = ReadLossWarning(doc_.MapFileName, droppedHotSpots, droppedValues);
-    if (!warning.empty()) host_.ShowWarning(warning);
+void MapFileCommands::ShowReadLosses(const ReadResult& read) {
+    const std::string lost = ReadLossWarning(doc_.MapFileName, read.droppedHotSpots, read.droppedValues);
+    if (!lost.empty()) host_.ShowWarning(lost);
+    const std::string adjusted = ReadAdjustmentWarning(doc_.MapFileName, read.roundedValues, read.clampedValues);
+    if (!adjusted.empty()) host_.ShowWarning(adjusted);
 }
 
 }  // namespace quorvel

@@ -18,6 +18,7 @@ namespace quorvel {
 class OpenMapDialog;
 class MapListDialog;
 class SaveMapDialog;
+struct ReadResult;
 
 // What the commands need of the main window.
 class FileCommandHost {
@@ -99,7 +100,8 @@ private:
     // Save Map As to the SVG map: written beside the map, which keeps its own
     // file, format, name and flags.
     void ExportSvgMap(const std::string& fileName);
-    void ShowReadLosses(int droppedHotSpots, int droppedValues);
+    // What the read left out, and the coordinates it rounded or held.
+    void ShowReadLosses(const ReadResult& read);
     void EndFailedOpen(const std::string& message);
 
     MapDocument& doc_;

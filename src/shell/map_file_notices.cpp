@@ -1,6 +1,8 @@
 #include "shell/map_file_notices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace quorvel {
 
@@ -8,6 +10,11 @@ namespace {
 
 std::string Counted(int count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "1 coordinate was", "3 coordinates were".
+std::string CoordinatesWere(int count) {
+    return Counted(count, "coordinate was", "coordinates were");
 }
 
 }  // namespace
@@ -67,6 +74,19 @@ std::string ReadLossWarning(const std::string& fileName, int droppedHotSpots, in
     if (lost.empty()) return {};
     return "The map in " + fileName + " holds more than the editor can keep: " + lost +
            (droppedHotSpots + droppedValues == 1 ? " was" : " were") + " left out.";
+}
+
+std::string ReadAdjustmentWarning(const std::string& fileName, int roundedValues, int clampedValues) {
+    std::string changed;
+    if (roundedValues > 0) changed = CoordinatesWere(roundedValues) + " not whole pixels and rounded to the nearest";
+    if (clampedValues > 0) {
+        if (!changed.empty()) changed += ", and ";
+        changed += CoordinatesWere(clampedValues) + " beyond " +
+                   std::to_string(std::numeric_limits<std::int16_t>::min()) + " to " +
+                   std::to_string(std::numeric_limits<std::int16_t>::max()) + " and held at the nearer end";
+    }
+    if (changed.empty()) return {};
+    return "The map in " + fileName + " holds coordinates the editor cannot keep as they are: " + changed + ".";
 }
 
 }  // namespace quorvel

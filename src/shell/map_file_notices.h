@@ -1,6 +1,6 @@
 // The notices of the map file commands that are this editor's own: a polygon
-// that common NCSA servers cut short, negative coordinates they misread, and
-// what a read had to leave out.
+// that common NCSA servers cut short, negative coordinates they misread, what
+// a read had to leave out, and the coordinates it had to round or hold.
 #pragma once
 
 #include <string>
@@ -26,5 +26,10 @@ std::string NegativeNcsaCoordinateWarning();
 // Says how many HotSpots and values a read left out; empty when it left out
 // nothing.
 std::string ReadLossWarning(const std::string& fileName, int droppedHotSpots, int droppedValues);
+
+// Says how many coordinates of a page's map were not whole pixels and were
+// rounded, and how many lay beyond the range of map values and were held at
+// its nearer end; empty when none were.
+std::string ReadAdjustmentWarning(const std::string& fileName, int roundedValues, int clampedValues);
 
 }  // namespace quorvel

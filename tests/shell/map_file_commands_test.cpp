@@ -853,6 +853,29 @@ TEST_F(MapFileCommandsTest, ReadLossesAreReportedOnceTheMapIsOpen) {
     EXPECT_EQ(host.log.back(), "warning");
 }
 
+// A page's decimal and out-of-range coordinates: the map opens with them
+// rounded and held, and one warning says how many of each.
+TEST_F(MapFileCommandsTest, RoundedAndHeldCoordinatesAreReportedOnceTheMapIsOpen) {
+    WriteBytes(Path("decimal.htm"),
+               "<map name=\"nav\">\r\n"
+               "<area shape=\"rect\" coords=\"1.5,2.5,3.7,40000\" href=\"a.htm\">\r\n"
+               "<area shape=\"circle\" coords=\"-50000,6,7\" href=\"b.htm\">\r\n"
+               "</map>\r\n");
+    ModalScript script;
+    OpenFile(script, "decimal.htm");
+    PickMap(script, "nav");
+    commands.onOpenMap();
+    ExpectScriptDone(script);
+    EXPECT_TRUE(doc.MapOpen);
+    EXPECT_EQ(Describe(doc), "r a.htm 2 2 4 32767\nc b.htm -32768 6 -32761 6\n");
+    ASSERT_EQ(host.warnings.size(), 1u);
+    EXPECT_NE(host.warnings[0].find("3 coordinates were not whole pixels and rounded to the nearest, and 2 "
+                                    "coordinates were beyond -32768 to 32767 and held at the nearer end"),
+              std::string::npos)
+        << host.warnings[0];
+    EXPECT_EQ(host.log.back(), "warning");
+}
+
 // The Open Map dialog: its title and help topic, no read-only files, and the
 // current directory left at the folder it showed last.
 TEST_F(MapFileCommandsTest, OpenDialogRefusesReadOnlyFilesAndMovesTheCurrentDirectory) {

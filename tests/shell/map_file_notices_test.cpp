@@ -22,6 +22,29 @@ TEST(ReadLossWarningTest, SaysHowMuchWasLeftOut) {
     }
 }
 
+TEST(ReadAdjustmentWarningTest, SaysHowManyCoordinatesWereRoundedAndHeld) {
+    const struct {
+        int rounded;
+        int clamped;
+        const char* expected;
+    } cases[] = {
+        {0, 0, ""},
+        {1, 0,
+         "The map in p.htm holds coordinates the editor cannot keep as they are: 1 coordinate was not whole pixels "
+         "and rounded to the nearest."},
+        {0, 2,
+         "The map in p.htm holds coordinates the editor cannot keep as they are: 2 coordinates were beyond -32768 "
+         "to 32767 and held at the nearer end."},
+        {3, 1,
+         "The map in p.htm holds coordinates the editor cannot keep as they are: 3 coordinates were not whole "
+         "pixels and rounded to the nearest, and 1 coordinate was beyond -32768 to 32767 and held at the nearer "
+         "end."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadAdjustmentWarning("p.htm", c.rounded, c.clamped), c.expected) << c.rounded << "/" << c.clamped;
+    }
+}
+
 TEST(LongNcsaPolygonTest, CountsPointsOfPolygonsOnly) {
     const struct {
         HotSpotKind kind;
