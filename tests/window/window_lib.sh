@@ -1,5 +1,5 @@
 # Shared steps of the tests that drive the finished editor in a real X window.
-# Sourced by the test scripts, which run under xvfb-run.
+# Sourced by the test scripts, which run under a private Xvfb (run_under_xvfb.sh).
 
 # A private home for the editor: settings, runtime folder and the URL list
 # never touch the user's own.
