@@ -546,10 +546,27 @@ TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {
         help->click();
         EXPECT_EQ(CurrentHelpTopic(), 40);
         dialog->setDirectory(elsewhere.path());
-        dialog->selectFile(elsewhere.filePath("chosen.bmp"));
+        // The BMP files are shown, as a user picking a BMP file has them. With
+        // the first type, GIF, the dialog's list hides chosen.bmp, and Qt
+        // keeps Open disabled for a hidden name once its background listing
+        // of the folder is in; before that it takes the name. The test raced
+        // that listing.
+        dialog->selectNameFilter("BMP files (*.bmp)");
+        // The name is typed as a user does. selectFile() would not do: it
+        // leaves alone a name box that has the keyboard, and whether the box
+        // has it yet depends on when the window system activated the dialog,
+        // so the box stayed empty now and then. Waiting for the activation
+        // makes it the same every time.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        name->setFocus();
+        QTest::keyClicks(name, "chosen.bmp");
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
-        buttons->button(QDialogButtonBox::Open)->click();
+        QPushButton* open = buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(open, nullptr);
+        EXPECT_TRUE(open->isEnabled());
+        open->click();
     });
     const std::optional<QString> chosen = prompts.ChoosePictureFile();
     ASSERT_TRUE(chosen.has_value());

@@ -45,7 +45,8 @@ mkdir -p "$work/cwd2"
 (cd "$work/cwd2" && exec "$editor" >"$work/second.log" 2>&1) &
 second_pid=$!
 dialog=
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + wait_limit))
+while ((SECONDS < deadline)); do
   dialog=$(xdotool search --all --onlyvisible --pid "$second_pid" --name '^Open Image$' 2>/dev/null | head -n 1 || true)
   [[ -n "$dialog" ]] && break
   sleep 0.1
@@ -55,7 +56,8 @@ focus_window "$dialog"
 xdotool type --delay 20 "$work/field.bmp"
 xdotool key Return
 second=
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + wait_limit))
+while ((SECONDS < deadline)); do
   second=$(xdotool search --all --onlyvisible --pid "$second_pid" --name '^Quorvel - Untitled$' 2>/dev/null | head -n 1 || true)
   [[ -n "$second" ]] && break
   sleep 0.1
@@ -71,7 +73,8 @@ xdotool key alt+f
 sleep 0.3
 xdotool key a
 save=
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + wait_limit))
+while ((SECONDS < deadline)); do
   save=$(xdotool search --all --onlyvisible --pid "$second_pid" --name '^Save Map As$' 2>/dev/null | head -n 1 || true)
   [[ -n "$save" ]] && break
   sleep 0.1
@@ -80,7 +83,8 @@ done
 focus_window "$save"
 xdotool type --delay 20 "pasted.map"
 xdotool key Return
-for _ in $(seq 1 100); do
+deadline=$((SECONDS + wait_limit))
+while ((SECONDS < deadline)); do
   [[ -f "$work/cwd2/pasted.map" ]] && break
   sleep 0.1
 done

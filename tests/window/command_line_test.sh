@@ -31,9 +31,7 @@ main=$(wait_window "^Quorvel - $work/two\\.map \"NCSA\"\$")
 if xdotool search --onlyvisible --name '^Open Image$' >/dev/null 2>&1; then
   fail "the Open Image dialog was shown although a picture was named"
 fi
-sleep 0.5
-screenshot "$work/shot.png"
-"$find_subimage" "$work/shot.png" "$work/expected.png" >/dev/null || fail "the picture is not shown on the screen"
+wait_for_picture "$work/shot.png" "$work/expected.png" "the picture is not shown on the screen"
 
 focus_window "$main"
 xdotool key alt+f

@@ -1,5 +1,5 @@
 # Shared steps of the tests that drive the finished editor in a real X window.
-# Sourced by the test scripts, which run under xvfb-run.
+# Sourced by the test scripts, which run under a private Xvfb (run_under_xvfb.sh).
 
 # A private home for the editor: settings, runtime folder and the URL list
 # never touch the user's own.
@@ -30,17 +30,37 @@ fail() {
   exit 1
 }
 
-# Waits (up to 20 s) for a visible window whose title matches the pattern and
-# prints its id.
+# How long a wait for the editor may take, in seconds. On a loaded machine
+# and under AddressSanitizer the editor starts, paints and ends many times
+# slower than alone; the waits below end as soon as their condition holds, so
+# a generous limit costs nothing when all goes well.
+wait_limit=${QUORVEL_WINDOW_WAIT:-60}
+
+# Waits for a visible window whose title matches the pattern and prints its
+# id.
 wait_window() {
-  local pattern=$1 id
-  for _ in $(seq 1 200); do
+  local pattern=$1 id deadline=$((SECONDS + wait_limit))
+  while ((SECONDS < deadline)); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
     if [[ -n "$id" ]]; then echo "$id"; return 0; fi
     kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while waiting for '$pattern'"
     sleep 0.1
   done
   fail "no window '$pattern' appeared"
+}
+
+# Takes screenshots into `shot` until the picture `expected` is seen in one,
+# so that the test goes on once the editor has painted it rather than after a
+# fixed time it may not have been enough for. `what` says what failed.
+wait_for_picture() {  # wait_for_picture shot expected what
+  local shot=$1 expected=$2 what=$3 deadline=$((SECONDS + wait_limit))
+  while ((SECONDS < deadline)); do
+    screenshot "$shot"
+    "$find_subimage" "$shot" "$expected" >/dev/null 2>&1 && return 0
+    kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while waiting: $what"
+    sleep 0.2
+  done
+  fail "$what"
 }
 
 focus_window() {
@@ -54,7 +74,8 @@ screenshot() {
 
 # Starts the editor and answers its start-up Open Image dialog with `picture`
 # as a user does; sets `main` to the main window's id once it shows the new
-# map, and takes a screenshot of the screen into $work/shot.png.
+# map, and leaves in $work/shot.png a screenshot that shows the picture at its
+# own size.
 start_editor_with_picture() {
   local picture=$1 dialog
   start_editor
@@ -63,13 +84,15 @@ start_editor_with_picture() {
   xdotool type --delay 20 "$picture"
   xdotool key Return
   main=$(wait_window '^Quorvel - Untitled$')
-  sleep 0.5
-  screenshot "$work/shot.png"
+  # The title changes before the picture is painted.
+  gm convert "$picture" "$work/opened.png"
+  wait_for_picture "$work/shot.png" "$work/opened.png" "the picture is not shown on the screen"
 }
 
-# Waits (up to 20 s) for the editor to end and checks its exit status.
+# Waits for the editor to end and checks its exit status.
 wait_editor_exit() {
-  for _ in $(seq 1 200); do
+  local deadline=$((SECONDS + wait_limit))
+  while ((SECONDS < deadline)); do
     if ! kill -0 "$editor_pid" 2>/dev/null; then
       wait "$editor_pid"; local status=$?
       editor_pid=

@@ -18,8 +18,7 @@ focus_window "$main"
 xdotool key ctrl+equal
 sleep 0.2
 xdotool key ctrl+equal
-sleep 0.5
-screenshot "$work/zoomed.png"
+wait_for_picture "$work/zoomed.png" "$work/expected.png" "the picture is not shown at 200% on the screen"
 read -r px py < <("$find_subimage" "$work/zoomed.png" "$work/expected.png") \
   || fail "the picture is not shown at 200% on the screen"
 
