@@ -20,14 +20,16 @@ const chromiumFlags = [
 // Chromium refuses to start as root with its sandbox on.
 if (process.getuid?.() === 0) chromiumFlags.push('--no-sandbox');
 
-// Reads {"chromium": path, "jobs": [...]} from the first argument, hands one
-// page of that browser and the jobs to `work`, and writes what it gives back
-// as JSON to the second argument. Any error ends the process with status 1,
+// Reads {"chromium": path, "jobs": [...], ...} from the first argument, hands
+// one page of that browser, the jobs and the whole request (for settings beside
+// the jobs) to `work`, and writes what it gives back as JSON to the second
+// argument. Any error ends the process with status 1,
 // with no results written.
 export function runOnChromiumPage(work) {
   const drive = async () => {
     const [jobsFile, resultsFile] = process.argv.slice(2);
-    const { chromium: executablePath, jobs } = JSON.parse(readFileSync(jobsFile, 'utf8'));
+    const request = JSON.parse(readFileSync(jobsFile, 'utf8'));
+    const { chromium: executablePath, jobs } = request;
     const profile = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
       executablePath,
@@ -39,7 +41,7 @@ export function runOnChromiumPage(work) {
     let results;
     try {
       const page = context.pages()[0] ?? (await context.newPage());
-      results = await work(page, jobs);
+      results = await work(page, jobs, request);
     } finally {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

@@ -9,25 +9,7 @@
 //   are not of shape default, "default" for a default area with href, "none"
 //   where the picture itself (or a default area without href) takes the
 //   point, or "<TAG>" for anything else.
-//
-// The browser is the one named in the jobs (Debian's chromium), never one that
-// Playwright downloads; it gets a new empty profile and no network of its own.
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-
-const chromiumFlags = [
-  '--headless',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-// Chromium refuses to start as root with its sandbox on.
-if (process.getuid?.() === 0) chromiumFlags.push('--no-sandbox');
+import { runOnChromiumPage } from './chromium_page.mjs';
 
 // Runs inside the page.
 function readPage({ mapName, step }) {
@@ -67,34 +49,13 @@ function readPage({ mapName, step }) {
   return result;
 }
 
-async function main() {
-  const [jobsFile, resultsFile] = process.argv.slice(2);
-  const { chromium: executablePath, step, jobs } = JSON.parse(readFileSync(jobsFile, 'utf8'));
-  const profile = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    headless: true,
-    args: chromiumFlags,
-    viewport: { width: 1280, height: 960 },
-    timeout: 60000,
-  });
+runOnChromiumPage(async (page, jobs, { step }) => {
   const results = {};
-  try {
-    const page = context.pages()[0] ?? (await context.newPage());
-    for (const job of jobs) {
-      await page.goto(job.url, { waitUntil: 'load', timeout: 60000 });
-      const outcome = await page.evaluate(readPage, { mapName: job.mapName, step });
-      if (outcome.error) throw new Error(`${job.url}: ${outcome.error}`);
-      results[job.id] = outcome;
-    }
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+  for (const job of jobs) {
+    await page.goto(job.url, { waitUntil: 'load', timeout: 60000 });
+    const outcome = await page.evaluate(readPage, { mapName: job.mapName, step });
+    if (outcome.error) throw new Error(`${job.url}: ${outcome.error}`);
+    results[job.id] = outcome;
   }
-  writeFileSync(resultsFile, JSON.stringify(results));
-}
-
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
+  return results;
 });
