@@ -80,10 +80,11 @@ class ChromiumDriver:
     through the `jobs`; started at once, its results are waited for apart, so
     that other work can go on meanwhile."""
 
-    def __init__(self, node, script, chromium, jobs, jobs_file, results_file):
+    def __init__(self, node, script, chromium, jobs, jobs_file, results_file, settings=None):
         self.results_file = results_file
+        # `settings` go beside the jobs, for what every job of the run shares.
         with open(jobs_file, "w", encoding="utf-8") as f:
-            json.dump({"chromium": chromium, "jobs": jobs}, f)
+            json.dump(dict(settings or {}, chromium=chromium, jobs=jobs), f)
         env = dict(os.environ, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
         self.process = subprocess.Popen([node, os.path.join(HERE, script), jobs_file, results_file],
                                         cwd=HERE, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,

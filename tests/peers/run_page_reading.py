@@ -18,29 +18,20 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CHROMIUM_TIMEOUT = 300
+# The helper module beside this script is imported from the source tree, which
+# must not get a byte-code cache.
+sys.dont_write_bytecode = True
+from peer_harness import INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, find_chromium, playwright_installed
+
 HOTSPOT_ITSELF = ("shape", "coords", "href", "nohref", "alt")
 
 
 class SetupError(Exception):
     pass
-
-
-def find_chromium():
-    configured = os.environ.get("QUORVEL_CHROMIUM")
-    if configured:
-        return configured
-    for name in ("chromium", "chromium-browser"):
-        found = shutil.which(name)
-        if found:
-            return found
-    return None
 
 
 def run_chromium(chromium, node, work, expected):
@@ -52,28 +43,12 @@ def run_chromium(chromium, node, work, expected):
             files.setdefault(page["original"], None)
     for name, map_name in files.items():
         jobs.append({"id": name, "url": "file://" + os.path.join(work, name), "mapName": map_name})
-    jobs_file = os.path.join(work, "chromium-jobs.json")
-    results_file = os.path.join(work, "chromium-results.json")
-    with open(jobs_file, "w", encoding="utf-8") as f:
-        json.dump({"chromium": chromium, "step": expected["step"], "jobs": jobs}, f)
-    env = dict(os.environ, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
-    process = subprocess.Popen([node, os.path.join(HERE, "chromium_pages.mjs"), jobs_file, results_file],
-                               cwd=HERE, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
+    driver = ChromiumDriver(node, "chromium_pages.mjs", chromium, jobs, os.path.join(work, "chromium-jobs.json"),
+                            os.path.join(work, "chromium-results.json"), settings={"step": expected["step"]})
     try:
-        output, _ = process.communicate(timeout=CHROMIUM_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        os.kill(process.pid, signal.SIGTERM)
-        try:
-            output, _ = process.communicate(timeout=20)
-        except subprocess.TimeoutExpired:
-            os.kill(process.pid, signal.SIGKILL)
-            output, _ = process.communicate()
-        raise SetupError("chromium did not finish in time:\n" + output)
-    if process.returncode != 0:
-        raise SetupError("the chromium driver failed:\n" + output)
-    with open(results_file, encoding="utf-8") as f:
-        return json.load(f)
+        return driver.results()
+    except RuntimeError as error:
+        raise SetupError(str(error)) from error
 
 
 def area_as_read(attributes):
@@ -122,10 +97,10 @@ def main():
     args = p.parse_args()
     chromium, node = find_chromium(), shutil.which("node")
     missing = [what for what, where in (("chromium", chromium), ("node", node)) if not where]
-    if not os.path.isfile(os.path.join(HERE, "node_modules", "playwright-core", "package.json")):
-        missing.append("playwright-core in tests/peers/node_modules")
+    if not playwright_installed():
+        missing.append(PLAYWRIGHT_MISSING)
     if missing:
-        print("missing: " + ", ".join(missing) + " (scripts/install-deps.sh installs them)", file=sys.stderr)
+        print("missing: " + ", ".join(missing) + INSTALL_HINT, file=sys.stderr)
         return 1
     work = tempfile.mkdtemp(prefix="quorvel-pages-")
     try:
