@@ -12,6 +12,7 @@
 
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/map_detection.h"
+#include "mapfiles/hotspot_description.h"
 #include "mapfiles/reader_scratch.h"
 
 namespace quorvel {
@@ -19,21 +20,9 @@ namespace {
 
 using testing::ReaderScratch;
 
-// One HotSpot as "kind values [URL]": the values in use (0 to LastCoord for a
-// polygon, 0 to 3 otherwise) joined by commas.
-std::string Describe(const HotSpot& h) {
-    std::string out(1, static_cast<char>(h.Kind));
-    const int used = h.Kind == HotSpotKind::Polygon ? h.LastCoord + 1 : 4;
-    out += ' ';
-    for (int i = 0; i < used; ++i) out += (i ? "," : "") + std::to_string(h.Value(static_cast<std::size_t>(i)));
-    return out + " [" + h.URL + "]";
-}
+std::string Describe(const HotSpot& h) { return testing::DescribeShape(h); }
 
-std::vector<std::string> Describe(const MapDocument& doc) {
-    std::vector<std::string> out;
-    for (const HotSpot& h : doc.HotSpots) out.push_back(Describe(h));
-    return out;
-}
+std::vector<std::string> Describe(const MapDocument& doc) { return testing::DescribeEach(doc, testing::DescribeShape); }
 
 struct ReadCase {
     const char* what;

@@ -10,6 +10,7 @@
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/hotspot_description.h"
 #include "mapfiles/reader_scratch.h"
 #include "support/byte_files.h"
 
@@ -21,20 +22,14 @@ using testing::ReaderScratch;
 // "kind values [URL] alt=... name=value ...": everything an area gives the
 // HotSpot; alt only when the area has one.
 std::string Describe(const HotSpot& h) {
-    std::string out(1, static_cast<char>(h.Kind));
-    const int used = h.Kind == HotSpotKind::Polygon ? h.LastCoord + 1 : 4;
-    out += ' ';
-    for (int i = 0; i < used; ++i) out += (i ? "," : "") + std::to_string(h.Value(static_cast<std::size_t>(i)));
-    out += " [" + h.URL + "]";
+    std::string out = testing::DescribeShape(h);
     if (h.Alt) out += " alt=" + *h.Alt;
     for (const AreaAttribute& a : h.Attributes) out += " " + a.Name + "=" + a.Value;
     return out;
 }
 
 std::vector<std::string> Describe(const MapDocument& doc) {
-    std::vector<std::string> out;
-    for (const HotSpot& h : doc.HotSpots) out.push_back(Describe(h));
-    return out;
+    return testing::DescribeEach(doc, [](const HotSpot& h) { return Describe(h); });
 }
 
 struct PageCase {

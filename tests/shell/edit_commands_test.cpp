@@ -7,23 +7,17 @@
 
 #include "editing/map_canvas.h"
 #include "editing/tool_context.h"
+#include "editing/tool_test_support.h"
 #include "main_window_fixture.h"
 
 namespace quorvel::testsupport {
 namespace {
 
-HotSpot Rect(int x0, int y0, int x1, int y1, const char* url) {
-    HotSpot h;
-    h.Kind = HotSpotKind::Rectangle;
-    h.Coords = {static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x1),
-                static_cast<std::int16_t>(y1)};
-    h.URL = url;
-    return h;
-}
+using testing::MakeRect;
 
-const HotSpot kA = Rect(10, 10, 40, 40, "a.html");
-const HotSpot kB = Rect(60, 10, 90, 40, "b.html");
-const HotSpot kC = Rect(10, 60, 40, 90, "c.html");
+const HotSpot kA = MakeRect(10, 10, 40, 40, "a.html");
+const HotSpot kB = MakeRect(60, 10, 90, 40, "b.html");
+const HotSpot kC = MakeRect(10, 60, 40, 90, "c.html");
 
 class EditCommandsTest : public MainWindowTest {
 protected:

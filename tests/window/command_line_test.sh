@@ -40,11 +40,7 @@ xdotool key s
 sleep 0.5
 cmp "$work/two.map" "$work/expected.map" || fail "Save changed the bytes of the map opened from the command line"
 
-focus_window "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_editor_exit
+exit_from_file_menu
 
 profile="$XDG_CONFIG_HOME/Quorvel/Quorvel.ini"
 encoded() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }

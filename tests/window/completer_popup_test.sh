@@ -73,16 +73,8 @@ sleep 0.3
 xdotool key alt+f
 sleep 0.3
 xdotool key a
-save=$(wait_window '^Save Map As$')
-focus_window "$save"
-xdotool type --delay 20 "out.map"
-xdotool key Return
-wait_window "^Quorvel - .*out\\.map \"NCSA\"\$" >/dev/null
-focus_window "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_editor_exit
+answer_save_map_as out.map
+exit_from_file_menu
 
 [[ -f "$work/cwd/out.map" ]] || fail "no map file was written"
 grep -Eq '^rect a\.htm -?[0-9]+,-?[0-9]+ -?[0-9]+,-?[0-9]+ '$'\r''$' "$work/cwd/out.map" \

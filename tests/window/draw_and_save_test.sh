@@ -29,11 +29,7 @@ sleep 0.3
 xdotool key a
 answer_save_map_as out.map
 
-focus_window "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_editor_exit
+exit_from_file_menu
 
 expect_map_file out.map 'rect a.htm 10,10 50,40 \r\n'
 echo "ok: drawn, saved and written byte for byte"

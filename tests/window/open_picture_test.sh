@@ -16,9 +16,5 @@ start_editor_with_picture "$work/stripes.bmp"
 "$find_subimage" "$work/shot.png" "$work/expected.png" >/dev/null \
   || fail "the picture is not shown on the screen"
 
-focus_window "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_editor_exit
+exit_from_file_menu
 echo "ok: picture shown, editor closed"

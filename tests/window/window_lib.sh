@@ -104,6 +104,15 @@ wait_editor_exit() {
   fail "the editor did not close"
 }
 
+# Leaves the editor through File > Exit and checks that it ends well.
+exit_from_file_menu() {
+  focus_window "$main"
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  wait_editor_exit
+}
+
 # Sets `px` and `py` to where the picture $work/expected.png stands in the
 # screenshot $work/shot.png.
 locate_picture() {

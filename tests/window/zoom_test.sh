@@ -45,11 +45,7 @@ sleep 0.3
 xdotool key a
 answer_save_map_as out.map
 
-focus_window "$main"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_editor_exit
+exit_from_file_menu
 
 expect_map_file out.map 'rect a.htm 10,10 50,40 \r\n' "the map file differs from the one drawn at 100%"
 echo "ok: zoomed to 200%, drawn and saved as at 100%"
