@@ -13,6 +13,9 @@ inline constexpr const char* kUrlListFileName = "urls.lst";
 struct UrlListRead {
     UrlList entries;  // empty when the file is missing or cannot be read
     bool existed = false;
+    // More than a URL list may hold (kMaxUrlListBytes, kMaxUrlListLines): not
+    // read, and left as it is.
+    bool tooLarge = false;
     QString error;    // names the file and the reason; empty when all went well
     bool ok() const { return error.isEmpty(); }
 };
@@ -34,13 +37,16 @@ public:
     UrlListRead LoadFromCurrentDirectory();
     // The same with the file's full path given; fixes that path.
     UrlListRead Load(const QString& path);
-    // Writes to the fixed path; refuses (with a message) before any Load.
+    // Writes to the fixed path; refuses (with a message) before any Load. A
+    // file too large to read is never replaced: an empty list leaves it
+    // without a word, any other is refused with a message.
     QString Save(const UrlList& entries) const;
 
     const QString& UrlListPath() const { return path_; }
 
 private:
     QString path_;
+    bool leaveAlone_ = false;
 };
 
 }  // namespace quorvel

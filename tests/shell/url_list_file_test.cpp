@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "mapfiles/writer_scratch.h"
 #include "shell/url_list_file.h"
@@ -144,6 +147,47 @@ TEST_F(UrlListFileTest, WithoutAFileTheListIsCreatedAtTheEnd) {
     EXPECT_EQ(store.UrlListPath(), ListPath());
     EXPECT_EQ(store.Save({"a", "a"}), QString());
     EXPECT_EQ(ReadBytes(ListPath()), QByteArray("a\r\na\r\n"));
+}
+
+// A urls.lst planted in a downloaded site's folder: more bytes or lines than a
+// URL list holds is refused at once with the reason, and the file is kept.
+TEST_F(UrlListFileTest, AListBeyondTheLimitsIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<void(QFile&)> fill;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"200 MB", [](QFile& f) { ASSERT_TRUE(f.resize(200 * 1024 * 1024)); }, "it is 200 MiB, more than the 16 MiB"},
+        {"lines", [](QFile& f) { f.write(QByteArray(qsizetype(kMaxUrlListLines) + 1, '\n')); },
+         "more than 100000 lines"},
+    };
+    for (const Case& c : cases) {
+        {
+            QFile file(ListPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            c.fill(file);
+        }
+        const qint64 size = QFileInfo(ListPath()).size();
+        UrlListStore store;
+        const UrlListRead read = store.Load(ListPath());
+        EXPECT_FALSE(read.ok()) << c.what;
+        EXPECT_TRUE(read.tooLarge) << c.what;
+        EXPECT_TRUE(read.entries.empty()) << c.what;
+        EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(ListPath()))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.reason))) << read.error.toStdString();
+        // Closing with the list untouched writes nothing; URLs added are
+        // refused with a message rather than put in the file's place.
+        EXPECT_EQ(store.Save({}), QString()) << c.what;
+        const QString refused = store.Save({"http://a/"});
+        EXPECT_TRUE(refused.contains(QStringLiteral("left as it is"))) << refused.toStdString();
+        EXPECT_EQ(QFileInfo(ListPath()).size(), size) << c.what;
+    }
+    // At the limits the list is read.
+    WriteBytes(ListPath(), QByteArray(qsizetype(kMaxUrlListLines), '\n'));
+    const UrlListRead atLimit = ReadUrlListFile(ListPath());
+    EXPECT_TRUE(atLimit.ok()) << atLimit.error.toStdString();
+    EXPECT_EQ(atLimit.entries.size(), kMaxUrlListLines);
 }
 
 TEST_F(UrlListFileTest, SavingBeforeLoadingIsRefusedWithAMessage) {
