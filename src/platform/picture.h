@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+class QFile;
+
 namespace quorvel {
 
 // Sets up the GraphicsMagick decoder without its own crash-signal handlers.
@@ -34,6 +36,11 @@ struct PictureLoad {
 // Decodes the file, choosing the decoder by its content. The error reads
 // "Cannot read picture <full path>: <reason>".
 PictureLoad LoadPicture(const QString& path);
+
+// Decodes a file already open for reading (one whose name is bytes that are
+// not UTF-8 is opened by those bytes, which no QString holds). The error is
+// the reason alone; the caller names the file.
+PictureLoad DecodeOpenPicture(QFile& file);
 
 // The picture as the editor holds it: its pixels and the file it came from.
 class Picture {

@@ -10,7 +10,26 @@
 namespace quorvel::cli::testing {
 namespace {
 
-class CliProgramTextsTest : public ProgramTest {};
+class CliProgramTextsTest : public ProgramTest {
+protected:
+    // Runs quorvel-map through the shell, so that an argument may hold bytes
+    // that are not UTF-8 (which a QString argument cannot): `arguments` is
+    // shell text, where printf's octal escapes give any byte.
+    ProgramRun RunWithShell(const std::string& arguments) const {
+        QProcess process;
+        process.setProgram(QStringLiteral("/bin/sh"));
+        process.setArguments({QStringLiteral("-c"), QString::fromStdString("exec \"$0\" " + arguments),
+                              QStringLiteral(QUORVEL_MAP_PROGRAM)});
+        process.setWorkingDirectory(QString::fromStdString(Dir().string()));
+        process.start();
+        if (!process.waitForStarted(30000)) {
+            ADD_FAILURE() << "the shell did not start";
+            return {};
+        }
+        process.closeWriteChannel();
+        return WaitForProgramEnd(process);
+    }
+};
 
 TEST_F(CliProgramTextsTest, ListPrintsEachMapNameOnOneLineWithControlsEscaped) {
     Put("page.htm",
@@ -47,6 +66,37 @@ TEST_F(CliProgramTextsTest, CheckTextFormEscapesTheUrlsAndMessages) {
     }
     EXPECT_GE(lines, 1u);
     EXPECT_NE(r.out.find("hotspot 2 rect \"c.htm\": is a rectangle of no height\n"), std::string::npos) << r.out;
+}
+
+// A picture's name goes into <img src> and <image href> as the URL that asks
+// for that very file; a name whose bytes are not UTF-8 is found and encoded.
+TEST_F(CliProgramTextsTest, PictureNamesAreWrittenAsTheirUrls) {
+    Put("nav.map", "rect a.htm 1,1 5,5\r\n");
+    const std::string bmp = ::quorvel::testing::GreyBmpBytes(20, 10);
+    Put("a b#c?d.bmp", bmp);
+    Put("caf\xe9.bmp", bmp);
+    Put("LOGO.bmp", bmp);
+
+    const ProgramRun html = Run({"convert", "nav.map", "--to", "html", "-o", "-", "--picture", "pics/a b#c?d.bmp"});
+    EXPECT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.out.substr(0, html.out.find('\r')), "<img src=\"a%20b%23c%3Fd.bmp\" usemap=\"#nav\">");
+
+    const struct {
+        std::string picture;
+        std::string href;
+    } cases[] = {{"'a b#c?d.bmp'", "a%20b%23c%3Fd.bmp"}, {"\"$(printf 'caf\\351.bmp')\"", "caf%E9.bmp"},
+                 {"LOGO.bmp", "LOGO.bmp"}};
+    for (const auto& c : cases) {
+        const ProgramRun svg = RunWithShell("convert nav.map --to svg -o - --picture " + c.picture);
+        EXPECT_EQ(svg.status, 0) << svg.err;
+        EXPECT_NE(svg.out.find(" <image href=\"" + c.href + "\" width=\"20\" height=\"10\"/>"), std::string::npos)
+            << svg.out;
+    }
+    // A name of bytes that are not UTF-8 that names no file says so, showing
+    // those bytes escaped.
+    const ProgramRun missing = RunWithShell("convert nav.map --to svg -o - --picture \"$(printf 'gone\\351.bmp')\"");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("gone\\xe9.bmp: No such file or directory"), std::string::npos) << missing.err;
 }
 
 }  // namespace
