@@ -76,4 +76,23 @@ std::optional<std::string> HotSpotProblem(const HotSpot& h) {
     return std::nullopt;
 }
 
+std::optional<std::string> NulProblem(const MapDocument& doc, std::string_view mapName) {
+    const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+    const auto problem = [](const std::string& what) {
+        return what + " holds a NUL character, which no map file can hold";
+    };
+    if (holdsNul(mapName)) return problem("the map name");
+    if (holdsNul(doc.DefaultURL)) return problem("the Default URL");
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        const HotSpot& h = doc.HotSpots[i];
+        const std::string name = "HotSpot " + std::to_string(i);
+        if (holdsNul(h.URL)) return problem(name + "'s URL");
+        if (h.Alt && holdsNul(*h.Alt)) return problem(name + "'s alt text");
+        for (const AreaAttribute& a : h.Attributes) {
+            if (holdsNul(a.Value)) return problem(name + "'s attribute \"" + a.Name + "\"");
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace quorvel
