@@ -84,7 +84,8 @@ TEST(UrlListLineProblem, CountsTheLinesAsTheyBecomeEntries) {
     const std::size_t n = kMaxUrlListLines;
     EXPECT_FALSE(UrlListLineProblem(std::string(n, '\n')));
     EXPECT_TRUE(UrlListLineProblem(std::string(n + 1, '\n')));
-    EXPECT_FALSE(UrlListLineProblem(std::string(n / 2, '\r') + std::string(n / 2, '\n').replace(0, 1, "x")));
+    EXPECT_FALSE(UrlListLineProblem(std::string(n, '\r')));
+    EXPECT_TRUE(UrlListLineProblem(std::string(n + 1, '\r')));
     std::string crlf;
     for (std::size_t i = 0; i < n; ++i) crlf += "a\r\n";
     EXPECT_FALSE(UrlListLineProblem(crlf));
