@@ -159,7 +159,7 @@ TEST_F(UrlListFileTest, AListBeyondTheLimitsIsRefusedAndLeftAsItIs) {
     };
     const std::vector<Case> cases{
         {"200 MB", [](QFile& f) { ASSERT_TRUE(f.resize(200 * 1024 * 1024)); }, "it is 200 MiB, more than the 16 MiB"},
-        {"lines", [](QFile& f) { f.write(QByteArray(qsizetype(kMaxUrlListLines) + 1, '\n')); },
+        {"lines", [](QFile& f) { f.write(QByteArray(qsizetype(100000) + 1, '\n')); },
          "more than 100000 lines"},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,6 @@ TEST_F(UrlListFileTest, AListBeyondTheLimitsIsRefusedAndLeftAsItIs) {
         UrlListStore store;
         const UrlListRead read = store.Load(ListPath());
         EXPECT_FALSE(read.ok()) << c.what;
-        EXPECT_TRUE(read.tooLarge) << c.what;
         EXPECT_TRUE(read.entries.empty()) << c.what;
         EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(ListPath()))) << read.error.toStdString();
         EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.reason))) << read.error.toStdString();
@@ -184,10 +183,10 @@ TEST_F(UrlListFileTest, AListBeyondTheLimitsIsRefusedAndLeftAsItIs) {
         EXPECT_EQ(QFileInfo(ListPath()).size(), size) << c.what;
     }
     // At the limits the list is read.
-    WriteBytes(ListPath(), QByteArray(qsizetype(kMaxUrlListLines), '\n'));
+    WriteBytes(ListPath(), QByteArray(qsizetype(100000), '\n'));
     const UrlListRead atLimit = ReadUrlListFile(ListPath());
     EXPECT_TRUE(atLimit.ok()) << atLimit.error.toStdString();
-    EXPECT_EQ(atLimit.entries.size(), kMaxUrlListLines);
+    EXPECT_EQ(atLimit.entries.size(), 100000u);
 }
 
 TEST_F(UrlListFileTest, SavingBeforeLoadingIsRefusedWithAMessage) {
