@@ -179,6 +179,7 @@ struct SharedCase {
     mode_t folderMode;
     gid_t pageGroup;
     mode_t pageMode;
+    uid_t saver;
     std::vector<gid_t> saverGroups;
 };
 
@@ -191,7 +192,7 @@ TEST_P(SharedFolderTest, ThePageKeepsItsOwnerGroupAndMode) {
     const std::string place = Folder(0, c.folderGroup, c.folderMode);
     const std::string page = PageIn(place, kOwner, c.pageGroup, c.pageMode);
     const ChildResult r =
-        testing::RunInChild(AsUser(kOtherMember, kOtherMember, c.saverGroups), [&] { return SavePage(page); });
+        testing::RunInChild(AsUser(c.saver, c.saver, c.saverGroups), [&] { return SavePage(page); });
     ASSERT_TRUE(r.ran);
     ASSERT_TRUE(r.result.ok) << r.result.message;
     EXPECT_THAT(ReadBytes(page), HasSubstr("coords=\"1,2,3,4\""));
@@ -205,11 +206,34 @@ TEST_P(SharedFolderTest, ThePageKeepsItsOwnerGroupAndMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileMetadata, SharedFolderTest,
-    ::testing::Values(SharedCase{"SharedGroup", kSharedGroup, 0775, kSharedGroup, 0664, {kSharedGroup}},
-                      SharedCase{"SetGroupIdFolder", kSharedGroup, 02775, kSharedGroup, 0664, {kSharedGroup}},
-                      // Another user's page that everyone may write, as in /tmp.
-                      SharedCase{"StickyFolder", 0, 01777, kOwner, 0666, {}}),
+    ::testing::Values(
+        SharedCase{"SharedGroup", kSharedGroup, 0775, kSharedGroup, 0664, kOtherMember, {kSharedGroup}},
+        SharedCase{"SetGroupIdFolder", kSharedGroup, 02775, kSharedGroup, 0664, kOtherMember, {kSharedGroup}},
+        // Another user's page that everyone may write, as in /tmp.
+        SharedCase{"StickyFolder", 0, 01777, kOwner, 0666, kOtherMember, {}},
+        // The owner's own page, given a group the owner is not in: a new
+        // file could not have that group.
+        SharedCase{"GroupTheOwnerIsNotIn", 0, 0777, kSharedGroup, 0644, kOwner, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A page one may write but not read cannot be written in place (its old
+// bytes could not be kept) and is replaced as a whole: its owner cannot be
+// kept by another user, but its group is, tried alone when the pair is refused.
+TEST_F(FileMetadataTest, AWriteOnlyPageReplacedByAnotherMemberKeepsItsGroup) {
+    const std::string place = Folder(0, kSharedGroup, 0775);
+    const std::string page = PageIn(place, kOwner, kSharedGroup, 0620);
+    const ChildResult r = testing::RunInChild(AsUser(kOtherMember, kOtherMember, {kSharedGroup}), [&] {
+        return WriteMapFile(OneRect(), page, MapType::NCSA, "", "logo.gif");
+    });
+    ASSERT_TRUE(r.ran);
+    ASSERT_TRUE(r.result.ok) << r.result.message;
+    EXPECT_EQ(ReadBytes(page), "rect a.htm 1,2 3,4 \r\n");
+    const struct stat after = StatusOf(page);
+    EXPECT_EQ(after.st_uid, kOtherMember);
+    EXPECT_EQ(after.st_gid, kSharedGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0620u);
+    EXPECT_EQ(PictureOf(place).size(), 1u);
+}
 
 // Another user's page in a sticky folder that one may write but not read: it
 // can neither be replaced there nor written in place (its old bytes could not
