@@ -392,7 +392,9 @@ FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& piec
     FileResult result = WriteInPlaceKeepingCopy(pieces);
     // Saying why the file was written in place explains a failure that a
     // replacement by a new file would not have met.
-    if (!result.ok && !why.empty()) result = Failure(result.reason + " (it was written in place, since " + why + ")");
+    if (!result.ok && !why.empty()) {
+        result = Failure(result.reason + "; it was being written in place rather than replaced, since " + why);
+    }
     return result;
 }
 

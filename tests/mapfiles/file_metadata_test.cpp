@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "mapfiles/file_rewrite.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/writer_scratch.h"
 
@@ -215,6 +216,27 @@ INSTANTIATE_TEST_SUITE_P(
         // file could not have that group.
         SharedCase{"GroupTheOwnerIsNotIn", 0, 0777, kSharedGroup, 0644, kOwner, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Written in place to keep its owner, a page that another program changes
+// meanwhile is left as that program left it, and the message says why the page
+// was being written in place.
+TEST_F(FileMetadataTest, APageWrittenInPlaceToKeepItsOwnerIsStillLeftToAnotherProgramsChange) {
+    const std::string place = Folder(0, kSharedGroup, 0775);
+    const std::string page = PageIn(place, kOwner, kSharedGroup, 0664);
+    const std::string theirs = kPage + "<p>added meanwhile</p>\r\n";
+    const ChildResult r = testing::RunInChild(AsUser(kOtherMember, kOtherMember, {kSharedGroup}), [&] {
+        SetBeforeReplaceHookForTesting([&](const std::string&) { WriteBytes(page, theirs); });
+        return SavePage(page);
+    });
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_THAT(r.result.message, HasSubstr(page));
+    EXPECT_THAT(r.result.message, HasSubstr("another program changed it"));
+    EXPECT_THAT(r.result.message, HasSubstr("written in place rather than replaced, since a new file in its place "
+                                            "could not keep its owner (user 1001)"));
+    EXPECT_EQ(ReadBytes(page), theirs);
+    EXPECT_EQ(PictureOf(place).size(), 1u);
+}
 
 // A page one may write but not read cannot be written in place (its old
 // bytes could not be kept) and is replaced as a whole: its owner cannot be
