@@ -7,9 +7,15 @@
 #include "platform/picture_decoding.h"
 #include "platform/qt_picture_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <new>
+#include <string>
+
+#include "mapfiles/file_bytes.h"
 
 namespace quorvel {
 
@@ -31,12 +37,27 @@ DecodedPicture DecodeOpenFile(QFile& file) {
     return picture_detail::ReadWithMagick(file);
 }
 
-DecodedPicture DecodePictureFile(const QString& path) {
-    if (QFileInfo(path).isDir()) return DecodedPicture::Failure(QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::Failure(file.errorString());
+// The file named by `fileName`, bytes in the system's encoding (not
+// necessarily UTF-8). A FIFO or a device is refused before it is opened:
+// opening a FIFO would wait for a writer, and a device would give endless
+// bytes.
+DecodedPicture DecodeFileNamed(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return DecodedPicture::Failure(QStringLiteral("it is a folder, not a file"));
+    }
+    std::string reason;
+    const int fd = OpenRegularFile(fileName, st, reason);
+    if (fd < 0) return DecodedPicture::Failure(QString::fromLocal8Bit(reason));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return DecodedPicture::Failure(file.errorString());
+    }
     return DecodeOpenFile(file);
 }
+
+DecodedPicture DecodePictureFile(const QString& path) { return DecodeFileNamed(QFile::encodeName(path).toStdString()); }
 
 QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -63,8 +84,8 @@ PictureLoad LoadPicture(const QString& path) {
     return {std::move(decoded.image), {}};
 }
 
-PictureLoad DecodeOpenPicture(QFile& file) {
-    DecodedPicture decoded = DecodeWithinMemory([&] { return DecodeOpenFile(file); });
+PictureLoad DecodePictureNamedByBytes(const std::string& fileName) {
+    DecodedPicture decoded = DecodeWithinMemory([&] { return DecodeFileNamed(fileName); });
     return {std::move(decoded.image), std::move(decoded.reason)};
 }
 

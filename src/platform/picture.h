@@ -4,8 +4,7 @@
 
 #include <QImage>
 #include <QString>
-
-class QFile;
+#include <string>
 
 namespace quorvel {
 
@@ -37,10 +36,10 @@ struct PictureLoad {
 // "Cannot read picture <full path>: <reason>".
 PictureLoad LoadPicture(const QString& path);
 
-// Decodes a file already open for reading (one whose name is bytes that are
-// not UTF-8 is opened by those bytes, which no QString holds). The error is
-// the reason alone; the caller names the file.
-PictureLoad DecodeOpenPicture(QFile& file);
+// Decodes the file named by `fileName`, bytes in the system's encoding: a
+// name that is not UTF-8 has no QString that gives it back. The error is the
+// reason alone; the caller names the file with those bytes.
+PictureLoad DecodePictureNamedByBytes(const std::string& fileName);
 
 // The picture as the editor holds it: its pixels and the file it came from.
 class Picture {

@@ -3,12 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/picture.h"
@@ -26,34 +20,14 @@ std::optional<PictureSize> SizeOf(const PictureLoad& load, std::string& error) {
 }
 
 // A name whose bytes are not UTF-8 (a Latin-1 name, say) has no QString that
-// gives it back: the file is opened by its bytes and handed to the decoders
-// open, and the message shows those bytes.
+// gives it back: the file is opened by its bytes, and the message shows them.
 std::optional<PictureSize> ReadByBytes(const std::string& path, std::string& error) {
+    const PictureLoad load = DecodePictureNamedByBytes(path);
+    if (load.ok()) return SizeOf(load, error);
     std::error_code ec;
-    const std::string shown = std::filesystem::absolute(path, ec).string();
-    const auto fail = [&](const std::string& reason) -> std::optional<PictureSize> {
-        error = "Cannot read picture " + (ec ? path : shown) + ": " + reason;
-        return std::nullopt;
-    };
-    // Without O_NONBLOCK a FIFO with no writer would block the open for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(std::strerror(errno));
-    struct stat info {};
-    const bool known = ::fstat(fd, &info) == 0;
-    if (!known || !S_ISREG(info.st_mode)) {
-        const int why = errno;
-        ::close(fd);
-        if (!known) return fail(std::strerror(why));
-        return fail(S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file.errorString().toStdString());
-    }
-    const PictureLoad load = DecodeOpenPicture(file);
-    if (!load.ok()) return fail(load.error.toStdString());
-    return SizeOf(load, error);
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    error = "Cannot read picture " + (ec ? path : absolute.string()) + ": " + load.error.toStdString();
+    return std::nullopt;
 }
 
 }  // namespace
