@@ -56,6 +56,15 @@ TEST_F(JpegScans, CountsTheScansOfBaselineAndProgressiveFiles) {
     EXPECT_EQ(CountJpegScans(QByteArray("GIF89a")), 0u);
     EXPECT_EQ(CountJpegScans(progressive.left(3)), 0u);
     EXPECT_LE(CountJpegScans(progressive.left(progressive.size() / 2)), 10u);
+    // Every cut of the file, and the file with every byte turned into a marker
+    // start: the walk stays within the bytes (the sanitizers watch) and counts
+    // no more scans than there are start-of-scan codes.
+    for (qsizetype n = 0; n <= progressive.size(); ++n) EXPECT_LE(CountJpegScans(progressive.left(n)), 10u) << n;
+    for (qsizetype i = 2; i < progressive.size(); ++i) {
+        QByteArray damaged = progressive;
+        damaged[i] = '\xff';
+        EXPECT_LE(CountJpegScans(damaged), std::size_t(damaged.count(QByteArray::fromHex("ffda")))) << i;
+    }
 }
 
 // A start-of-scan code inside a segment (here a comment) is the segment's
