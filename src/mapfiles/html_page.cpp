@@ -186,6 +186,10 @@ private:
             ++openMaps_;
             return maps_.size() - 1;
         }
+        if (IsHtmlElement(node, GUMBO_TAG_IMG)) {
+            NoteMapImage(element);
+            return std::nullopt;
+        }
         if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA)) {
             const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<area");
             if (tag && !InRawText(Position(*tag))) {
@@ -195,6 +199,17 @@ private:
         return std::nullopt;
     }
 
+    void NoteMapImage(const GumboElement& element) {
+        const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<im");  // <img>, or <image>, which the parser makes one
+        if (!tag || InRawText(Position(*tag))) return;
+        if (std::optional<std::string> useMap = AttributeValue(element, "usemap"))
+            images_.push_back({std::move(*useMap), AttributeValue(element, "src")});
+    }
+
+public:
+    std::vector<PageImage> images_;
+
+private:
     void AddMap(const GumboElement& element, std::string_view tag) {
         PageMap map;
         map.name = AttributeValue(element, "name");
@@ -283,6 +298,7 @@ HtmlPage::HtmlPage(std::string_view bytes) {
     // A <body> tag inside the text of a <noscript> is no tag to a browser; the
     // map then goes before that <noscript>.
     newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, tree.Output()));
+    images_ = std::move(walk.images_);
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {
