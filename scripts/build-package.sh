@@ -20,7 +20,7 @@ echo "== building the package in $out"
 (cd "$out/quorvel-$version" &&
   DEB_BUILD_OPTIONS="parallel=${JOBS:-$(nproc)}${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
     dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1) \
-  || { tail -n 60 "$out/build.log" >&2; echo "FAIL: dpkg-buildpackage failed; the whole log is $out/build.log" >&2; exit 1; }
+  || { tail -n 25 "$out/build.log" >&2; echo "FAIL: dpkg-buildpackage failed; the whole log is $out/build.log" >&2; exit 1; }
 rm -rf "$out/quorvel-$version"
 
 debs=("$out"/*.deb)
@@ -30,4 +30,5 @@ echo "== built:"
 for deb in "${debs[@]}"; do
   echo "$deb"
 done
-echo "Install it with: sudo apt-get install ./${debs[0]#"$source_dir/"}"
+main_deb=$(ls "$out"/quorvel_*.deb)
+echo "Install it with: sudo apt-get install ./${main_deb#"$source_dir/"}"
