@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PictureSourceTest,
     ::testing::Values(
         SourceCase{"ByName", R"(<img src="a.gif" usemap="#nav"><map name="nav"></map>)", "nav", "a.gif"},
+        SourceCase{"AnImageTagIsAnImg", R"(<image src="a.gif" usemap="#nav"><map name="nav"></map>)", "nav", "a.gif"},
         SourceCase{"ImageAfterTheMap", R"(<map name="nav"></map><p><img usemap="#nav" src="b.gif">)", "nav", "b.gif"},
         SourceCase{"ById", R"(<img src="a.gif" usemap="#m1"><map id="m1"></map>)", "m1", "a.gif"},
         // The part after the first "#" names the map, whatever stands before it.
