@@ -25,7 +25,7 @@ rm -rf "$out/quorvel-$version"
 
 debs=("$out"/*.deb)
 echo "== lintian"
-lintian --info --display-info --fail-on error,warning "${debs[@]}"
+lintian --display-info --fail-on error,warning "${debs[@]}"
 echo "== built:"
 for deb in "${debs[@]}"; do
   echo "$deb"
