@@ -117,5 +117,11 @@ if not sizes:
 print("window icon sizes:", " ".join(sizes))
 PY
 
+# The desktop tells the editor's windows by their class: the entry's
+# StartupWMClass is the class of the window.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$installed/share/applications/$id.desktop")
+xprop -id "$main" WM_CLASS | grep -q ", \"$wm_class\"\$" \
+  || fail "the window's class is not the desktop entry's StartupWMClass '$wm_class': $(xprop -id "$main" WM_CLASS)"
+
 exit_from_file_menu
 echo "ok: installed under $prefix, entries valid, quorvel-map converts, the editor opens a page alone with its icon"
