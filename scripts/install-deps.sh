@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps python3 fonts-dejavu-core
   apache2 chromium nodejs
   acl attr
+  librsvg2-bin scdoc
+  desktop-file-utils appstream groff-base lintian debhelper dpkg-dev fakeroot
 )
 
 missing=()

@@ -378,4 +378,25 @@ private:
 
 QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphIconEngine(glyph)); }
 
+// Open Image is left out: the theme has one "document-open", which Open Map,
+// the command of the document proper, takes.
+const char* GlyphThemeName(Glyph glyph) {
+    switch (glyph) {
+        case Glyph::NewMap: return "document-new";
+        case Glyph::OpenMap: return "document-open";
+        case Glyph::SaveMap: return "document-save";
+        case Glyph::Cut: return "edit-cut";
+        case Glyph::Copy: return "edit-copy";
+        case Glyph::Paste: return "edit-paste";
+        case Glyph::Undo: return "edit-undo";
+        case Glyph::Redo: return "edit-redo";
+        default: return nullptr;
+    }
+}
+
+QIcon ThemedGlyphIcon(Glyph glyph) {
+    const char* name = GlyphThemeName(glyph);
+    return name ? QIcon::fromTheme(QString::fromLatin1(name), GlyphIcon(glyph)) : GlyphIcon(glyph);
+}
+
 }  // namespace quorvel

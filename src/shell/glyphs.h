@@ -33,4 +33,12 @@ inline constexpr int kGlyphSize = 18;
 
 QIcon GlyphIcon(Glyph glyph);
 
+// The freedesktop icon theme's name of the command a glyph stands for
+// ("edit-undo"), or nullptr for a glyph of Quorvel's own (Open Image, the
+// tools, Bring to Front, ...).
+const char* GlyphThemeName(Glyph glyph);
+// The desktop's icon for a tool-bar command where its icon theme has one,
+// else the glyph.
+QIcon ThemedGlyphIcon(Glyph glyph);
+
 }  // namespace quorvel

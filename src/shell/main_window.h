@@ -185,6 +185,8 @@ public:
     bool OpenPictureFile(const QString& file, bool offerToKeepMap);
     bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
     void OpenFiles(const FilesToOpen& files);
+    // A page opened with no picture: its map over the picture it shows.
+    void OpenPageWithItsPicture(const QString& page);
     // Files named on the command line: opened at the first activation in
     // place of the Open Image dialog.
     void SetStartFiles(const FilesToOpen& files);

@@ -46,7 +46,7 @@ QToolButton* Button(QWidget* parent, const char* name, QRect place, const QIcon&
 }
 
 QToolButton* ToolBarButton(QWidget* parent, const char* name, int left, Glyph glyph, const char* hint) {
-    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), GlyphIcon(glyph), hint);
+    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), ThemedGlyphIcon(glyph), hint);
 }
 
 void BuildToolBar(MainWindowControls& c) {
