@@ -1,4 +1,4 @@
-// The six editing tools of the drawing area behind one object: the three mouse
+// The seven editing tools of the drawing area behind one object: the three mouse
 // handlers, the choice of tool, and the editing state they share.
 //
 // How the main window uses it (one ToolController for the window's lifetime,
@@ -40,6 +40,7 @@
 #include "editing/shape_tools.h"
 #include "editing/tool_context.h"
 #include "editing/tool_host.h"
+#include "editing/trace_tool.h"
 
 namespace quorvel {
 
@@ -96,6 +97,10 @@ public:
     void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
     PickTolerance Tolerance() const { return ctx_.Tolerance; }
 
+    // The Trace tool's colour tolerance and simplification.
+    void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }
+    const TraceSettings& GetTraceSettings() const { return trace_.Settings(); }
+
     const EditingState& State() const { return state_; }
     Tool ActiveTool() const { return state_.ActiveTool; }
     bool PolygonUnderConstruction() const { return state_.PolygonUnderConstruction(); }
@@ -115,6 +120,7 @@ private:
     CircleTool circle_;
     AddPointsTool addPoints_;
     RemovePointsTool removePoints_;
+    TraceTool trace_;
 };
 
 }  // namespace quorvel
