@@ -46,9 +46,13 @@ void MarkKept(const std::vector<PixelPoint>& ring, std::size_t first, std::size_
         const PixelPoint pa = ring[a % n], pb = ring[b % n];
         double farthest = -1;
         std::size_t at = a;
+        // Of equally far points the one nearest the middle, so that a regular
+        // outline (a comb, a staircase) is split evenly and not point by point.
+        const std::size_t middle = a + (b - a) / 2;
+        auto offMiddle = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
         for (std::size_t i = a + 1; i < b; ++i) {
             const double d = SquaredDistanceToSegment(ring[i % n], pa, pb);
-            if (d > farthest) {
+            if (d > farthest || (d == farthest && offMiddle(i) < offMiddle(at))) {
                 farthest = d;
                 at = i;
             }
