@@ -75,8 +75,14 @@ void TraceTool::TraceNew(ToolContext& ctx, const PixelView& picture, CanvasPoint
         ctx.Host.ShowLimitMessage(traced.problem);
         return;
     }
+    HotSpot polygon = PolygonHotSpot(traced.points);
+    // The second press of a double click traces the region just traced.
+    if (ctx.Doc.HasSelection()) {
+        const HotSpot& selected = ctx.Doc.HotSpots[ctx.Doc.SelectedHotSpot];
+        if (selected.Kind == HotSpotKind::Polygon && selected.Coords == polygon.Coords) return;
+    }
     ErasePreview(ctx);
-    if (!ctx.Doc.AppendHotSpot(PolygonHotSpot(traced.points))) {
+    if (!ctx.Doc.AppendHotSpot(std::move(polygon))) {
         ctx.Host.ShowLimitMessage(TooManyHotSpotsMessage());
         return;
     }

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "editing/editing_state.h"
 #include "editing/map_canvas.h"
 #include "shell/glyphs.h"
 #include "shell/resize_rule.h"
@@ -71,13 +72,14 @@ void BuildPalette(MainWindowControls& c) {
         Glyph glyph;
         const char* hint;
     };
-    static constexpr std::array<ToolButton, 6> kTools{{
+    static constexpr std::array<ToolButton, kToolCount> kTools{{
         {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, nullptr},
         {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon"},
         {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle, "Rectangle"},
         {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle, "Circle"},
         {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints, "Add Points to Polygon"},
         {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints, "Remove Points from Polygon"},
+        {&MainWindowControls::traceToolButton, "traceToolButton", 243, Glyph::Trace, "Trace Region"},
     }};
     c.toolGroup = new QButtonGroup(c.toolPalette);
     c.toolGroup->setExclusive(true);
