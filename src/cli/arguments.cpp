@@ -313,8 +313,8 @@ and writes scalable SVG maps.
   trace    print the polygon HotSpot that follows the outline of the region of
            PICTURE at X,Y (the 4-connected pixels whose red, green and blue
            each lie within --tolerance, default 32, of that pixel's; holes
-           left out), simplified by --simplify pixels (default 1; 0 keeps every
-           corner), as JSON in the form of `read`'s hotspots, one line per --at
+           left out), simplified by --simplify pixels (default 0.75; 0 keeps
+           every corner), as JSON in the form of `read`'s hotspots, one line per --at
 
   --picture PICTURE  HTML: the picture of the <img> line of a new HTML map
                      (only the part after the last "/", "\" or ":" is written).

@@ -17,7 +17,7 @@ namespace quorvel {
 // How a click selects a region and how closely the polygon follows it.
 struct TraceSettings {
     int tolerance = 32;     // colour: 0 (the clicked colour only) to 255
-    double simplify = 1.0;  // picture pixels the outline may move; 0 keeps every corner
+    double simplify = 0.75;  // picture pixels the outline may move; 0 keeps every corner
 
     bool operator==(const TraceSettings&) const = default;
 };
