@@ -25,8 +25,9 @@ TraceOptionsBar::TraceOptionsBar(QWidget* parent)
     tolerance_->setToolTip("How far each of red, green and blue may lie from the clicked pixel's");
     simplify_->setObjectName("traceSimplifyBox");
     simplify_->setRange(0.0, kMaxTraceSimplify);
-    simplify_->setDecimals(1);
-    simplify_->setSingleStep(0.5);
+    // Two decimals, so that the default 0.75 shows as it is and is not rounded.
+    simplify_->setDecimals(2);
+    simplify_->setSingleStep(0.25);
     simplify_->setSuffix(" px");
     simplify_->setToolTip("How far, in picture pixels, the outline may leave the region's edge (0 keeps every corner)");
     auto* row = new QHBoxLayout(this);

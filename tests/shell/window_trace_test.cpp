@@ -59,6 +59,8 @@ protected:
 
 TEST_F(WindowTraceTest, TheButtonMenuItemAndKeyChooseItAndItsOptionsShowMeanwhile) {
     StartWithRegions();
+    EXPECT_EQ(window->TraceOptions()->Settings(), TraceSettings{});  // the defaults, unrounded
+    EXPECT_EQ(window->Tools().GetTraceSettings(), TraceSettings{});
     EXPECT_EQ(window->ActiveTool(), static_cast<int>(Tool::Trace));
     EXPECT_TRUE(M().traceAction->isChecked());
     EXPECT_EQ(C().traceToolButton->toolTip(), "Trace Region");
