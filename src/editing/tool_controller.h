@@ -11,7 +11,7 @@
 //     PaintBoxMouseUp: from the release event. Coordinates are paint box
 //     pixels, passed as they come, also outside the paint box while it holds
 //     the mouse.
-//   - onMoveEditTool to onRemovePointsTool (palette and Tools menu): show the
+//   - onMoveEditTool to onTraceTool (palette and Tools menu): show the
 //     tool's hint page when hints are on, then SelectTool(tool), then check the
 //     tool's menu item and put its button down. ToolHost::ReturnToMoveEditTool
 //     runs onMoveEditTool.
@@ -53,6 +53,8 @@ public:
     void PaintBoxMouseDown(MouseButton button, int x, int y);
     void PaintBoxMouseMove(int x, int y);
     void PaintBoxMouseUp(MouseButton button, int x, int y);
+    // The mouse has left the paint box: the Trace tool's preview goes.
+    void PaintBoxMouseLeft() { trace_.HidePreview(ctx_); }
 
     // Selects the front-most HotSpot under the point (or none) and shows its URL
     // in the HotSpot URL field. The caller repaints.

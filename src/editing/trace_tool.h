@@ -21,8 +21,9 @@ public:
 
     void SetSettings(const TraceSettings& settings);
     const TraceSettings& Settings() const { return settings_; }
-    // Takes the preview off the drawing area and forgets the region it showed
-    // (the picture may change).
+    // Takes the preview off the drawing area.
+    void HidePreview(ToolContext& ctx) { ErasePreview(ctx); }
+    // ... and forgets the region it showed (the picture may change).
     void Forget(ToolContext& ctx);
 
 private:

@@ -217,6 +217,9 @@ TEST_F(TraceToolTest, TheOutlineUnderThePointerIsPreviewedAndFollowsIt) {
                                      {{30, 10}, {49, 10}, {49, 29}, {30, 29}}, true)}));
     tools.PaintBoxMouseMove(70, 15);  // off the picture
     EXPECT_TRUE(surface.Visible().empty());
+    tools.PaintBoxMouseMove(15, 15);
+    tools.PaintBoxMouseLeft();  // off the paint box
+    EXPECT_TRUE(surface.Visible().empty());
 }
 
 // A repaint between two moves has wiped the preview; it is drawn, not erased.
