@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps python3 fonts-dejavu-core
   apache2 chromium nodejs
+  acl attr
 )
 
 missing=()

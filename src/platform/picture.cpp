@@ -7,9 +7,15 @@
 #include "platform/picture_decoding.h"
 #include "platform/qt_picture_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <new>
+#include <string>
+
+#include "mapfiles/file_bytes.h"
 
 namespace quorvel {
 
@@ -22,8 +28,17 @@ namespace {
 // other raster formats.
 DecodedPicture DecodePictureFile(const QString& path) {
     if (QFileInfo(path).isDir()) return DecodedPicture::Failure(QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::Failure(file.errorString());
+    // A FIFO or a device is refused before it is opened: opening a FIFO would
+    // wait for a writer, and a device would give endless bytes.
+    struct stat st {};
+    std::string reason;
+    const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), st, reason);
+    if (fd < 0) return DecodedPicture::Failure(QString::fromLocal8Bit(reason));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return DecodedPicture::Failure(file.errorString());
+    }
     const QByteArray head = file.peek(picture_detail::kPcxHeaderSize);
     if (head.isEmpty()) {
         return DecodedPicture::Failure(file.error() == QFileDevice::NoError ? QStringLiteral("the file is empty")

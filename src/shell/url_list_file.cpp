@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "mapfiles/atomic_file.h"
 
@@ -52,8 +53,24 @@ QString WriteUrlListFile(const QString& path, const UrlList& entries) {
     return WriteError(path, QString::fromStdString(written.reason.empty() ? written.message : written.reason));
 }
 
-UrlListRead UrlListStore::LoadFromCurrentDirectory() {
-    return Load(QDir::current().absoluteFilePath(QString::fromLatin1(kUrlListFileName)));
+QString DataFolderUrlListPath() {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataHome).filePath(QStringLiteral("Quorvel/") + QString::fromLatin1(kUrlListFileName));
+}
+
+UrlListRead UrlListStore::LoadFromDataFolder(const QString& oldFolder) {
+    const QString path = DataFolderUrlListPath();
+    const QString old = QDir(oldFolder).absoluteFilePath(QString::fromLatin1(kUrlListFileName));
+    takenOverFrom_.clear();
+    if (QFileInfo::exists(path) || !QFileInfo::exists(old) || QFileInfo(old).absoluteFilePath() == path)
+        return Load(path);
+    path_ = QFileInfo(path).absoluteFilePath();
+    takenOverFrom_ = old;
+    UrlListRead read = ReadUrlListFile(old);
+    // Nothing of the old list is lost by this: it is written to the new place
+    // at the next save, which a list that exists always gets.
+    read.existed = false;
+    return read;
 }
 
 UrlListRead UrlListStore::Load(const QString& path) {
@@ -64,6 +81,10 @@ UrlListRead UrlListStore::Load(const QString& path) {
 QString UrlListStore::Save(const UrlList& entries) const {
     if (path_.isEmpty())
         return WriteError(QString::fromLatin1(kUrlListFileName), QStringLiteral("its folder was never fixed"));
+    const QFileInfo file(path_);
+    if (entries.empty() && !file.exists() && takenOverFrom_.isEmpty()) return QString();
+    if (!QDir().mkpath(file.absolutePath()))
+        return WriteError(path_, QStringLiteral("its folder %1 cannot be made").arg(Shown(file.absolutePath())));
     return WriteUrlListFile(path_, entries);
 }
 

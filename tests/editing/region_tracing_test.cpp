@@ -246,6 +246,17 @@ TEST_F(TraceToolTest, AClickMakesTheSelectedPolygonInOneStepAndTheToolStays) {
     EXPECT_TRUE(surface.Visible().empty());
 }
 
+// The second press of a double click lands in the region just traced.
+TEST_F(TraceToolTest, ASecondClickOnTheRegionJustTracedMakesNoCopyOfIt) {
+    Click(15, 15);
+    Click(16, 16);
+    EXPECT_EQ(doc.HotSpots.size(), 1u);
+    EXPECT_EQ(window.Changes.size(), 1u);
+    Click(35, 15);
+    Click(15, 15);  // traced again once another is selected
+    EXPECT_EQ(doc.HotSpots.size(), 3u);
+}
+
 TEST_F(TraceToolTest, ShiftClickAddsTheRegionToTheSelectedPolygonKeepingItsUrl) {
     Click(15, 15);
     window.Type("europe.htm");

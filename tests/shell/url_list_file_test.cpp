@@ -119,23 +119,80 @@ TEST_F(UrlListFileTest, WritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"urls.lst"});
 }
 
-TEST_F(UrlListFileTest, TheStoreFixesThePathAtLoadingWhateverTheCurrentDirectoryDoesLater) {
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("pictures")));
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("elsewhere")));
-    WriteBytes(PathOf(QStringLiteral("pictures/urls.lst")), "http://a/\r\n");
+// The store's list lives in $XDG_DATA_HOME/Quorvel, set here to a folder of
+// the test's own.
+class DataFolderTest : public UrlListFileTest {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("XDG_DATA_HOME");
+        hadOne_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(PathOf(QStringLiteral("data"))));
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("start")));
+    }
+    void TearDown() override {
+        if (hadOne_)
+            qputenv("XDG_DATA_HOME", saved_);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString DataList() const { return PathOf(QStringLiteral("data/Quorvel/urls.lst")); }
+    QString StartFolder() const { return PathOf(QStringLiteral("start")); }
+    QString OldList() const { return PathOf(QStringLiteral("start/urls.lst")); }
+
+private:
+    QByteArray saved_;
+    bool hadOne_ = false;
+};
+
+TEST_F(DataFolderTest, TheListLivesInTheDataFolder) {
+    EXPECT_EQ(DataFolderUrlListPath(), DataList());
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("data/Quorvel"))));
+    WriteBytes(DataList(), "http://a/\r\n");
+    WriteBytes(OldList(), "http://old/\r\n");  // an old list beside a new one is not read
 
     UrlListStore store;
-    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("pictures"))));
-    const UrlListRead read = store.LoadFromCurrentDirectory();
-    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("elsewhere"))));
-    const QString error = store.Save({"http://a/", "http://b/"});
-    QDir::setCurrent(before);
-
+    const UrlListRead read = store.LoadFromDataFolder(StartFolder());
     EXPECT_EQ(read.entries, UrlList{"http://a/"});
-    EXPECT_EQ(error, QString());
-    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("pictures/urls.lst"))), QByteArray("http://a/\r\nhttp://b/\r\n"));
-    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("elsewhere/urls.lst"))));
+    EXPECT_TRUE(store.TakenOverFrom().isEmpty());
+    EXPECT_EQ(store.Save({"http://a/", "http://b/"}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray("http://a/\r\nhttp://b/\r\n"));
+    EXPECT_EQ(ReadBytes(OldList()), QByteArray("http://old/\r\n"));
+}
+
+TEST_F(DataFolderTest, AnOldListIsTakenOverOnceAndLeftAsItWas) {
+    WriteBytes(OldList(), "one\ntwo\n");
+    UrlListStore first;
+    EXPECT_EQ(first.LoadFromDataFolder(StartFolder()).entries, (UrlList{"one", "two"}));
+    EXPECT_EQ(first.TakenOverFrom(), OldList());
+    EXPECT_EQ(first.UrlListPath(), DataList());
+    // Even a list emptied before the close goes to the new place, so that the
+    // old one is not taken over again.
+    EXPECT_EQ(first.Save({}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray());
+    EXPECT_EQ(ReadBytes(OldList()), QByteArray("one\ntwo\n"));
+
+    UrlListStore second;
+    EXPECT_TRUE(second.LoadFromDataFolder(StartFolder()).entries.empty());
+    EXPECT_TRUE(second.TakenOverFrom().isEmpty());
+}
+
+TEST_F(DataFolderTest, NoListAndNoEntryCreateNoFileNorFolder) {
+    UrlListStore store;
+    EXPECT_TRUE(store.LoadFromDataFolder(StartFolder()).ok());
+    EXPECT_EQ(store.Save({}), QString());
+    EXPECT_FALSE(QFile::exists(DataList()));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("data"))));
+    // The first entry makes the folder and the file.
+    EXPECT_EQ(store.Save({"a"}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray("a\r\n"));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsNamedInTheMessage) {
+    WriteBytes(PathOf(QStringLiteral("data")), "a file where the data folder should be");
+    UrlListStore store;
+    EXPECT_TRUE(store.LoadFromDataFolder(StartFolder()).ok());
+    const QString error = store.Save({"a"});
+    EXPECT_TRUE(error.contains(PathOf(QStringLiteral("data")))) << error.toStdString();
 }
 
 TEST_F(UrlListFileTest, WithoutAFileTheListIsCreatedAtTheEnd) {

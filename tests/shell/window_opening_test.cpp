@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "editing/map_canvas.h"
@@ -167,13 +170,46 @@ TEST_F(WindowOpeningTest, FilesThatCannotBeOpenedGetTheMessagesOfTheCommands) {
     EXPECT_TRUE(Doc().MapOpen);
 }
 
+// File modes bind everyone but the superuser: as the superuser, the window
+// works with the unprivileged user "nobody" as its effective user while this
+// lives (the real user stays, so the superuser's rights come back after).
+class EffectiveUserNobody {
+public:
+    EffectiveUserNobody() {
+        if (::geteuid() != 0 || ::setegid(kNobody) != 0) return;
+        dropped_ = ::seteuid(kNobody) == 0;
+        if (!dropped_ && ::setegid(0) != 0) ADD_FAILURE() << "the group could not be given back";
+    }
+    ~EffectiveUserNobody() {
+        if (dropped_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) ADD_FAILURE() << "the rights could not be given back";
+    }
+    EffectiveUserNobody(const EffectiveUserNobody&) = delete;
+    EffectiveUserNobody& operator=(const EffectiveUserNobody&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool dropped_ = false;
+};
+
+bool CanOpenForReading(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 // A map file that cannot be read: Open Map's message, and no map is open then.
 TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
     StartWithMap();
     const QString gone = File("gone.map", kTwoRectangles);
     ASSERT_TRUE(QFile::setPermissions(gone, {}));
-    if (QFileInfo(gone).isReadable()) GTEST_SKIP() << "file modes do not stop this user";
-    ASSERT_TRUE(Drop({gone}));
+    // The other user reaches the file, and only its own mode stops the reading.
+    ASSERT_TRUE(QFile::setPermissions(pictures.path(), QFile::permissions(pictures.path()) | QFile::ExeOther));
+    {
+        const EffectiveUserNobody unprivileged;
+        if (CanOpenForReading(gone)) GTEST_SKIP() << "file modes do not stop this user";
+        ASSERT_TRUE(Drop({gone}));
+    }
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_EQ(prompts->errors[0], "Error Opening File");
     EXPECT_FALSE(Doc().MapOpen);
