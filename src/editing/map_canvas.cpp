@@ -43,6 +43,7 @@ void MapCanvas::SetPicture(const QImage& picture) {
     shown_ = QImage();
     shownOrigin_ = QPoint();
     strokes_.clear();
+    ++wipes_;
     // The paint box takes the picture's size at the zoom; the buffer is made
     // by the RebuildBuffer that follows.
     changingZoom_ = true;
@@ -85,6 +86,7 @@ void MapCanvas::SetZoomStep(int step) {
 
 void MapCanvas::RebuildBuffer() {
     strokes_.clear();  // the shown image is made afresh, without them
+    ++wipes_;
     if (view_.IsActualSize()) {
         composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
         PaintBoxPaint();

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <algorithm>
 
 #include <filesystem>
 
@@ -40,6 +42,24 @@ std::optional<PictureSize> ReadPictureSize(const std::string& path, std::string&
     const QString name = QFile::decodeName(bytes);
     if (QFile::encodeName(name) != bytes) return ReadByBytes(path, error);
     return SizeOf(LoadPicture(name), error);
+}
+
+std::optional<PixelPicture> ReadPicturePixels(const std::string& path, std::string& error) {
+    const PictureLoad load = LoadPicture(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!load.ok()) {
+        error = load.error.toStdString();
+        return std::nullopt;
+    }
+    const QImage image = load.image.convertToFormat(QImage::Format_RGB32);
+    PixelPicture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + picture.width, picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width);
+    }
+    return picture;
 }
 
 }  // namespace quorvel

@@ -205,6 +205,28 @@ void DrawPointsShape(QPainter& p, const Ink& ink, bool add) {
     if (add) p.drawLine(QPointF(13.5, 11), QPointF(13.5, 17));
 }
 
+// A region of the picture with its outline traced round it and the pointer
+// that clicked inside it.
+void DrawTraceShape(QPainter& p, const Ink& ink) {
+    QPainterPath blob;
+    blob.moveTo(3, 8);
+    blob.cubicTo(2, 3, 8, 1.5, 11, 4);
+    blob.cubicTo(14, 6, 16.5, 8, 15, 12);
+    blob.cubicTo(13.5, 16.5, 6, 16.5, 4.5, 13);
+    blob.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink.accent);
+    p.drawPath(blob);
+    QPen dashed = Pen(ink.second, 1.4);
+    dashed.setDashPattern({2, 1.5});
+    p.setPen(dashed);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(blob);
+    p.setPen(Pen(ink.line, 1.0));
+    p.setBrush(ink.paper);
+    p.drawPolygon(QPolygonF{{8, 7}, {8, 14}, {9.8, 12.3}, {11.2, 15.2}, {12.4, 14.6}, {11, 11.8}, {13.4, 11.6}});
+}
+
 // A curved arrow over a HotSpot outline, turning back to the left (undo) or on
 // to the right (redo).
 void DrawHistoryArrow(QPainter& p, const Ink& ink, bool back) {
@@ -265,6 +287,8 @@ void Draw(Glyph glyph, QPainter& p, const Ink& ink) {
         return DrawPointsShape(p, ink, true);
     case Glyph::RemovePoints:
         return DrawPointsShape(p, ink, false);
+    case Glyph::Trace:
+        return DrawTraceShape(p, ink);
     }
 }
 

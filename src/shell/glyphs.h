@@ -26,6 +26,7 @@ enum class Glyph {
     Circle,
     AddPoints,
     RemovePoints,
+    Trace,
 };
 
 // The side of the square the glyphs are drawn in, in device-independent pixels.

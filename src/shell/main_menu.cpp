@@ -109,6 +109,9 @@ void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
     m.addPointsAction = CheckItem(m.toolsMenu, "addPointsAction", "&Add Points", false);
     m.removePointsAction = CheckItem(m.toolsMenu, "removePointsAction", "R&emove Points", false);
     m.toolsMenu->addSeparator();
+    m.traceAction = CheckItem(m.toolsMenu, "traceAction", "&Trace Region", false);
+    m.traceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m.toolsMenu->addSeparator();
     m.showHintsAction = CheckItem(m.toolsMenu, "showHintsAction", "&Show Hints", true);
 }
 

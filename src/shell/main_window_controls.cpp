@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "editing/editing_state.h"
 #include "editing/map_canvas.h"
 #include "shell/glyphs.h"
 #include "shell/resize_rule.h"
@@ -76,7 +77,7 @@ void BuildPalette(MainWindowControls& c) {
         const char* hint;
         const char* accessibleName;
     };
-    static constexpr std::array<ToolButton, 6> kTools{{
+    static constexpr std::array<ToolButton, kToolCount> kTools{{
         {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, "Move/Edit",
          "Move/Edit tool"},
         {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon", "Polygon tool"},
@@ -87,6 +88,8 @@ void BuildPalette(MainWindowControls& c) {
          "Add Points tool"},
         {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints,
          "Remove Points from Polygon", "Remove Points tool"},
+        {&MainWindowControls::traceToolButton, "traceToolButton", 243, Glyph::Trace, "Trace Region",
+         "Trace Region tool"},
     }};
     c.toolGroup = new QButtonGroup(c.toolPalette);
     c.toolGroup->setExclusive(true);

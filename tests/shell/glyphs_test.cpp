@@ -22,7 +22,7 @@ namespace {
 constexpr Glyph kAllGlyphs[] = {
     Glyph::OpenImage, Glyph::NewMap,    Glyph::OpenMap,   Glyph::SaveMap,   Glyph::Cut,       Glyph::Copy,
     Glyph::Paste,     Glyph::BringToFront, Glyph::SendToBack, Glyph::UrlList, Glyph::MoveEdit, Glyph::Polygon,
-    Glyph::Rectangle, Glyph::Circle,    Glyph::AddPoints, Glyph::RemovePoints, Glyph::Undo, Glyph::Redo,
+    Glyph::Rectangle, Glyph::Circle,    Glyph::AddPoints, Glyph::RemovePoints, Glyph::Trace, Glyph::Undo, Glyph::Redo,
 };
 
 QPixmap Shown(const QIcon& icon, int side, qreal density, QIcon::Mode mode = QIcon::Normal,

@@ -113,6 +113,7 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
         {c.defaultUrlListButton, "URL List"},       {c.hotSpotUrlListButton, "URL List"},       {c.toolButtons()[0], "Move/Edit"},
         {c.toolButtons()[1], "Polygon"}, {c.toolButtons()[2], "Rectangle"}, {c.toolButtons()[3], "Circle"},
         {c.toolButtons()[4], "Add Points to Polygon"}, {c.toolButtons()[5], "Remove Points from Polygon"},
+        {c.toolButtons()[6], "Trace Region"},
     };
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();
