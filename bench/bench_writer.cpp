@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_writer.h"
 
 #include "bench_files.h"

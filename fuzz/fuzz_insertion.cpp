@@ -20,7 +20,7 @@
 
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_reader.h"
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
 

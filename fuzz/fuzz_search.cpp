@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "support/byte_search_oracle.h"
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/text_match.h"
 #include "mapfiles/text_search.h"
 

@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "platform/picture.h"
-#include "platform/picture_size.h"
+#include "platform/picture_pixels.h"
 
 int main(int argc, char** argv) {
     // The arguments are taken as the bytes they are: file names need not be UTF-8.

@@ -1,7 +1,7 @@
 #include "cli/map_loading.h"
 
 #include "cli/console.h"
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_reader.h"
 

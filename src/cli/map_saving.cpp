@@ -6,7 +6,7 @@
 #include "cli/console.h"
 #include "cli/map_texts.h"
 #include "mapfiles/area_texts.h"
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/svg_map_writer.h"

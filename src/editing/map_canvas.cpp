@@ -9,7 +9,6 @@
 #include "editing/feedback_pen.h"
 #include "editing/hotspot_shapes.h"
 
-#include "platform/colour_contrast.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +55,7 @@ void MapCanvas::SetPicture(const QImage& picture) {
 // the selection invisible, so a dark colour is taken inverted.
 QColor MapCanvas::HighlightBrushColour() const {
     const QColor button = palette().color(QPalette::Button).toRgb();
-    if (IsLight(button)) return button;
+    if (button.lightnessF() >= 0.5) return button;
     return QColor(255 - button.red(), 255 - button.green(), 255 - button.blue());
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
-#include "mapfiles/page_file.h"
+#include "storage/page_file.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
-#include "mapfiles/page_file.h"
+#include "storage/page_file.h"
 #include "mapfiles/page_map_reading.h"
 
 namespace quorvel {

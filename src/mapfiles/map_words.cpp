@@ -4,7 +4,7 @@
 #include <array>
 
 #include "editing/map_model.h"
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 
 namespace quorvel {
 

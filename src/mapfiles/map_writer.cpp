@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/hotspot_rules.h"
 #include "mapfiles/map_source.h"
 

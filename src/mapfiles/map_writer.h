@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editing/map_model.h"
-#include "mapfiles/file_result.h"
+#include "storage/file_result.h"
 
 namespace quorvel {
 

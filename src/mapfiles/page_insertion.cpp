@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "mapfiles/atomic_file.h"
-#include "mapfiles/file_rewrite.h"
+#include "storage/atomic_file.h"
+#include "storage/file_rewrite.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"

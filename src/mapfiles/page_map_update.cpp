@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/page_map_reading.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "mapfiles/page_file.h"
+#include "storage/page_file.h"
 
 namespace quorvel {
 namespace {

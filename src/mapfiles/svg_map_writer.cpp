@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <QXmlStreamWriter>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/picture_url.h"
 #include "mapfiles/script_url.h"

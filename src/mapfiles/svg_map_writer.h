@@ -12,7 +12,7 @@
 
 #include "editing/map_model.h"
 #include "editing/picture_size.h"
-#include "mapfiles/file_result.h"
+#include "storage/file_result.h"
 
 namespace quorvel {
 

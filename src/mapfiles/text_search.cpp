@@ -1,6 +1,6 @@
 #include "mapfiles/text_search.h"
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {

@@ -15,7 +15,7 @@
 #include <new>
 #include <string>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "mapfiles/file_rewrite.h"
+#include "storage/file_rewrite.h"
 #include "platform/profile_text.h"
 
 namespace quorvel {

@@ -2,8 +2,8 @@
 // Map Source dialog. The work is MapFileCommands'; the window only finishes
 // a tool's pending edit first, since each of them reads or replaces the whole
 // table.
-#include "mapfiles/map_list_dialog.h"
-#include "mapfiles/source_dialog.h"
+#include "shell/map_list_dialog.h"
+#include "shell/source_dialog.h"
 #include "shell/main_window.h"
 #include "shell/save_map_dialog.h"
 #include "shell/window_file_host.h"  // with the commands

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "mapfiles/area_texts.h"
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
-#include "mapfiles/map_list_dialog.h"
+#include "shell/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/svg_map_writer.h"

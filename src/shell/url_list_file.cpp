@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 
 namespace quorvel {
 namespace {

@@ -22,7 +22,7 @@
 #include "cli/map_json.h"
 #include "cli/program_runner.h"
 #include "editing/hit_testing.h"
-#include "platform/picture_size.h"
+#include "platform/picture_pixels.h"
 
 namespace quorvel::cli::testing {
 namespace {

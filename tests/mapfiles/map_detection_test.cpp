@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/reader_scratch.h"
 #include "mapfiles/text_search.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/hotspot_description.h"
 #include "mapfiles/reader_scratch.h"

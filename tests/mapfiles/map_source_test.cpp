@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 
 namespace quorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editing/map_model.h"
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/integer_conversion.h"
 #include "reader_scratch.h"
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 #include "mapfiles/text_match.h"
 #include "mapfiles/reader_scratch.h"
 #include "support/byte_search_oracle.h"

@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-#include "mapfiles/file_result.h"
+#include "storage/file_result.h"
 #include "support/byte_files.h"
 
 namespace quorvel::testing {

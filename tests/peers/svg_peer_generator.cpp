@@ -20,7 +20,7 @@
 
 #include "editing/map_model.h"
 #include "host_pages.h"
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/svg_map_writer.h"
 #include "random_map.h"

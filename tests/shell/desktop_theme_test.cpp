@@ -31,8 +31,8 @@
 #include "shell/save_map_dialog.h"
 #include "shell/scale_map_dialog.h"
 #include "shell/url_list_dialog.h"
-#include "mapfiles/map_list_dialog.h"
-#include "mapfiles/source_dialog.h"
+#include "shell/map_list_dialog.h"
+#include "shell/source_dialog.h"
 
 namespace quorvel {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
-#include "mapfiles/map_list_dialog.h"
-#include "mapfiles/source_dialog.h"
+#include "shell/map_list_dialog.h"
+#include "shell/source_dialog.h"
 #include "platform/help_viewer.h"
 #include "shell/about_dialog.h"
 #include "shell/hint_dialog.h"

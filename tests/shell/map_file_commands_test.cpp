@@ -26,8 +26,8 @@
 #include <iterator>
 #include <ostream>
 
-#include "mapfiles/file_rewrite.h"
-#include "mapfiles/map_list_dialog.h"
+#include "storage/file_rewrite.h"
+#include "shell/map_list_dialog.h"
 #include "mapfiles/svg_map_writer.h"
 #include "platform/help_viewer.h"
 #include "shell/map_file_commands.h"

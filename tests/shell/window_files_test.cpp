@@ -19,8 +19,8 @@
 
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
-#include "mapfiles/file_rewrite.h"
-#include "mapfiles/source_dialog.h"
+#include "storage/file_rewrite.h"
+#include "shell/source_dialog.h"
 #include "support/example_map.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "editing/map_model.h"
-#include "mapfiles/map_list_dialog.h"
+#include "shell/map_list_dialog.h"
 #include "shell/open_map_dialog.h"
 #include "shell/save_map_dialog.h"
 #include "support/example_map.h"

@@ -1,6 +1,6 @@
-#include "mapfiles/map_list_dialog.h"
+#include "shell/map_list_dialog.h"
 
-#include "mapfiles/dialog_font.h"
+#include "shell/dialog_font.h"
 
 #include <QApplication>
 #include <QFrame>

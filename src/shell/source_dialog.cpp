@@ -1,6 +1,6 @@
-#include "mapfiles/source_dialog.h"
+#include "shell/source_dialog.h"
 
-#include "mapfiles/dialog_font.h"
+#include "shell/dialog_font.h"
 
 #include <QApplication>
 #include <QClipboard>

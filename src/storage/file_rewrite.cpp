@@ -1,4 +1,4 @@
-#include "mapfiles/file_rewrite.h"
+#include "storage/file_rewrite.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,9 +14,9 @@
 #include <thread>
 #include <utility>
 
-#include "mapfiles/file_bytes.h"
-#include "mapfiles/file_metadata.h"
-#include "mapfiles/file_size_signal.h"
+#include "storage/file_bytes.h"
+#include "storage/file_metadata.h"
+#include "storage/file_size_signal.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 // The size of a picture file as the command line reads it: that of the
 // picture the editor opens from the same file, in every format, and the
 // editor's message for a file it cannot open.
-#include "platform/picture_size.h"
+#include "platform/picture_pixels.h"
 
 #include <gtest/gtest.h>
 

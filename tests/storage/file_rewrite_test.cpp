@@ -1,7 +1,7 @@
 // Rewriting a file while others may touch it: another program's change made
 // between the read and the replacement is kept, writers that lock take turns,
 // and a file with several hard links keeps them.
-#include "mapfiles/file_rewrite.h"
+#include "storage/file_rewrite.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mapfiles/file_result.h"
+#include "storage/file_result.h"
 
 namespace quorvel {
 

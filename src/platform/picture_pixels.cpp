@@ -1,4 +1,4 @@
-#include "platform/picture_size.h"
+#include "platform/picture_pixels.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "mapfiles/file_rewrite.h"
+#include "storage/file_rewrite.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/writer_scratch.h"
 

@@ -1,6 +1,6 @@
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 
-#include "mapfiles/file_rewrite.h"
+#include "storage/file_rewrite.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "mapfiles/map_list_dialog.h"
+#include "shell/map_list_dialog.h"
 #include "platform/help_viewer.h"
 #include "support/modal_script.h"
 

@@ -1,4 +1,4 @@
-#include "mapfiles/page_file.h"
+#include "storage/page_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

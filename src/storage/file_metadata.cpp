@@ -1,4 +1,4 @@
-#include "mapfiles/file_metadata.h"
+#include "storage/file_metadata.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

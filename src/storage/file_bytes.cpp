@@ -1,4 +1,4 @@
-#include "mapfiles/file_bytes.h"
+#include "storage/file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

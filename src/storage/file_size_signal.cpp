@@ -1,4 +1,4 @@
-#include "mapfiles/file_size_signal.h"
+#include "storage/file_size_signal.h"
 
 #include <mutex>
 

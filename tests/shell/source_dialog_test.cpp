@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "mapfiles/source_dialog.h"
+#include "shell/source_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/url_text.h"
 #include "support/example_map.h"
