@@ -32,6 +32,11 @@ struct PageMap {
     // without one (the end of the page, or the end tag of an enclosing element).
     std::optional<std::size_t> endTagBegin;
     std::size_t endTagEnd = 0;
+    // Without that end tag: the first "</map>" after the start tag when the
+    // parser ignored it, standing inside an element opened in the map that it
+    // does not close (<map><div></map></div>), and that element's tag name.
+    std::optional<std::size_t> ignoredEndTag;
+    std::string ignoredEndTagInside;
     std::size_t firstArea = 0;  // the map's areas: HtmlPage::Areas()[firstArea, lastArea)
     std::size_t lastArea = 0;
 
@@ -45,6 +50,8 @@ struct PageMap {
 class HtmlPage {
 public:
     // Parses the page. The positions refer to `bytes`; nothing of it is kept.
+    // Names and values keep the control characters and noncharacters that
+    // browsers keep (ParserControls).
     explicit HtmlPage(std::string_view bytes);
 
     // Every map of the DOM in tree order. Maps and areas inside comments,
@@ -54,15 +61,16 @@ public:
     std::span<const PageArea> AreasOf(const PageMap& map) const;
     // The first map that `usemap="#mapName"` would pick, or null.
     const PageMap* FindMap(std::string_view mapName) const;
-    // Where a map new to the page goes: just after the <body> start tag; without
-    // one, after </head>; else after the <html> start tag; else after the
-    // doctype and the comments that lead the page; else at byte 0.
-    std::size_t NewMapPosition() const { return newMapPosition_; }
+    // Where a map new to the page goes: where the parser starts the body
+    // (BodyStart), so that the head keeps what it holds and no doctype is
+    // passed; before a <noscript> whose text would take it in. Nothing for a
+    // frameset page, which has no body to hold a map.
+    std::optional<std::size_t> NewMapPosition() const { return newMapPosition_; }
 
 private:
     std::vector<PageMap> maps_;
     std::vector<PageArea> areas_;
-    std::size_t newMapPosition_ = 0;
+    std::optional<std::size_t> newMapPosition_;
 };
 
 }  // namespace quorvel
