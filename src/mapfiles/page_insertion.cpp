@@ -40,13 +40,13 @@ std::string MissingEndTag(std::string_view page, const PageMap& map) {
 
 // A new map must be found again under its name: the page reads the name
 // written into it as a browser does, which some names do not survive (a
-// carriage return becomes a line feed, a NUL or a byte that is no UTF-8
-// becomes U+FFFD). A second save would then add a second map.
+// NUL or a byte that is no UTF-8 becomes U+FFFD). A second save would then
+// add a second map.
 std::optional<std::string> NewMapNameProblem(const std::string& mapName) {
     const HtmlPage probe("<map name=\"" + EscapeAttributeValue(mapName) + "\"></map>");
     if (!probe.Maps().empty() && probe.Maps().front().name == mapName) return std::nullopt;
-    return std::string("a page cannot hold that map name as it is (a browser reads it otherwise: a NUL, a carriage "
-                       "return or a byte that is not UTF-8 is changed)");
+    return std::string("a page cannot hold that map name as it is (a browser reads it otherwise: a NUL or a byte "
+                       "that is not UTF-8 becomes U+FFFD)");
 }
 
 }  // namespace

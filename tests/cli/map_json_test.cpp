@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                "line 1, column 22: hotspots[0].kind: \"rectangle\" is not rect, circle or poly"},
         BadMap{R"({"hotspots":[{"kind":"rect"}]})", "line 1, column 14: hotspots[0]: the member \"coords\" is missing"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"href":"a"}]})",
-               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url, alt, attributes)"},
+               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url, nohref, alt, attributes)"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"alt":7}]})",
                "line 1, column 54: hotspots[0].alt: expected a string, found a number"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":["title"]}]})",
@@ -190,8 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{Rect("[1,2.0,3,4]"), "line 1, column 41: hotspots[0].coords[1]: 2.0 is not an integer"},
         BadMap{Rect("[1,2,3,4e1]"), "line 1, column 45: hotspots[0].coords[3]: 4e1 is not an integer"},
         BadMap{Rect("[1,\"2\",3,4]"), "line 1, column 41: hotspots[0].coords[1]: expected a number, found a string"},
-        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":null}]})",
-               "line 1, column 54: hotspots[0].url: expected a string, found null"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":false}]})",
+               "line 1, column 54: hotspots[0].url: expected a string, found a boolean"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"nohref":"yes"}]})",
+               "line 1, column 57: hotspots[0].nohref: expected a boolean, found a string"},
         BadMap{"{\"hotspots\":[}", "line 1, column 14: unexpected character '}' where a value was expected"}));
 
 TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {

@@ -161,6 +161,65 @@ TEST(MapUpdateRefusal, AreasOutOfTheirPageOrder) {
     EXPECT_EQ(Saved(page, "m", doc), std::nullopt);
 }
 
+// A changed area keeps how it links: without href it stays no link (never
+// href="", a link to the page itself), nohref stays, and a URL given to it
+// makes it a link.
+struct LinkCase {
+    const char* what;
+    std::string area;
+    std::string url;  // given to the HotSpot before the save
+    std::string expected;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
+
+class ChangedArea : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(ChangedArea, KeepsHowItLinks) {
+    const LinkCase& c = GetParam();
+    const std::string page = "<map name=\"m\">\n" + c.area + "\n</map>";
+    MapDocument doc = ReadOf(page, "m");
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    doc.HotSpots[0].Coords = {5, 5, 6, 6};
+    doc.SetURL(0, c.url);
+    const std::optional<std::string> saved = Saved(page, "m", doc);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, "<map name=\"m\">\n" + c.expected + "\n</map>");
+    // Read back, the area is the HotSpot saved, and a second save keeps it.
+    EXPECT_EQ(ReadOf(*saved, "m").HotSpots, doc.HotSpots);
+    EXPECT_EQ(Saved(*saved, "m", doc), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, ChangedArea,
+    testing::Values(
+        LinkCase{"no href", "<area shape=\"rect\" coords=\"1,1,2,2\" title=\"t\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" title=\"t\">"},
+        LinkCase{"nohref", "<area shape=\"rect\" coords=\"1,1,2,2\" nohref alt=\"sea\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" nohref alt=\"sea\">"},
+        LinkCase{"NOHREF=NOHREF", "<AREA COORDS=\"1,1,2,2\" NOHREF=\"NOHREF\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" nohref>"},
+        LinkCase{"empty href", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" href=\"\">"},
+        LinkCase{"no href, given a URL", "<area shape=\"rect\" coords=\"1,1,2,2\">", "a.htm",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" href=\"a.htm\">"}));
+
+// A page's texts are kept whole however long: a moved area is written with
+// its whole data: URL and script.
+TEST(ChangedArea, KeepsItsLongTextsWhole) {
+    const std::string data = "data:image/png;base64," + std::string(kMaxTextBytes + 100, 'A');
+    const std::string script = "go('" + std::string(kMaxTextBytes, 'x') + "')";
+    const std::string page = "<map name=\"m\">\n<area shape=\"rect\" coords=\"1,1,2,2\" href=\"" + data +
+                             "\" onclick=\"" + script + "\">\n</map>";
+    MapDocument doc = ReadOf(page, "m");
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    doc.HotSpots[0].Coords = {5, 5, 6, 6};
+    const std::optional<std::string> saved = Saved(page, "m", doc);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, "<map name=\"m\">\n<area shape=\"rect\" coords=\"5,5,6,6\" href=\"" + data + "\" onclick=\"" +
+                          script + "\">\n</map>");
+}
+
 TEST(NewMapEdit, GoesAfterTheBodyTagOnALineOfItsOwn) {
     const std::string page = "<!DOCTYPE html>\n<html><body class=\"x\">  \n<p>x";
     const HtmlPage html(page);
