@@ -104,8 +104,9 @@ private:
     std::size_t Position(std::string_view piece) const { return static_cast<std::size_t>(piece.data() - page_.data()); }
 
     // A text of the tree with the page's characters the parser replaced.
-    std::string PageText(const char* parsed, const GumboStringPiece& source) const {
-        return controls_.Restored(parsed, Position(Piece(source)), source.length);
+    std::string PageText(const char* parsed, const GumboStringPiece& source,
+                         ParserControls::References references = ParserControls::References::Decoded) const {
+        return controls_.Restored(parsed, Position(Piece(source)), source.length, references);
     }
 
     std::optional<std::string> AttributeValue(const GumboElement& element, const char* name) const {
@@ -119,7 +120,7 @@ private:
         attributes.reserve(element.attributes.length);
         for (unsigned i = 0; i < element.attributes.length; ++i) {
             const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            attributes.push_back({PageText(attribute->name, attribute->original_name),
+            attributes.push_back({PageText(attribute->name, attribute->original_name, ParserControls::References::Literal),
                                   PageText(attribute->value, attribute->original_value)});
         }
         return attributes;

@@ -71,7 +71,8 @@ ParserControls::ParserControls(std::string_view page) : page_(page) {
     }
 }
 
-std::string ParserControls::Restored(std::string_view parsed, std::size_t from, std::size_t length) const {
+std::string ParserControls::Restored(std::string_view parsed, std::size_t from, std::size_t length,
+                                     References references) const {
     if (masked_.empty() || parsed.find(kMask) == std::string_view::npos) return std::string(parsed);
     // Each "~" of the parsed text comes, in order, from a "~" of the parser's
     // text (the page's own or a masked byte) or from a reference to it.
@@ -81,7 +82,8 @@ std::string ParserControls::Restored(std::string_view parsed, std::size_t from, 
         if (parser[i] == kMask) {
             sources.push_back(page_[from + i]);
             ++i;
-        } else if (const auto reference = NumericReferenceAt(parser, i)) {
+        } else if (const auto reference = references == References::Decoded ? NumericReferenceAt(parser, i)
+                                                                            : std::nullopt) {
             if (reference->isMask) sources.push_back(kMask);
             i = reference->end;
         } else {

@@ -25,10 +25,14 @@ public:
     // those characters, else the masked copy.
     std::string_view ParserText() const { return masked_.empty() ? page_ : std::string_view(masked_); }
 
+    // Whether the parser decoded the character references of a text: an
+    // attribute's value, not its name.
+    enum class References { Decoded, Literal };
+
     // A text the parser made from its text's bytes [from, from + length) (an
-    // attribute's name or value, its character references decoded), with the
-    // page's characters where the masked bytes stand.
-    std::string Restored(std::string_view parsed, std::size_t from, std::size_t length) const;
+    // attribute's name or value), with the page's characters where the masked
+    // bytes stand.
+    std::string Restored(std::string_view parsed, std::size_t from, std::size_t length, References references) const;
 
 private:
     std::string_view page_;
