@@ -101,6 +101,30 @@ TEST(CliMapJsonTest, AltTextsAndAttributesGoThroughBothWays) {
     EXPECT_EQ(r.map->doc.HotSpots, doc.HotSpots);
 }
 
+// An area without href is no link: "url" null, written back without href;
+// nohref is kept; an empty URL stays href="".
+TEST(CliMapJsonTest, HowAnAreaLinksGoesThroughBothWays) {
+    MapDocument doc;
+    HotSpot emptyHref;
+    emptyHref.Coords = {0, 0, 1, 1};
+    HotSpot noHref = emptyHref;
+    noHref.HrefLeftOut = true;
+    HotSpot oldForm = noHref;
+    oldForm.NoHref = true;
+    for (const HotSpot& h : {emptyHref, noHref, oldForm}) doc.AppendHotSpot(h);
+
+    const std::string json = MapToJson(doc, MapType::HTML).json;
+    EXPECT_EQ(json,
+              "{\"type\":\"html\",\"mapName\":\"\",\"defaultUrl\":\"\",\"hotspots\":["
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"\"},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":null},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":null,\"nohref\":true}]}");
+
+    const MapFromJsonResult r = MapFromJson(json);
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->doc.HotSpots, doc.HotSpots);
+}
+
 TEST(CliMapJsonTest, UrlsAndTheDefaultUrlMayHoldLineBreaks) {
     const MapFromJsonResult r =
         MapFromJson(R"({"defaultUrl":"a\r\nb","hotspots":[{"kind":"rect","coords":[0,0,1,1],"url":"x\ny"}]})");
