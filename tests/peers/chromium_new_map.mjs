@@ -5,7 +5,8 @@
 // Usage: node chromium_new_map.mjs JOBS.json RESULTS.json
 //   JOBS.json: {"chromium": path, "mapName": name, "jobs": [{"id", "url"}]}
 //   RESULTS.json receives {id: {"compatMode", "head": [outerHTML, ...],
-//   "body": tag name of document.body, "maps": n, "mapInBody", "pictureInBody"}}
+//   "body": tag name of document.body, "maps": n, "mapInBody", "pictureInBody",
+//   "scriptsRan"}}
 import { runOnChromiumPage } from './chromium_page.mjs';
 
 // Runs inside the page.
@@ -20,6 +21,9 @@ function readPage(mapName) {
     maps: maps.length,
     mapInBody: inBody(maps[0]),
     pictureInBody: inBody(picture),
+    // The pages' scripts set window.ran; a Content-Security-Policy <meta> that
+    // still applies keeps them from running.
+    scriptsRan: window.ran === true,
   };
 }
 

@@ -32,7 +32,7 @@ const std::string kPolicy =
 
 std::vector<PlaceCase> Pages() {
     return {
-        {"no-optional-tags", "<!DOCTYPE html>" + kPolicy + "<title>T</title><script>var x = 1;</script><p>Text."},
+        {"no-optional-tags", "<!DOCTYPE html>" + kPolicy + "<title>T</title><script>window.ran = true;</script><p>Text."},
         {"head-not-closed", "<html><head><meta charset=\"utf-8\"><title>T</title>\n<p>Text.</p>\n</html>\n"},
         {"after-head", "<!DOCTYPE html>\n<html><head></head>\n<meta name=\"a\" content=\"b\">\n<title>T</title>\n"
                        "<link rel=\"icon\" href=\"i.png\">\n<p>Text.\n"},
@@ -41,7 +41,9 @@ std::vector<PlaceCase> Pages() {
         {"xml-declaration", "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE html><title>T</title><p>Text."},
         {"bogus-comment", "</ x ><!doctype html><title>T</title>\n<p>Text."},
         {"xml-only", "<?xml version=\"1.0\"?>\n<!DOCTYPE html>\n"},
-        {"head-only", "<!DOCTYPE html>\n<html><head>" + kPolicy + "<title>T</title></head></html>\n"},
+        {"head-only", "<!DOCTYPE html>\n<html><head>" + kPolicy + "<title>T</title><script>window.ran = true;</script>"
+                      "</head></html>\n"},
+        {"policy-not-closed", "<html><head>" + kPolicy + "<script>window.ran = true;</script>\n<p>Text.\n"},
         {"open-comment", "<!DOCTYPE html><title>T</title><!-- to the end\n"},
         {"body-tag", "<!DOCTYPE html>\n<html><head><title>T</title></head>\n<body class=\"main\">\n<p>Text.</p>\n"
                      "</body></html>\n"},

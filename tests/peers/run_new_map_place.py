@@ -34,6 +34,8 @@ def compare(expected, results):
         name = page["saved"]
         if after["head"] != before["head"]:
             faults.append(f"{name}: head\n  saved {after['head']}\n  page  {before['head']}")
+        if after["scriptsRan"] != before["scriptsRan"]:
+            faults.append(f"{name}: scripts ran: {after['scriptsRan']}, in the page: {before['scriptsRan']}")
         if after["compatMode"] != before["compatMode"]:
             faults.append(f"{name}: document mode {after['compatMode']}, the page had {before['compatMode']}")
         if after["body"] != "BODY" or after["maps"] != 1 or not after["mapInBody"] or not after["pictureInBody"]:
