@@ -164,19 +164,35 @@ public:
     // <noscript> tag whose text holds `position`, else `position`.
     std::size_t OutsideRawText(std::size_t position) const {
         for (std::size_t i = rawText_.size(); i-- > 0;) {
-            if (position >= rawText_[i].first && position < rawText_[i].second) {
+            // (A <noscript> never closed takes in the end of the page too.)
+            const bool toTheEnd = rawText_[i].second == page_.size() && position == page_.size();
+            if (position >= rawText_[i].first && (position < rawText_[i].second || toTheEnd)) {
                 return OutsideRawText(std::min(position, noscriptTags_[i]));
             }
         }
         return position;
     }
 
-private:
+    // The text with the text of every <noscript> blanked out (its line breaks
+    // kept): read so, the parser builds the tree of the page as a browser
+    // showing it with scripts on does (a <noscript><img></noscript> in the
+    // head then leaves the head as it is).
+    std::string WithoutNoscriptText() const {
+        std::string text(page_);
+        for (const auto& [from, to] : rawText_) {
+            for (std::size_t p = from; p < to; ++p) {
+                if (text[p] != '\n' && text[p] != '\r') text[p] = ' ';
+            }
+        }
+        return text;
+    }
+
     bool InRawText(std::size_t position) const {
         return std::any_of(rawText_.begin(), rawText_.end(),
                            [position](const auto& span) { return position >= span.first && position < span.second; });
     }
 
+private:
     std::optional<std::size_t> Visit(const GumboElement& element, const GumboNode* node) {
         if (!HasTag(element)) return std::nullopt;
         if (IsHtmlElement(node, GUMBO_TAG_MAP)) {
@@ -269,11 +285,19 @@ HtmlPage::HtmlPage(std::string_view bytes) {
     const GumboTree tree(text.substr(shift));
     TreeWalk walk(text, controls, maps_, areas_);
     walk.Run(tree.Output().document);
-    // A <body> tag inside the text of a <noscript> is no tag to a browser; the
-    // map then goes before that <noscript>.
-    if (const auto bodyStart = BodyStart(text.substr(shift), tree.Output())) {
-        newMapPosition_ = walk.OutsideRawText(shift + *bodyStart);
+    std::optional<std::size_t> bodyStart = BodyStart(text.substr(shift), tree.Output());
+    // The parser reads a <noscript> as a page shown without scripts does: a
+    // <noscript><img> in the head starts its body there, though a browser
+    // takes that <img> for text and keeps the rest of the head. The body's
+    // start is then that of the page without the text of its <noscript>s.
+    if (bodyStart && walk.InRawText(shift + *bodyStart)) {
+        const std::string plain = walk.WithoutNoscriptText();
+        const GumboTree plainTree(std::string_view(plain).substr(shift));
+        bodyStart = BodyStart(std::string_view(plain).substr(shift), plainTree.Output());
     }
+    // Still inside the text of a <noscript> (one open to the end of the page),
+    // the map goes before that <noscript>.
+    if (bodyStart) newMapPosition_ = walk.OutsideRawText(shift + *bodyStart);
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {

@@ -277,6 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         BodyStartCase{"only the head", "<!DOCTYPE html><title>t</title>\n", ""},
         BodyStartCase{"a comment open to the end", "<!DOCTYPE html><!-- a --><!-- open\n<p>x", "<!-- open"},
         BodyStartCase{"a title open to the end", "<!DOCTYPE html><meta charset=\"utf-8\"><title>t", "<title>"},
+        BodyStartCase{"an <img> in a <noscript> of the head, text to a browser",
+                      "<html><head><noscript><img src=\"p.gif\"></noscript><title>t</title></head><body><p>x",
+                      "<p>x"},
         BodyStartCase{"a tag cut off by the end", "<!DOCTYPE html><title>t</title><meta charset=\"x", "<meta"}));
 
 TEST(NewMapEdit, NoneInAFramesetPage) {

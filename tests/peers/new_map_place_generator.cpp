@@ -45,6 +45,10 @@ std::vector<PlaceCase> Pages() {
                       "</head></html>\n"},
         {"policy-not-closed", "<html><head>" + kPolicy + "<script>window.ran = true;</script>\n<p>Text.\n"},
         {"open-comment", "<!DOCTYPE html><title>T</title><!-- to the end\n"},
+        {"noscript-pixel", "<!DOCTYPE html>\n<html><head>" + kPolicy + "<title>T</title>\n"
+                           "<noscript><img height=\"1\" width=\"1\" src=\"pixel.gif\"></noscript>\n"
+                           "<script>window.ran = true;</script>\n<meta name=\"x\" content=\"y\">\n</head>\n"
+                           "<body>\n<p>Text.</p>\n</body></html>\n"},
         {"body-tag", "<!DOCTYPE html>\n<html><head><title>T</title></head>\n<body class=\"main\">\n<p>Text.</p>\n"
                      "</body></html>\n"},
     };
