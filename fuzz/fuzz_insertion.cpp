@@ -134,7 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string after = ReadAll(path);
     CheckNoStrayFile();
     if (!result.ok) {
-        Check(map != nullptr, "a new map was refused");
+        // A new map is refused only by a frameset page, which has no body, or
+        // for a name no page can hold as it is.
+        Check(map != nullptr || !html.NewMapPosition().has_value() ||
+                  result.message.find("cannot hold that map name") != std::string::npos,
+              "a new map was refused");
         Check(result.message.find(path) != std::string::npos, "the message does not name the page");
         Check(after == page, "a refused page was changed");
         return 0;
@@ -163,11 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MapDocument again;
     const ReadResult reread = ReadMapFile(again, path, 'h', mapName);
     Check(reread.ok(), "the saved page cannot be read");
-    // A new map's name is found again unless the parser changes it (a NUL or a
-    // byte that is no UTF-8 is read as U+FFFD; an empty name names nothing).
-    bool plainName = !mapName.empty();
-    for (const char c : mapName) plainName = plainName && c >= 0x20 && c < 0x7F;
-    if (map == nullptr && !plainName) return 0;
+    // A new map's name is found again, control characters and all (an empty
+    // name names nothing).
+    if (map == nullptr && mapName.empty()) return 0;
     Check(reread.mapFound, "the saved map is not found");
     Check(SameMap(again, doc), "the saved map reads back otherwise");
     const FileResult second = InsertMapIntoHtml(again, path, mapName, "/pics/logo.gif");

@@ -62,6 +62,21 @@ public:
         return !v || TextValue(*v, path, lineBreaks, out);
     }
 
+    // "url": null is an area without href, which stays so (no link); a
+    // "nohref": true keeps that attribute.
+    bool Link(const JsonValue& object, const std::string& path, HotSpot& entry) {
+        if (const JsonValue* url = object.Find("url"); url && url->kind == JsonValue::Kind::Null) {
+            entry.HrefLeftOut = true;
+        } else if (!Text(object, "url", path + ".url", entry.URL)) {
+            return false;
+        }
+        const JsonValue* nohref = object.Find("nohref");
+        if (!nohref) return true;
+        if (!Expect(*nohref, JsonValue::Kind::Boolean, path + ".nohref")) return false;
+        entry.NoHref = nohref->boolean;
+        return true;
+    }
+
     // The alt text: absent stays absent, so that alt="" (a decorative area)
     // and no alt at all keep apart.
     bool Alt(const JsonValue& object, const std::string& path, std::optional<std::string>& out) {
@@ -142,7 +157,7 @@ public:
 
     bool HotSpotEntry(const JsonValue& v, const std::string& path, MapDocument& doc) {
         if (!Expect(v, JsonValue::Kind::Object, path)) return false;
-        if (!OnlyKnownMembers(v, path, {"kind", "coords", "url", "alt", "attributes"})) return false;
+        if (!OnlyKnownMembers(v, path, {"kind", "coords", "url", "nohref", "alt", "attributes"})) return false;
         const JsonValue* kindValue = nullptr;
         const JsonValue* coordsValue = nullptr;
         HotSpotKind kind{};
@@ -150,7 +165,7 @@ public:
         HotSpot entry;
         if (!Required(v, "kind", path, kindValue) || !Kind(*kindValue, path + ".kind", kind)) return false;
         if (!Required(v, "coords", path, coordsValue) || !Coords(*coordsValue, kind, path + ".coords", values)) return false;
-        if (!Text(v, "url", path + ".url", entry.URL) || !Alt(v, path + ".alt", entry.Alt) ||
+        if (!Link(v, path, entry) || !Alt(v, path + ".alt", entry.Alt) ||
             !Attributes(v, path + ".attributes", entry.Attributes)) {
             return false;
         }

@@ -71,7 +71,13 @@ void AddHotSpot(JsonBuilder& b, const HotSpot& h, std::size_t index) {
     const std::string path = "hotspots[" + std::to_string(index) + "]";
     std::string otherKind;
     b.text += "{\"kind\":" + JsonQuote(KindName(h, otherKind)) + ",\"coords\":" + CoordsArray(h) + ",\"url\":";
-    b.Text(h.URL, path + ".url");
+    // An area without href, which is no link, has no URL: null.
+    if (h.URL.empty() && h.HrefLeftOut) {
+        b.text += "null";
+    } else {
+        b.Text(h.URL, path + ".url");
+    }
+    if (h.NoHref) b.text += ",\"nohref\":true";
     // Both are left out when the area has none, so that a map without them
     // reads as it always has.
     if (h.Alt) {

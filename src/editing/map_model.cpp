@@ -16,6 +16,12 @@ int PolygonPointCount(const HotSpot& h) {
     return used > 0 ? used / 2 : 0;
 }
 
+bool HotSpot::operator==(const HotSpot& other) const {
+    return Kind == other.Kind && Coords == other.Coords && LastCoord == other.LastCoord && URL == other.URL &&
+           (!URL.empty() || HrefLeftOut == other.HrefLeftOut) && NoHref == other.NoHref && Alt == other.Alt &&
+           Attributes == other.Attributes;
+}
+
 void MapDocument::SetURL(int i, std::string_view url) {
     HotSpots.at(static_cast<std::size_t>(i)).URL = LimitText(url);
 }

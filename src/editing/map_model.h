@@ -49,7 +49,13 @@ struct HotSpot {
     std::vector<std::int16_t> Coords = std::vector<std::int16_t>(4, 0);
     // Polygons only: index of the last value in use, 2n - 1 for n vertices.
     std::int16_t LastCoord = -1;
-    std::string URL;  // UTF-8, at most kMaxTextBytes bytes
+    std::string URL;  // UTF-8; what the user gives is kept to kMaxTextBytes bytes
+    // An area read from a page without href is no link while its URL is
+    // empty, and is written so again (never as href="", a link to the page
+    // itself); the editor's own HotSpots carry href="" then.
+    bool HrefLeftOut = false;
+    // The area's tag has the obsolete nohref attribute, written again with it.
+    bool NoHref = false;
     // The area's alt text. An area without one and an area with alt="" differ:
     // the second is a decorative area a screen reader skips.
     std::optional<std::string> Alt;
@@ -57,7 +63,9 @@ struct HotSpot {
     // href and nohref are the HotSpot itself and are never among them.
     std::vector<AreaAttribute> Attributes;
 
-    bool operator==(const HotSpot&) const = default;
+    // Whether href is left out matters only while the URL is empty (with a URL
+    // the area links either way), so only then does it count.
+    bool operator==(const HotSpot& other) const;
 
     // The value at index i, 0 when the entry holds no such value.
     std::int16_t Value(std::size_t i) const { return i < Coords.size() ? Coords[i] : 0; }

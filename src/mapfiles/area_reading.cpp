@@ -95,19 +95,25 @@ AreaReading ReadArea(const std::vector<AreaAttribute>& attributes) {
     const std::string* shape = nullptr;
     const std::string* coords = nullptr;
     HotSpot& h = reading.hotSpot;
+    bool hasHref = false;
+    // Texts are taken whole, however long (a data: URL, a script): a save
+    // writes back what the page had.
     for (const AreaAttribute& attribute : attributes) {
         if (attribute.Name == "shape") {
             shape = &attribute.Value;
         } else if (attribute.Name == "coords") {
             coords = &attribute.Value;
         } else if (attribute.Name == "href") {
-            reading.url = LimitText(attribute.Value);
+            reading.url = attribute.Value;
+            hasHref = true;
         } else if (attribute.Name == "alt") {
-            h.Alt = LimitText(attribute.Value);
-        } else if (attribute.Name != "nohref" && IsWritableAttributeName(attribute.Name)) {
+            h.Alt = attribute.Value;
+        } else if (attribute.Name == "nohref") {
+            h.NoHref = true;
+        } else if (IsWritableAttributeName(attribute.Name)) {
             // (A name that could not be written back, such as the empty one
             // a parser makes of a NUL in broken markup, is no attribute.)
-            h.Attributes.push_back({LimitText(attribute.Name), LimitText(attribute.Value)});
+            h.Attributes.push_back(attribute);
         }
     }
     switch (ShapeOf(shape)) {
@@ -117,6 +123,7 @@ AreaReading ReadArea(const std::vector<AreaAttribute>& attributes) {
         case Shape::Rectangle: h.Kind = HotSpotKind::Rectangle; break;
     }
     h.URL = reading.url;
+    h.HrefLeftOut = !hasHref;
     h.LastCoord = -1;
     if (coords != nullptr) ReadCoords(h, ParseCoordsList(*coords), reading);
     return reading;

@@ -22,8 +22,10 @@ struct AreaReading {
 // poly/polygon or default in any letter case, any other or none a rectangle;
 // the coordinates by HTML's rules for a list of numbers, each rounded to the
 // nearest whole pixel (an exact half to the even one); a circle's radius turned
-// into the point on the circle right of its centre. href is the URL, alt the
-// alt text; every other attribute but shape, coords and nohref is kept in order.
+// into the point on the circle right of its centre. href is the URL (an area
+// without one keeps that, HotSpot::HrefLeftOut, and nohref is kept as
+// HotSpot::NoHref), alt the alt text; every other attribute but shape and
+// coords is kept in order. No text is cut, however long.
 AreaReading ReadArea(const std::vector<AreaAttribute>& attributes);
 
 }  // namespace quorvel

@@ -1,45 +1,17 @@
 #include "mapfiles/html_page.h"
 
-#include <gumbo.h>
-
 #include <algorithm>
-#include <memory>
 #include <utility>
+
+#include "mapfiles/body_start.h"
+#include "mapfiles/gumbo_tree.h"
+#include "mapfiles/parser_controls.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The parser's output, released with the options it was made with.
-class GumboTree {
-public:
-    explicit GumboTree(std::string_view bytes) : options_(kGumboDefaultOptions) {
-        // Parse errors are of no use here; not recording them saves time and
-        // memory on large pages.
-        options_.max_errors = 0;
-        output_ = gumbo_parse_with_options(&options_, bytes.data(), bytes.size());
-    }
-    ~GumboTree() { gumbo_destroy_output(&options_, output_); }
-    GumboTree(const GumboTree&) = delete;
-    GumboTree& operator=(const GumboTree&) = delete;
-
-    const GumboOutput& Output() const { return *output_; }
-
-private:
-    GumboOptions options_;
-    GumboOutput* output_ = nullptr;
-};
-
-bool IsHtmlElement(const GumboNode* node, GumboTag tag) {
-    return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag &&
-           node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
-}
-
-std::string_view Piece(const GumboStringPiece& piece) {
-    return piece.length == 0 ? std::string_view() : std::string_view(piece.data, piece.length);
-}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
     if (text.size() < lowerPrefix.size()) return false;
@@ -49,6 +21,22 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
         if (c != lowerPrefix[i]) return false;
     }
     return true;
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+// Whether an end tag of `lowerName` starts at `p` ("</name" followed by a
+// blank, "/" or ">", or by the end of the text).
+bool IsEndTagOf(std::string_view text, std::size_t p, std::string_view lowerName) {
+    if (text.substr(p, 2) != "</" || !StartsWithIgnoringCase(text.substr(p + 2), lowerName)) return false;
+    const std::size_t after = p + 2 + lowerName.size();
+    return after >= text.size() || std::string_view(" \t\n\f\r/>").find(text[after]) != std::string_view::npos;
 }
 
 // The tag itself within the parser's text of it, or nothing when that text is
@@ -62,28 +50,19 @@ std::optional<std::string_view> TagProper(std::string_view text, std::string_vie
     return text;
 }
 
-std::optional<std::string> AttributeValue(const GumboElement& element, const char* name) {
-    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-    if (attribute == nullptr) return std::nullopt;
-    return std::string(attribute->value);
-}
-
-std::vector<AreaAttribute> Attributes(const GumboElement& element) {
-    std::vector<AreaAttribute> attributes;
-    attributes.reserve(element.attributes.length);
-    for (unsigned i = 0; i < element.attributes.length; ++i) {
-        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-        attributes.push_back({attribute->name, attribute->value});
-    }
-    return attributes;
-}
-
 // Walks the parser's tree once, in tree order, and collects the maps and their
 // areas with positions in the page's own bytes.
 class TreeWalk {
 public:
-    TreeWalk(std::string_view page, std::vector<PageMap>& maps, std::vector<PageArea>& areas)
-        : page_(page), maps_(maps), areas_(areas) {}
+    // `page` is the text the parser read (with a byte order mark it was not
+    // given), `controls` the page's characters it would not have kept.
+    TreeWalk(std::string_view page, const ParserControls& controls, std::vector<PageMap>& maps,
+             std::vector<PageArea>& areas)
+        : page_(page), controls_(controls), maps_(maps), areas_(areas) {
+        for (std::size_t p = page.find("</"); p != std::string_view::npos; p = page.find("</", p + 2)) {
+            if (IsEndTagOf(page, p, "map")) mapEndTags_.push_back(p);
+        }
+    }
 
     void Run(const GumboNode* root) {
         struct Frame {
@@ -124,6 +103,29 @@ private:
 
     std::size_t Position(std::string_view piece) const { return static_cast<std::size_t>(piece.data() - page_.data()); }
 
+    // A text of the tree with the page's characters the parser replaced.
+    std::string PageText(const char* parsed, const GumboStringPiece& source,
+                         ParserControls::References references = ParserControls::References::Decoded) const {
+        return controls_.Restored(parsed, Position(Piece(source)), source.length, references);
+    }
+
+    std::optional<std::string> AttributeValue(const GumboElement& element, const char* name) const {
+        const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+        if (attribute == nullptr) return std::nullopt;
+        return PageText(attribute->value, attribute->original_value);
+    }
+
+    std::vector<AreaAttribute> Attributes(const GumboElement& element) const {
+        std::vector<AreaAttribute> attributes;
+        attributes.reserve(element.attributes.length);
+        for (unsigned i = 0; i < element.attributes.length; ++i) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+            attributes.push_back({PageText(attribute->name, attribute->original_name, ParserControls::References::Literal),
+                                  PageText(attribute->value, attribute->original_value)});
+        }
+        return attributes;
+    }
+
     // An element the parser read from a tag of the page (rather than one it
     // made up, such as an implied <body>).
     static bool HasTag(const GumboElement& element) { return element.original_tag.length > 0; }
@@ -147,9 +149,7 @@ private:
         if (from >= lastSearchFrom_ && from <= lastEndTag_) return lastEndTag_;
         std::size_t to = page_.size();
         for (std::size_t p = page_.find("</", from); p != std::string_view::npos; p = page_.find("</", p + 2)) {
-            if (!StartsWithIgnoringCase(page_.substr(p + 2), "noscript")) continue;
-            const std::size_t after = p + 2 + 8;
-            if (after >= page_.size() || std::string_view(" \t\n\f\r/>").find(page_[after]) != std::string_view::npos) {
+            if (IsEndTagOf(page_, p, "noscript")) {
                 to = p;
                 break;
             }
@@ -164,19 +164,35 @@ public:
     // <noscript> tag whose text holds `position`, else `position`.
     std::size_t OutsideRawText(std::size_t position) const {
         for (std::size_t i = rawText_.size(); i-- > 0;) {
-            if (position >= rawText_[i].first && position < rawText_[i].second) {
+            // (A <noscript> never closed takes in the end of the page too.)
+            const bool toTheEnd = rawText_[i].second == page_.size() && position == page_.size();
+            if (position >= rawText_[i].first && (position < rawText_[i].second || toTheEnd)) {
                 return OutsideRawText(std::min(position, noscriptTags_[i]));
             }
         }
         return position;
     }
 
-private:
+    // The text with the text of every <noscript> blanked out (its line breaks
+    // kept): read so, the parser builds the tree of the page as a browser
+    // showing it with scripts on does (a <noscript><img></noscript> in the
+    // head then leaves the head as it is).
+    std::string WithoutNoscriptText() const {
+        std::string text(page_);
+        for (const auto& [from, to] : rawText_) {
+            for (std::size_t p = from; p < to; ++p) {
+                if (text[p] != '\n' && text[p] != '\r') text[p] = ' ';
+            }
+        }
+        return text;
+    }
+
     bool InRawText(std::size_t position) const {
         return std::any_of(rawText_.begin(), rawText_.end(),
                            [position](const auto& span) { return position >= span.first && position < span.second; });
     }
 
+private:
     std::optional<std::size_t> Visit(const GumboElement& element, const GumboNode* node) {
         if (!HasTag(element)) return std::nullopt;
         if (IsHtmlElement(node, GUMBO_TAG_MAP)) {
@@ -207,6 +223,30 @@ private:
             images_.push_back({std::move(*useMap), AttributeValue(element, "src")});
     }
 
+    // A "</map>" after the start tag of a map the parser did not close with
+    // one: it ignored that end tag, which stands inside an element opened in
+    // the map (<map><div></map></div>). Where it stands and in what.
+    void NoteIgnoredEndTag(PageMap& map, const GumboElement& element) const {
+        const auto after = std::lower_bound(mapEndTags_.begin(), mapEndTags_.end(), map.startTagEnd);
+        if (after == mapEndTags_.end()) return;
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const GumboNode* child = ChildNode(element.children, i);
+            if (child->type != GUMBO_NODE_ELEMENT || !HasTag(child->v.element)) continue;
+            const GumboElement& inner = child->v.element;
+            const std::size_t begin = Position(Piece(inner.original_tag));
+            const std::size_t end = inner.original_end_tag.length > 0
+                                        ? Position(Piece(inner.original_end_tag))
+                                        : static_cast<std::size_t>(page_.size());
+            if (begin < *after && *after < end) {
+                map.ignoredEndTag = *after;
+                GumboStringPiece name = inner.original_tag;
+                gumbo_tag_from_original_text(&name);
+                map.ignoredEndTagInside = LowerAscii(Piece(name));
+                return;
+            }
+        }
+    }
+
 public:
     std::vector<PageImage> TakeImages() { return std::move(images_); }
 
@@ -220,12 +260,16 @@ private:
         if (const auto endTag = TagProper(Piece(element.original_end_tag), "</map")) {
             map.endTagBegin = Position(*endTag);
             map.endTagEnd = *map.endTagBegin + endTag->size();
+        } else {
+            NoteIgnoredEndTag(map, element);
         }
         map.firstArea = map.lastArea = areas_.size();
         maps_.push_back(std::move(map));
     }
 
     std::string_view page_;
+    const ParserControls& controls_;
+    std::vector<std::size_t> mapEndTags_;  // where each "</map" of the page's text stands
     std::vector<PageMap>& maps_;
     std::vector<PageArea>& areas_;
     std::vector<std::pair<std::size_t, std::size_t>> rawText_;
@@ -235,47 +279,6 @@ private:
     std::size_t lastEndTag_ = 0;
     int openMaps_ = 0;
 };
-
-const GumboElement* ChildElement(const GumboElement& parent, GumboTag tag) {
-    for (unsigned i = 0; i < parent.children.length; ++i) {
-        const auto* child = static_cast<const GumboNode*>(parent.children.data[i]);
-        if (IsHtmlElement(child, tag)) return &child->v.element;
-    }
-    return nullptr;
-}
-
-std::size_t TagEnd(std::string_view page, const GumboStringPiece& tag) {
-    return static_cast<std::size_t>(tag.data - page.data()) + tag.length;
-}
-
-std::size_t FindNewMapPosition(std::string_view page, std::size_t shift, const GumboOutput& output) {
-    const GumboElement& html = output.root->v.element;
-    const GumboElement* body = ChildElement(html, GUMBO_TAG_BODY);
-    if (body != nullptr && body->original_tag.length > 0) return TagEnd(page, body->original_tag);
-    const GumboElement* head = ChildElement(html, GUMBO_TAG_HEAD);
-    if (head != nullptr && head->original_end_tag.length > 0) return TagEnd(page, head->original_end_tag);
-    if (html.original_tag.length > 0) return TagEnd(page, html.original_tag);
-    // After the comments before the page's first content; before one that is
-    // never closed (it runs to the end of the page and would take in the map).
-    const GumboDocument& document = output.document->v.document;
-    bool leadingComments = false;
-    std::size_t afterComments = 0;
-    for (unsigned i = 0; i < document.children.length; ++i) {
-        const auto* child = static_cast<const GumboNode*>(document.children.data[i]);
-        if (child->type != GUMBO_NODE_COMMENT) break;
-        leadingComments = true;
-        const std::string_view text = Piece(child->v.text.original_text);
-        const std::size_t start = static_cast<std::size_t>(text.data() - page.data());
-        const bool closed = text.ends_with("-->") || text.ends_with("--!>");
-        afterComments = closed ? start + text.size() : start;
-        if (!closed) break;
-    }
-    if (leadingComments) return afterComments;
-    if (!document.has_doctype) return 0;
-    // The implied <html> starts where the first content of the page stands,
-    // past the doctype.
-    return std::min(page.size(), shift + html.start_pos.offset);
-}
 
 }  // namespace
 
@@ -294,12 +297,24 @@ HtmlPage::HtmlPage(std::string_view bytes) {
     // A browser takes a leading byte order mark for the page's encoding, not
     // for its text; the parser would take it for text and lose the doctype.
     const std::size_t shift = bytes.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
-    const GumboTree tree(bytes.substr(shift));
-    TreeWalk walk(bytes, maps_, areas_);
+    const ParserControls controls(bytes);
+    const std::string_view text = controls.ParserText();
+    const GumboTree tree(text.substr(shift));
+    TreeWalk walk(text, controls, maps_, areas_);
     walk.Run(tree.Output().document);
-    // A <body> tag inside the text of a <noscript> is no tag to a browser; the
-    // map then goes before that <noscript>.
-    newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, tree.Output()));
+    std::optional<std::size_t> bodyStart = BodyStart(text.substr(shift), tree.Output());
+    // The parser reads a <noscript> as a page shown without scripts does: a
+    // <noscript><img> in the head starts its body there, though a browser
+    // takes that <img> for text and keeps the rest of the head. The body's
+    // start is then that of the page without the text of its <noscript>s.
+    if (bodyStart && walk.InRawText(shift + *bodyStart)) {
+        const std::string plain = walk.WithoutNoscriptText();
+        const GumboTree plainTree(std::string_view(plain).substr(shift));
+        bodyStart = BodyStart(std::string_view(plain).substr(shift), plainTree.Output());
+    }
+    // Still inside the text of a <noscript> (one open to the end of the page),
+    // the map goes before that <noscript>.
+    if (bodyStart) newMapPosition_ = walk.OutsideRawText(shift + *bodyStart);
     images_ = walk.TakeImages();
 }
 

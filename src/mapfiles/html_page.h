@@ -32,6 +32,11 @@ struct PageMap {
     // without one (the end of the page, or the end tag of an enclosing element).
     std::optional<std::size_t> endTagBegin;
     std::size_t endTagEnd = 0;
+    // Without that end tag: the first "</map>" after the start tag when the
+    // parser ignored it, standing inside an element opened in the map that it
+    // does not close (<map><div></map></div>), and that element's tag name.
+    std::optional<std::size_t> ignoredEndTag;
+    std::string ignoredEndTagInside;
     std::size_t firstArea = 0;  // the map's areas: HtmlPage::Areas()[firstArea, lastArea)
     std::size_t lastArea = 0;
 
@@ -51,6 +56,8 @@ struct PageImage {
 class HtmlPage {
 public:
     // Parses the page. The positions refer to `bytes`; nothing of it is kept.
+    // Names and values keep the control characters and noncharacters that
+    // browsers keep (ParserControls).
     explicit HtmlPage(std::string_view bytes);
 
     // Every map of the DOM in tree order. Maps and areas inside comments,
@@ -62,16 +69,17 @@ public:
     const PageMap* FindMap(std::string_view mapName) const;
     // The <img> elements with a usemap, in tree order.
     const std::vector<PageImage>& MapImages() const { return images_; }
-    // Where a map new to the page goes: just after the <body> start tag; without
-    // one, after </head>; else after the <html> start tag; else after the
-    // doctype and the comments that lead the page; else at byte 0.
-    std::size_t NewMapPosition() const { return newMapPosition_; }
+    // Where a map new to the page goes: where the parser starts the body
+    // (BodyStart), so that the head keeps what it holds and no doctype is
+    // passed; before a <noscript> whose text would take it in. Nothing for a
+    // frameset page, which has no body to hold a map.
+    std::optional<std::size_t> NewMapPosition() const { return newMapPosition_; }
 
 private:
     std::vector<PageMap> maps_;
     std::vector<PageArea> areas_;
     std::vector<PageImage> images_;
-    std::size_t newMapPosition_ = 0;
+    std::optional<std::size_t> newMapPosition_;
 };
 
 }  // namespace quorvel

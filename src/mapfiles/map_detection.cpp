@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
@@ -110,7 +111,8 @@ std::vector<std::string> ListHtmlMaps(const std::string& fileName) {
     for (const PageMap& map : html.Maps()) {
         // A map without a name or id cannot be picked by any image.
         std::string name = map.ListedName();
-        if (!name.empty()) names.push_back(LimitText(name));
+        // Whole, however long, so that it picks the map again.
+        if (!name.empty()) names.push_back(std::move(name));
     }
     return names;
 }

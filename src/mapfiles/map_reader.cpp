@@ -74,7 +74,8 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
 }  // namespace
 
 ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
-    const std::string name = LimitText(mapName);
+    // The name as given: one listed from a page is whole, however long.
+    const std::string& name = mapName;
     if (type == 'n' || type == 'c') return ReadServerMapFile(doc, fileName, type, name);
     if (type == 'h') return ReadPage(doc, fileName, name);
     // Another type character reads an empty map (the file is still opened).

@@ -135,8 +135,9 @@ std::vector<std::string> NcsaLines(const MapDocument& doc) { return ServerSideLi
 std::vector<std::string> CernLines(const MapDocument& doc) { return ServerSideLines(doc, CernLine); }
 
 std::string HtmlAreaTag(const HotSpot& h, bool selfClosing) {
-    std::string tag = Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\" href=\"",
-                           EscapeAttributeValue(h.URL), "\"");
+    std::string tag = Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\"");
+    if (!h.URL.empty() || !h.HrefLeftOut) tag += Join(" href=\"", EscapeAttributeValue(h.URL), "\"");
+    if (h.NoHref) tag += " nohref";
     if (h.Alt) tag += Join(" alt=\"", EscapeAttributeValue(*h.Alt), "\"");
     AppendAttributes(tag, h.Attributes);
     tag += selfClosing ? " />" : ">";

@@ -1,10 +1,13 @@
 // Putting a map into an existing page (InsertMapIntoHtml of map_writer.h).
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/file_rewrite.h"
+#include "mapfiles/html_escape.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
@@ -17,6 +20,33 @@ namespace {
 FileResult Refusal(const std::string& mapName, const std::string& fileName, const std::string& why) {
     return FileResult::Failure("Cannot put the map \"" + mapName + "\" into \"" + fileName + "\": " + why +
                                "; the page was left unchanged");
+}
+
+// Line and column (from 1) of a byte of the page, for messages.
+std::string LineAndColumn(std::string_view page, std::size_t at) {
+    const std::string_view before = page.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string MissingEndTag(std::string_view page, const PageMap& map) {
+    if (!map.ignoredEndTag) return "its start tag is not followed by \"</map>\"";
+    return "the \"</map>\" at " + LineAndColumn(page, *map.ignoredEndTag) + " stands inside the <" +
+           map.ignoredEndTagInside + "> opened within the map and not closed before it, so browsers ignore it " +
+           "there and the map runs on past it; close the <" + map.ignoredEndTagInside + "> before \"</map>\"";
+}
+
+// A new map must be found again under its name: the page reads the name
+// written into it as a browser does, which some names do not survive (a
+// NUL or a byte that is no UTF-8 becomes U+FFFD). A second save would then
+// add a second map.
+std::optional<std::string> NewMapNameProblem(const std::string& mapName) {
+    const HtmlPage probe("<map name=\"" + EscapeAttributeValue(mapName) + "\"></map>");
+    if (!probe.Maps().empty() && probe.Maps().front().name == mapName) return std::nullopt;
+    return std::string("a page cannot hold that map name as it is (a browser reads it otherwise: a NUL or a byte "
+                       "that is not UTF-8 becomes U+FFFD)");
 }
 
 }  // namespace
@@ -32,12 +62,18 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     const HtmlPage html(page);
     std::vector<PageEdit> edits;
     if (const PageMap* map = html.FindMap(mapName)) {
-        if (!map->endTagBegin) return Refusal(mapName, fileName, "its start tag is not followed by \"</map>\"");
+        if (!map->endTagBegin) return Refusal(mapName, fileName, MissingEndTag(page, *map));
         std::optional<std::vector<PageEdit>> update = MapUpdateEdits(page, html, *map, doc);
         if (!update) return Refusal(mapName, fileName, "its areas do not stand inside it in their order");
         edits = std::move(*update);
     } else {
-        edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true)));
+        if (const auto problem = NewMapNameProblem(mapName)) return Refusal(mapName, fileName, *problem);
+        std::optional<PageEdit> edit = NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true));
+        if (!edit) {
+            return Refusal(mapName, fileName,
+                           "it is a frameset page (<frameset>), which has no body to hold a map and a picture");
+        }
+        edits.push_back(std::move(*edit));
     }
     return rewrite.Replace(EditedPagePieces(page, edits));
 }

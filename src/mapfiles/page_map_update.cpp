@@ -297,8 +297,9 @@ std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const
     return MapUpdate(page, html, map).Run(doc);
 }
 
-PageEdit NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines) {
-    std::size_t at = std::min(html.NewMapPosition(), page.size());
+std::optional<PageEdit> NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines) {
+    if (!html.NewMapPosition()) return std::nullopt;
+    std::size_t at = std::min(*html.NewMapPosition(), page.size());
     std::string text = LinesText(lines);
     if (at > 0 && page[at - 1] != '\n') {
         // After a tag: past the rest of its line when only blanks follow it,
@@ -313,7 +314,7 @@ PageEdit NewMapEdit(std::string_view page, const HtmlPage& html, const std::vect
             text.insert(0, kLineBreak);
         }
     }
-    return {at, at, std::move(text)};
+    return PageEdit{at, at, std::move(text)};
 }
 
 std::vector<std::string_view> EditedPagePieces(std::string_view page, const std::vector<PageEdit>& edits) {

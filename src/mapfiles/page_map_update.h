@@ -40,8 +40,8 @@ std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const
 
 // The edit that puts a map new to the page, `lines` (each followed by CR LF),
 // at the page's place for a new map (HtmlPage::NewMapPosition), starting on a
-// line of its own.
-PageEdit NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines);
+// line of its own; nothing when the page has no such place (a frameset page).
+std::optional<PageEdit> NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines);
 
 // The page after the edits (sorted, not overlapping), as pieces that point into
 // the page and into the edits.

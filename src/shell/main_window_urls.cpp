@@ -38,7 +38,10 @@ UrlList MainWindow::UrlEntries() const { return urlListDialog_ ? urlListDialog_-
 // The user's typing is one step of the history per visit of the field; a text
 // the program shows is the map's already and only stored.
 void MainWindow::onDefaultUrlEdited() {
-    const std::string text = LimitText(UrlFieldBytes(controls_.defaultUrlField));
+    const std::string bytes = UrlFieldBytes(controls_.defaultUrlField);
+    // The field showing what the map holds (whole, however long) stores nothing.
+    if (bytes == doc_.DefaultURL) return;
+    const std::string text = LimitText(bytes);
     if (showingText_) {
         doc_.DefaultURL = text;
         return;
@@ -51,7 +54,10 @@ void MainWindow::onDefaultUrlEdited() {
 void MainWindow::onHotSpotUrlEdited() {
     if (!doc_.HasSelection()) return;
     const int index = doc_.SelectedHotSpot;
-    const std::string text = LimitText(UrlFieldBytes(controls_.hotSpotUrlField));  // its first 64 KiB
+    const std::string bytes = UrlFieldBytes(controls_.hotSpotUrlField);
+    // The field showing what the HotSpot holds (whole, however long) stores nothing.
+    if (bytes == doc_.URL(index)) return;
+    const std::string text = LimitText(bytes);  // its first 64 KiB
     if (showingText_) {
         doc_.SetURL(index, text);
         return;

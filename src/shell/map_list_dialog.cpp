@@ -177,14 +177,15 @@ void MapListDialog::onOk() {
     if (existingMapChoice->isChecked() && mapList->selectedItems().isEmpty()) return RefuseNoName(mapList);
     const std::string typed = StripSpaces(mapNameField->text().toStdString());
     if (newMapChoice->isChecked() && typed.empty()) return RefuseNoName(mapNameField);
-    if (existingMapChoice->isChecked()) MapName = LimitText(SelectedName());
+    // A listed name is the page's own, whole; a typed one keeps its first 64 KiB.
+    if (existingMapChoice->isChecked()) MapName = SelectedName();
     if (newMapChoice->isChecked()) MapName = LimitText(typed);
     accept();
 }
 
 void MapListDialog::onMapDoubleClicked(QListWidgetItem* item) {
     if (!existingMapChoice->isChecked() || !item) return;
-    MapName = LimitText(item->data(kNameBytesRole).toByteArray().toStdString());
+    MapName = item->data(kNameBytesRole).toByteArray().toStdString();
     accept();
 }
 

@@ -14,7 +14,11 @@ constexpr const char* kBytesProperty = "quorvelUrlBytes";
 
 void SetUrlFieldText(QLineEdit* field, std::string_view bytes) {
     field->setProperty(kBytesProperty, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    field->setText(UrlDisplayText(bytes));
+    const QString shown = UrlDisplayText(bytes);
+    // A text read from a page may be longer than the field's usual limit; the
+    // field shows it whole, so that showing it never cuts it.
+    if (shown.size() > field->maxLength()) field->setMaxLength(static_cast<int>(shown.size()));
+    field->setText(shown);
 }
 
 std::string UrlFieldBytes(const QLineEdit* field) {

@@ -101,6 +101,30 @@ TEST(CliMapJsonTest, AltTextsAndAttributesGoThroughBothWays) {
     EXPECT_EQ(r.map->doc.HotSpots, doc.HotSpots);
 }
 
+// An area without href is no link: "url" null, written back without href;
+// nohref is kept; an empty URL stays href="".
+TEST(CliMapJsonTest, HowAnAreaLinksGoesThroughBothWays) {
+    MapDocument doc;
+    HotSpot emptyHref;
+    emptyHref.Coords = {0, 0, 1, 1};
+    HotSpot noHref = emptyHref;
+    noHref.HrefLeftOut = true;
+    HotSpot oldForm = noHref;
+    oldForm.NoHref = true;
+    for (const HotSpot& h : {emptyHref, noHref, oldForm}) doc.AppendHotSpot(h);
+
+    const std::string json = MapToJson(doc, MapType::HTML).json;
+    EXPECT_EQ(json,
+              "{\"type\":\"html\",\"mapName\":\"\",\"defaultUrl\":\"\",\"hotspots\":["
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":\"\"},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":null},"
+              "{\"kind\":\"rect\",\"coords\":[0,0,1,1],\"url\":null,\"nohref\":true}]}");
+
+    const MapFromJsonResult r = MapFromJson(json);
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->doc.HotSpots, doc.HotSpots);
+}
+
 TEST(CliMapJsonTest, UrlsAndTheDefaultUrlMayHoldLineBreaks) {
     const MapFromJsonResult r =
         MapFromJson(R"({"defaultUrl":"a\r\nb","hotspots":[{"kind":"rect","coords":[0,0,1,1],"url":"x\ny"}]})");
@@ -159,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                "line 1, column 22: hotspots[0].kind: \"rectangle\" is not rect, circle or poly"},
         BadMap{R"({"hotspots":[{"kind":"rect"}]})", "line 1, column 14: hotspots[0]: the member \"coords\" is missing"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"href":"a"}]})",
-               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url, alt, attributes)"},
+               "line 1, column 48: hotspots[0]: unknown member \"href\" (known: kind, coords, url, nohref, alt, attributes)"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"alt":7}]})",
                "line 1, column 54: hotspots[0].alt: expected a string, found a number"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":["title"]}]})",
@@ -190,8 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{Rect("[1,2.0,3,4]"), "line 1, column 41: hotspots[0].coords[1]: 2.0 is not an integer"},
         BadMap{Rect("[1,2,3,4e1]"), "line 1, column 45: hotspots[0].coords[3]: 4e1 is not an integer"},
         BadMap{Rect("[1,\"2\",3,4]"), "line 1, column 41: hotspots[0].coords[1]: expected a number, found a string"},
-        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":null}]})",
-               "line 1, column 54: hotspots[0].url: expected a string, found null"},
         // No map file can hold a NUL: a page reads U+FFFD, a server map's
         // line ends there.
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":"a\u0000b"}]})",
@@ -204,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                "line 1, column 54: hotspots[0].alt: the text holds a NUL character, which no map file can hold"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"title":"\u0000"}}]})",
                "line 1, column 70: hotspots[0].attributes.title: the text holds a NUL character, which no map file can hold"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":false}]})",
+               "line 1, column 54: hotspots[0].url: expected a string, found a boolean"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"nohref":"yes"}]})",
+               "line 1, column 57: hotspots[0].nohref: expected a boolean, found a string"},
         BadMap{"{\"hotspots\":[}", "line 1, column 14: unexpected character '}' where a value was expected"}));
 
 TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {

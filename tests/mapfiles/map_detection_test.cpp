@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "storage/file_bytes.h"
+#include "mapfiles/map_reader.h"
 #include "mapfiles/reader_scratch.h"
 #include "mapfiles/text_search.h"
 
@@ -181,11 +182,18 @@ TEST_P(ListTable, ListsTheNames) {
 
 INSTANTIATE_TEST_SUITE_P(Listing, ListTable, ::testing::ValuesIn(kListCases));
 
-TEST(ListHtmlMaps, LongNameKeepsItsFirst64KiB) {
+// A name read from a page is whole, however long: it picks its map again.
+TEST(ListHtmlMaps, LongNameIsListedWholeAndPicksItsMap) {
     ReaderScratch scratch;
-    const std::string page =
-        scratch.Write("p.htm", "<map name=\"" + std::string(kMaxTextBytes + 10, 'n') + "\"></map><map name=\"b\">");
-    EXPECT_EQ(ListHtmlMaps(page), (std::vector<std::string>{std::string(kMaxTextBytes, 'n'), "b"}));
+    const std::string name(kMaxTextBytes + 10, 'n');
+    const std::string page = scratch.Write(
+        "p.htm", "<map name=\"" + name + "\"><area coords=\"1,2,3,4\" href=\"a\"></map><map name=\"b\">");
+    const std::vector<std::string> names = ListHtmlMaps(page);
+    EXPECT_EQ(names, (std::vector<std::string>{name, "b"}));
+    MapDocument doc;
+    const ReadResult read = ReadMapFile(doc, page, 'h', names.front());
+    EXPECT_TRUE(read.mapFound);
+    EXPECT_EQ(doc.HotSpots.size(), 1u);
 }
 
 TEST(ListHtmlMaps, NamesAcrossTheBlockEdge) {

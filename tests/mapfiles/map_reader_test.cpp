@@ -209,7 +209,7 @@ TEST(ReadMapFile, WordsAndTagsAcrossTheBlockEdge) {
                              std::string(kScanBlockBytes - 20, ' ') + "</map> <area shape=\"rect\" coords=\"9,9,9,9\">";
     ASSERT_TRUE(ReadMapFile(doc, scratch.Write("edge.htm", page), 'h', "m").ok());
     EXPECT_EQ(Describe(doc),
-              (std::vector<std::string>{"r 1,2,3,4 [" + std::string(kMaxTextBytes, 'u') + "]", "c 5,6,12,6 []"}));
+              (std::vector<std::string>{"r 1,2,3,4 [" + std::string(2 * kScanBlockBytes, 'u') + "]", "c 5,6,12,6 []"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -384,7 +384,9 @@ TEST(ReadMapFile, PolygonValuesBeyondTheLimitAreDropped) {
 
 // Texts keep their whole length up to 64 KiB; beyond, as many whole
 // characters as fit.
-TEST(ReadMapFile, UrlsKeepTheirFirst64KiB) {
+// Server map files keep a URL's first 64 KiB; a page's texts are kept whole
+// (a data: URL, a script), so that a save writes back what the page had.
+TEST(ReadMapFile, UrlsKeepTheirFirst64KiBAndPageTextsAreWhole) {
     const std::string half(kMaxTextBytes / 2, 'a');
     std::string wide;  // two-byte characters, the last one across the limit
     for (std::size_t i = 0; i < kMaxTextBytes / 4 + 1; ++i) wide += "\xc3\xa9";
@@ -400,12 +402,16 @@ TEST(ReadMapFile, UrlsKeepTheirFirst64KiB) {
     EXPECT_EQ(doc.URL(1), half + "b" + wide.substr(0, kMaxTextBytes / 2 - 2));
     EXPECT_EQ(doc.DefaultURL, std::string(kMaxTextBytes, 'd'));
 
-    const std::string page = "<map name=\"m\"><area href=\"" + std::string(kMaxTextBytes + 5, 'h') + "\" alt=\"" +
-                             std::string(300, 'A') + "\ntwo lines\"></map>";
+    const std::string longText(kMaxTextBytes + 5, 'h');
+    const std::string page = "<map name=\"m\"><area href=\"" + longText + "\" alt=\"" + std::string(300, 'A') +
+                             "\ntwo lines\" onclick=\"" + longText + "\"><area shape=\"default\" href=\"" + longText +
+                             "\"></map>";
     ASSERT_TRUE(ReadMapFile(doc, scratch.Write("long.htm", page), 'h', "m").ok());
     ASSERT_EQ(doc.HotSpots.size(), 1u);
-    EXPECT_EQ(doc.URL(0), std::string(kMaxTextBytes, 'h'));
+    EXPECT_EQ(doc.URL(0), longText);
     EXPECT_EQ(doc.HotSpots[0].Alt, std::string(300, 'A') + "\ntwo lines");
+    EXPECT_EQ(doc.HotSpots[0].Attributes, (std::vector<AreaAttribute>{{"onclick", longText}}));
+    EXPECT_EQ(doc.DefaultURL, longText);
 }
 
 }  // namespace

@@ -261,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The second save finds the map the first one wrote and leaves the page as it is.
 TEST_F(MapWriterTest, RepeatedSavesNeverGrowThePage) {
-    for (const std::string name : {"nav", "a b"}) {
+    // Control characters and noncharacters stay in the name as browsers keep
+    // them (the parser would read U+FFFD): the map is found again.
+    for (const std::string name : {"nav", "a b", "nav\x01", "a\x1f\x7f" "b", "c1\xc2\x85", "n\xef\xbf\xbe"}) {
         WriteBytes(Path("page.htm"), "<!DOCTYPE html>\r\n<html><body>\r\n<p>x</p>\r\n</body></html>\r\n");
         ASSERT_TRUE(InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), name, kPicture).ok);
         const std::string once = ReadBytes(Path("page.htm"));
@@ -269,6 +271,41 @@ TEST_F(MapWriterTest, RepeatedSavesNeverGrowThePage) {
         EXPECT_EQ(ReadBytes(Path("page.htm")), once) << name;
     }
 }
+
+// A page that cannot take the map is left as it was, and the message says why.
+struct RefusalCase {
+    const char* what;
+    std::string mapName;
+    std::string page;
+    std::vector<std::string> said;
+};
+
+class RefusalTest : public MapWriterTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, LeavesThePageAndSaysWhy) {
+    const RefusalCase& c = GetParam();
+    WriteBytes(Path("page.htm"), c.page);
+    const FolderPicture before = PictureOf(folder.Path());
+    const FileResult r = InsertMapIntoHtml(OneRectangle(), Path("page.htm"), c.mapName, kPicture);
+    EXPECT_FALSE(r.ok);
+    EXPECT_THAT(r.message, HasSubstr(Path("page.htm")));
+    for (const std::string& part : c.said) EXPECT_THAT(r.message, HasSubstr(part));
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"a frameset page has no body", "nav",
+                    "<!DOCTYPE html>\n<html><head><title>t</title></head>\n<frameset cols=\"50%,50%\">"
+                    "<frame src=\"a.htm\"><frame src=\"b.htm\"></frameset>\n</html>\n",
+                    {"frameset", "no body"}},
+        RefusalCase{"a </map> the parser ignores", "nav",
+                    "<body>\n<map name=\"nav\"><div>\n<area href=\"x\"></map>\n</div>\n</body>\n",
+                    {"\"</map>\" at line 3, column 16", "inside the <div>", "browsers ignore it"}},
+        RefusalCase{"a name with a byte that is not UTF-8", "a\xff" "b", "<body>\n<p>x\n", {"cannot hold that map name"}},
+        RefusalCase{"a name with a NUL", std::string("a\0b", 3), "<body>\n<p>x\n", {"cannot hold that map name"}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(MapWriterTest, StartTagWithoutEndTagLeavesThePageAndSaysSo) {
     const std::string page = "<html>\r\n<map name=\"nav\">\r\n<area href=\"x\">\r\n</body>\r\n";

@@ -161,26 +161,132 @@ TEST(MapUpdateRefusal, AreasOutOfTheirPageOrder) {
     EXPECT_EQ(Saved(page, "m", doc), std::nullopt);
 }
 
+// A changed area keeps how it links: without href it stays no link (never
+// href="", a link to the page itself), nohref stays, and a URL given to it
+// makes it a link.
+struct LinkCase {
+    const char* what;
+    std::string area;
+    std::string url;  // given to the HotSpot before the save
+    std::string expected;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
+
+class ChangedArea : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(ChangedArea, KeepsHowItLinks) {
+    const LinkCase& c = GetParam();
+    const std::string page = "<map name=\"m\">\n" + c.area + "\n</map>";
+    MapDocument doc = ReadOf(page, "m");
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    doc.HotSpots[0].Coords = {5, 5, 6, 6};
+    doc.SetURL(0, c.url);
+    const std::optional<std::string> saved = Saved(page, "m", doc);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, "<map name=\"m\">\n" + c.expected + "\n</map>");
+    // Read back, the area is the HotSpot saved, and a second save keeps it.
+    EXPECT_EQ(ReadOf(*saved, "m").HotSpots, doc.HotSpots);
+    EXPECT_EQ(Saved(*saved, "m", doc), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, ChangedArea,
+    testing::Values(
+        LinkCase{"no href", "<area shape=\"rect\" coords=\"1,1,2,2\" title=\"t\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" title=\"t\">"},
+        LinkCase{"nohref", "<area shape=\"rect\" coords=\"1,1,2,2\" nohref alt=\"sea\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" nohref alt=\"sea\">"},
+        LinkCase{"NOHREF=NOHREF", "<AREA COORDS=\"1,1,2,2\" NOHREF=\"NOHREF\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" nohref>"},
+        LinkCase{"empty href", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\">", "",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" href=\"\">"},
+        LinkCase{"no href, given a URL", "<area shape=\"rect\" coords=\"1,1,2,2\">", "a.htm",
+                 "<area shape=\"rect\" coords=\"5,5,6,6\" href=\"a.htm\">"}));
+
+// A page's texts are kept whole however long: a moved area is written with
+// its whole data: URL and script.
+TEST(ChangedArea, KeepsItsLongTextsWhole) {
+    const std::string data = "data:image/png;base64," + std::string(kMaxTextBytes + 100, 'A');
+    const std::string script = "go('" + std::string(kMaxTextBytes, 'x') + "')";
+    const std::string page = "<map name=\"m\">\n<area shape=\"rect\" coords=\"1,1,2,2\" href=\"" + data +
+                             "\" onclick=\"" + script + "\">\n</map>";
+    MapDocument doc = ReadOf(page, "m");
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    doc.HotSpots[0].Coords = {5, 5, 6, 6};
+    const std::optional<std::string> saved = Saved(page, "m", doc);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, "<map name=\"m\">\n<area shape=\"rect\" coords=\"5,5,6,6\" href=\"" + data + "\" onclick=\"" +
+                          script + "\">\n</map>");
+}
+
 TEST(NewMapEdit, GoesAfterTheBodyTagOnALineOfItsOwn) {
     const std::string page = "<!DOCTYPE html>\n<html><body class=\"x\">  \n<p>x";
     const HtmlPage html(page);
-    const PageEdit edit = NewMapEdit(page, html, {"<map name=\"m\">", "</map>"});
-    EXPECT_EQ(edit.begin, page.find("<p>"));
-    EXPECT_EQ(edit.end, edit.begin);
-    EXPECT_EQ(edit.text, "<map name=\"m\">\r\n</map>\r\n");
+    const std::optional<PageEdit> edit = NewMapEdit(page, html, {"<map name=\"m\">", "</map>"});
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->begin, page.find("<p>"));
+    EXPECT_EQ(edit->end, edit->begin);
+    EXPECT_EQ(edit->text, "<map name=\"m\">\r\n</map>\r\n");
 }
 
-// Without <html>, <head> or <body> tags: after the doctype and the comments
-// that lead the page (a byte order mark is no content), but before a comment
-// that is never closed, which would take the map in.
-TEST(NewMapEdit, AfterTheDoctypeAndTheLeadingComments) {
-    const std::string withBom = "\xEF\xBB\xBF<!DOCTYPE html><!-- a -->\n<p>x";
-    EXPECT_EQ(HtmlPage(withBom).NewMapPosition(), withBom.find("\n<p>"));
-    const std::string doctypeOnly = "<!DOCTYPE html>\n<p>x";
-    EXPECT_EQ(HtmlPage(doctypeOnly).NewMapPosition(), doctypeOnly.find("<p>"));
-    const std::string unclosed = "<!DOCTYPE html><!-- a --><!-- open\n<p>x";
-    EXPECT_EQ(HtmlPage(unclosed).NewMapPosition(), unclosed.find("<!-- open"));
-    EXPECT_EQ(HtmlPage("<p>x").NewMapPosition(), 0u);
+// Where the parser opens the body: after an explicit <body> tag; where it is
+// implied, at the first content it puts there (the head keeps its <meta>,
+// <title> and <script>); in a page without content, at the end (or before the
+// "</html>" that opens the body), before whatever would take the map in;
+// never before the doctype.
+struct BodyStartCase {
+    const char* what;
+    std::string page;
+    std::string before;  // the map goes just before it; empty: at the end
+};
+
+void PrintTo(const BodyStartCase& c, std::ostream* os) { *os << c.what; }
+
+class NewMapPlace : public testing::TestWithParam<BodyStartCase> {};
+
+TEST_P(NewMapPlace, IsWhereTheBodyStarts) {
+    const BodyStartCase& c = GetParam();
+    const std::size_t expected = c.before.empty() ? c.page.size() : c.page.find(c.before);
+    ASSERT_NE(expected, std::string::npos);
+    EXPECT_EQ(HtmlPage(c.page).NewMapPosition(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NewMapPlace,
+    testing::Values(
+        BodyStartCase{"head tags left out",
+                      "<!DOCTYPE html><meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'\">"
+                      "<title>t</title><p>x",
+                      "<p>"},
+        BodyStartCase{"head not closed", "<html><head><title>t</title>\n<p>x", "<p>"},
+        BodyStartCase{"head content after </head>", "<html><head></head><meta name=\"a\"><title>t</title><p>x",
+                      "<p>"},
+        BodyStartCase{"stray text in the head",
+                      "<html><head><meta charset=\"utf-8\"><title>t</title>\n&nbsp;<script src=\"a.js\"></script>"
+                      "</head><body><p>x",
+                      "&nbsp;"},
+        BodyStartCase{"a later <body> tag", "<title>t</title>text<body class=\"a\">", "text"},
+        BodyStartCase{"XML declaration before the doctype", "<?xml version=\"1.0\"?><!DOCTYPE html><p>x", "<p>"},
+        BodyStartCase{"bogus comment before the doctype", "</ x ><!doctype html><title>t</title><p>x", "<p>"},
+        BodyStartCase{"byte order mark and comments", "\xEF\xBB\xBF<!DOCTYPE html><!-- a -->\n<p>x", "<p>"},
+        BodyStartCase{"no doctype", "<p>x", "<p>"},
+        BodyStartCase{"no content, </html>", "<!DOCTYPE html><html><head><title>t</title></head></html>\n",
+                      "</html>"},
+        BodyStartCase{"no content at all", "<?xml version=\"1.0\"?><!DOCTYPE html>", ""},
+        BodyStartCase{"only the head", "<!DOCTYPE html><title>t</title>\n", ""},
+        BodyStartCase{"a comment open to the end", "<!DOCTYPE html><!-- a --><!-- open\n<p>x", "<!-- open"},
+        BodyStartCase{"a title open to the end", "<!DOCTYPE html><meta charset=\"utf-8\"><title>t", "<title>"},
+        BodyStartCase{"an <img> in a <noscript> of the head, text to a browser",
+                      "<html><head><noscript><img src=\"p.gif\"></noscript><title>t</title></head><body><p>x",
+                      "<p>x"},
+        BodyStartCase{"a tag cut off by the end", "<!DOCTYPE html><title>t</title><meta charset=\"x", "<meta"}));
+
+TEST(NewMapEdit, NoneInAFramesetPage) {
+    const std::string page = "<!DOCTYPE html><html><head><title>t</title></head><frameset><frame src=\"a\"></frameset>";
+    const HtmlPage html(page);
+    EXPECT_EQ(html.NewMapPosition(), std::nullopt);
+    EXPECT_FALSE(NewMapEdit(page, html, {"<map name=\"m\">", "</map>"}).has_value());
 }
 
 // A <body> tag in the text of a <noscript> that is never closed is no tag to a

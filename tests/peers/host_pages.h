@@ -11,7 +11,7 @@ namespace quorvel::peers {
 // and only its size matters to the hit tests.
 bool WriteGreyBmp(const std::string& fileName, PictureSize size);
 
-// A page without a map of that name: the writer inserts the map after <HTML>.
+// A page without a map of that name: the writer inserts the map after <body>.
 // It holds a decoy map of another name that covers any picture.
 std::string PageWithoutTheMap();
 

@@ -85,6 +85,13 @@ std::vector<PageCase> Pages() {
              "<area coords=\"10,10,90,90\" href=\"a.htm\"><div><area shape=\"circle\" coords=\"140,100,40\" "
              "href=\"b.htm\"></div></div>\n</map>\n<map name=\"my map\"><area coords=\"0,0,200,160\" "
              "href=\"second\"></map>\n</body></html>\n"},
+        // Control characters and noncharacters, which browsers keep in names
+        // and values; a "~" beside them, written and as a reference.
+        {"controls", "c\x01",
+         "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<body>\n" + Img("c\x01") +
+             "\n<map name=\"c\x01\">\n<area shape=\"rect\" coords=\"0,0,100,100\" href=\"a\x02" "b~c&#126;d\" "
+             "alt=\"\x7f~\xc2\x85\xef\xbf\xbf\" title=\"x&#1;y\x1f\">\n"
+             "<area shape=\"circle\" coords=\"150,100,30\" nohref title=\"no link\">\n</map>\n"},
         {"quirks", "q",
          "<html><body>" + Img("q") + "<map name=\"q\"><area coords=\"5,5,195,155\" href=\"q.htm\"></map></body></html>"},
     };

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include "map_window_fixture.h"
+#include "shell/url_field.h"
 #include "shell/url_list_dialog.h"
 #include "support/modal_script.h"
 
@@ -74,6 +75,21 @@ TEST_F(UrlFieldsTest, TheDefaultUrlIsStoredAndMarksTheMapAtTheFirstKeystroke) {
     EXPECT_EQ(Doc().DefaultURL, "i");
     Type(C().defaultUrlField, "ndex.htm");
     EXPECT_EQ(Doc().DefaultURL, "index.htm");
+}
+
+// A URL read from a page may be longer than what the user may type (a data:
+// URL); selecting its HotSpot shows it and keeps it whole.
+TEST_F(UrlFieldsTest, ALongUrlShownInTheFieldStaysWhole) {
+    const std::string data = "data:text/plain," + std::string(kMaxTextBytes + 100, 'A');
+    StartWith({MakeRect(10, 10, 60, 40, data)});
+    Doc().DefaultURL = data + "d";
+    window->SetDefaultUrlText(Doc().DefaultURL);
+    Mouse().Click({30, 25});
+    ASSERT_EQ(Selected(), 0);
+    EXPECT_EQ(UrlFieldBytes(C().hotSpotUrlField), data);
+    EXPECT_EQ(Doc().URL(0), data);
+    EXPECT_EQ(Doc().DefaultURL, data + "d");
+    EXPECT_FALSE(Doc().MapModified);
 }
 
 TEST_F(UrlFieldsTest, TheSelectedHotSpotsUrlFollowsEveryKeystroke) {

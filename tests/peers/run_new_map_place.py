@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""A map new to a page goes where the browser's parser starts the body.
+
+The generator writes pages whose body starts where the parser decides (tags
+left out, head content after </head>, stray text in the head, something before
+the doctype, no content at all) and saves a new map into a copy of each.
+Headless Chromium loads both: the saved page's head must hold the same
+elements as the page's (a Content-Security-Policy <meta> keeps applying), its
+document mode (document.compatMode) must be the page's, and the map and its
+picture must be in the body, once.
+
+Everything runs on local files; every process is started here and stopped by
+its own id.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# The helper module beside this script is imported from the source tree, which
+# must not get a byte-code cache.
+sys.dont_write_bytecode = True
+from peer_harness import INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, find_chromium, playwright_installed
+
+
+def compare(expected, results):
+    faults = []
+    for page in expected["pages"]:
+        before, after = results[page["file"]], results[page["saved"]]
+        name = page["saved"]
+        if after["head"] != before["head"]:
+            faults.append(f"{name}: head\n  saved {after['head']}\n  page  {before['head']}")
+        if after["scriptsRan"] != before["scriptsRan"]:
+            faults.append(f"{name}: scripts ran: {after['scriptsRan']}, in the page: {before['scriptsRan']}")
+        if after["compatMode"] != before["compatMode"]:
+            faults.append(f"{name}: document mode {after['compatMode']}, the page had {before['compatMode']}")
+        if after["body"] != "BODY" or after["maps"] != 1 or not after["mapInBody"] or not after["pictureInBody"]:
+            faults.append(f"{name}: the map is not once in the body: {after}")
+    return faults
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--generator", required=True, help="the new_map_place_generator program")
+    p.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = p.parse_args()
+    chromium, node = find_chromium(), shutil.which("node")
+    missing = [what for what, where in (("chromium", chromium), ("node", node)) if not where]
+    if not playwright_installed():
+        missing.append(PLAYWRIGHT_MISSING)
+    if missing:
+        print("missing: " + ", ".join(missing) + INSTALL_HINT, file=sys.stderr)
+        return 1
+    work = tempfile.mkdtemp(prefix="quorvel-new-map-")
+    try:
+        run = subprocess.run([args.generator, work], capture_output=True, text=True, timeout=120)
+        if run.returncode != 0:
+            print("the generator failed:\n" + run.stderr, file=sys.stderr)
+            return 1
+        with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
+            expected = json.load(f)
+        jobs = [{"id": name, "url": "file://" + os.path.join(work, name)}
+                for page in expected["pages"] for name in (page["file"], page["saved"])]
+        driver = ChromiumDriver(node, "chromium_new_map.mjs", chromium, jobs, os.path.join(work, "chromium-jobs.json"),
+                                os.path.join(work, "chromium-results.json"),
+                                settings={"mapName": expected["mapName"]})
+        try:
+            results = driver.results()
+        except RuntimeError as error:
+            print(error, file=sys.stderr)
+            return 1
+        faults = compare(expected, results)
+        print(f"{len(expected['pages'])} pages with a new map compared with Chromium")
+        for fault in faults:
+            print(fault)
+        return 1 if faults else 0
+    finally:
+        if args.keep:
+            print("work folder:", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
