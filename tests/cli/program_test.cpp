@@ -595,6 +595,27 @@ TEST_F(CliProgramTest, CheckListsTheFindingsAsTextOrJson) {
                   R"("the page holds 2 maps named \"nav\"; browsers use the first"}]})" "\n");
 }
 
+// Areas a browser never hits, as the page gives them: check names each one.
+TEST_F(CliProgramTest, CheckReportsTheAreasOfAPageThatBrowsersNeverHit) {
+    Put("page.htm",
+        "<map name=\"m\"><area coords=\"10,10,30\" href=\"a.htm\" alt=\"A\">"
+        "<area shape=\"circle\" coords=\"50,50,-20\" href=\"b.htm\" alt=\"B\">"
+        "<area shape=\"circle\" coords=\"50,50\" href=\"c.htm\" alt=\"C\">"
+        "<area shape=\"poly\" coords=\"10,10,50,50,90\" href=\"d.htm\" alt=\"D\">"
+        "<area coords=\"a10,b10,c20,d20\" href=\"e.htm\" alt=\"E\"></map>");
+    const ProgramRun r = Run({"check", "page.htm"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out,
+              "hotspot 0 rect \"a.htm\": is a rectangle of no width\n"
+              "hotspot 1 circle \"b.htm\": is a circle of radius 0\n"
+              "hotspot 2 circle \"c.htm\": is a circle of radius 0\n"
+              "hotspot 3 poly \"d.htm\": is a polygon of 2 distinct points; it needs three\n");
+    const ProgramRun read = Run({"read", "page.htm"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.out.find(R"("coords":[10,10,50,50],"url":"d.htm")"), std::string::npos) << read.out;
+    EXPECT_NE(read.out.find(R"("coords":[10,10,20,20],"url":"e.htm")"), std::string::npos) << read.out;
+}
+
 TEST_F(CliProgramTest, CheckOfACleanMapSaysNothingAndEndsWithZero) {
     Put("nav.map", "rect a.htm 0,0 50,50 \r\ncircle b.htm 80,80 80,90 \r\n");
     Put("p.bmp", ::quorvel::testing::GreyBmpBytes(100, 100));
