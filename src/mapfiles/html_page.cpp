@@ -6,31 +6,14 @@
 #include <memory>
 #include <utility>
 
+#include "mapfiles/gumbo_parse.h"
+#include "mapfiles/page_admission.h"
+
 namespace quorvel {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The parser's output, released with the options it was made with.
-class GumboTree {
-public:
-    explicit GumboTree(std::string_view bytes) : options_(kGumboDefaultOptions) {
-        // Parse errors are of no use here; not recording them saves time and
-        // memory on large pages.
-        options_.max_errors = 0;
-        output_ = gumbo_parse_with_options(&options_, bytes.data(), bytes.size());
-    }
-    ~GumboTree() { gumbo_destroy_output(&options_, output_); }
-    GumboTree(const GumboTree&) = delete;
-    GumboTree& operator=(const GumboTree&) = delete;
-
-    const GumboOutput& Output() const { return *output_; }
-
-private:
-    GumboOptions options_;
-    GumboOutput* output_ = nullptr;
-};
 
 bool IsHtmlElement(const GumboNode* node, GumboTag tag) {
     return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag &&
@@ -273,16 +256,25 @@ bool PageMap::Answers(std::string_view mapName) const {
     return (name && *name == mapName) || (id && *id == mapName);
 }
 
-HtmlPage::HtmlPage(std::string_view bytes) {
+HtmlPage::HtmlPage(std::string_view bytes, const PageLimits& limits) {
     // A browser takes a leading byte order mark for the page's encoding, not
     // for its text; the parser would take it for text and lose the doctype.
     const std::size_t shift = bytes.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
-    const GumboTree tree(bytes.substr(shift));
+    const PageAdmission admission = AdmitPage(bytes.substr(shift), limits);
+    if (admission.refusal) {
+        refusal_ = admission.refusal;
+        return;
+    }
+    const GumboParse tree(bytes.substr(shift), admission.memoryBudget);
+    if (tree.Output() == nullptr) {
+        refusal_ = OutOfParserMemory(tree.PeakBytes());
+        return;
+    }
     TreeWalk walk(bytes, maps_, areas_);
-    walk.Run(tree.Output().document);
+    walk.Run(tree.Output()->document);
     // A <body> tag inside the text of a <noscript> is no tag to a browser; the
     // map then goes before that <noscript>.
-    newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, tree.Output()));
+    newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, *tree.Output()));
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {

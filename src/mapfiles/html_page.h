@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/map_model.h"
+#include "mapfiles/page_limits.h"
 
 namespace quorvel {
 
@@ -45,7 +46,11 @@ struct PageMap {
 class HtmlPage {
 public:
     // Parses the page. The positions refer to `bytes`; nothing of it is kept.
-    explicit HtmlPage(std::string_view bytes);
+    // A page beyond the limits is not parsed (AdmitPage), nor one whose parse
+    // runs out of memory: it holds no maps, and Refusal() says why.
+    explicit HtmlPage(std::string_view bytes, const PageLimits& limits = {});
+
+    const std::optional<std::string>& Refusal() const { return refusal_; }
 
     // Every map of the DOM in tree order. Maps and areas inside comments,
     // scripts, styles, <template> and <noscript> are not in the DOM of a page
@@ -63,6 +68,7 @@ private:
     std::vector<PageMap> maps_;
     std::vector<PageArea> areas_;
     std::size_t newMapPosition_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace quorvel

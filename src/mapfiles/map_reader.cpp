@@ -56,8 +56,13 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
         result.message = fileName + ": " + *problem;
         return result;
     }
-    StartDocument(doc, fileName, mapName);
     const HtmlPage html(page);
+    if (html.Refusal()) {
+        result.status = ReadResult::Status::Refused;
+        result.message = fileName + ": " + *html.Refusal();
+        return result;
+    }
+    StartDocument(doc, fileName, mapName);
     const PageMap* map = html.FindMap(mapName);
     result.mapFound = map != nullptr;
     if (map == nullptr) return result;

@@ -1,5 +1,7 @@
 #include "mapfiles/page_file.h"
 
+#include "mapfiles/page_limits.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,8 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName, std::strin
         problem = std::strerror(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
         problem = "not a regular file";
+    } else if (const auto tooLarge = PageSizeRefusal(static_cast<std::uint64_t>(st.st_size))) {
+        problem = *tooLarge;  // told before any of it is read
     }
     // The size is only a hint (one byte more, to see the end at once): a file
     // that grows meanwhile is read to its end.
