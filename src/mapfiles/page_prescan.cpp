@@ -54,6 +54,7 @@ public:
     Scanner(std::string_view page, const PageLimits& limits) : page_(page), limits_(limits) {
         for (int id = 0; id < kKnownCount; ++id) Id(kKnownNames[static_cast<std::size_t>(id)]);
         other_ = Id(std::string());
+        xmp_ = Id(std::string("xmp"));
         for (const auto name : kVoid) Mark(name, kIsVoid);
         for (const auto name : kFormatting) Mark(name, kIsFormatting);
         for (const auto name : kClosesP) Mark(name, kIsClosingP);
@@ -72,15 +73,21 @@ private:
     PageScan scan_;
     std::unordered_map<std::string, int> ids_;
     int other_ = 0;
+    int xmp_ = 0;
     std::vector<unsigned> flags_;
     // Per id: where its element last opened stands in the stack, +1; 0 when none is open.
     std::vector<std::size_t> last_;
     struct Open {
         int id;
-        std::size_t earlier;  // the last_ of its id before it opened
+        std::size_t earlier;     // the last_ of its id before it opened
+        std::size_t attributes;  // its tag's (a rebuilt element has them all again)
     };
     std::vector<Open> stack_;
-    std::vector<int> reopen_;  // formatting elements closed by another's end tag, to open again
+    struct Closed {
+        int id;
+        std::size_t attributes;
+    };
+    std::vector<Closed> reopen_;  // formatting elements closed by another's end tag, to open again
 
     int Id(const std::string& name) {
         if (const auto at = ids_.find(name); at != ids_.end()) return at->second;
@@ -131,18 +138,20 @@ private:
         scan_.refusal = why + " (line " + std::to_string(line) + ")";
     }
 
-    bool CountToken() {
+    // A tag, comment or doctype; all but end tags make a node.
+    bool CountToken(bool makesNode = true) {
+        if (makesNode) ++scan_.nodes;
         if (++scan_.tokens <= limits_.tokens) return true;
         Refuse("the page has more than " + std::to_string(limits_.tokens) + " tags, comments and doctypes");
         return false;
     }
 
-    void Push(int id) {
+    void Push(int id, std::size_t attributes = 0) {
         if (++scan_.elements > limits_.tokens) {
             Refuse("the parser would build more than " + std::to_string(limits_.tokens) + " elements from the page");
             return;
         }
-        stack_.push_back({id, Last(id)});
+        stack_.push_back({id, Last(id), attributes});
         last_[static_cast<std::size_t>(id)] = stack_.size();
         scan_.deepest = std::max(scan_.deepest, stack_.size());
         if (stack_.size() > limits_.nesting) {
@@ -170,20 +179,24 @@ private:
                 Pop();
                 return;
             }
-            if (Has(top, kIsFormatting)) reopen_.push_back(top);
+            if (Has(top, kIsFormatting)) reopen_.push_back({top, stack_.back().attributes});
             Pop();
         }
     }
 
     void Reopen() {
         if (reopen_.empty()) return;
-        std::vector<int> again;
+        std::vector<Closed> again;
         again.swap(reopen_);
-        for (auto it = again.rbegin(); it != again.rend() && !scan_.refusal; ++it) Push(*it);
+        for (auto it = again.rbegin(); it != again.rend() && !scan_.refusal; ++it) {
+            ++scan_.nodes;
+            scan_.attributes += it->attributes;
+            Push(it->id, it->attributes);
+        }
     }
 
     void ForgetReopened(int id) {
-        const auto it = std::find(reopen_.rbegin(), reopen_.rend(), id);
+        const auto it = std::find_if(reopen_.rbegin(), reopen_.rend(), [id](const Closed& c) { return c.id == id; });
         if (it != reopen_.rend()) reopen_.erase(std::next(it).base());
     }
 
@@ -246,18 +259,21 @@ private:
         }
     }
 
-    void StartTag(int id, bool selfClosing) {
+    void StartTag(int id, bool selfClosing, std::size_t attributes) {
         if (!CountToken()) return;
         if (id == kHtml || id == kHead || id == kBody) return;
         if (InForeignContent()) {
-            if (!selfClosing) Push(id);
+            if (!selfClosing) Push(id, attributes);
             return;
         }
-        Reopen();
+        // The formatting elements closed earlier open again before most
+        // tags, but after the block elements that close a <p> (a <div>
+        // opens first; its text then opens them inside it).
+        if (!Has(id, kIsClosingP) || id == xmp_) Reopen();
         CloseBeforeStart(id);
         if (Has(id, kIsVoid) || scan_.refusal) return;
         OpenImpliedTableParts(id);
-        Push(id);
+        Push(id, attributes);
     }
 
     // A row straight in a table gets a body around it, a cell straight in a
@@ -272,7 +288,7 @@ private:
     }
 
     void EndTag(int id) {
-        if (!CountToken()) return;
+        if (!CountToken(false)) return;
         if (id == kHtml || id == kHead || id == kBody) return;
         if (id == kP) {
             if (InButtonScope(kP)) PopUntil(kP);
@@ -297,7 +313,10 @@ private:
 
     void Step() {
         const std::size_t lt = Find("<", pos_);
-        if (lt > pos_) Reopen();  // text
+        if (lt > pos_) {  // text
+            ++scan_.nodes;
+            Reopen();
+        }
         pos_ = lt;
         if (pos_ >= page_.size()) return;
         const std::string_view rest = page_.substr(pos_);
@@ -387,7 +406,7 @@ private:
         pos_ = p + 1;
         const int id = Id(name);
         if (end) return EndTag(id);
-        StartTag(id, selfClosing);
+        StartTag(id, selfClosing, attributes);
         if (scan_.refusal || InForeignContent()) return;
         if (id == kPlaintext) {
             pos_ = page_.size();

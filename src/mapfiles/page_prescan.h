@@ -19,6 +19,7 @@ struct PageScan {
     std::size_t tokens = 0;      // tags, comments and doctypes
     std::size_t elements = 0;    // elements built, rebuilt formatting elements included
     std::size_t attributes = 0;  // attributes of all the tags
+    std::size_t nodes = 0;       // elements, void ones included, comments, doctypes and runs of text
     std::size_t deepest = 0;     // the most elements open at once
 };
 

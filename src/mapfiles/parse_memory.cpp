@@ -12,10 +12,11 @@ namespace quorvel {
 
 namespace {
 
-// What the parser was seen to take: a node and its text for each element,
-// an attribute with its name and value, the page's text a few times over.
-constexpr std::uint64_t kBytesPerElement = 320;
-constexpr std::uint64_t kBytesPerAttribute = 128;
+// What the parser was seen to take (with some to spare): a node for each
+// element, comment and run of text, an attribute with its name and value, the
+// page's text a few times over.
+constexpr std::uint64_t kBytesPerNode = 256;
+constexpr std::uint64_t kBytesPerAttribute = 256;
 constexpr std::uint64_t kBytesPerPageByte = 3;
 constexpr std::uint64_t kParserBase = std::uint64_t{1} << 20;
 
@@ -94,8 +95,7 @@ std::optional<std::uint64_t> MemoryLeftToProgram() {
 }
 
 std::uint64_t ParserMemoryEstimate(std::size_t bytes, const PageScan& scan) {
-    return kParserBase + kBytesPerPageByte * bytes + kBytesPerElement * scan.elements +
-           kBytesPerAttribute * scan.attributes;
+    return kParserBase + kBytesPerPageByte * bytes + kBytesPerNode * scan.nodes + kBytesPerAttribute * scan.attributes;
 }
 
 }  // namespace quorvel

@@ -17,8 +17,8 @@ namespace quorvel {
 std::optional<std::uint64_t> MemoryLeftToProgram();
 
 // About what the parser takes for a page of `bytes` bytes with what the
-// pre-scan counted: its elements (and the text between them) and attributes
-// make up most of it, some 50 times a page dense with tags.
+// pre-scan counted: its nodes (elements, comments, runs of text) and
+// attributes make up most of it, some 50 to 100 times a page dense with tags.
 std::uint64_t ParserMemoryEstimate(std::size_t bytes, const PageScan& scan);
 
 }  // namespace quorvel
