@@ -81,11 +81,13 @@ private:
         int id;
         std::size_t earlier;     // the last_ of its id before it opened
         std::size_t attributes;  // its tag's (a rebuilt element has them all again)
+        std::size_t kind;        // its name and attributes' text, hashed: what makes two alike
     };
     std::vector<Open> stack_;
     struct Closed {
         int id;
         std::size_t attributes;
+        std::size_t kind;
     };
     std::vector<Closed> reopen_;  // formatting elements closed by another's end tag, to open again
 
@@ -146,12 +148,12 @@ private:
         return false;
     }
 
-    void Push(int id, std::size_t attributes = 0) {
+    void Push(int id, std::size_t attributes = 0, std::size_t kind = 0) {
         if (++scan_.elements > limits_.tokens) {
             Refuse("the parser would build more than " + std::to_string(limits_.tokens) + " elements from the page");
             return;
         }
-        stack_.push_back({id, Last(id), attributes});
+        stack_.push_back({id, Last(id), attributes, kind});
         last_[static_cast<std::size_t>(id)] = stack_.size();
         scan_.deepest = std::max(scan_.deepest, stack_.size());
         if (stack_.size() > limits_.nesting) {
@@ -179,7 +181,7 @@ private:
                 Pop();
                 return;
             }
-            if (Has(top, kIsFormatting)) reopen_.push_back({top, stack_.back().attributes});
+            if (Has(top, kIsFormatting)) reopen_.push_back({top, stack_.back().attributes, stack_.back().kind});
             Pop();
         }
     }
@@ -188,10 +190,16 @@ private:
         if (reopen_.empty()) return;
         std::vector<Closed> again;
         again.swap(reopen_);
-        for (auto it = again.rbegin(); it != again.rend() && !scan_.refusal; ++it) {
+        // The parser keeps no more than three alike (the same name and
+        // attributes) to build anew: the latest three.
+        std::unordered_map<std::size_t, int> alike;
+        std::vector<bool> kept(again.size());
+        for (std::size_t i = 0; i < again.size(); ++i) kept[i] = ++alike[again[i].kind] <= 3;
+        for (std::size_t i = again.size(); i-- > 0 && !scan_.refusal;) {
+            if (!kept[i]) continue;
             ++scan_.nodes;
-            scan_.attributes += it->attributes;
-            Push(it->id, it->attributes);
+            scan_.attributes += again[i].attributes;
+            Push(again[i].id, again[i].attributes, again[i].kind);
         }
     }
 
@@ -259,11 +267,11 @@ private:
         }
     }
 
-    void StartTag(int id, bool selfClosing, std::size_t attributes) {
+    void StartTag(int id, bool selfClosing, std::size_t attributes, std::size_t kind) {
         if (!CountToken()) return;
         if (id == kHtml || id == kHead || id == kBody) return;
         if (InForeignContent()) {
-            if (!selfClosing) Push(id, attributes);
+            if (!selfClosing) Push(id, attributes, kind);
             return;
         }
         // The formatting elements closed earlier open again before most
@@ -273,7 +281,7 @@ private:
         CloseBeforeStart(id);
         if (Has(id, kIsVoid) || scan_.refusal) return;
         OpenImpliedTableParts(id);
-        Push(id, attributes);
+        Push(id, attributes, kind);
     }
 
     // A row straight in a table gets a body around it, a cell straight in a
@@ -362,6 +370,7 @@ private:
     }
 
     void Tag(bool end) {
+        const std::size_t begin = pos_;
         std::size_t p = pos_ + (end ? 2 : 1);
         std::string name;
         for (; p < page_.size() && !IsSpace(page_[p]) && page_[p] != '/' && page_[p] != '>'; ++p) name += Lower(page_[p]);
@@ -406,7 +415,9 @@ private:
         pos_ = p + 1;
         const int id = Id(name);
         if (end) return EndTag(id);
-        StartTag(id, selfClosing, attributes);
+        // Two tags of one text make elements alike (the same text written
+        // otherwise counts as another: never too few elements).
+        StartTag(id, selfClosing, attributes, std::hash<std::string_view>{}(page_.substr(begin, p - begin)));
         if (scan_.refusal || InForeignContent()) return;
         if (id == kPlaintext) {
             pos_ = page_.size();

@@ -91,6 +91,8 @@ const DepthCase kDepths[] = {
          return out;
      }()},
     {"bold opened again in each div", "<div>" + DistinctBolds(50) + "</div>" + Repeat("<div>x</div>", 100)},
+    {"an unclosed font in each paragraph", Repeat("<p><font face=\"Arial\">x", 2000)},
+    {"an unclosed bold in each list item", "<ul>" + Repeat("<li><b>x", 2000)},
     {"formatting closed with an object", Repeat("<object><b>x</object>y", 200)},
     {"a paragraph in each button", Repeat("<button><p>x", 200)},
     {"attribute values with tags and quotes", Repeat("<div title='<p>' data-x=\"a>b\" x=<i>", 200)},
