@@ -3,7 +3,10 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz clean
+PREFIX    ?= /usr/local
+DESTDIR   ?=
+
+.PHONY: deps configure build run test bench fuzz install package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +28,15 @@ bench: deps
 
 fuzz: deps
 	@scripts/run-fuzz.sh long
+
+# `make install PREFIX=/opt/quorvel DESTDIR=/tmp/stage` installs the programs,
+# the desktop entry, the metainfo, the icons and the man pages.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, checked with lintian: $(BUILD)/package/quorvel_*.deb.
+package: deps
+	@JOBS=$(JOBS) scripts/build-package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -38,6 +38,7 @@
 #include <string>
 
 #include "platform/picture.h"
+#include "shell/application_identity.h"
 #include "shell/main_window.h"
 #include "shell/user_prompts.h"
 
@@ -115,7 +116,7 @@ void PrintSeconds(Clock::time_point start) {
 int Startup(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quorvel");
+    quorvel::SetApplicationIdentity();
     std::setlocale(LC_NUMERIC, "C");
     quorvel::InitializePictureDecoders(argv[0]);
     auto prompts = std::make_unique<ProbePrompts>(std::nullopt, nullptr);
@@ -186,7 +187,7 @@ int PlainWidgets(int argc, char** argv) {
 
 int Memory(int argc, char** argv, const QString& picture) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quorvel");
+    quorvel::SetApplicationIdentity();
     std::setlocale(LC_NUMERIC, "C");
     quorvel::InitializePictureDecoders(argv[0]);
     long before = 0;

@@ -12,6 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps python3 fonts-dejavu-core
   apache2 chromium nodejs
+  acl attr
+  librsvg2-bin scdoc
+  desktop-file-utils appstream groff-base lintian debhelper dpkg-dev fakeroot
 )
 
 missing=()

@@ -10,6 +10,7 @@ status=0
 
 echo "== tests ($build)"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=1
+skipped_main=$(scripts/list-skipped-tests.sh "$build")
 table="$build/tests/peers/agreement-table.txt"
 if [[ -f "$table" ]]; then
   echo "== agreement of Apache and Chromium with the editor's hit testing"
@@ -24,8 +25,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:dete
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+skipped_asan=$(scripts/list-skipped-tests.sh build-asan)
 
 echo "== fuzz targets, short run"
 scripts/run-fuzz.sh smoke || status=1
+
+echo "== tests that skipped themselves"
+echo "$skipped_main"
+echo "$skipped_asan"
 
 exit $status

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "cli/map_texts.h"
+#include "editing/region_tracing.h"
 #include "cli/map_type_names.h"
 
 namespace quorvel::cli {
 
 namespace {
 
-enum class Option { Type, To, Output, Map, Name, Picture, Scale, Json };
+enum class Option { Type, To, Output, Map, Name, Picture, Scale, Json, At, Tolerance, Simplify, Url, Alt };
 
 struct OptionSpelling {
     Option option;
@@ -23,7 +27,13 @@ constexpr std::array kOptions{
     OptionSpelling{Option::Output, "-o"},   OptionSpelling{Option::Map, "--map"},
     OptionSpelling{Option::Name, "--name"}, OptionSpelling{Option::Picture, "--picture"},
     OptionSpelling{Option::Scale, "--scale"}, OptionSpelling{Option::Json, "--json"},
+    OptionSpelling{Option::At, "--at"},       OptionSpelling{Option::Tolerance, "--tolerance"},
+    OptionSpelling{Option::Simplify, "--simplify"}, OptionSpelling{Option::Url, "--url"},
+    OptionSpelling{Option::Alt, "--alt"},
 };
+
+// Options that may be given more than once.
+bool Repeats(Option option) { return option == Option::At; }
 
 // Options that stand alone, without a value.
 bool IsFlag(Option option) { return option == Option::Json; }
@@ -48,6 +58,8 @@ const std::vector<CommandRule>& CommandRules() {
          {Option::To, Option::Output, Option::Map, Option::Name, Option::Picture, Option::Scale},
          {Option::To, Option::Output}, 1, SIZE_MAX},
         {Command::Check, "check", {Option::Map, Option::Picture, Option::Json}, {}, 1, 1},
+        {Command::Trace, "trace", {Option::At, Option::Tolerance, Option::Simplify, Option::Url, Option::Alt},
+         {Option::At}, 1, 1},
     };
     return rules;
 }
@@ -98,7 +110,7 @@ private:
         if (std::find(rule_.allowed.begin(), rule_.allowed.end(), option) == rule_.allowed.end()) {
             return Failure{"'" + std::string(rule_.word) + "' does not take " + std::string(spelling)};
         }
-        if (std::find(given_.begin(), given_.end(), option) != given_.end()) {
+        if (!Repeats(option) && std::find(given_.begin(), given_.end(), option) != given_.end()) {
             return Failure{std::string(spelling) + " is given twice"};
         }
         given_.push_back(option);
@@ -146,6 +158,52 @@ private:
         return std::nullopt;
     }
 
+    // "X,Y": a pixel of the picture, by whole numbers.
+    std::optional<Failure> PointValue(const std::string& value) {
+        const std::size_t comma = value.find(',');
+        const auto x = comma == std::string::npos ? std::nullopt : WholeNumber(value.substr(0, comma), 0, INT16_MAX);
+        const auto y = comma == std::string::npos ? std::nullopt : WholeNumber(value.substr(comma + 1), 0, INT16_MAX);
+        if (!x || !y) return Failure{"--at: '" + value + "' is not X,Y (two whole numbers from 0 to 32767)"};
+        result_.at.push_back({*x, *y});
+        return std::nullopt;
+    }
+
+    std::optional<Failure> ToleranceValue(const std::string& value) {
+        result_.tolerance = WholeNumber(value, 0, kMaxTraceTolerance);
+        if (!result_.tolerance) return Failure{"--tolerance: '" + value + "' is not a whole number from 0 to 255"};
+        return std::nullopt;
+    }
+
+    std::optional<Failure> SimplifyValue(const std::string& value) {
+        std::size_t used = 0;
+        double px = -1;
+        try {
+            px = std::stod(value, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        const bool digitsOnly = !value.empty() && value.find_first_not_of("0123456789.") == std::string::npos;
+        if (!digitsOnly || used != value.size() || !(px >= 0 && px <= kMaxTraceSimplify)) {
+            return Failure{"--simplify: '" + value + "' is not a number of pixels from 0 to 100"};
+        }
+        result_.simplify = px;
+        return std::nullopt;
+    }
+
+    static std::optional<Failure> TextValue(std::string_view spelling, std::string value,
+                                            std::optional<std::string>& out) {
+        if (value.size() > kMaxTextBytes) return Failure{std::string(spelling) + ": the text is longer than 64 KiB"};
+        out = std::move(value);
+        return std::nullopt;
+    }
+
+    static std::optional<int> WholeNumber(const std::string& text, int lo, int hi) {
+        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        const int v = std::stoi(text);
+        if (v < lo || v > hi) return std::nullopt;
+        return v;
+    }
+
     std::optional<Failure> Store(Option option, std::string value) {
         const std::string_view spelling = Spelling(option);
         switch (option) {
@@ -161,6 +219,11 @@ private:
             case Option::Json:
                 result_.json = true;
                 return std::nullopt;
+            case Option::At: return PointValue(value);
+            case Option::Tolerance: return ToleranceValue(value);
+            case Option::Simplify: return SimplifyValue(value);
+            case Option::Url: return TextValue(spelling, std::move(value), result_.url);
+            case Option::Alt: return TextValue(spelling, std::move(value), result_.alt);
             case Option::Picture:
                 // The picture's name goes into the <img> line, which is one line,
                 // or into the SVG's <image>.
@@ -225,6 +288,8 @@ std::string UsageText() {
   quorvel-map convert FILE... --to ncsa|cern|html|svg -o OUT [--map NAME] [--name NEWNAME]
                       [--picture PICTURE] [--scale FACTOR]
   quorvel-map check FILE [--map NAME] [--picture PICTURE] [--json]
+  quorvel-map trace PICTURE --at X,Y [--at X,Y]... [--tolerance N] [--simplify PX]
+                    [--url URL] [--alt TEXT]
   quorvel-map --help | --version
 
 Reads and writes image maps: NCSA and CERN map files and HTML client-side maps,
@@ -245,6 +310,11 @@ and writes scalable SVG maps.
   check    list what is wrong with the map of FILE (for a page, the map --map,
            or else its first map): per HotSpot its index from 0, kind and URL,
            and the problem; --json prints {"findings":[...]} instead
+  trace    print the polygon HotSpot that follows the outline of the region of
+           PICTURE at X,Y (the 4-connected pixels whose red, green and blue
+           each lie within --tolerance, default 32, of that pixel's; holes
+           left out), simplified by --simplify pixels (default 0.75; 0 keeps
+           every corner), as JSON in the form of `read`'s hotspots, one line per --at
 
   --picture PICTURE  HTML: the picture of the <img> line of a new HTML map
                      (only the part after the last "/", "\" or ":" is written).

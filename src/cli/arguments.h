@@ -7,10 +7,11 @@
 
 #include "editing/map_model.h"
 #include "editing/map_scaling.h"
+#include "editing/pixel_view.h"
 
 namespace quorvel::cli {
 
-enum class Command { Detect, List, Read, Write, Convert, Check, Help, Version };
+enum class Command { Detect, List, Read, Write, Convert, Check, Trace, Help, Version };
 
 struct Arguments {
     Command command = Command::Help;
@@ -26,6 +27,13 @@ struct Arguments {
     bool svg = false;
     std::optional<ScaleFactor> scale;    // --scale
     bool json = false;                   // --json
+    // trace: the points (--at, in order, at least one), the colour tolerance
+    // (--tolerance), the simplification (--simplify) and the HotSpot's texts.
+    std::vector<PixelPoint> at;
+    std::optional<int> tolerance;
+    std::optional<double> simplify;
+    std::optional<std::string> url;
+    std::optional<std::string> alt;
 };
 
 struct ParsedArguments {

@@ -1,6 +1,7 @@
 #include "cli/check_report.h"
 
 #include "cli/json.h"
+#include "cli/terminal_text.h"
 #include "cli/utf8.h"
 
 namespace quorvel::cli {
@@ -13,9 +14,11 @@ std::string FindingsText(const MapDocument& doc, const std::vector<MapFinding>& 
         } else {
             const HotSpot& h = doc.HotSpots.at(static_cast<std::size_t>(f.HotSpot));
             text += "hotspot " + std::to_string(f.HotSpot) + " " + std::string(HotSpotKindWord(h.Kind)) + " \"" +
-                    h.URL + "\": ";
+                    TerminalText(h.URL) + "\": ";
         }
-        text += f.Message + "\n";
+        // A text from the map never starts a line of its own or reaches the
+        // terminal as a command.
+        text += TerminalText(f.Message) + "\n";
     }
     return text;
 }

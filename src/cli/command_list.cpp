@@ -1,7 +1,9 @@
-// list FILE: the names of the page's maps, one a line, in page order.
+// list FILE: the names of the page's maps, one a line, in page order, their
+// control characters escaped.
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/map_loading.h"
+#include "cli/terminal_text.h"
 #include "mapfiles/map_detection.h"
 
 namespace quorvel::cli {
@@ -15,7 +17,8 @@ int RunList(const Arguments& args) {
         return kExitFailure;
     }
     std::string text;
-    for (const std::string& name : list.names) text += name + "\n";
+    // One name a line, whatever characters the names hold.
+    for (const std::string& name : list.names) text += TerminalText(name) + "\n";
     return WriteStandardOutput(text) ? kExitSuccess : kExitFailure;
 }
 

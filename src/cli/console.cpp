@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "cli/terminal_text.h"
+
 namespace quorvel::cli {
 
 namespace {
@@ -12,7 +14,9 @@ namespace {
 void ToStandardError(std::string_view prefix, std::string_view text) {
     std::string line = "quorvel-map: ";
     line += prefix;
-    line += text;
+    // Messages quote file names and texts of the map: one line each, with no
+    // control character reaching the terminal.
+    line += TerminalText(text);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

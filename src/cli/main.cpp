@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     quorvel::InitializePictureDecoders(argc > 0 ? argv[0] : nullptr);
     // The picture layer is the only piece of Qt Gui in this program: it decodes
     // the --picture files as the editor does. No window system is needed.
-    return quorvel::cli::RunCommandLine(args, &quorvel::ReadPictureSize);
+    return quorvel::cli::RunCommandLine(args, &quorvel::ReadPictureSize, &quorvel::ReadPicturePixels);
 }

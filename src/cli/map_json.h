@@ -32,6 +32,9 @@ struct MapJsonText {
 
 // `type` is the format the map was read from.
 MapJsonText MapToJson(const MapDocument& doc, MapType type);
+// One HotSpot as an element of "hotspots" (its members named "hotspots[0].url"
+// and so on in `notUtf8`).
+MapJsonText HotSpotToJson(const HotSpot& hotSpot);
 
 struct JsonMap {
     MapDocument doc;                // HotSpots, DefaultURL, MapName; nothing selected

@@ -116,9 +116,7 @@ public:
 
     bool Coords(const JsonValue& v, HotSpotKind kind, const std::string& path, std::vector<std::int16_t>& out) {
         if (!Expect(v, JsonValue::Kind::Array, path)) return false;
-        if (kind != HotSpotKind::Polygon && v.items.size() != 4) {
-            return Fail(v, path, "a rectangle or circle has exactly 4 values, found " + std::to_string(v.items.size()));
-        }
+        if (const auto why = ValueCountProblem(kind, v.items.size())) return Fail(v, path, *why);
         // The parse itself has refused more values than a polygon holds.
         out.resize(v.items.size());
         for (std::size_t i = 0; i < v.items.size(); ++i) {

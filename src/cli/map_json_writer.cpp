@@ -99,4 +99,10 @@ MapJsonText MapToJson(const MapDocument& doc, MapType type) {
     return {std::move(b.text), std::move(b.notUtf8)};
 }
 
+MapJsonText HotSpotToJson(const HotSpot& hotSpot) {
+    JsonBuilder b;
+    AddHotSpot(b, hotSpot, 0);
+    return {std::move(b.text), std::move(b.notUtf8)};
+}
+
 }  // namespace quorvel::cli

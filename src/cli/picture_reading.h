@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editing/picture_size.h"
+#include "editing/pixel_view.h"
 
 namespace quorvel::cli {
 
@@ -17,5 +18,10 @@ using PictureSizeReader = std::function<std::optional<PictureSize>(const std::st
 
 // The size, or empty with the error reported.
 std::optional<PictureSize> ReadPicture(const PictureSizeReader& reader, const std::string& path);
+
+// The pixels of the picture file `path`, or empty with `error` naming the file
+// and the reason.
+using PicturePixelsReader =
+    std::function<std::optional<PixelPicture>(const std::string& path, std::string& error)>;
 
 }  // namespace quorvel::cli

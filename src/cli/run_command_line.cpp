@@ -12,7 +12,8 @@ namespace quorvel::cli {
 
 namespace {
 
-int RunCommand(const std::vector<std::string>& args, const PictureSizeReader& pictures) {
+int RunCommand(const std::vector<std::string>& args, const PictureSizeReader& pictures,
+               const PicturePixelsReader& pixels) {
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.arguments) return UsageFailure(parsed.usageError);
     const Arguments& a = *parsed.arguments;
@@ -26,6 +27,7 @@ int RunCommand(const std::vector<std::string>& args, const PictureSizeReader& pi
         case Command::Write: return RunWrite(a, pictures);
         case Command::Convert: return RunConvert(a, pictures);
         case Command::Check: return RunCheck(a, pictures);
+        case Command::Trace: return RunTrace(a, pixels);
     }
     return kExitUsage;
 }
@@ -36,8 +38,13 @@ int RunCommand(const std::vector<std::string>& args, const PictureSizeReader& pi
 // only ever replaced whole, so a command stopped here leaves every file as it
 // was.
 int RunCommandLine(const std::vector<std::string>& args, const PictureSizeReader& pictures) {
+    return RunCommandLine(args, pictures, {});
+}
+
+int RunCommandLine(const std::vector<std::string>& args, const PictureSizeReader& pictures,
+                   const PicturePixelsReader& pixels) {
     try {
-        return RunCommand(args, pictures);
+        return RunCommand(args, pictures, pixels);
     } catch (const std::bad_alloc&) {
         ReportOutOfMemory();
         return kExitFailure;

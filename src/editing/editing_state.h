@@ -10,9 +10,17 @@
 
 namespace quorvel {
 
-// The six tools, numbered as the palette and the Tools menu order them.
-enum class Tool : std::uint8_t { MoveEdit = 0, Polygon = 1, Rectangle = 2, Circle = 3, AddPoints = 4, RemovePoints = 5 };
-inline constexpr int kToolCount = 6;
+// The seven tools, numbered as the palette and the Tools menu order them.
+enum class Tool : std::uint8_t {
+    MoveEdit = 0,
+    Polygon = 1,
+    Rectangle = 2,
+    Circle = 3,
+    AddPoints = 4,
+    RemovePoints = 5,
+    Trace = 6,
+};
+inline constexpr int kToolCount = 7;
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -3,6 +3,7 @@
 // erases it. The drawing area implements it; tests use a recording double.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "editing/map_model.h"
@@ -28,6 +29,10 @@ public:
     virtual void XorPolyline(const std::vector<CanvasPoint>& points, bool closed) = 0;
     // The outline of a HotSpot shifted by (dx, dy), drawn as the map shows it.
     virtual void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) = 0;
+    // How often the surface has been made afresh without the strokes on it (a
+    // repaint from the buffer), so that a tool whose stroke outlives a gesture
+    // knows whether drawing it again would erase it.
+    virtual std::uint64_t Wipes() const { return 0; }
 };
 
 }  // namespace quorvel

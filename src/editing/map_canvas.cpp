@@ -9,6 +9,8 @@
 #include "editing/feedback_pen.h"
 #include "editing/hotspot_shapes.h"
 
+#include "platform/colour_contrast.h"
+
 namespace quorvel {
 namespace {
 
@@ -41,6 +43,7 @@ void MapCanvas::SetPicture(const QImage& picture) {
     shown_ = QImage();
     shownOrigin_ = QPoint();
     strokes_.clear();
+    ++wipes_;
     // The paint box takes the picture's size at the zoom; the buffer is made
     // by the RebuildBuffer that follows.
     changingZoom_ = true;
@@ -48,7 +51,14 @@ void MapCanvas::SetPicture(const QImage& picture) {
     changingZoom_ = false;
 }
 
-QColor MapCanvas::HighlightBrushColour() const { return palette().color(QPalette::Button); }
+// The selected HotSpot is tinted by flipping bits with this colour. A dark
+// theme's button colour has few bits set and would flip next to none, leaving
+// the selection invisible, so a dark colour is taken inverted.
+QColor MapCanvas::HighlightBrushColour() const {
+    const QColor button = palette().color(QPalette::Button).toRgb();
+    if (IsLight(button)) return button;
+    return QColor(255 - button.red(), 255 - button.green(), 255 - button.blue());
+}
 
 QSize MapCanvas::ZoomedSize(QSize pictureSize) const {
     return QSize(ClampedToWidgetSize(view_.ScreenLength(pictureSize.width())),
@@ -76,6 +86,7 @@ void MapCanvas::SetZoomStep(int step) {
 
 void MapCanvas::RebuildBuffer() {
     strokes_.clear();  // the shown image is made afresh, without them
+    ++wipes_;
     if (view_.IsActualSize()) {
         composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
         PaintBoxPaint();

@@ -91,6 +91,7 @@ public:
     void XorEllipse(CanvasPoint centre, int radius) override;
     void XorPolyline(const std::vector<CanvasPoint>& points, bool closed) override;
     void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) override;
+    std::uint64_t Wipes() const override { return wipes_; }
 
 signals:
     // Mouse events at the picture pixel under the cursor. While a button is
@@ -152,7 +153,8 @@ private:
     ViewTransform view_;
     std::vector<FeedbackStroke> strokes_;  // the strokes on the shown image
     QWidget* watchedParent_ = nullptr;
-    bool changingZoom_ = false;  // the shown image is remade once, at the end
+    bool changingZoom_ = false;
+    std::uint64_t wipes_ = 0;  // RebuildBuffer and SetPicture, which drop the strokes  // the shown image is remade once, at the end
 };
 
 }  // namespace quorvel

@@ -25,6 +25,8 @@ enum class EditAction {
     Delete,
     BringToFront,
     SendToBack,
+    TraceRegion,
+    AddRegion,
 };
 
 struct MapChange {

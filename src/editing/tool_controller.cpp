@@ -19,6 +19,8 @@ EditingTool& ToolController::ActiveToolUnit() {
             return addPoints_;
         case Tool::RemovePoints:
             return removePoints_;
+        case Tool::Trace:
+            return trace_;
     }
     return moveEdit_;
 }
@@ -53,6 +55,7 @@ void ToolController::SelectTool(Tool tool) {
     const bool restoring = state_.AddPointsEditOpen();
     AbandonPolygon(ctx_);
     if (restoring) host_.RebuildBuffer();
+    trace_.Forget(ctx_);
     state_.ActiveTool = tool;
 }
 
@@ -79,6 +82,7 @@ bool ToolController::CancelGesture() {
         case Tool::AddPoints:
             return CancelPolygon(ctx_);
         case Tool::RemovePoints:
+        case Tool::Trace:
             return false;
     }
     return false;
@@ -92,6 +96,9 @@ bool ToolController::ClosePolygon() {
     return true;
 }
 
-void ToolController::ResetForNewMap() { state_ = EditingState{}; }
+void ToolController::ResetForNewMap() {
+    trace_.Forget(ctx_);
+    state_ = EditingState{};
+}
 
 }  // namespace quorvel

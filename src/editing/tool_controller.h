@@ -1,4 +1,4 @@
-// The six editing tools of the drawing area behind one object: the three mouse
+// The seven editing tools of the drawing area behind one object: the three mouse
 // handlers, the choice of tool, and the editing state they share.
 //
 // How the main window uses it (one ToolController for the window's lifetime,
@@ -11,7 +11,7 @@
 //     PaintBoxMouseUp: from the release event. Coordinates are paint box
 //     pixels, passed as they come, also outside the paint box while it holds
 //     the mouse.
-//   - onMoveEditTool to onRemovePointsTool (palette and Tools menu): show the
+//   - onMoveEditTool to onTraceTool (palette and Tools menu): show the
 //     tool's hint page when hints are on, then SelectTool(tool), then check the
 //     tool's menu item and put its button down. ToolHost::ReturnToMoveEditTool
 //     runs onMoveEditTool.
@@ -40,6 +40,7 @@
 #include "editing/shape_tools.h"
 #include "editing/tool_context.h"
 #include "editing/tool_host.h"
+#include "editing/trace_tool.h"
 
 namespace quorvel {
 
@@ -52,6 +53,8 @@ public:
     void PaintBoxMouseDown(MouseButton button, int x, int y);
     void PaintBoxMouseMove(int x, int y);
     void PaintBoxMouseUp(MouseButton button, int x, int y);
+    // The mouse has left the paint box: the Trace tool's preview goes.
+    void PaintBoxMouseLeft() { trace_.HidePreview(ctx_); }
 
     // Selects the front-most HotSpot under the point (or none) and shows its URL
     // in the HotSpot URL field. The caller repaints.
@@ -96,6 +99,10 @@ public:
     void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
     PickTolerance Tolerance() const { return ctx_.Tolerance; }
 
+    // The Trace tool's colour tolerance and simplification.
+    void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }
+    const TraceSettings& GetTraceSettings() const { return trace_.Settings(); }
+
     const EditingState& State() const { return state_; }
     Tool ActiveTool() const { return state_.ActiveTool; }
     bool PolygonUnderConstruction() const { return state_.PolygonUnderConstruction(); }
@@ -115,6 +122,7 @@ private:
     CircleTool circle_;
     AddPointsTool addPoints_;
     RemovePointsTool removePoints_;
+    TraceTool trace_;
 };
 
 }  // namespace quorvel

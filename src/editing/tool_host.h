@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editing/map_change.h"
+#include "editing/pixel_view.h"
 
 namespace quorvel {
 
@@ -35,6 +36,10 @@ public:
 
     // A gesture was refused at a capacity of the map; `text` says why.
     virtual void ShowLimitMessage(const std::string& text) = 0;
+
+    // The picture's pixels, for the Trace tool; empty without a picture. They
+    // stay valid until the picture changes.
+    virtual PixelView PicturePixels() const { return {}; }
 };
 
 }  // namespace quorvel

@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "mapfiles/file_bytes.h"
+#include "mapfiles/file_metadata.h"
+#include "mapfiles/file_size_signal.h"
 
 namespace quorvel {
 
@@ -150,21 +152,6 @@ WorkFile CreateBeside(const std::string& path, const std::string& suffix, mode_t
     }
     work.err = errno;
     return work;
-}
-
-// The new file gets the target's owner and group where the system allows, and
-// then its mode bits, so that a read-only page stays read-only and a page of
-// another owner stays theirs. The owner comes first: changing it clears the
-// set-user-ID and set-group-ID bits, which are not carried over to a file that
-// now belongs to someone else.
-void KeepAttributesOf(const struct stat& target, int newFile) {
-    bool ownerKept = true;
-    struct stat now {};
-    if (::fstat(newFile, &now) == 0 && (now.st_uid != target.st_uid || now.st_gid != target.st_gid)) {
-        // The content matters more than the owner: a refusal does not stop the save.
-        ownerKept = ::fchown(newFile, target.st_uid, target.st_gid) == 0;
-    }
-    ::fchmod(newFile, target.st_mode & (ownerKept ? 07777 : 0777));
 }
 
 // Puts the new file under the name of one that did not exist when the save
@@ -306,8 +293,23 @@ FileResult FileRewrite::CheckUnchanged() const {
 }
 
 FileResult FileRewrite::Replace(const std::vector<std::string_view>& pieces) {
-    if (fd_ >= 0 && opened_.st_nlink > 1) return ReplaceInPlace(pieces);
+    // Past a file size limit the write fails like on a full disk instead of
+    // ending the program halfway.
+    const FileSizeSignalIgnored sizeLimitIsAnError;
+    hookRun_ = false;
+    if (fd_ >= 0 && opened_.st_nlink > 1) return ReplaceInPlace(pieces, {});
     return ReplaceByRename(pieces);
+}
+
+void FileRewrite::RunHookOnce() {
+    if (hookRun_ || !Hook()) return;
+    hookRun_ = true;
+    Hook()(fileName_);
+}
+
+bool FileRewrite::InFolderWithStickyBit() const {
+    struct stat folder {};
+    return ::stat(folder_.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0;
 }
 
 FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pieces) {
@@ -316,31 +318,53 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
     WorkFile work = CreateBeside(path_, ".new-", fd_ >= 0 ? 0600 : 0666);
     if (work.fd < 0) return FolderFailure("a new file", work.err);
     int err = WritePieces(work.fd, pieces);
-    if (err == 0 && fd_ >= 0) KeepAttributesOf(opened_, work.fd);
+    if (err == 0 && fd_ >= 0) {
+        // A new file that cannot be what the old one was (another owner's, a
+        // shared group's, with attributes only its owner may set) would take
+        // that from it; the file is then written where it is, which keeps all.
+        // One that cannot be read cannot be written in place safely, since
+        // its old bytes could not be kept, and is replaced as before.
+        const std::string lost = KeepMetadataOf(fd_, opened_, work.fd);
+        if (!lost.empty() && readable_) {
+            ::close(work.fd);
+            ::unlink(work.path.c_str());
+            return ReplaceInPlace(pieces, "a new file in its place could not keep " + lost);
+        }
+    }
     if (err == 0) err = Sync(work.fd);
     if (const int closed = Close(work.fd); err == 0) err = closed;
     if (err != 0) {
         ::unlink(work.path.c_str());
         return Failure(Reason(err));
     }
-    FileResult placed = PutNewFileInPlace(work.path);
-    if (!placed.ok) {
-        ::unlink(work.path.c_str());
-        return placed;
-    }
+    if (FileResult placed = PutNewFileInPlace(work.path, pieces); !placed.ok) return placed;
     return SyncFolder();
 }
 
-FileResult FileRewrite::PutNewFileInPlace(const std::string& newFile) {
-    if (Hook()) Hook()(fileName_);
-    if (FileResult same = CheckUnchanged(); !same.ok) return same;
-    if (fd_ >= 0) {
-        if (::rename(newFile.c_str(), path_.c_str()) != 0) return Failure(Reason(errno));
-        return FileResult::Success();
+// The new file is gone again after any failure.
+FileResult FileRewrite::PutNewFileInPlace(const std::string& newFile, const std::vector<std::string_view>& pieces) {
+    const auto dropNewFile = [&newFile] { ::unlink(newFile.c_str()); };
+    RunHookOnce();
+    if (FileResult same = CheckUnchanged(); !same.ok) {
+        dropNewFile();
+        return same;
     }
-    const int err = RenameWithoutReplacing(newFile, path_);
-    if (err == EEXIST) return Failure(kCreatedMeanwhile);
-    return err == 0 ? FileResult::Success() : Failure(Reason(err));
+    if (fd_ < 0) {
+        const int err = RenameWithoutReplacing(newFile, path_);
+        if (err != 0) dropNewFile();
+        if (err == EEXIST) return Failure(kCreatedMeanwhile);
+        return err == 0 ? FileResult::Success() : Failure(Reason(err));
+    }
+    if (::rename(newFile.c_str(), path_.c_str()) == 0) return FileResult::Success();
+    const int err = errno;
+    dropNewFile();
+    // In a sticky folder only a file's owner (or the folder's) may replace it;
+    // written in place, the file keeps its name and owner.
+    if ((err == EPERM || err == EACCES) && InFolderWithStickyBit()) {
+        if (readable_) return ReplaceInPlace(pieces, "its folder is sticky, where only the owner may replace it");
+        return StickyFolderFailure(err);
+    }
+    return Failure(Reason(err));
 }
 
 int FileRewrite::SyncFolderError() const {
@@ -364,7 +388,24 @@ FileResult FileRewrite::SyncFolder() const {
 // content, so the file is written where it is rather than replaced. Its old
 // bytes are first kept in a file beside it, so that a crash halfway leaves
 // them on disk, and written back when the new ones cannot all be written.
-FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& pieces) {
+FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& pieces, const std::string& why) {
+    FileResult result = WriteInPlaceKeepingCopy(pieces);
+    // Saying why the file was written in place explains a failure that a
+    // replacement by a new file would not have met.
+    if (!result.ok && !why.empty()) {
+        result = Failure(result.reason + "; it was being written in place rather than replaced, since " + why);
+    }
+    return result;
+}
+
+FileResult FileRewrite::StickyFolderFailure(int err) const {
+    return Failure("its folder " + Quoted(ShownFolder(folder_)) +
+                   " is sticky, so only the file's owner (or the folder's) may replace it there, and it cannot be "
+                   "written in place since it cannot be read: " +
+                   Reason(err));
+}
+
+FileResult FileRewrite::WriteInPlaceKeepingCopy(const std::vector<std::string_view>& pieces) {
     if (!read_) {
         if (FileResult read = Read(); !read.ok) return read;
     }
@@ -372,7 +413,7 @@ FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& piec
     if (FileResult kept = KeepCopyOfOldBytes(copy); !kept.ok) return kept;
     const auto dropCopy = [&copy] { ::unlink(copy.c_str()); };
 
-    if (Hook()) Hook()(fileName_);
+    RunHookOnce();
     if (FileResult same = CheckUnchanged(); !same.ok) {
         dropCopy();
         return same;

@@ -6,12 +6,17 @@
 // writers that lock take turns. It can read the file's bytes, and later puts
 // new bytes in its place:
 // - normally a new file, uniquely named beside the target, is written, checked
-//   at every step, synced, given the target's mode and owner, and renamed over
-//   the target; the folder is synced after the rename;
+//   at every step, synced, given the target's owner, group, extended
+//   attributes (ACLs among them) and mode, and renamed over the target; the
+//   folder is synced after the rename;
 // - a file with more than one hard link is written in place instead, so that
 //   every name keeps seeing the same file; a copy of its old bytes is kept
 //   beside it until the new ones are on disk, and the old bytes are written
-//   back when the new ones cannot all be written.
+//   back when the new ones cannot all be written. So is a file whose owner,
+//   group or attributes a new file could not take on (another user's file, or
+//   one of a shared group), so that it stays as it was.
+// A file size limit (ulimit -f) is a write error like a full disk, not the
+// end of the program.
 // Just before the replacement the file is checked to be the one that was
 // opened, with the size and modification time it had then; a file that another
 // program changed, replaced, removed or created meanwhile is left alone and the
@@ -65,10 +70,14 @@ private:
     FileResult CheckUnchanged() const;
     FileResult LockedTooLong();
     FileResult ReplaceByRename(const std::vector<std::string_view>& pieces);
-    FileResult ReplaceInPlace(const std::vector<std::string_view>& pieces);
+    FileResult ReplaceInPlace(const std::vector<std::string_view>& pieces, const std::string& why);
+    FileResult WriteInPlaceKeepingCopy(const std::vector<std::string_view>& pieces);
+    FileResult StickyFolderFailure(int err) const;
+    bool InFolderWithStickyBit() const;
+    void RunHookOnce();
     FileResult KeepCopyOfOldBytes(std::string& copyPath) const;
     int WriteInPlace(const std::vector<std::string_view>& pieces, off_t size) const;
-    FileResult PutNewFileInPlace(const std::string& newFile);
+    FileResult PutNewFileInPlace(const std::string& newFile, const std::vector<std::string_view>& pieces);
     int SyncFolderError() const;
     FileResult SyncFolder() const;
 
@@ -79,6 +88,7 @@ private:
     int fd_ = -1;
     bool readable_ = false;
     bool read_ = false;
+    bool hookRun_ = false;
     struct stat opened_ {};
     std::string bytes_;
 };

@@ -1,8 +1,7 @@
 #include "mapfiles/hotspot_transfer.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
+#include "mapfiles/hotspot_rules.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -13,9 +12,6 @@ namespace {
 
 constexpr std::string_view kHeader = "quorvel-hotspot 1\n";
 
-// Attribute names that are the area itself, kept in their own members.
-constexpr std::array<std::string_view, 5> kOwnNames{"shape", "coords", "href", "nohref", "alt"};
-
 void PutText(std::string& out, std::string_view text) {
     out += std::to_string(text.size());
     out += ':';
@@ -23,13 +19,6 @@ void PutText(std::string& out, std::string_view text) {
 }
 
 bool IsKnownKind(char code) { return code == 'p' || code == 'r' || code == 'c'; }
-
-bool IsOwnName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kOwnNames.begin(), kOwnNames.end(), lower) != kOwnNames.end();
-}
 
 // Reads the encoding front to back; any step that finds something else makes
 // the whole reading fail.
@@ -101,7 +90,7 @@ bool ReadValues(Reader& in, HotSpot& h) {
 bool ReadAttributes(Reader& in, HotSpot& h) {
     while (in.Take("attribute ")) {
         std::optional<std::string> name = in.Text();
-        if (!name || name->empty() || IsOwnName(*name) || !in.Take(" ")) return false;
+        if (!name || !in.Take(" ")) return false;
         std::optional<std::string> value = in.Text();
         if (!value || !in.Take("\n")) return false;
         h.Attributes.push_back(AreaAttribute{std::move(*name), std::move(*value)});
@@ -148,18 +137,19 @@ std::optional<HotSpot> DecodeHotSpot(std::string_view bytes) {
     if (!lastCoord || !in.Take("\n")) return std::nullopt;
     h.LastCoord = *lastCoord;
     if (!ReadValues(in, h)) return std::nullopt;
-    if (h.LastCoord < -1 || h.LastCoord >= static_cast<long>(h.Coords.size())) return std::nullopt;
 
     if (!in.Take("url ")) return std::nullopt;
     std::optional<std::string> url = in.Text();
     if (!url || !in.Take("\n")) return std::nullopt;
-    h.URL = LimitText(*url);
+    h.URL = std::move(*url);
 
     if (in.Take("alt ")) {
         h.Alt = in.Text();
         if (!h.Alt || !in.Take("\n")) return std::nullopt;
     }
     if (!ReadAttributes(in, h) || !in.AtEnd()) return std::nullopt;
+    // What the command line's JSON would not take, the clipboard does not either.
+    if (HotSpotProblem(h)) return std::nullopt;
     return h;
 }
 

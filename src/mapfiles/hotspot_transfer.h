@@ -19,10 +19,11 @@ namespace quorvel {
 std::string EncodeHotSpot(const HotSpot& h);
 
 // The HotSpot of an encoding, or nothing when the bytes are not one: another
-// version, a kind no format knows, a value beyond 16 bits, a LastCoord past
-// the values, an attribute that is the area itself (shape, coords, href,
-// nohref, alt), a text cut short, anything left over. A URL keeps its first
-// 64 KiB (LimitText), as everywhere in a map.
+// version, a value beyond 16 bits, a text cut short, anything left over; or
+// when the HotSpot is not one the command line's JSON would take
+// (HotSpotProblem: a kind no format knows, a rectangle or circle without its
+// four values, a LastCoord past the values, a text beyond 64 KiB or with a
+// NUL, an attribute name a page cannot hold or that is the area itself).
 std::optional<HotSpot> DecodeHotSpot(std::string_view bytes);
 
 }  // namespace quorvel

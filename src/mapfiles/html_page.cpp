@@ -169,6 +169,10 @@ private:
             ++openMaps_;
             return maps_.size() - 1;
         }
+        if (IsHtmlElement(node, GUMBO_TAG_IMG)) {
+            NoteMapImage(element);
+            return std::nullopt;
+        }
         if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA)) {
             const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<area");
             if (tag && !InRawText(Position(*tag))) {
@@ -178,6 +182,18 @@ private:
         return std::nullopt;
     }
 
+    // An <img> that names a map; "<im" as the parser also makes one of <image>.
+    void NoteMapImage(const GumboElement& element) {
+        const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<im");
+        if (!tag || InRawText(Position(*tag))) return;
+        if (std::optional<std::string> useMap = AttributeValue(element, "usemap"))
+            images_.push_back({std::move(*useMap), AttributeValue(element, "src")});
+    }
+
+public:
+    std::vector<PageImage> TakeImages() { return std::move(images_); }
+
+private:
     void AddMap(const GumboElement& element, std::string_view tag) {
         PageMap map;
         map.name = AttributeValue(element, "name");
@@ -197,6 +213,7 @@ private:
     std::vector<PageArea>& areas_;
     std::vector<std::pair<std::size_t, std::size_t>> rawText_;
     std::vector<std::size_t> noscriptTags_;  // where the tag of each stretch of rawText_ starts
+    std::vector<PageImage> images_;
     std::size_t lastSearchFrom_ = 1;
     std::size_t lastEndTag_ = 0;
     int openMaps_ = 0;
@@ -275,6 +292,7 @@ HtmlPage::HtmlPage(std::string_view bytes, const PageLimits& limits) {
     // A <body> tag inside the text of a <noscript> is no tag to a browser; the
     // map then goes before that <noscript>.
     newMapPosition_ = walk.OutsideRawText(FindNewMapPosition(bytes, shift, *tree.Output()));
+    images_ = walk.TakeImages();
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {

@@ -43,6 +43,12 @@ struct PageMap {
     bool Answers(std::string_view mapName) const;
 };
 
+// One <img> element that names a map: its usemap and src as the DOM holds them.
+struct PageImage {
+    std::string useMap;
+    std::optional<std::string> source;
+};
+
 class HtmlPage {
 public:
     // Parses the page. The positions refer to `bytes`; nothing of it is kept.
@@ -59,6 +65,8 @@ public:
     std::span<const PageArea> AreasOf(const PageMap& map) const;
     // The first map that `usemap="#mapName"` would pick, or null.
     const PageMap* FindMap(std::string_view mapName) const;
+    // The <img> elements with a usemap, in tree order.
+    const std::vector<PageImage>& MapImages() const { return images_; }
     // Where a map new to the page goes: just after the <body> start tag; without
     // one, after </head>; else after the <html> start tag; else after the
     // doctype and the comments that lead the page; else at byte 0.
@@ -67,6 +75,7 @@ public:
 private:
     std::vector<PageMap> maps_;
     std::vector<PageArea> areas_;
+    std::vector<PageImage> images_;
     std::size_t newMapPosition_ = 0;
     std::optional<std::string> refusal_;
 };

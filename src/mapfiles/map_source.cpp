@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "mapfiles/html_escape.h"
+#include "mapfiles/picture_url.h"
 
 namespace quorvel {
 
@@ -159,7 +160,7 @@ std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imag
     const std::string name = EscapeAttributeValue(mapName);
     if (withImgLine) {
         lines.push_back(
-            Join("<img src=\"", EscapeAttributeValue(PictureFileName(imageName)), "\" usemap=\"#", name, "\">"));
+            Join("<img src=\"", EscapeAttributeValue(PictureUrl(imageName)), "\" usemap=\"#", name, "\">"));
     }
     lines.push_back(Join("<map name=\"", name, "\">"));
     for (const HotSpot& h : doc.HotSpots) {

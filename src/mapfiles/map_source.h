@@ -19,7 +19,8 @@ bool IsWritable(const HotSpot& h);
 // The HTML client-side map: the <img> line (when withImgLine), the <map> line,
 // one area line per HotSpot, the default line and "</map>". `imageName` is the
 // picture's path as the picture layer reports it; only the part after its last
-// "/", "\" or ":" is written. Attribute values are escaped
+// "/", "\" or ":" is written, percent-encoded where a browser would otherwise
+// ask for another file (PictureUrl). Attribute values are escaped
 // (EscapeAttributeValue), so that a URL without "&", a double quote or a
 // carriage return stands exactly as stored.
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "mapfiles/atomic_file.h"
+#include "mapfiles/hotspot_rules.h"
 #include "mapfiles/map_source.h"
 
 namespace quorvel {
@@ -19,6 +20,7 @@ FileResult WriteLines(const std::string& fileName, const std::vector<std::string
 
 FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName) {
+    if (const auto why = NulProblem(doc, mapName)) return FileResult::Failure("Cannot write \"" + fileName + "\": " + *why);
     switch (type) {
         case MapType::NCSA:
             return WriteLines(fileName, NcsaLines(doc));

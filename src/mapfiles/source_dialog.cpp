@@ -72,10 +72,6 @@ QPlainTextEdit* SourceDialog::AddPage(const QString& page) {
     memo->setFrameShape(QFrame::NoFrame);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette white = memo->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    memo->setPalette(white);
     pages->addTab(memo, page);
     return memo;
 }

@@ -6,6 +6,8 @@
 
 #include "mapfiles/atomic_file.h"
 #include "mapfiles/map_source.h"
+#include "mapfiles/picture_url.h"
+#include "mapfiles/script_url.h"
 
 namespace quorvel {
 
@@ -35,6 +37,18 @@ std::optional<QString> XmlText(std::string_view utf8, const std::string& what, s
         }
     }
     return text;
+}
+
+// The URL of a link, or why the SVG map cannot carry it. Its links open in
+// the page that embeds the map (target="_top"): a javascript: URL would run
+// its script there, with that page's rights. The map is refused rather than
+// written with such a link.
+std::optional<QString> LinkUrl(std::string_view utf8, const std::string& what, std::string& problem) {
+    if (IsScriptUrl(utf8)) {
+        problem = what + " is a script URL (javascript:), which the SVG map would run in the page that embeds it";
+        return std::nullopt;
+    }
+    return XmlText(utf8, what, problem);
 }
 
 QString Number(long value) { return QString::number(value); }
@@ -70,7 +84,7 @@ public:
     // False when a text of the HotSpot cannot be carried.
     bool HotSpotLink(const HotSpot& h, int index) {
         const std::string name = "HotSpot " + std::to_string(index);
-        const auto url = XmlText(h.URL, name + "'s URL", problem);
+        const auto url = LinkUrl(h.URL, name + "'s URL", problem);
         if (!url) return false;
         std::optional<QString> alt;
         if (h.Alt) {
@@ -108,7 +122,20 @@ private:
         // Embedded with <object>, a link would otherwise open inside the
         // object's own box.
         xml_.writeAttribute(QStringLiteral("target"), QStringLiteral("_top"));
-        if (alt) xml_.writeTextElement(QStringLiteral("title"), *alt);
+        if (alt) Title(*alt);
+    }
+
+    // An XML reader turns a raw carriage return into a line feed (and CR LF
+    // into one line feed); as a character reference it reads back as itself.
+    void Title(const QString& text) {
+        xml_.writeStartElement(QStringLiteral("title"));
+        const QList<QStringView> parts = QStringView(text).split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) xml_.writeEntityReference(QStringLiteral("#13"));
+            // Even an empty part is written: an empty title stays <title></title>.
+            xml_.writeCharacters(parts[i].toString());
+        }
+        xml_.writeEndElement();
     }
 
     void Rectangle(long left, long top, long width, long height) {
@@ -162,11 +189,12 @@ SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, Pictur
     // The viewBox is the picture: without one there is nothing to scale.
     if (size.width <= 0 || size.height <= 0) return {{}, "no picture is open to lay the map over"};
     SvgBuilder svg(size);
-    const auto picture = XmlText(PictureFileName(imageName), "the picture's name", svg.problem);
+    // Percent-encoded, the name is ASCII whatever bytes the file system holds.
+    const auto picture = XmlText(PictureUrl(imageName), "the picture's name", svg.problem);
     if (!picture) return {{}, svg.problem};
     svg.Begin(*picture);
     if (!doc.DefaultURL.empty()) {
-        const auto url = XmlText(doc.DefaultURL, "the Default URL", svg.problem);
+        const auto url = LinkUrl(doc.DefaultURL, "the Default URL", svg.problem);
         if (!url) return {{}, svg.problem};
         svg.DefaultLink(*url);
     }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <string>
 
 namespace quorvel {
 
@@ -34,6 +35,11 @@ struct PictureLoad {
 // Decodes the file, choosing the decoder by its content. The error reads
 // "Cannot read picture <full path>: <reason>".
 PictureLoad LoadPicture(const QString& path);
+
+// Decodes the file named by `fileName`, bytes in the system's encoding: a
+// name that is not UTF-8 has no QString that gives it back. The error is the
+// reason alone; the caller names the file with those bytes.
+PictureLoad DecodePictureNamedByBytes(const std::string& fileName);
 
 // The picture as the editor holds it: its pixels and the file it came from.
 class Picture {

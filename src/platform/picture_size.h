@@ -8,11 +8,16 @@
 #include <string>
 
 #include "editing/picture_size.h"
+#include "editing/pixel_view.h"
 
 namespace quorvel {
 
 // The picture's width and height, or empty with `error` set to "Cannot read
 // picture <full path>: <reason>".
 std::optional<PictureSize> ReadPictureSize(const std::string& path, std::string& error);
+
+// The picture's pixels as the editor holds them (opaque 0xFFRRGGBB), for
+// `quorvel-map trace`; empty with `error` as above.
+std::optional<PixelPicture> ReadPicturePixels(const std::string& path, std::string& error);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "platform/qt_picture_reader.h"
 
+#include "platform/jpeg_scans.h"
 #include "platform/picture.h"
 
 #include <QImageReader>
@@ -40,6 +41,21 @@ QSize BmpDeclaredSize(QIODevice& device) {
     return QSize(width, std::abs(height));
 }
 
+// Why a JPEG is refused for its scans, or nothing. The file is read whole
+// from its start to count them, and the device is put back where the decoder
+// (which has read the header) goes on.
+std::optional<QString> TooManyScansReason(QIODevice& device) {
+    if (device.isSequential()) return std::nullopt;
+    const qint64 resume = device.pos();
+    if (!device.seek(0)) return device.errorString();
+    const std::size_t scans = CountJpegScans(device.readAll());
+    if (!device.seek(resume)) return device.errorString();
+    if (scans <= kMaxJpegScans) return std::nullopt;
+    return QStringLiteral("the JPEG picture has more than %1 scans, more than this editor decodes (real pictures have "
+                          "fewer than 30; each scan is decoded over the whole picture)")
+        .arg(kMaxJpegScans);
+}
+
 }  // namespace
 
 bool QtRecognisesPicture(QIODevice& device) {
@@ -64,6 +80,9 @@ DecodedPicture ReadWithQt(QIODevice& device) {
         if (auto refused = OversizeReason(declared.width(), declared.height(), perPixel)) {
             return DecodedPicture::Failure(*refused);
         }
+    }
+    if (reader.format() == "jpeg") {
+        if (auto refused = TooManyScansReason(device)) return DecodedPicture::Failure(*refused);
     }
     QImage image;
     if (!reader.read(&image)) return DecodedPicture::Failure(reader.errorString());

@@ -50,9 +50,11 @@ RecentMapsRead ReadRecentMaps() {
     RecentMapsRead result;
     result.error = group.error;
     const auto count = group.values.find("count");
-    const int entries = count == group.values.end() ? 0 : QString::fromStdString(count->second).toInt();
-    for (int n = 1; n <= entries && result.maps.size() < kMaxRecentMaps; ++n) {
-        const auto i = static_cast<std::size_t>(n);
+    const qlonglong stated = count == group.values.end() ? 0 : QString::fromStdString(count->second).toLongLong();
+    // Every entry takes at least one key of the group, so the group cannot
+    // hold more entries than keys, whatever the count says.
+    const std::size_t entries = std::min(static_cast<std::size_t>(std::max<qlonglong>(stated, 0)), group.values.size());
+    for (std::size_t i = 1; i <= entries && result.maps.size() < kMaxRecentMaps; ++i) {
         RecentMap entry{Decoded(group.values, Numbered("mapFile", i)), Decoded(group.values, Numbered("mapName", i)),
                         Decoded(group.values, Numbered("picture", i))};
         if (!entry.mapFile.isEmpty()) result.maps.push_back(entry);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "platform/colour_contrast.h"
+
 namespace quorvel {
 namespace {
 
@@ -33,12 +35,18 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     setAutoFillBackground(true);
+    // Teal, red and navy, as the box has always been, mixed into the theme's
+    // own colours: the background is the window colour tinted teal, and each
+    // line's colour is moved just far enough from it to read (pure red or
+    // navy on full teal would not).
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 128));
+    const QColor paper = Blend(palette.color(QPalette::Window), QColor(0, 128, 128), 0.3);
+    palette.setColor(QPalette::Window, paper);
     setPalette(palette);
 
-    const QColor red(255, 0, 0);
-    const QColor navy(0, 0, 128);
+    const QColor red = ReadableOn(QColor(255, 0, 0), paper);
+    const QColor navy = ReadableOn(QColor(0, 0, 128), paper);
+    const QColor ink = ReadableOn(palette.color(QPalette::WindowText), paper);
     const QFont markFont = Letters(QFont::SansSerif, 7, false);
     makerLine_ = MakeLine(QStringLiteral("The Quorvel Project"), QStringLiteral("makerLine"),
                        Letters(QFont::SansSerif, 18, true), red, this);
@@ -47,7 +55,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
                        navy, this);
     productMark_ = MakeLine(QStringLiteral("TM"), QStringLiteral("productMark"), markFont, navy, this);
     noticeLine_ = MakeLine(QStringLiteral("Free software under the MIT License"), QStringLiteral("noticeLine"),
-                       Letters(QFont::Serif, 8, false), Qt::black, this);
+                       Letters(QFont::Serif, 8, false), ink, this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);

@@ -6,7 +6,12 @@ namespace quorvel {
 
 bool IsMapFileName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("map") || suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+    return suffix == QLatin1String("map") || IsPageFileName(path);
+}
+
+bool IsPageFileName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
 }
 
 FilesToOpen FilesOfDrop(const QList<QUrl>& urls) {

@@ -10,6 +10,9 @@
 namespace quorvel {
 
 bool IsMapFileName(const QString& path);
+// Whether the name is a page's (.htm, .html): a map file that can also name
+// its picture.
+bool IsPageFileName(const QString& path);
 
 // What to open, each a full path or empty: the picture first, then the map.
 struct FilesToOpen {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -11,6 +12,8 @@
 #include <QStyleOption>
 
 #include <array>
+
+#include "platform/colour_contrast.h"
 
 namespace quorvel {
 namespace {
@@ -23,9 +26,35 @@ struct Ink {
     QColor second;  // a second accent
 };
 
+// The inks of a light theme; under a dark one the same glyphs are drawn in
+// inks chosen against the buttons' colour (see InkFor).
 const Ink kNormalInk{QColor(40, 40, 40), QColor(255, 255, 255), QColor(30, 100, 210), QColor(220, 160, 30)};
 const Ink kDisabledInk{QColor(150, 150, 150), QColor(235, 235, 235), QColor(170, 170, 170),
                        QColor(190, 190, 190)};
+
+QColor Grey(const QColor& colour) {
+    const int g = qGray(colour.rgb());
+    return QColor(g, g, g);
+}
+
+// A glyph's two forms, normal and greyed.
+struct Inks {
+    Ink normal;
+    Ink greyed;
+};
+
+// The inks for buttons of the given colour. On a light button, today's inks;
+// on a dark one, light outlines on sheets a little lighter than the button,
+// the accent lightened until it stands out, and a greyed form that lies nearer
+// the button's colour than the normal one, so that it reads fainter.
+Inks InksFor(const QColor& button) {
+    if (IsLight(button)) return {kNormalInk, kDisabledInk};
+    const Ink normal{ReadableOn(kNormalInk.line, button), Blend(button, Qt::white, 0.18),
+                     ReadableOn(kNormalInk.accent, button, kGraphicContrast), kNormalInk.second};
+    const Ink greyed{Grey(Blend(normal.line, button, 0.6)), Grey(Blend(normal.paper, button, 0.5)),
+                     Grey(Blend(normal.accent, button, 0.6)), Grey(Blend(normal.second, button, 0.65))};
+    return {normal, greyed};
+}
 
 QPen Pen(const QColor& colour, qreal width = 1.2) {
     QPen pen(colour, width);
@@ -176,6 +205,28 @@ void DrawPointsShape(QPainter& p, const Ink& ink, bool add) {
     if (add) p.drawLine(QPointF(13.5, 11), QPointF(13.5, 17));
 }
 
+// A region of the picture with its outline traced round it and the pointer
+// that clicked inside it.
+void DrawTraceShape(QPainter& p, const Ink& ink) {
+    QPainterPath blob;
+    blob.moveTo(3, 8);
+    blob.cubicTo(2, 3, 8, 1.5, 11, 4);
+    blob.cubicTo(14, 6, 16.5, 8, 15, 12);
+    blob.cubicTo(13.5, 16.5, 6, 16.5, 4.5, 13);
+    blob.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink.accent);
+    p.drawPath(blob);
+    QPen dashed = Pen(ink.second, 1.4);
+    dashed.setDashPattern({2, 1.5});
+    p.setPen(dashed);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(blob);
+    p.setPen(Pen(ink.line, 1.0));
+    p.setBrush(ink.paper);
+    p.drawPolygon(QPolygonF{{8, 7}, {8, 14}, {9.8, 12.3}, {11.2, 15.2}, {12.4, 14.6}, {11, 11.8}, {13.4, 11.6}});
+}
+
 // A curved arrow over a HotSpot outline, turning back to the left (undo) or on
 // to the right (redo).
 void DrawHistoryArrow(QPainter& p, const Ink& ink, bool back) {
@@ -236,6 +287,8 @@ void Draw(Glyph glyph, QPainter& p, const Ink& ink) {
         return DrawPointsShape(p, ink, true);
     case Glyph::RemovePoints:
         return DrawPointsShape(p, ink, false);
+    case Glyph::Trace:
+        return DrawTraceShape(p, ink);
     }
 }
 
@@ -323,19 +376,51 @@ private:
         return styled.isNull() ? pixmap : styled;
     }
 
+    // Drawn in the inks of the application's palette; a change of palette (a
+    // theme switched while running) draws them anew.
     const QPixmap& Drawn(bool greyed, int density) {
+        const QPalette palette = QGuiApplication::palette();
+        if (palette.cacheKey() != paletteKey_) {
+            drawn_ = {};
+            paletteKey_ = palette.cacheKey();
+        }
         QPixmap& slot = drawn_[(greyed ? 2 : 0) + density - 1];
-        if (slot.isNull()) slot = Render(glyph_, greyed ? kDisabledInk : kNormalInk, density);
+        if (slot.isNull()) {
+            const Inks inks = InksFor(palette.color(QPalette::Active, QPalette::Button));
+            slot = Render(glyph_, greyed ? inks.greyed : inks.normal, density);
+        }
         return slot;
     }
 
     Glyph glyph_;
     // Normal and greyed, each at densities 1 and 2; null until drawn.
     std::array<QPixmap, 4> drawn_;
+    qint64 paletteKey_ = 0;
 };
 
 }  // namespace
 
 QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphIconEngine(glyph)); }
+
+// Open Image is left out: the theme has one "document-open", which Open Map,
+// the command of the document proper, takes.
+const char* GlyphThemeName(Glyph glyph) {
+    switch (glyph) {
+        case Glyph::NewMap: return "document-new";
+        case Glyph::OpenMap: return "document-open";
+        case Glyph::SaveMap: return "document-save";
+        case Glyph::Cut: return "edit-cut";
+        case Glyph::Copy: return "edit-copy";
+        case Glyph::Paste: return "edit-paste";
+        case Glyph::Undo: return "edit-undo";
+        case Glyph::Redo: return "edit-redo";
+        default: return nullptr;
+    }
+}
+
+QIcon ThemedGlyphIcon(Glyph glyph) {
+    const char* name = GlyphThemeName(glyph);
+    return name ? QIcon::fromTheme(QString::fromLatin1(name), GlyphIcon(glyph)) : GlyphIcon(glyph);
+}
 
 }  // namespace quorvel

@@ -26,11 +26,20 @@ enum class Glyph {
     Circle,
     AddPoints,
     RemovePoints,
+    Trace,
 };
 
 // The side of the square the glyphs are drawn in, in device-independent pixels.
 inline constexpr int kGlyphSize = 18;
 
 QIcon GlyphIcon(Glyph glyph);
+
+// The freedesktop icon theme's name of the command a glyph stands for
+// ("edit-undo"), or nullptr for a glyph of Quorvel's own (Open Image, the
+// tools, Bring to Front, ...).
+const char* GlyphThemeName(Glyph glyph);
+// The desktop's icon for a tool-bar command where its icon theme has one,
+// else the glyph.
+QIcon ThemedGlyphIcon(Glyph glyph);
 
 }  // namespace quorvel

@@ -12,6 +12,8 @@
 
 #include "shell/hint_texts.h"
 
+#include "platform/colour_contrast.h"
+
 namespace quorvel {
 namespace {
 
@@ -20,6 +22,17 @@ QString PageTextOf(int page) {
     for (std::string_view line : HintPageLines(page))
         lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     return lines.join(QLatin1Char('\n'));
+}
+
+// Silver behind the page's text where the theme's text colour reads on it (a
+// light theme); under a dark theme the window's own colours.
+QPalette HintPagePalette(QPalette palette) {
+    const QColor silver(192, 192, 192);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor paper = ContrastRatio(text, silver) >= kTextContrast ? silver : palette.color(QPalette::Window);
+    palette.setColor(QPalette::Base, paper);
+    palette.setColor(QPalette::Text, ReadableOn(text, paper));
+    return palette;
 }
 
 // A borderless, read-only text area on silver that wraps its lines and scrolls
@@ -32,9 +45,7 @@ QPlainTextEdit* MakePage(int page, const QSize& size) {
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Base, QColor(192, 192, 192));
-    text->setPalette(palette);
+    text->setPalette(HintPagePalette(text->palette()));
     text->setFixedSize(size);
     text->setPlainText(PageTextOf(page));
     return text;

@@ -6,7 +6,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array<std::string_view, kHintPageCount> kPageNames{"Default", "1", "2", "3", "4", "5"};
+constexpr std::array<std::string_view, kHintPageCount> kPageNames{"Default", "1", "2", "3", "4", "5", "6"};
 
 // Each entry is one line of the page's text area, spaces and spelling as they
 // stand; the text area wraps a line that is wider than itself.
@@ -98,6 +98,20 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "Edit > Undo (Ctrl+Z) brings a removed point ",
         "back. Escape does nothing here: every click ",
         "is finished at once.",
+    },
+    // Page "6": Trace
+    {
+        "To trace a region of the picture, point at it: ",
+        "its outline shows as the pointer moves. Click ",
+        "to make the outline a polygon shaped HotSpot. ",
+        "The region is every pixel joined to the one ",
+        "clicked whose colour is near its colour.",
+        "",
+        "Hold Shift and click to add another region to ",
+        "the selected polygon. The Tolerance and ",
+        "Simplify boxes in the status bar set how near ",
+        "a colour must be and how closely the outline ",
+        "is followed, in pixels.",
     },
 }};
 

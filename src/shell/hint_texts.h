@@ -8,13 +8,13 @@
 namespace quorvel {
 
 // Tools in the order of their numbers (ActiveTool): Move/Edit, Polygon,
-// Rectangle, Circle, Add Points, Remove Points.
-inline constexpr int kHintPageCount = 6;
+// Rectangle, Circle, Add Points, Remove Points, Trace.
+inline constexpr int kHintPageCount = 7;
 
-// The page names: "Default" for Move/Edit, then "1" to "5".
+// The page names: "Default" for Move/Edit, then "1" to "6".
 std::string_view HintPageName(int page);
 
-// The page's lines; empty for a page number outside 0..5.
+// The page's lines; empty for a page number outside 0..6.
 std::span<const std::string_view> HintPageLines(int page);
 
 }  // namespace quorvel

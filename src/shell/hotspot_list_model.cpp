@@ -46,6 +46,12 @@ QString HotSpotListModel::RowText(const HotSpot& hotSpot) {
     return text;
 }
 
+QString HotSpotListModel::AccessibleRowText(const HotSpot& hotSpot) {
+    QString text = KindName(hotSpot.Kind) + QStringLiteral(", URL ") + QString::fromStdString(hotSpot.URL);
+    if (hotSpot.Alt) text += QStringLiteral(", alt text ") + QString::fromStdString(*hotSpot.Alt);
+    return text;
+}
+
 // The row count changes at the end (the views keep their scroll position);
 // a change of the count moves the rows after any removed or added one, so
 // then every row counts as changed.
@@ -109,6 +115,11 @@ QVariant HotSpotListModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::ToolTipRole:
             return KindName(h->Kind);
+        case Qt::AccessibleTextRole:
+            // What a screen reader says of the row: the kind the icon shows,
+            // then the texts. Registered as shown, as the display text is.
+            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt});
+            return AccessibleRowText(*h);
         default:
             return {};
     }

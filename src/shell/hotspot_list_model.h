@@ -51,6 +51,8 @@ public:
 
     // The text a row shows for a HotSpot: its URL, then its alt text.
     static QString RowText(const HotSpot& hotSpot);
+    // What a screen reader says of a row: the kind, the URL, the alt text.
+    static QString AccessibleRowText(const HotSpot& hotSpot);
 
 private:
     // What a row showed when a view last asked for it.

@@ -1,26 +1,45 @@
 // Quorvel, the editor for the image maps of web pages.
 #include <QApplication>
+#include <QStringList>
 #include <clocale>
 #include <cstdio>
 
 #include "platform/picture.h"
+#include "shell/application_identity.h"
 #include "shell/main_window.h"
 #include "shell/start_arguments.h"
 
+namespace {
+
+// The command line as the application object will decode it.
+QStringList ArgumentsAfterName(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool Print(const QString& text, std::FILE* stream) {
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Read before the application object is made: --help, --version and a
+    // usage error need no display.
+    const quorvel::StartArguments start = quorvel::ParseStartArguments(ArgumentsAfterName(argc, argv));
+    if (!start.error.isEmpty()) {
+        Print(start.error + '\n' + quorvel::StartUsage(), stderr);
+        return 2;
+    }
+    if (start.showUsage) return Print(quorvel::StartUsage(), stdout) ? 0 : 1;
+    if (start.showVersion) return Print(quorvel::StartVersion(), stdout) ? 0 : 1;
+
     QApplication app(argc, argv);
-    // The window titles are the editor's own ("Quorvel - Untitled"), so the
-    // name is not set as the display name, which Qt would append to them.
-    QApplication::setApplicationName("Quorvel");
+    quorvel::SetApplicationIdentity();
     // QApplication takes the locale from the environment; numbers in map files
     // are always written and read the C way.
     std::setlocale(LC_NUMERIC, "C");
-    const quorvel::StartArguments start = quorvel::ParseStartArguments(QApplication::arguments().mid(1));
-    if (!start.error.isEmpty() || start.showUsage) {
-        const QString text = start.error.isEmpty() ? quorvel::StartUsage() : start.error + '\n' + quorvel::StartUsage();
-        std::fputs(text.toLocal8Bit().constData(), start.error.isEmpty() ? stdout : stderr);
-        return start.error.isEmpty() ? 0 : 2;
-    }
     quorvel::InitializePictureDecoders(argv[0]);
     quorvel::MainWindow window;
     window.SetStartFiles(start.files);

@@ -15,6 +15,19 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, QKeySequence s
     return action;
 }
 
+// An item on the desktop's own key for its command, with the keys Quorvel has
+// always had kept beside it where the desktop's differ, so that no habit
+// breaks. The first key is the one the menu shows.
+QAction* StandardItem(QMenu* menu, const char* name, const char* caption, QKeySequence::StandardKey standard,
+                      std::initializer_list<QKeySequence> todays) {
+    QAction* action = Item(menu, name, caption);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : todays)
+        if (!keys.contains(key)) keys.append(key);
+    action->setShortcuts(keys);
+    return action;
+}
+
 QAction* CheckItem(QMenu* menu, const char* name, const char* caption, bool checked) {
     QAction* action = Item(menu, name, caption);
     action->setCheckable(true);
@@ -33,32 +46,37 @@ void BuildFileMenu(QMenuBar* bar, MainMenuItems& m) {
     m.openImageAction =
         Item(m.fileMenu, "openImageAction", "Open &Image...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m.fileMenu->addSeparator();
-    m.newMapAction = Item(m.fileMenu, "newMapAction", "&New Map", QKeySequence(Qt::CTRL | Qt::Key_N));
-    m.openMapAction = Item(m.fileMenu, "openMapAction", "&Open Map...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.newMapAction = StandardItem(m.fileMenu, "newMapAction", "&New Map", QKeySequence::New, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    m.openMapAction = StandardItem(m.fileMenu, "openMapAction", "&Open Map...", QKeySequence::Open,
+                                   {QKeySequence(Qt::CTRL | Qt::Key_O)});
     m.openRecentMenu = m.fileMenu->addMenu("Open &Recent");
     m.openRecentMenu->setObjectName("openRecentMenu");
     m.openRecentMenu->setEnabled(false);
-    m.saveMapAction = Item(m.fileMenu, "saveMapAction", "&Save Map", QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.saveMapAction = StandardItem(m.fileMenu, "saveMapAction", "&Save Map", QKeySequence::Save,
+                                   {QKeySequence(Qt::CTRL | Qt::Key_S)});
     m.saveMapAsAction =
-        Item(m.fileMenu, "saveMapAsAction", "Save Map &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m.closeMapAction = Item(m.fileMenu, "closeMapAction", "C&lose Map", QKeySequence(Qt::CTRL | Qt::Key_W));
+        StandardItem(m.fileMenu, "saveMapAsAction", "Save Map &As...", QKeySequence::SaveAs,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    m.closeMapAction = StandardItem(m.fileMenu, "closeMapAction", "C&lose Map", QKeySequence::Close,
+                                    {QKeySequence(Qt::CTRL | Qt::Key_W)});
     m.fileMenu->addSeparator();
-    m.exitAction = Item(m.fileMenu, "exitAction", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m.exitAction = StandardItem(m.fileMenu, "exitAction", "E&xit", QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
 void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.editMenu = Menu(bar, "editMenu", "&Edit");
     // The captions name the step: the window sets them as the history moves.
-    m.undoAction = Item(m.editMenu, "undoAction", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m.redoAction = Item(m.editMenu, "redoAction", "&Redo");
-    m.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m.undoAction = StandardItem(m.editMenu, "undoAction", "&Undo", QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m.redoAction = StandardItem(m.editMenu, "redoAction", "&Redo", QKeySequence::Redo,
+                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m.undoAction->setEnabled(false);
     m.redoAction->setEnabled(false);
     m.editMenu->addSeparator();
-    m.cutAction = Item(m.editMenu, "cutAction", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
-    m.copyAction = Item(m.editMenu, "copyAction", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.pasteAction = Item(m.editMenu, "pasteAction", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    m.deleteAction = Item(m.editMenu, "deleteAction", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    m.cutAction = StandardItem(m.editMenu, "cutAction", "Cu&t", QKeySequence::Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    m.copyAction = StandardItem(m.editMenu, "copyAction", "&Copy", QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m.pasteAction = StandardItem(m.editMenu, "pasteAction", "&Paste", QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    m.deleteAction = StandardItem(m.editMenu, "deleteAction", "&Delete", QKeySequence::Delete,
+                                  {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     m.editMenu->addSeparator();
     m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", "Bring to &Front", QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", "Send to &Back", QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -70,9 +88,10 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
 // as Ctrl++ without Shift on most keyboards.
 void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
     m.viewMenu = Menu(bar, "viewMenu", "&View");
-    m.zoomInAction = Item(m.viewMenu, "zoomInAction", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    m.zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m.zoomOutAction = Item(m.viewMenu, "zoomOutAction", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m.zoomInAction = StandardItem(m.viewMenu, "zoomInAction", "Zoom &In", QKeySequence::ZoomIn,
+                                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m.zoomOutAction = StandardItem(m.viewMenu, "zoomOutAction", "Zoom &Out", QKeySequence::ZoomOut,
+                                   {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     m.actualSizeAction = Item(m.viewMenu, "actualSizeAction", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0));
     m.fitInWindowAction = Item(m.viewMenu, "fitInWindowAction", "&Fit in Window");
     m.viewMenu->addSeparator();
@@ -89,6 +108,9 @@ void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
     m.toolsMenu->addSeparator();
     m.addPointsAction = CheckItem(m.toolsMenu, "addPointsAction", "&Add Points", false);
     m.removePointsAction = CheckItem(m.toolsMenu, "removePointsAction", "R&emove Points", false);
+    m.toolsMenu->addSeparator();
+    m.traceAction = CheckItem(m.toolsMenu, "traceAction", "&Trace Region", false);
+    m.traceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m.toolsMenu->addSeparator();
     m.showHintsAction = CheckItem(m.toolsMenu, "showHintsAction", "&Show Hints", true);
 }

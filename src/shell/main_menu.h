@@ -51,6 +51,7 @@ struct MainMenuItems {
     QAction* circleAction = nullptr;
     QAction* addPointsAction = nullptr;
     QAction* removePointsAction = nullptr;
+    QAction* traceAction = nullptr;  // Ctrl+T
     QAction* showHintsAction = nullptr;
 
     QMenu* helpMenu = nullptr;
@@ -58,9 +59,10 @@ struct MainMenuItems {
     QAction* licenseAgreementAction = nullptr;
     QAction* aboutAction = nullptr;
 
-    // The tool items, for tools 0 to 5.
-    std::array<QAction*, 6> toolActions() const {
-        return {moveEditAction, polygonAction, rectangleAction, circleAction, addPointsAction, removePointsAction};
+    // The tool items, for tools 0 to 6.
+    std::array<QAction*, 7> toolActions() const {
+        return {moveEditAction,  polygonAction,      rectangleAction, circleAction,
+                addPointsAction, removePointsAction, traceAction};
     }
 };
 

@@ -52,6 +52,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectMenu();
     ConnectViewMenu();
     CreateViewControls();
+    CreateTraceOptions();
     CreateHistory();
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
@@ -110,7 +111,8 @@ void MainWindow::ConnectControls() {
 
     void (MainWindow::*const toolHandlers[])() = {&MainWindow::onMoveEditTool, &MainWindow::onPolygonTool,
                                                 &MainWindow::onRectangleTool, &MainWindow::onCircleTool,
-                                                &MainWindow::onAddPointsTool, &MainWindow::onRemovePointsTool};
+                                                &MainWindow::onAddPointsTool, &MainWindow::onRemovePointsTool,
+                                                &MainWindow::onTraceTool};
     for (std::size_t i = 0; i < c.toolButtons().size(); ++i) {
         connect(c.toolButtons()[i], &QToolButton::clicked, this, toolHandlers[i]);
         connect(menu_.toolActions()[i], &QAction::triggered, this, toolHandlers[i]);
@@ -188,11 +190,13 @@ void MainWindow::onRectangleTool() { SelectTool(2, true); }
 void MainWindow::onCircleTool() { SelectTool(3, true); }
 void MainWindow::onAddPointsTool() { SelectTool(4, true); }
 void MainWindow::onRemovePointsTool() { SelectTool(5, true); }
+void MainWindow::onTraceTool() { SelectTool(6, true); }
 
 void MainWindow::SelectTool(int tool, bool showHint) {
     if (showHint && ShowHints) ShowToolHint(tool);
     ToolChosen(tool);
     ShowChosenTool(controls_, menu_, ActiveTool());
+    ShowTraceOptions();
 }
 
 // The menu's shortcuts take Ctrl+X, C, V, Del, F and B while their items are
@@ -309,6 +313,7 @@ void MainWindow::onNewMap() {
     // The Move/Edit tool, without its hint page.
     ResetToolsForNewMap();
     ShowChosenTool(controls_, menu_, ActiveTool());
+    ShowTraceOptions();
 }
 
 void MainWindow::onCloseMap() {

@@ -46,6 +46,7 @@ class WindowFileHost;
 class MapListDialog;
 class SaveMapDialog;
 class SourceDialog;
+class TraceOptionsBar;
 class AboutDialog;
 class HintWindow;
 class HotSpotListModel;
@@ -62,10 +63,13 @@ public:
     MapDocument& Document() { return doc_; }
     const MapDocument& Document() const { return doc_; }
     const HotSpotClipboard& Clipboard() const { return clipboard_; }
-    // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points.
+    // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points,
+    // 6 Trace.
     // The tools own it; the buttons and the menu checks follow it.
     std::uint8_t ActiveTool() const;
     const ToolController& Tools() const { return *tools_; }
+    // The Trace tool's tolerance and simplification boxes in the status bar.
+    TraceOptionsBar* TraceOptions() const { return traceOptions_; }
     // The dialogs are made at their first use, and asking for one here makes
     // it: none of them is shown before the user asks for it, and building them
     // all with the window would more than double its start-up. Each one, once
@@ -96,6 +100,7 @@ public:
     void onCircleTool();
     void onAddPointsTool();
     void onRemovePointsTool();
+    void onTraceTool();
     // The key handler for keys that reach the window itself; true when the key
     // is one of its commands.
     bool onCommandKey(int key, Qt::KeyboardModifiers modifiers);
@@ -185,6 +190,8 @@ public:
     bool OpenPictureFile(const QString& file, bool offerToKeepMap);
     bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
     void OpenFiles(const FilesToOpen& files);
+    // A page opened with no picture: its map over the picture it shows.
+    void OpenPageWithItsPicture(const QString& page);
     // Files named on the command line: opened at the first activation in
     // place of the Open Image dialog.
     void SetStartFiles(const FilesToOpen& files);
@@ -287,6 +294,10 @@ private:
     void ScrollHotSpotIntoView(int row);
     void RebuildRecentMenu();
     void CreateViewControls();  // main_window_view.cpp
+    // The Trace tool's options in the status bar, shown while it is chosen
+    // (main_window_trace.cpp).
+    void CreateTraceOptions();
+    void ShowTraceOptions();
     void onZoomChanged();
     void ShowCursorPosition(QPoint point);
     void UpdateSelectionStatus();
@@ -311,6 +322,7 @@ private:
     // through the host.
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
+    TraceOptionsBar* traceOptions_ = nullptr;
     // The undo history, a child of the window.
     QUndoStack* history_ = nullptr;
     // Tells the visits of the text fields apart: the keys typed during one are

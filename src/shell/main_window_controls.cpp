@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "editing/editing_state.h"
 #include "editing/map_canvas.h"
 #include "shell/glyphs.h"
 #include "shell/resize_rule.h"
@@ -30,19 +31,23 @@ QFrame* Panel(QWidget* parent, const char* name, QRect place) {
 }
 
 // A bitmap button: its glyph, its hint as the tool tip, no part in tabbing.
-QToolButton* Button(QWidget* parent, const char* name, QRect place, const QIcon& glyph, const char* hint) {
+// A glyph says nothing to a screen reader: the button is named by what it
+// does (its hint, unless a longer name tells two alike buttons apart).
+QToolButton* Button(QWidget* parent, const char* name, QRect place, const QIcon& glyph, const char* hint,
+                    const char* accessibleName = nullptr) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setIcon(glyph);
     button->setIconSize(QSize(place.width() - 7, place.height() - 7));
-    if (hint) button->setToolTip(hint);
+    button->setToolTip(hint);
+    button->setAccessibleName(accessibleName ? accessibleName : hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
 QToolButton* ToolBarButton(QWidget* parent, const char* name, int left, Glyph glyph, const char* hint) {
-    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), GlyphIcon(glyph), hint);
+    return Button(parent, name, QRect(left, 2, kButtonSide, kButtonSide), ThemedGlyphIcon(glyph), hint);
 }
 
 void BuildToolBar(MainWindowControls& c) {
@@ -70,14 +75,21 @@ void BuildPalette(MainWindowControls& c) {
         int top;
         Glyph glyph;
         const char* hint;
+        const char* accessibleName;
     };
-    static constexpr std::array<ToolButton, 6> kTools{{
-        {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, nullptr},
-        {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon"},
-        {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle, "Rectangle"},
-        {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle, "Circle"},
-        {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints, "Add Points to Polygon"},
-        {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints, "Remove Points from Polygon"},
+    static constexpr std::array<ToolButton, kToolCount> kTools{{
+        {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, "Move/Edit",
+         "Move/Edit tool"},
+        {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon", "Polygon tool"},
+        {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle, "Rectangle",
+         "Rectangle tool"},
+        {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle, "Circle", "Circle tool"},
+        {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints, "Add Points to Polygon",
+         "Add Points tool"},
+        {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints,
+         "Remove Points from Polygon", "Remove Points tool"},
+        {&MainWindowControls::traceToolButton, "traceToolButton", 243, Glyph::Trace, "Trace Region",
+         "Trace Region tool"},
     }};
     c.toolGroup = new QButtonGroup(c.toolPalette);
     c.toolGroup->setExclusive(true);
@@ -85,7 +97,7 @@ void BuildPalette(MainWindowControls& c) {
         const ToolButton& tool = kTools[i];
         QToolButton* button =
             Button(c.toolPalette, tool.name, QRect(2, tool.top, kButtonSide, kButtonSide), GlyphIcon(tool.glyph),
-                   tool.hint);
+                   tool.hint, tool.accessibleName);
         button->setCheckable(true);
         button->setAutoRaise(true);
         c.toolGroup->addButton(button, static_cast<int>(i));
@@ -116,10 +128,12 @@ void BuildUrlPanel(MainWindowControls& c) {
     const QIcon urlList = GlyphIcon(Glyph::UrlList);
     c.defaultUrlField = UrlField(c.urlPanel, "defaultUrlField", 5);
     c.defaultUrlLabel = Label(c.urlPanel, "defaultUrlLabel", "&Default URL:", 5, c.defaultUrlField);
-    c.defaultUrlListButton = Button(c.urlPanel, "defaultUrlListButton", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.defaultUrlListButton = Button(c.urlPanel, "defaultUrlListButton", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List",
+                                     "URL List for the Default URL");
     c.hotSpotUrlField = UrlField(c.urlPanel, "hotSpotUrlField", 32);
     c.hotSpotUrlLabel = Label(c.urlPanel, "hotSpotUrlLabel", "Hot&Spot URL:", 32, c.hotSpotUrlField);
-    c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List");
+    c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List",
+                                     "URL List for the HotSpot URL");
     c.altTextField = UrlField(c.urlPanel, "altTextField", 59);
     c.altTextLabel = Label(c.urlPanel, "altTextLabel", "&Alt Text:", 59, c.altTextField);
 }

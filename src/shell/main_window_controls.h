@@ -59,6 +59,7 @@ struct MainWindowControls {
     QToolButton* circleToolButton = nullptr;
     QToolButton* addPointsToolButton = nullptr;
     QToolButton* removePointsToolButton = nullptr;
+    QToolButton* traceToolButton = nullptr;
     QButtonGroup* toolGroup = nullptr;  // one tool button down at a time
 
     QFrame* urlPanel = nullptr;
@@ -75,10 +76,10 @@ struct MainWindowControls {
     QScrollArea* drawingScrollArea = nullptr;
     MapCanvas* canvas = nullptr;
 
-    // The tool buttons, for tools 0 to 5.
-    std::array<QToolButton*, 6> toolButtons() const {
-        return {moveEditToolButton,  polygonToolButton,   rectangleToolButton,
-                circleToolButton,    addPointsToolButton, removePointsToolButton};
+    // The tool buttons, for tools 0 to 6.
+    std::array<QToolButton*, 7> toolButtons() const {
+        return {moveEditToolButton,  polygonToolButton,   rectangleToolButton,   circleToolButton,
+                addPointsToolButton, removePointsToolButton, traceToolButton};
     }
 
     // The tool bar buttons of the map, in tool bar order.

@@ -4,6 +4,8 @@
 #include "platform/help_viewer.h"
 #include "platform/profile_setting.h"
 #include "platform/recent_maps.h"
+#include "platform/trace_setting.h"
+#include "shell/trace_options_bar.h"
 #include "shell/about_dialog.h"
 #include "shell/hint_dialog.h"
 #include "shell/main_window.h"
@@ -37,7 +39,11 @@ void MainWindow::ReadProfile() {
     RecentMapsRead recent = ReadRecentMaps();
     recentMaps_ = std::move(recent.maps);
     RebuildRecentMenu();
-    const QString error = hints.error.isEmpty() ? recent.error : hints.error;
+    const TraceSettingRead trace = ReadTraceSetting();
+    traceOptions_->SetSettings(trace.settings);
+    tools_->SetTraceSettings(trace.settings);
+    QString error = hints.error.isEmpty() ? recent.error : hints.error;
+    if (error.isEmpty()) error = trace.error;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
 
@@ -46,7 +52,9 @@ void MainWindow::ReadProfile() {
 void MainWindow::WriteProfile() {
     const QString hintsError = ::quorvel::WriteHintsSetting(ShowHints);
     const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), ZoomFactor()});
-    const QString error = hintsError.isEmpty() ? layoutError : hintsError;
+    const QString traceError = ::quorvel::WriteTraceSetting(tools_->GetTraceSettings());
+    QString error = hintsError.isEmpty() ? layoutError : hintsError;
+    if (error.isEmpty()) error = traceError;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
 

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "mapfiles/page_picture.h"
 #include "platform/recent_maps.h"
 #include "shell/main_window.h"
 #include "shell/map_file_commands.h"
@@ -53,12 +54,31 @@ bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& 
 // The picture first, so that the map opens over it; a picture not opened
 // (the question about unsaved changes cancelled) stops there. A picture alone
 // is opened as Open Image opens it, with the offer to keep the open map on it.
+// A page alone, with no picture open yet, brings the picture it shows.
 void MainWindow::OpenFiles(const FilesToOpen& files) {
+    if (files.picture.isEmpty() && !doc_.ImageLoaded && IsPageFileName(files.map)) {
+        OpenPageWithItsPicture(files.map);
+        return;
+    }
     if (!files.picture.isEmpty() && !OpenPictureFile(files.picture, files.map.isEmpty())) return;
     if (!files.map.isEmpty()) OpenMapFile(files.map);
 }
 
 void MainWindow::SetStartFiles(const FilesToOpen& files) { startFiles_ = files; }
+
+void MainWindow::OpenPageWithItsPicture(const QString& page) {
+    FinishPendingToolEdit();
+    const std::optional<std::string> mapName = fileCommands_->ChoosePageMap(page.toStdString());
+    if (!mapName) return;
+    const PagePicture picture = FindPagePicture(page.toStdString(), *mapName);
+    if (!picture.error.empty()) {
+        prompts_->ShowError(QString::fromStdString(picture.error));
+        return;
+    }
+    // A picture that did not open has said why.
+    if (!OpenPictureFile(QString::fromStdString(picture.path), false) || !doc_.ImageLoaded) return;
+    OpenMapFile(page, QString::fromStdString(*mapName));
+}
 
 // ---- Dropping files on the window ----
 

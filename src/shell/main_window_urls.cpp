@@ -3,6 +3,7 @@
 // the list is read from urls.lst at the first activation and written back when
 // the window closes. The URL List dialog is made when a button first needs it;
 // until then the list read waits for it in the window.
+#include <QDir>
 #include <QLineEdit>
 
 #include "editing/undo/map_commands.h"
@@ -80,10 +81,11 @@ void MainWindow::onPickDefaultUrl() { ChooseUrlInto(*urlListDialog(), controls_.
 
 void MainWindow::onPickHotSpotUrl() { ChooseUrlInto(*urlListDialog(), controls_.hotSpotUrlField); }
 
-// The current directory is where the start-up Open Image dialog left it; the
-// path found here stays the list's for the whole run.
+// The list lives in the data folder; a list kept the old way, in the folder
+// where the start-up Open Image dialog left the current directory, is taken
+// over from there once.
 void MainWindow::LoadUrlList() {
-    const UrlListRead read = urlList_.LoadFromCurrentDirectory();
+    const UrlListRead read = urlList_.LoadFromDataFolder(QDir::currentPath());
     if (!read.ok()) ReportUrlListReadError(this, read.error);
     urlEntries_ = read.entries;
     if (urlListDialog_) urlListDialog_->SetEntries(urlEntries_);

@@ -203,6 +203,24 @@ void MapFileCommands::onOpenMap() {
     if (const std::optional<std::string> file = openMapDialog().Choose()) OpenMapFile(*file);
 }
 
+std::optional<std::string> MapFileCommands::ChoosePageMap(const std::string& file) {
+    if (const std::optional<std::string> why = WhyUnreadable(file)) {
+        host_.ShowError(file + ": " + *why);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    {
+        Hourglass busy(host_);
+        names = ListHtmlMaps(file);
+    }
+    if (names.empty()) {
+        host_.ShowError(file + ": the page holds no map with a name");
+        return std::nullopt;
+    }
+    if (names.size() == 1) return names.front();
+    return ChooseMapName(file, kMapListOpening);
+}
+
 bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<std::string>& knownMapName) {
     // A FIFO, a device or a folder holds no map: refused before anything is
     // asked or read, so that nothing waits on it and the open map stays.

@@ -71,6 +71,10 @@ public:
     // known), the question about unsaved changes, the read. True when the
     // map was opened.
     bool OpenMapFile(const std::string& file, const std::optional<std::string>& mapName = std::nullopt);
+    // The map of a page opened alone, before its picture: the page's only map,
+    // or the one chosen from its list as Open Map shows it. None, after a
+    // message, when the page cannot be read or holds no map; none on Cancel.
+    std::optional<std::string> ChoosePageMap(const std::string& file);
 
     // The dialogs, each made at its first use: building them is a good part
     // of the editor's start-up, and none of them is needed before. Once made,

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "mapfiles/atomic_file.h"
 
@@ -17,6 +18,19 @@ QString ReadError(const QString& path, const QString& reason) {
 
 QString WriteError(const QString& path, const QString& reason) {
     return QStringLiteral("The URL list %1 cannot be written: %2.").arg(Shown(path), reason);
+}
+
+QString TooLargeError(const QString& path, const QString& reason) {
+    return ReadError(path, reason + QStringLiteral("; the file is left as it is"));
+}
+
+// Mebibytes, rounded up, as the message gives a file's size.
+qint64 Mebibytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
+
+QString SizeReason(qint64 bytes) {
+    return QStringLiteral("it is %1 MiB, more than the %2 MiB a URL list may hold")
+        .arg(Mebibytes(bytes))
+        .arg(Mebibytes(qint64(kMaxUrlListBytes)));
 }
 
 }  // namespace
@@ -35,12 +49,28 @@ UrlListRead ReadUrlListFile(const QString& path) {
         result.error = ReadError(path, file.errorString());
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // The size is checked before anything is read, and no more than one byte
+    // past the limit is read from a file that grows meanwhile.
+    if (info.size() > qint64(kMaxUrlListBytes)) {
+        result.tooLarge = true;
+        result.error = TooLargeError(path, SizeReason(info.size()));
+        return result;
+    }
+    const QByteArray bytes = file.read(qint64(kMaxUrlListBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error = ReadError(path, file.errorString());
         return result;
     }
-    result.entries = ParseUrlList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::optional<QString> tooLarge;
+    if (text.size() > kMaxUrlListBytes) tooLarge = SizeReason(qint64(text.size()));
+    else if (const auto lines = UrlListLineProblem(text)) tooLarge = QString::fromStdString(*lines);
+    if (tooLarge) {
+        result.tooLarge = true;
+        result.error = TooLargeError(path, *tooLarge);
+        return result;
+    }
+    result.entries = ParseUrlList(text);
     return result;
 }
 
@@ -52,18 +82,48 @@ QString WriteUrlListFile(const QString& path, const UrlList& entries) {
     return WriteError(path, QString::fromStdString(written.reason.empty() ? written.message : written.reason));
 }
 
-UrlListRead UrlListStore::LoadFromCurrentDirectory() {
-    return Load(QDir::current().absoluteFilePath(QString::fromLatin1(kUrlListFileName)));
+QString DataFolderUrlListPath() {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataHome).filePath(QStringLiteral("Quorvel/") + QString::fromLatin1(kUrlListFileName));
+}
+
+UrlListRead UrlListStore::LoadFromDataFolder(const QString& oldFolder) {
+    const QString path = DataFolderUrlListPath();
+    const QString old = QDir(oldFolder).absoluteFilePath(QString::fromLatin1(kUrlListFileName));
+    takenOverFrom_.clear();
+    leaveAlone_ = false;
+    if (QFileInfo::exists(path) || !QFileInfo::exists(old) || QFileInfo(old).absoluteFilePath() == path)
+        return Load(path);
+    path_ = QFileInfo(path).absoluteFilePath();
+    UrlListRead read = ReadUrlListFile(old);
+    // An old list too large to read (one planted in a downloaded site's
+    // folder, say) is not taken over: the list starts empty in the data folder.
+    if (!read.tooLarge) takenOverFrom_ = old;
+    // Nothing of the old list is lost by this: it is written to the new place
+    // at the next save, which a list that exists always gets.
+    read.existed = false;
+    return read;
 }
 
 UrlListRead UrlListStore::Load(const QString& path) {
     path_ = QFileInfo(path).absoluteFilePath();
-    return ReadUrlListFile(path_);
+    UrlListRead read = ReadUrlListFile(path_);
+    leaveAlone_ = read.tooLarge;
+    return read;
 }
 
 QString UrlListStore::Save(const UrlList& entries) const {
     if (path_.isEmpty())
         return WriteError(QString::fromLatin1(kUrlListFileName), QStringLiteral("its folder was never fixed"));
+    if (leaveAlone_) {
+        if (entries.empty()) return QString();
+        return WriteError(path_, QStringLiteral("it was too large to read at the start and is left as it is, so the "
+                                                "URLs added in this run are not kept"));
+    }
+    const QFileInfo file(path_);
+    if (entries.empty() && !file.exists() && takenOverFrom_.isEmpty()) return QString();
+    if (!QDir().mkpath(file.absolutePath()))
+        return WriteError(path_, QStringLiteral("its folder %1 cannot be made").arg(Shown(file.absolutePath())));
     return WriteUrlListFile(path_, entries);
 }
 

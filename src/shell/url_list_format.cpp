@@ -22,6 +22,19 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
+std::optional<std::string> UrlListLineProblem(std::string_view text) {
+    text = TextBeforeEnd(text);
+    std::size_t lines = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos = SkipLineEnd(text, pos)) {
+        if (++lines > kMaxUrlListLines) {
+            return "it holds more than " + std::to_string(kMaxUrlListLines) + " lines, the most a URL list may hold";
+        }
+        pos = text.find_first_of("\r\n", pos);
+        if (pos == std::string_view::npos) break;
+    }
+    return std::nullopt;
+}
+
 UrlList ParseUrlList(std::string_view text) {
     text = TextBeforeEnd(text);
     UrlList entries;

@@ -7,6 +7,8 @@
 // rest of that line is dropped; line ends at the very end add no empty entry.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,15 @@
 namespace quorvel {
 
 using UrlList = std::vector<std::string>;
+
+// What a URL list may hold: far more than anyone picks from in a dialog, and
+// little enough that a planted file of line breaks cannot exhaust the memory
+// (every line is an entry of its own).
+inline constexpr std::size_t kMaxUrlListBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxUrlListLines = 100000;
+
+// Why `text` is more than a URL list may hold (too many lines), or nothing.
+std::optional<std::string> UrlListLineProblem(std::string_view text);
 
 UrlList ParseUrlList(std::string_view text);
 

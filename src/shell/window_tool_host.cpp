@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "editing/map_canvas.h"
 #include "shell/main_window.h"
 
 namespace quorvel {
@@ -24,6 +25,14 @@ void WindowToolHost::EnableHotSpotUrlField() {
 void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().hotSpotUrlField->setFocus(Qt::OtherFocusReason); }
 
 void WindowToolHost::RecordChange(MapChange change) { window_.RecordChange(change); }
+
+// The drawing area keeps the picture as opaque 32-bit pixels (Format_RGB32).
+PixelView WindowToolHost::PicturePixels() const {
+    const QImage& picture = window_.Controls().canvas->Picture();
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return {};
+    return {reinterpret_cast<const std::uint32_t*>(picture.constBits()), picture.width(), picture.height(),
+            picture.bytesPerLine() / 4};
+}
 
 void WindowToolHost::ShowLimitMessage(const std::string& text) {
     window_.Prompts().ShowError(QString::fromStdString(text));

@@ -22,6 +22,7 @@ public:
     void FocusHotSpotUrlField() override;
     void RecordChange(MapChange change) override;
     void ShowLimitMessage(const std::string& text) override;
+    PixelView PicturePixels() const override;
 
 private:
     MainWindow& window_;

@@ -192,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{Rect("[1,\"2\",3,4]"), "line 1, column 41: hotspots[0].coords[1]: expected a number, found a string"},
         BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":null}]})",
                "line 1, column 54: hotspots[0].url: expected a string, found null"},
+        // No map file can hold a NUL: a page reads U+FFFD, a server map's
+        // line ends there.
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":"a\u0000b"}]})",
+               "line 1, column 54: hotspots[0].url: the text holds a NUL character, which no map file can hold"},
+        BadMap{R"({"defaultUrl":"\u0000","hotspots":[]})",
+               "line 1, column 15: defaultUrl: the text holds a NUL character, which no map file can hold"},
+        BadMap{R"({"mapName":"n\u0000","hotspots":[]})",
+               "line 1, column 12: mapName: the text holds a NUL character, which no map file can hold"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"alt":"\u0000"}]})",
+               "line 1, column 54: hotspots[0].alt: the text holds a NUL character, which no map file can hold"},
+        BadMap{R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"attributes":{"title":"\u0000"}}]})",
+               "line 1, column 70: hotspots[0].attributes.title: the text holds a NUL character, which no map file can hold"},
         BadMap{"{\"hotspots\":[}", "line 1, column 14: unexpected character '}' where a value was expected"}));
 
 TEST(CliMapJsonTest, RefusesMoreHotSpotsOrPolygonValuesThanTheModelHolds) {

@@ -1,6 +1,9 @@
 // quorvel-map writing files where a write can go wrong: a full disk (a file
-// size limit under `ulimit -f`) and eight writers into one page at once.
+// size limit under `ulimit -f`, also with SIGXFSZ at its default), a page of a
+// shared group saved by another member, and eight writers into one page at once.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 
@@ -77,6 +80,106 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliFullDiskTest,
                                            FullDiskCase{"html", "new.htm", ""},
                                            FullDiskCase{"html", "page.htm", kPage}),
                          [](const auto& info) { return info.param.type + (info.param.oldContent.empty() ? "New" : "Old"); });
+
+// A shell's file size limit as a user has it: `ulimit -f 2` (a few hundred
+// bytes at most, whichever block size the shell counts in) with SIGXFSZ at
+// its default, not trapped, so that a program that writes past the limit is
+// ended by the signal unless it ignores it. The old file is small enough to be
+// copied under the limit; its new content is not.
+struct ShellLimitCase {
+    const char* name;
+    std::string type;
+    std::string file;
+    std::string oldContent;
+    bool hardLinked;  // written in place rather than replaced
+};
+
+void PrintTo(const ShellLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class ShellFileSizeLimitTest : public ProgramTest, public ::testing::WithParamInterface<ShellLimitCase> {};
+
+TEST_P(ShellFileSizeLimitTest, ASaveThatGrowsTheFileEndsWithTheReasonAndLeavesItAsItWas) {
+    const ShellLimitCase& c = GetParam();
+    Put(c.file, c.oldContent);
+    if (c.hardLinked) fs::create_hard_link(Dir() / c.file, Dir() / "same name");
+    const auto before = FolderListing(Dir());
+    std::string hotSpots;
+    for (int i = 0; i < 100; ++i) {
+        hotSpots += std::string(i ? "," : "") + R"({"kind":"rect","coords":[1,2,3,4],"url":"page)" +
+                    std::to_string(i) + R"(.htm"})";
+    }
+    QProcess process;
+    process.setChildProcessModifier([] { ::signal(SIGXFSZ, SIG_DFL); });
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments(QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -f 2; exec \"$0\" \"$@\""),
+                                     QStringLiteral(QUORVEL_MAP_PROGRAM)} +
+                         ArgumentList({"write", "--type", c.type, "--map", "nav", "-o", c.file}));
+    process.setWorkingDirectory(QString::fromStdString(Dir().string()));
+    process.start();
+    Feed(process, R"({"hotspots":[)" + hotSpots + "]}");
+    const ProgramRun r = WaitForProgramEnd(process);
+    EXPECT_EQ(r.status, 1) << "a status of 153 is the end by SIGXFSZ";
+    EXPECT_EQ(r.err.rfind("quorvel-map: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(FolderListing(Dir()), before) << "a work file was left behind";
+    EXPECT_EQ(ReadBytes(Dir() / c.file), c.oldContent);
+    if (c.hardLinked) {
+        EXPECT_EQ(ReadBytes(Dir() / "same name"), c.oldContent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ShellFileSizeLimitTest,
+    ::testing::Values(ShellLimitCase{"PageReplacedByANewFile", "html", "page.htm", kPage, false},
+                      ShellLimitCase{"HardLinkedPageWrittenInPlace", "html", "page.htm", kPage, true},
+                      ShellLimitCase{"MapFileReplacedByANewFile", "ncsa", "m.map", "rect old.htm 1,1 2,2 \r\n", false},
+                      ShellLimitCase{"HardLinkedMapFileWrittenInPlace", "ncsa", "m.map", "rect old.htm 1,1 2,2 \r\n",
+                                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page of one member of a shared group (mode 664), saved by another member
+// through `setpriv`, keeps its owner, group and mode, so that both may go on
+// writing it; in a set-group-ID folder as well.
+class SharedGroupTest : public ProgramTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(SharedGroupTest, APageSavedByAnotherMemberKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's page and running as a third needs the superuser";
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv (util-linux) is missing";
+    constexpr uid_t kOwner = 1001;
+    constexpr uid_t kSaver = 1002;
+    constexpr gid_t kGroup = 1500;
+    ::chmod(Dir().c_str(), 0755);
+    const fs::path folder = Dir() / "shared";
+    fs::create_directory(folder);
+    ::chown(folder.c_str(), 0, kGroup);
+    ::chmod(folder.c_str(), GetParam());
+    const fs::path page = folder / "page.htm";
+    WriteBytes(page, kPage);
+    ::chown(page.c_str(), kOwner, kGroup);
+    ::chmod(page.c_str(), 0664);
+
+    QProcess process;
+    process.setProgram(QStringLiteral("/usr/bin/setpriv"));
+    process.setArguments(QStringList{QStringLiteral("--reuid=%1").arg(kSaver), QStringLiteral("--regid=%1").arg(kSaver),
+                                     QStringLiteral("--groups=%1").arg(kGroup), QStringLiteral(QUORVEL_MAP_PROGRAM)} +
+                         ArgumentList({"write", "--type", "html", "--map", "nav", "-o", "page.htm"}));
+    process.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process.start();
+    Feed(process, MapJson("n.htm"));
+    const ProgramRun r = WaitForProgramEnd(process);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadBytes(page).find("href=\"n.htm\""), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(page.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"page.htm"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SharedGroupTest, ::testing::Values(0775, 02775),
+                         [](const auto& info) { return info.param == 0775 ? "GroupFolder" : "SetGroupIdFolder"; });
 
 // Eight writers of different maps into one page, started together: each either
 // has its map in the page or is told that it is not, and the page keeps the

@@ -740,6 +740,33 @@ TEST_F(CliProgramTest, SvgNeedsAReadablePicture) {
     EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"nav.map"});
 }
 
+// A picture named by --picture that is a FIFO with no writer is refused at
+// once (opening it would wait for a writer), by every command that reads one.
+// A run that waits is killed after ten seconds and fails.
+TEST_F(CliProgramTest, APictureThatIsAFifoIsRefusedAtOnce) {
+    Put("nav.map", kNcsa);
+    ASSERT_EQ(::mkfifo((Dir() / "pipe.gif").c_str(), 0600), 0);
+    const std::string refusal =
+        "quorvel-map: Cannot read picture " + (Dir() / "pipe.gif").string() + ": not a regular file (a FIFO)\n";
+    struct PictureRun {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+    };
+    const std::vector<PictureRun> runs{
+        {{"convert", "nav.map", "--to", "svg", "-o", "nav.svg", "--picture", "pipe.gif"}, "", 1},
+        {{"check", "nav.map", "--picture", "pipe.gif"}, "", 2},
+        {{"write", "--type", "svg", "-o", "nav.svg", "--picture", "pipe.gif"}, kNcsaJson, 1},
+    };
+    for (const PictureRun& run : runs) {
+        const ProgramRun r = Run(run.args, run.input, 10000);
+        EXPECT_EQ(r.status, run.status) << Label(run.args);
+        EXPECT_EQ(r.err, refusal) << Label(run.args);
+        EXPECT_EQ(r.out, "") << Label(run.args);
+    }
+    EXPECT_EQ(FolderListing(Dir()), (std::vector<std::string>{"nav.map", "pipe.gif"}));
+}
+
 // --- help and version ---------------------------------------------------------
 
 TEST_F(CliProgramTest, VersionAndHelp) {

@@ -113,7 +113,7 @@ std::vector<CheckCase> Cases() {
           {kWholeMap, FindingKind::DuplicateMapName, "the page holds 2 maps named \"top\"; browsers use the first"}}},
         {"a server polygon of 101 points", Map(MapType::NCSA, {Poly(manyPoints)}), {kPicture, {}},
          {{0, FindingKind::ServerLimit, "is a polygon of 101 points; Apache's server maps read only the first 100"}}},
-        {"100 points are fine, and in HTML any number", Map(MapType::HTML, {Poly(manyPoints)}), {kPicture, {}}, {}},
+        {"an HTML map takes a polygon of any number of points", Map(MapType::HTML, {Poly(manyPoints)}), {kPicture, {}}, {}},
         {"a negative value in a CERN map", Map(MapType::CERN, {Rect(-1, 0, 40, 40)}), {std::nullopt, {}},
          {{0, FindingKind::ServerLimit, "holds a negative value, which Apache's server maps misread"}}},
     };
@@ -123,6 +123,40 @@ TEST(MapCheckTest, EachProblemOnItsOwn) {
     for (const CheckCase& c : Cases()) {
         const auto found = CheckMap(c.doc, c.context);
         EXPECT_EQ(found, c.expected) << c.what;
+    }
+}
+
+// Apache's server maps read at most 100 points of a polygon: exactly 100 pass,
+// 101 are reported, in both server formats. Only the server-limit findings
+// are looked at, so that other checks of such a polygon do not count here.
+TEST(MapCheckTest, ThePolygonLimitOfServerMapsAtItsEdge) {
+    struct EdgeCase {
+        const char* format;
+        MapType type;
+        int points;
+        bool reported;
+    };
+    const EdgeCase cases[] = {
+        {"NCSA", MapType::NCSA, 99, false},  {"NCSA", MapType::NCSA, 100, false}, {"NCSA", MapType::NCSA, 101, true},
+        {"CERN", MapType::CERN, 100, false}, {"CERN", MapType::CERN, 101, true},  {"HTML", MapType::HTML, 101, false},
+    };
+    for (const EdgeCase& c : cases) {
+        std::vector<std::int16_t> values;
+        for (int k = 0; k < c.points; ++k) {
+            values.push_back(static_cast<std::int16_t>(k));
+            values.push_back(static_cast<std::int16_t>(k % 2 == 0 ? 0 : 50));
+        }
+        std::vector<MapFinding> limits;
+        for (const MapFinding& f : CheckMap(Map(c.type, {Poly(values)}), {kPicture, {}})) {
+            if (f.Kind == FindingKind::ServerLimit) limits.push_back(f);
+        }
+        std::vector<MapFinding> expected;
+        if (c.reported) {
+            expected.push_back({0, FindingKind::ServerLimit,
+                                "is a polygon of " + std::to_string(c.points) +
+                                    " points; Apache's server maps read only the first 100"});
+        }
+        EXPECT_EQ(limits, expected) << c.format << ", " << c.points << " points";
     }
 }
 

@@ -40,7 +40,11 @@ public:
         Add(s + " +" + std::to_string(dx) + "," + std::to_string(dy));
     }
 
-    void Wipe() { counts_.clear(); }
+    void Wipe() {
+        counts_.clear();
+        ++wipes_;
+    }
+    std::uint64_t Wipes() const override { return wipes_; }
     // The strokes left on the paint box since the last repaint.
     std::set<std::string> Visible() const {
         std::set<std::string> out;
@@ -78,6 +82,7 @@ private:
     std::map<std::string, int> counts_;
     std::vector<std::string> log_;
     bool recording_ = true;
+    std::uint64_t wipes_ = 0;
 };
 
 class FakeWindow : public ToolHost {

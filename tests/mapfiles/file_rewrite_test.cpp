@@ -6,13 +6,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -123,6 +126,67 @@ TEST_F(FileRewriteTest, AnUnchangedFileIsReplacedWithTheHookRunOnce) {
     EXPECT_THAT(ReadBytes(Path("page.htm")), HasSubstr("coords=\"1,2,3,4\""));
 }
 
+// Another program's edit that keeps the size (a typo mended in place) tells
+// only by the modification time. The file was last written an hour before the
+// save; the edit stamps it with the time it is made.
+struct SameSizeCase {
+    const char* name;
+    const char* file;
+    std::string oldContent;
+    MapType type;
+    bool hardLinked;  // written in place rather than replaced
+};
+
+void PrintTo(const SameSizeCase& c, std::ostream* os) { *os << c.name; }
+
+void SetModificationTime(const std::string& path, std::time_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+// The file's letters put in upper case where it is, its size kept.
+void EditInPlace(const std::string& path) {
+    std::string bytes = ReadBytes(path);
+    for (char& c : bytes) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+class SameSizeEditTest : public FileRewriteTest, public ::testing::WithParamInterface<SameSizeCase> {};
+
+TEST_P(SameSizeEditTest, IsToldByItsModificationTimeAndKept) {
+    const SameSizeCase& c = GetParam();
+    const std::string target = Path(c.file);
+    WriteBytes(target, c.oldContent);
+    if (c.hardLinked) fs::create_hard_link(target, Path("other name"));
+    SetModificationTime(target, std::time(nullptr) - 3600);
+    const ino_t inode = InodeOf(target);
+    FolderPicture edited;
+    SetBeforeReplaceHookForTesting([&](const std::string&) {
+        EditInPlace(target);
+        edited = PictureOf(folder.Path());
+        std::erase_if(edited, [](const auto& entry) { return entry.first.front() == '.'; });
+    });
+    const FileResult r = WriteMapFile(OneRect(), target, c.type, "nav", "logo.gif");
+    EXPECT_FALSE(r.ok);
+    EXPECT_THAT(r.message, HasSubstr(target));
+    EXPECT_THAT(r.message, HasSubstr(kChanged));
+    ASSERT_NE(ReadBytes(target), c.oldContent) << "the edit did not change the file";
+    EXPECT_EQ(ReadBytes(target).size(), c.oldContent.size());
+    EXPECT_EQ(PictureOf(folder.Path()), edited);
+    EXPECT_EQ(InodeOf(target), inode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileRewrite, SameSizeEditTest,
+    ::testing::Values(SameSizeCase{"PageReplacedByRename", "page.htm", kPage, MapType::HTML, false},
+                      SameSizeCase{"MapFileReplacedByRename", "old.map", kNcsaOld, MapType::NCSA, false},
+                      SameSizeCase{"HardLinkedPageWrittenInPlace", "page.htm", kPage, MapType::HTML, true},
+                      SameSizeCase{"HardLinkedMapFileWrittenInPlace", "old.map", kNcsaOld, MapType::NCSA, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- writers take turns ---------------------------------------------------------
 
 // While another program holds the page's lock, a save waits for it, and then
@@ -225,6 +289,44 @@ TEST_F(FileRewriteTest, AHardLinkedFileThatCannotTakeItsNewContentGetsItsOldOneB
     EXPECT_EQ(PictureOf(folder.Path()), before);
     EXPECT_EQ(InodeOf(Path("old.map")), InodeOf(Path("same.map")));
 }
+
+// --- a shell's file size limit ------------------------------------------------------
+
+// `ulimit -f` as a user's shell sets it: SIGXFSZ left at its default, which
+// ends a process that writes past the limit. A save is then refused like on
+// a full disk, for a file replaced by a new one and one written in place, and
+// the signal is back at its default afterwards.
+class SizeLimitTest : public FileRewriteTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SizeLimitTest, ASaveThatWouldPassTheLimitIsRefusedAndLeavesNothingBehind) {
+    const bool hardLinked = GetParam();
+    WriteBytes(Path("old.map"), kNcsaOld);
+    if (hardLinked) fs::create_hard_link(Path("old.map"), Path("same.map"));
+    MapDocument big;
+    for (int i = 0; i < 100; ++i) big.HotSpots.push_back(OneRect().HotSpots[0]);
+    const FolderPicture before = PictureOf(folder.Path());
+    const auto shellLimit = [] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{kNcsaOld.size(), kNcsaOld.size()};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const testing::ChildResult r = testing::RunInChildWithNote(shellLimit, [&](std::string& note) {
+        const FileResult saved = WriteMapFile(big, Path("old.map"), MapType::NCSA, "", "logo.gif");
+        struct sigaction now {};
+        ::sigaction(SIGXFSZ, nullptr, &now);
+        note = now.sa_handler == SIG_DFL ? "default" : "changed";
+        return saved;
+    });
+    ASSERT_TRUE(r.ran) << "the save ended the process";
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_THAT(r.result.message, HasSubstr(Path("old.map")));
+    EXPECT_THAT(r.result.message, HasSubstr(std::strerror(EFBIG)));
+    EXPECT_EQ(r.note, "default");
+    EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileRewrite, SizeLimitTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WrittenInPlace" : "ReplacedByRename"; });
 
 // --- the unit itself --------------------------------------------------------------
 

@@ -35,7 +35,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     HotSpot emptyAlt = Shape(HotSpotKind::Circle, {200, 150, 203, 154}, -1, "");
     emptyAlt.Alt = "";
     HotSpot oddBytes = Shape(HotSpotKind::Rectangle, {-32768, 32767, 0, -1}, -1, "caf\xe9 \n\r\"<&>:12 x");
-    oddBytes.Alt = std::string("line\nbreak\0nul", 14);
+    oddBytes.Alt = std::string("line\nbreak\x01soh\x1b", 15);
     oddBytes.Attributes = {{"onclick", "a(1);\nb(':')"}, {"class", "attribute 5:x\n"}};
     return {
         {"Rectangle", Shape(HotSpotKind::Rectangle, {10, 20, 110, 80}, -1, "a.htm")},
@@ -76,12 +76,17 @@ TEST(HotSpotTransferTest, TheWritingOfOneHotSpot) {
               "attribute 5:title 3:x:y\n");
 }
 
-TEST(HotSpotTransferTest, AUrlBeyondTheLimitKeepsItsFirstCharacters) {
-    const std::string encoded = "quorvel-hotspot 1\nkind r\nlast-coord -1\ncoords 0 0 1 1\nurl 65537:" +
-                                std::string(kMaxTextBytes + 1, 'u') + "\n";
-    const std::optional<HotSpot> h = DecodeHotSpot(encoded);
+// Texts up to the limit come whole; one byte more is refused, as the command
+// line's JSON refuses it, rather than cut.
+TEST(HotSpotTransferTest, TextsUpToTheLimitComeWholeAndLongerOnesAreRefused) {
+    const auto withUrl = [](std::size_t size) {
+        return "quorvel-hotspot 1\nkind r\nlast-coord -1\ncoords 0 0 1 1\nurl " + std::to_string(size) + ":" +
+               std::string(size, 'u') + "\n";
+    };
+    const std::optional<HotSpot> h = DecodeHotSpot(withUrl(kMaxTextBytes));
     ASSERT_TRUE(h.has_value());
     EXPECT_EQ(h->URL, std::string(kMaxTextBytes, 'u'));
+    EXPECT_FALSE(DecodeHotSpot(withUrl(kMaxTextBytes + 1)).has_value());
 }
 
 struct RefusedCase {
@@ -117,6 +122,15 @@ std::vector<RefusedCase> RefusedCases() {
         {"AttributeThatIsTheAlt", kGood + "attribute 3:alt 1:a\n"},
         {"AttributeWithoutName", kGood + "attribute 0: 1:a\n"},
         {"AttributeWithoutValue", kGood + "attribute 5:title\n"},
+        {"AttributeInUpperCase", kGood + "attribute 5:Title 1:t\n"},
+        {"AttributeNameEndingInATag", kGood + "attribute 4:a>b 1:t\n"},
+        {"RectangleWithoutValues", kHead + "coords\nurl 5:a.htm\n"},
+        {"CircleOfThreeValues", "quorvel-hotspot 1\nkind c\nlast-coord -1\ncoords 1 2 3\nurl 5:a.htm\n"},
+        {"RectangleOfFiveValues", kHead + "coords 1 2 3 4 5\nurl 5:a.htm\n"},
+        {"NulInTheUrl", kHead + "coords 1 2 3 4\nurl 3:a" + std::string(1, '\0') + "b\n"},
+        {"NulInTheAlt", kGood + "alt 1:" + std::string(1, '\0') + "\n"},
+        {"AltBeyondTheLimit", kGood + "alt 65537:" + std::string(kMaxTextBytes + 1, 'a') + "\n"},
+        {"AttributeBeyondTheLimit", kGood + "attribute 5:title 65537:" + std::string(kMaxTextBytes + 1, 't') + "\n"},
     };
 }
 

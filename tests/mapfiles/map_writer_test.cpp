@@ -90,6 +90,40 @@ TEST_F(MapWriterTest, UnknownMapTypeIsRefusedAndWritesNothing) {
     EXPECT_TRUE(PictureOf(folder.Path()).empty());
 }
 
+// A NUL in a text (from a server map read, say) has no form in any map file:
+// the save is refused by name for every format, and nothing is written.
+TEST_F(MapWriterTest, ATextWithANulIsRefusedForEveryFormat) {
+    struct Case {
+        MapDocument doc;
+        std::string mapName;
+        std::string what;
+    };
+    MapDocument inAlt = OneRectangle();
+    inAlt.HotSpots[0].Alt = std::string("a\0", 2);
+    MapDocument inAttribute = OneRectangle();
+    inAttribute.HotSpots[0].Attributes = {{"title", std::string("\0", 1)}};
+    const std::vector<Case> cases{
+        {OneRectangle(std::string("a\0b", 3)), "nav", "HotSpot 0's URL"},
+        {OneRectangle("a.htm", std::string("\0", 1)), "nav", "the Default URL"},
+        {inAlt, "nav", "HotSpot 0's alt text"},
+        {inAttribute, "nav", "HotSpot 0's attribute \"title\""},
+        {OneRectangle(), std::string("n\0", 2), "the map name"},
+    };
+    WriteBytes(Path("page.htm"), "<body>\r\n");
+    for (const Case& c : cases) {
+        for (const auto& [type, file] : {std::pair{MapType::NCSA, "n.map"}, std::pair{MapType::CERN, "c.map"},
+                                         std::pair{MapType::HTML, "h.htm"}, std::pair{MapType::HTML, "page.htm"}}) {
+            const FileResult r = WriteMapFile(c.doc, Path(file), type, c.mapName, kPicture);
+            EXPECT_FALSE(r.ok) << c.what << " " << file;
+            EXPECT_EQ(r.message, "Cannot write \"" + Path(file) + "\": " + c.what +
+                                     " holds a NUL character, which no map file can hold");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("n.map")));
+    EXPECT_FALSE(std::filesystem::exists(Path("h.htm")));
+    EXPECT_EQ(ReadBytes(Path("page.htm")), "<body>\r\n");
+}
+
 TEST_F(MapWriterTest, ThroughASymbolicLinkTheLinkStaysAndItsTargetChanges) {
     WriteBytes(Path("real.map"), "old\r\n");
     std::filesystem::create_symlink("real.map", Path("link.map"));

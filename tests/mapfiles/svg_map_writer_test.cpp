@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QXmlStreamReader>
+
 #include "mapfiles/writer_scratch.h"
 #include "support/example_map.h"
 
@@ -98,6 +100,88 @@ TEST(SvgMapWriterTest, WritesTheFileAndLeavesItAloneOnRefusal) {
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.message, "Cannot write \"" + path + "\": the Default URL holds a control character, which SVG cannot carry");
     EXPECT_EQ(ReadBytes(path), "old");
+}
+
+// What an XML reader (Qt's, as a browser's) gives back for the title and the
+// link of the only HotSpot.
+struct ReadBack {
+    std::string href;
+    std::string title;
+    std::string image;
+};
+
+ReadBack ReadSvgBack(const std::string& text) {
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    ReadBack back;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("a")) back.href = xml.attributes().value("href").toString().toStdString();
+        if (xml.name() == QLatin1String("image")) back.image = xml.attributes().value("href").toString().toStdString();
+        if (xml.name() == QLatin1String("title")) back.title = xml.readElementText().toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return back;
+}
+
+TEST(SvgMapWriterTest, CarriageReturnsInTextsReadBackAsThemselves) {
+    for (const std::string text : {"a\r\nb", "a\rb", "\r", "a\nb\r\n\r\n", "plain"}) {
+        MapDocument doc;
+        doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &text);
+        doc.HotSpots[0].Alt = text;
+        const SvgMapText svg = MakeSvgMap(doc, "p.gif", {10, 10});
+        ASSERT_EQ(svg.problem, "");
+        const ReadBack back = ReadSvgBack(svg.text);
+        EXPECT_EQ(back.href, text);
+        EXPECT_EQ(back.title, text);
+    }
+    // Plain titles keep their bytes.
+    MapDocument doc = ExampleMap();
+    doc.HotSpots[0].Alt = "Products";
+    EXPECT_THAT(MakeSvgMap(doc, "p.gif", {10, 10}).text, HasSubstr("<title>Products</title>"));
+}
+
+// The picture's name as the URL a browser asks for: percent-encoded where it
+// would otherwise ask for another file, also when its bytes are not UTF-8.
+TEST(SvgMapWriterTest, ThePicturesNameIsItsUrl) {
+    struct Case {
+        std::string imageName;
+        std::string href;
+    };
+    const std::vector<Case> cases{
+        {"/pics/LOGO.GIF", "LOGO.GIF"},
+        {"/pics/a b#c?d.png", "a%20b%23c%3Fd.png"},
+        {"/pics/caf\xe9.png", "caf%E9.png"},
+        {"/pics/caf\xc3\xa9.png", "caf\xc3\xa9.png"},
+        {"/pics/100%.png", "100%25.png"},
+    };
+    for (const Case& c : cases) {
+        MapDocument doc = ExampleMap();
+        const SvgMapText svg = MakeSvgMap(doc, c.imageName, {10, 10});
+        ASSERT_EQ(svg.problem, "") << c.imageName;
+        EXPECT_EQ(ReadSvgBack(svg.text).image, c.href) << c.imageName;
+    }
+}
+
+// A link of the SVG map opens in the page that embeds it; a script URL would
+// run there, so the map is refused, naming the HotSpot.
+TEST(SvgMapWriterTest, ScriptUrlsAreRefusedByName) {
+    for (const std::string url : {"javascript:alert(1)", "JavaScript:void(0)", " java\tscript:x", "vbscript:x"}) {
+        MapDocument doc;
+        doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1);
+        doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &url);
+        EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem,
+                  "HotSpot 1's URL is a script URL (javascript:), which the SVG map would run in the page that embeds it")
+            << url;
+        doc.HotSpots[1].URL = "a.htm";
+        doc.DefaultURL = url;
+        EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem,
+                  "the Default URL is a script URL (javascript:), which the SVG map would run in the page that embeds it")
+            << url;
+    }
+    MapDocument doc;
+    const std::string page = "javascript.htm";
+    doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &page);
+    EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "");
 }
 
 }  // namespace

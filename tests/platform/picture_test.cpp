@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -247,6 +252,27 @@ TEST_F(PictureFiles, RefusesAFolder) {
     ASSERT_TRUE(QDir(Path({})).mkdir(QStringLiteral("folder.gif")));
     const QString path = Path(QStringLiteral("folder.gif"));
     ExpectRefusal(LoadPicture(path), path, QStringLiteral("folder"));
+}
+
+// A FIFO with no writer is refused at once rather than waited on (opening it
+// for reading would wait for a writer), and so is a device. Should the load
+// wait after all, a writer that opens the FIFO after ten seconds ends the wait
+// and the test fails on the message.
+TEST_F(PictureFiles, RefusesAFifoAndADeviceWithoutWaiting) {
+    const QString fifo = Path(QStringLiteral("pipe.gif"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::promise<void> loaded;
+    std::thread rescue([&fifo, done = loaded.get_future()] {
+        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    });
+    const PictureLoad load = LoadPicture(fifo);
+    loaded.set_value();
+    rescue.join();
+    ExpectRefusal(load, fifo, QStringLiteral("not a regular file (a FIFO)"));
+    ExpectRefusal(LoadPicture(QStringLiteral("/dev/zero")), QStringLiteral("/dev/zero"),
+                  QStringLiteral("not a regular file (a device)"));
 }
 
 // ---- Decompression bombs: small files that declare huge pictures ----

@@ -92,6 +92,24 @@ TEST_F(RecentMapsTest, EntriesWithoutAMapFileAndBeyondEightAreNotRead) {
     EXPECT_EQ(read.maps[7].mapFile, "/m9");
 }
 
+// A count far beyond the entries stored (up to the largest int and past it)
+// reads the entries there are, at once.
+TEST_F(RecentMapsTest, ACountBeyondTheStoredEntriesReadsThoseStored) {
+    for (const QByteArray& count : {QByteArray("2147483647"), QByteArray("9223372036854775807"), QByteArray("-5")}) {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[RecentMaps]\ncount=" + count + "\nmapFile1=%2Fm1\nmapFile2=%2Fm2\n");
+        file.close();
+        const RecentMapsRead read = ReadRecentMaps();
+        EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        const std::vector<QString> expected =
+            count.startsWith('-') ? std::vector<QString>{} : std::vector<QString>{"/m1", "/m2"};
+        std::vector<QString> files;
+        for (const RecentMap& m : read.maps) files.push_back(m.mapFile);
+        EXPECT_EQ(files, expected) << count.toStdString();
+    }
+}
+
 // What the user wrote into the profile is kept: a comment, other groups, the
 // line ends.
 TEST_F(RecentMapsTest, WritingLeavesTheRestOfTheProfileAsItWas) {

@@ -359,9 +359,17 @@ TEST_F(EditCommandsTest, OtherShiftKeysHeldWithCtrlDoNotMatter) {
 
 TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
     StartWith({kA, kB}, 1);
-    for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Delete, Qt::Key_F, Qt::Key_B})
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_F, Qt::Key_B})
         Key(key, Qt::NoModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
+    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+}
+
+// Delete alone is the desktop's key for deleting; Ctrl+Del does it as well.
+TEST_F(EditCommandsTest, DeleteAloneDeletesAsCtrlDelDoes) {
+    StartWith({kA, kB}, 1);
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
     EXPECT_FALSE(window->Clipboard().ClipboardFull);
 }
 

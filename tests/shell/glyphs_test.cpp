@@ -2,12 +2,16 @@
 // which form and which density of a glyph a button is shown, at what size, and
 // that a picture once drawn is handed out again rather than drawn anew.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "shell/glyphs.h"
@@ -18,7 +22,7 @@ namespace {
 constexpr Glyph kAllGlyphs[] = {
     Glyph::OpenImage, Glyph::NewMap,    Glyph::OpenMap,   Glyph::SaveMap,   Glyph::Cut,       Glyph::Copy,
     Glyph::Paste,     Glyph::BringToFront, Glyph::SendToBack, Glyph::UrlList, Glyph::MoveEdit, Glyph::Polygon,
-    Glyph::Rectangle, Glyph::Circle,    Glyph::AddPoints, Glyph::RemovePoints, Glyph::Undo, Glyph::Redo,
+    Glyph::Rectangle, Glyph::Circle,    Glyph::AddPoints, Glyph::RemovePoints, Glyph::Trace, Glyph::Undo, Glyph::Redo,
 };
 
 QPixmap Shown(const QIcon& icon, int side, qreal density, QIcon::Mode mode = QIcon::Normal,
@@ -108,6 +112,64 @@ TEST(GlyphIcons, APictureAskedForAgainIsTheOneDrawnBefore) {
             EXPECT_EQ(Shown(icon, side, 1.0, mode).cacheKey(), first);
         }
     }
+}
+
+// An icon theme in a folder of its own holding, of the tool bar's commands,
+// edit-undo alone, a red square.
+class ThemedGlyphIcons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QDir(folder.path()).mkpath("check/22x22/actions");
+        QFile index(folder.filePath("check/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=check\nDirectories=22x22/actions\n\n[22x22/actions]\nSize=22\nType=Fixed\n");
+        index.close();
+        red = QImage(22, 22, QImage::Format_ARGB32);
+        red.fill(QColor(255, 0, 0));
+        ASSERT_TRUE(red.save(folder.filePath("check/22x22/actions/edit-undo.png")));
+        searchPaths = QIcon::themeSearchPaths();
+        themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({folder.path()});
+        QIcon::setThemeName("check");
+    }
+    void TearDown() override {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    }
+    QTemporaryDir folder;
+    QImage red;
+    QStringList searchPaths;
+    QString themeName;
+};
+
+TEST_F(ThemedGlyphIcons, TheThemesIconWhereItHasOneTheGlyphElsewhere) {
+    EXPECT_EQ(Pixels(Shown(ThemedGlyphIcon(Glyph::Undo), 22, 1.0)), red);
+    for (const Glyph glyph : {Glyph::Redo, Glyph::OpenImage, Glyph::Polygon}) {
+        SCOPED_TRACE(static_cast<int>(glyph));
+        EXPECT_EQ(Pixels(Shown(ThemedGlyphIcon(glyph), kGlyphSize, 1.0)), Pixels(Shown(GlyphIcon(glyph), kGlyphSize, 1.0)));
+    }
+}
+
+// The names are the freedesktop ones of the commands; Quorvel's own commands
+// have none, and no two commands share one.
+TEST(GlyphThemeNames, AreTheDesktopsNamesOfTheCommands) {
+    EXPECT_STREQ(GlyphThemeName(Glyph::OpenMap), "document-open");
+    EXPECT_STREQ(GlyphThemeName(Glyph::SaveMap), "document-save");
+    EXPECT_STREQ(GlyphThemeName(Glyph::Undo), "edit-undo");
+    EXPECT_STREQ(GlyphThemeName(Glyph::Paste), "edit-paste");
+    for (const Glyph own : {Glyph::OpenImage, Glyph::BringToFront, Glyph::SendToBack, Glyph::UrlList, Glyph::MoveEdit,
+                            Glyph::Polygon, Glyph::Rectangle, Glyph::Circle, Glyph::AddPoints, Glyph::RemovePoints})
+        EXPECT_EQ(GlyphThemeName(own), nullptr) << static_cast<int>(own);
+    std::set<std::string> names;
+    int named = 0;
+    for (const Glyph glyph : kAllGlyphs) {
+        if (const char* name = GlyphThemeName(glyph)) {
+            names.insert(name);
+            ++named;
+        }
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(named));
 }
 
 }  // namespace

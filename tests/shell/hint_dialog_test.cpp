@@ -61,12 +61,18 @@ const PageCase kPages[] = {
      {"To remove a point from the polygon click on ", "the vertex you desire to remove. Once the ",
       "polygon is left with less than three vertexes it ", "will be removed from the map.",
       "", "Edit > Undo (Ctrl+Z) brings a removed point ", "back. Escape does nothing here: every click ", "is finished at once."}},
+    {6, "6",
+     {"To trace a region of the picture, point at it: ", "its outline shows as the pointer moves. Click ",
+      "to make the outline a polygon shaped HotSpot. ", "The region is every pixel joined to the one ",
+      "clicked whose colour is near its colour.", "", "Hold Shift and click to add another region to ",
+      "the selected polygon. The Tolerance and ", "Simplify boxes in the status bar set how near ",
+      "a colour must be and how closely the outline ", "is followed, in pixels."}},
 };
 
 TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
     HintWindow hints;
     // Shown in an order that never matches the page order by accident.
-    for (int tool : {3, 0, 5, 1, 4, 2}) {
+    for (int tool : {3, 0, 6, 5, 1, 4, 2}) {
         const PageCase& page = kPages[tool];
         SCOPED_TRACE(page.name);
         hints.ShowPage(tool);
@@ -81,7 +87,7 @@ TEST(HintDialog, EachToolShowsItsPageWithItsTextLineByLine) {
         EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    EXPECT_EQ(hints.pages()->count(), 6);
+    EXPECT_EQ(hints.pages()->count(), 7);
 }
 
 TEST(HintDialog, IsShownWithoutAModalLoopAndGivesCloseTheFocus) {

@@ -120,6 +120,8 @@ protected:
         ASSERT_TRUE(pictures.isValid());
         ASSERT_TRUE(workFolder.isValid());
         ASSERT_TRUE(QDir::setCurrent(workFolder.path()));
+        // The URL list lives in the data folder: each test has its own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(workFolder.filePath(QStringLiteral("data"))));
         // What an earlier window kept in the test run's private profile (its
         // recent maps, its layout) does not reach this one.
         QFile::remove(HintsProfilePath());

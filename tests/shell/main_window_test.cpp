@@ -60,12 +60,40 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
         {m.showHintsAction, "&Show Hints", ""},    {m.contentsAction, "&Contents", ""},
         {m.licenseAgreementAction, "&License Agreement", ""}, {m.aboutAction, "&About", ""},
     };
+    // Each item answers the key it always had (none: no key at all).
     for (const Item& item : items) {
         EXPECT_EQ(item.action->text(), item.caption);
-        EXPECT_EQ(item.action->shortcut().toString(QKeySequence::PortableText), item.shortcut) << item.caption;
+        if (*item.shortcut == '\0')
+            EXPECT_TRUE(item.action->shortcuts().isEmpty()) << item.caption;
+        else
+            EXPECT_TRUE(item.action->shortcuts().contains(QKeySequence(item.shortcut))) << item.caption;
     }
     // Redo answers Ctrl+Y as well.
-    EXPECT_EQ(m.redoAction->shortcuts().value(1).toString(QKeySequence::PortableText), "Ctrl+Y");
+    EXPECT_TRUE(m.redoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
+}
+
+// The desktop's own keys for a command come first (the menu shows the first);
+// the keys of old are kept beside them.
+TEST_F(MainWindowTest, ItemsAnswerTheDesktopsStandardKeysFirst) {
+    const MainMenuItems& m = M();
+    const std::pair<QAction*, QKeySequence::StandardKey> items[] = {
+        {m.newMapAction, QKeySequence::New},     {m.openMapAction, QKeySequence::Open},
+        {m.saveMapAction, QKeySequence::Save},   {m.saveMapAsAction, QKeySequence::SaveAs},
+        {m.closeMapAction, QKeySequence::Close}, {m.exitAction, QKeySequence::Quit},
+        {m.undoAction, QKeySequence::Undo},      {m.redoAction, QKeySequence::Redo},
+        {m.cutAction, QKeySequence::Cut},        {m.copyAction, QKeySequence::Copy},
+        {m.pasteAction, QKeySequence::Paste},    {m.deleteAction, QKeySequence::Delete},
+        {m.zoomInAction, QKeySequence::ZoomIn},  {m.zoomOutAction, QKeySequence::ZoomOut},
+    };
+    int withDesktopKeys = 0;
+    for (const auto& [action, standard] : items) {
+        // A desktop may have no key for a command (Save As on some): then
+        // the item keeps the one it always had, checked above.
+        const QList<QKeySequence> desktops = QKeySequence::keyBindings(standard);
+        if (!desktops.isEmpty()) ++withDesktopKeys;
+        EXPECT_EQ(action->shortcuts().mid(0, desktops.size()), desktops) << action->text().toStdString();
+    }
+    EXPECT_GT(withDesktopKeys, 10);  // the platform does offer its keys here
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
     EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Check", "&Tools", "&Help"}));
@@ -82,9 +110,10 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
         {c.openImageButton, "Open Image File"}, {c.newMapButton, "New Image Map"},   {c.openMapButton, "Open Image Map"},
         {c.saveMapButton, "Save Image Map"},  {c.cutButton, "Cut"},             {c.copyButton, "Copy"},
         {c.pasteButton, "Paste"},           {c.bringToFrontButton, "Bring to Front"},  {c.sendToBackButton, "Send to Back"},
-        {c.defaultUrlListButton, "URL List"},       {c.hotSpotUrlListButton, "URL List"},       {c.toolButtons()[0], ""},
+        {c.defaultUrlListButton, "URL List"},       {c.hotSpotUrlListButton, "URL List"},       {c.toolButtons()[0], "Move/Edit"},
         {c.toolButtons()[1], "Polygon"}, {c.toolButtons()[2], "Rectangle"}, {c.toolButtons()[3], "Circle"},
         {c.toolButtons()[4], "Add Points to Polygon"}, {c.toolButtons()[5], "Remove Points from Polygon"},
+        {c.toolButtons()[6], "Trace Region"},
     };
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(button->toolTip(), hint) << button->objectName().toStdString();

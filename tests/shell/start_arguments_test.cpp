@@ -19,6 +19,7 @@ struct ArgumentsCase {
     QString map;
     bool usage;
     const char* errorPart;  // nullptr: no error
+    bool version = false;
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
@@ -36,6 +37,7 @@ TEST_P(StartArgumentsTest, GivesThePictureAndTheMapOrSaysWhatIsWrong) {
     EXPECT_EQ(parsed.files.picture, c.picture.isEmpty() ? QString() : Absolute(c.picture));
     EXPECT_EQ(parsed.files.map, c.map.isEmpty() ? QString() : Absolute(c.map));
     EXPECT_EQ(parsed.showUsage, c.usage);
+    EXPECT_EQ(parsed.showVersion, c.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,6 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"PictureAndMap", {"pics/world.png", "world.map"}, "pics/world.png", "world.map", false, nullptr},
         // The places decide, not the names: the first file is the picture.
         ArgumentsCase{"AMapFirstIsThePicture", {"a.map", "b.png"}, "a.map", "b.png", false, nullptr},
+        // A page alone names its picture itself; a map file alone does not.
+        ArgumentsCase{"APageAloneIsTheMap", {"site/index.html"}, "", "site/index.html", false, nullptr},
+        ArgumentsCase{"AnHtmPageInCapitals", {"INDEX.HTM"}, "", "INDEX.HTM", false, nullptr},
+        ArgumentsCase{"AMapFileAloneIsStillThePicture", {"a.map"}, "a.map", "", false, nullptr},
+        ArgumentsCase{"APageFirstOfTwoIsThePicture", {"a.html", "b.map"}, "a.html", "b.map", false, nullptr},
+        ArgumentsCase{"Version", {"--version"}, "", "", false, nullptr, true},
+        ArgumentsCase{"ShortVersion", {"-v"}, "", "", false, nullptr, true},
+        // Qt's own options, with their values, are left to the application object.
+        ArgumentsCase{"QtOptionsPassedOver", {"-platform", "offscreen", "-reverse", "p.gif", "-style", "fusion"},
+                      "p.gif", "", false, nullptr},
+        ArgumentsCase{"AfterDashesAnOptionIsAFile", {"--", "--version"}, "--version", "", false, nullptr},
+        ArgumentsCase{"UnknownShortOption", {"a.png", "-x"}, "", "", false, "unknown option -x"},
         ArgumentsCase{"AbsolutePathsKept", {"/tmp/p.gif", "/tmp/m.htm"}, "/tmp/p.gif", "/tmp/m.htm", false, nullptr},
         ArgumentsCase{"DashesEndOptions", {"--", "-odd.png"}, "-odd.png", "", false, nullptr},
         ArgumentsCase{"AloneDashIsAFile", {"-"}, "-", "", false, nullptr},

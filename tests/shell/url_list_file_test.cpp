@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "mapfiles/writer_scratch.h"
 #include "shell/url_list_file.h"
@@ -119,23 +122,97 @@ TEST_F(UrlListFileTest, WritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"urls.lst"});
 }
 
-TEST_F(UrlListFileTest, TheStoreFixesThePathAtLoadingWhateverTheCurrentDirectoryDoesLater) {
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("pictures")));
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("elsewhere")));
-    WriteBytes(PathOf(QStringLiteral("pictures/urls.lst")), "http://a/\r\n");
+// The store's list lives in $XDG_DATA_HOME/Quorvel, set here to a folder of
+// the test's own.
+class DataFolderTest : public UrlListFileTest {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("XDG_DATA_HOME");
+        hadOne_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(PathOf(QStringLiteral("data"))));
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("start")));
+    }
+    void TearDown() override {
+        if (hadOne_)
+            qputenv("XDG_DATA_HOME", saved_);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString DataList() const { return PathOf(QStringLiteral("data/Quorvel/urls.lst")); }
+    QString StartFolder() const { return PathOf(QStringLiteral("start")); }
+    QString OldList() const { return PathOf(QStringLiteral("start/urls.lst")); }
+
+private:
+    QByteArray saved_;
+    bool hadOne_ = false;
+};
+
+TEST_F(DataFolderTest, TheListLivesInTheDataFolder) {
+    EXPECT_EQ(DataFolderUrlListPath(), DataList());
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("data/Quorvel"))));
+    WriteBytes(DataList(), "http://a/\r\n");
+    WriteBytes(OldList(), "http://old/\r\n");  // an old list beside a new one is not read
 
     UrlListStore store;
-    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("pictures"))));
-    const UrlListRead read = store.LoadFromCurrentDirectory();
-    ASSERT_TRUE(QDir::setCurrent(PathOf(QStringLiteral("elsewhere"))));
-    const QString error = store.Save({"http://a/", "http://b/"});
-    QDir::setCurrent(before);
-
+    const UrlListRead read = store.LoadFromDataFolder(StartFolder());
     EXPECT_EQ(read.entries, UrlList{"http://a/"});
-    EXPECT_EQ(error, QString());
-    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("pictures/urls.lst"))), QByteArray("http://a/\r\nhttp://b/\r\n"));
-    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("elsewhere/urls.lst"))));
+    EXPECT_TRUE(store.TakenOverFrom().isEmpty());
+    EXPECT_EQ(store.Save({"http://a/", "http://b/"}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray("http://a/\r\nhttp://b/\r\n"));
+    EXPECT_EQ(ReadBytes(OldList()), QByteArray("http://old/\r\n"));
+}
+
+TEST_F(DataFolderTest, AnOldListIsTakenOverOnceAndLeftAsItWas) {
+    WriteBytes(OldList(), "one\ntwo\n");
+    UrlListStore first;
+    EXPECT_EQ(first.LoadFromDataFolder(StartFolder()).entries, (UrlList{"one", "two"}));
+    EXPECT_EQ(first.TakenOverFrom(), OldList());
+    EXPECT_EQ(first.UrlListPath(), DataList());
+    // Even a list emptied before the close goes to the new place, so that the
+    // old one is not taken over again.
+    EXPECT_EQ(first.Save({}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray());
+    EXPECT_EQ(ReadBytes(OldList()), QByteArray("one\ntwo\n"));
+
+    UrlListStore second;
+    EXPECT_TRUE(second.LoadFromDataFolder(StartFolder()).entries.empty());
+    EXPECT_TRUE(second.TakenOverFrom().isEmpty());
+}
+
+// An old list too large to read, planted in the folder of a downloaded site,
+// is refused with the reason and neither taken over nor touched.
+TEST_F(DataFolderTest, AnOldListBeyondTheLimitsIsNotTakenOver) {
+    WriteBytes(OldList(), QByteArray(qsizetype(100000) + 1, '\n'));
+    UrlListStore store;
+    const UrlListRead read = store.LoadFromDataFolder(StartFolder());
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(OldList()))) << read.error.toStdString();
+    EXPECT_TRUE(store.TakenOverFrom().isEmpty());
+    EXPECT_EQ(store.Save({}), QString());
+    EXPECT_FALSE(QFile::exists(DataList()));
+    EXPECT_EQ(store.Save({"a"}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray("a\r\n"));
+    EXPECT_EQ(QFileInfo(OldList()).size(), 100001);
+}
+
+TEST_F(DataFolderTest, NoListAndNoEntryCreateNoFileNorFolder) {
+    UrlListStore store;
+    EXPECT_TRUE(store.LoadFromDataFolder(StartFolder()).ok());
+    EXPECT_EQ(store.Save({}), QString());
+    EXPECT_FALSE(QFile::exists(DataList()));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("data"))));
+    // The first entry makes the folder and the file.
+    EXPECT_EQ(store.Save({"a"}), QString());
+    EXPECT_EQ(ReadBytes(DataList()), QByteArray("a\r\n"));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsNamedInTheMessage) {
+    WriteBytes(PathOf(QStringLiteral("data")), "a file where the data folder should be");
+    UrlListStore store;
+    EXPECT_TRUE(store.LoadFromDataFolder(StartFolder()).ok());
+    const QString error = store.Save({"a"});
+    EXPECT_TRUE(error.contains(PathOf(QStringLiteral("data")))) << error.toStdString();
 }
 
 TEST_F(UrlListFileTest, WithoutAFileTheListIsCreatedAtTheEnd) {
@@ -144,6 +221,46 @@ TEST_F(UrlListFileTest, WithoutAFileTheListIsCreatedAtTheEnd) {
     EXPECT_EQ(store.UrlListPath(), ListPath());
     EXPECT_EQ(store.Save({"a", "a"}), QString());
     EXPECT_EQ(ReadBytes(ListPath()), QByteArray("a\r\na\r\n"));
+}
+
+// A urls.lst planted in a downloaded site's folder: more bytes or lines than a
+// URL list holds is refused at once with the reason, and the file is kept.
+TEST_F(UrlListFileTest, AListBeyondTheLimitsIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<void(QFile&)> fill;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"200 MB", [](QFile& f) { ASSERT_TRUE(f.resize(200 * 1024 * 1024)); }, "it is 200 MiB, more than the 16 MiB"},
+        {"lines", [](QFile& f) { f.write(QByteArray(qsizetype(100000) + 1, '\n')); },
+         "more than 100000 lines"},
+    };
+    for (const Case& c : cases) {
+        {
+            QFile file(ListPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            c.fill(file);
+        }
+        const qint64 size = QFileInfo(ListPath()).size();
+        UrlListStore store;
+        const UrlListRead read = store.Load(ListPath());
+        EXPECT_FALSE(read.ok()) << c.what;
+        EXPECT_TRUE(read.entries.empty()) << c.what;
+        EXPECT_TRUE(read.error.contains(QDir::toNativeSeparators(ListPath()))) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.reason))) << read.error.toStdString();
+        // Closing with the list untouched writes nothing; URLs added are
+        // refused with a message rather than put in the file's place.
+        EXPECT_EQ(store.Save({}), QString()) << c.what;
+        const QString refused = store.Save({"http://a/"});
+        EXPECT_TRUE(refused.contains(QStringLiteral("left as it is"))) << refused.toStdString();
+        EXPECT_EQ(QFileInfo(ListPath()).size(), size) << c.what;
+    }
+    // At the limits the list is read.
+    WriteBytes(ListPath(), QByteArray(qsizetype(100000), '\n'));
+    const UrlListRead atLimit = ReadUrlListFile(ListPath());
+    EXPECT_TRUE(atLimit.ok()) << atLimit.error.toStdString();
+    EXPECT_EQ(atLimit.entries.size(), 100000u);
 }
 
 TEST_F(UrlListFileTest, SavingBeforeLoadingIsRefusedWithAMessage) {

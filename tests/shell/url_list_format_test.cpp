@@ -74,3 +74,25 @@ TEST(SerializeUrlList, ACrLfFileComesBackByteForByte) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The line limit counts lines as ParseUrlList makes entries: CR LF, CR and LF
+// alike, nothing after a Ctrl-Z.
+TEST(UrlListLineProblem, CountsTheLinesAsTheyBecomeEntries) {
+    const std::size_t n = kMaxUrlListLines;
+    EXPECT_FALSE(UrlListLineProblem(std::string(n, '\n')));
+    EXPECT_TRUE(UrlListLineProblem(std::string(n + 1, '\n')));
+    EXPECT_FALSE(UrlListLineProblem(std::string(n, '\r')));
+    EXPECT_TRUE(UrlListLineProblem(std::string(n + 1, '\r')));
+    std::string crlf;
+    for (std::size_t i = 0; i < n; ++i) crlf += "a\r\n";
+    EXPECT_FALSE(UrlListLineProblem(crlf));
+    EXPECT_EQ(ParseUrlList(crlf).size(), n);
+    EXPECT_TRUE(UrlListLineProblem(crlf + "b"));
+    EXPECT_FALSE(UrlListLineProblem(crlf + "\x1a" + "b\nc\n"));
+}
+
+}  // namespace
+}  // namespace quorvel

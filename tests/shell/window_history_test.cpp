@@ -474,6 +474,9 @@ TEST_F(WindowHistoryTest, RandomUseThenUndoAllGivesTheStartAndRedoAllTheEnd) {
     if (HasFatalFailure()) return;
     window->FinishPendingToolEdit();
     ClickMenuItem(M().toolsMenu, M().moveEditAction);  // no polygon under construction
+    // The last steps may have been undone with nothing new done since: the end
+    // is the state at the top of the history, which redoing them reaches.
+    while (window->History().canRedo()) window->onRedo();
     const std::vector<std::string> end = Map();
     const std::string endDefault = Doc().DefaultURL;
     EXPECT_GT(monkey.Undos(), 100);

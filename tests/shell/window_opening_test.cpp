@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "editing/map_canvas.h"
@@ -167,13 +170,46 @@ TEST_F(WindowOpeningTest, FilesThatCannotBeOpenedGetTheMessagesOfTheCommands) {
     EXPECT_TRUE(Doc().MapOpen);
 }
 
+// File modes bind everyone but the superuser: as the superuser, the window
+// works with the unprivileged user "nobody" as its effective user while this
+// lives (the real user stays, so the superuser's rights come back after).
+class EffectiveUserNobody {
+public:
+    EffectiveUserNobody() {
+        if (::geteuid() != 0 || ::setegid(kNobody) != 0) return;
+        dropped_ = ::seteuid(kNobody) == 0;
+        if (!dropped_ && ::setegid(0) != 0) ADD_FAILURE() << "the group could not be given back";
+    }
+    ~EffectiveUserNobody() {
+        if (dropped_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) ADD_FAILURE() << "the rights could not be given back";
+    }
+    EffectiveUserNobody(const EffectiveUserNobody&) = delete;
+    EffectiveUserNobody& operator=(const EffectiveUserNobody&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool dropped_ = false;
+};
+
+bool CanOpenForReading(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 // A map file that cannot be read: Open Map's message, and no map is open then.
 TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
     StartWithMap();
     const QString gone = File("gone.map", kTwoRectangles);
     ASSERT_TRUE(QFile::setPermissions(gone, {}));
-    if (QFileInfo(gone).isReadable()) GTEST_SKIP() << "file modes do not stop this user";
-    ASSERT_TRUE(Drop({gone}));
+    // The other user reaches the file, and only its own mode stops the reading.
+    ASSERT_TRUE(QFile::setPermissions(pictures.path(), QFile::permissions(pictures.path()) | QFile::ExeOther));
+    {
+        const EffectiveUserNobody unprivileged;
+        if (CanOpenForReading(gone)) GTEST_SKIP() << "file modes do not stop this user";
+        ASSERT_TRUE(Drop({gone}));
+    }
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_EQ(prompts->errors[0], "Error Opening File");
     EXPECT_FALSE(Doc().MapOpen);
@@ -228,6 +264,101 @@ TEST_F(WindowOpeningTest, APictureOfTheCommandLineThatCannotBeReadIsReported) {
     EXPECT_EQ(prompts->pictureDialogs, 0);
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_TRUE(prompts->errors[0].contains(missing)) << prompts->errors[0].toStdString();
+}
+
+// ---- A page alone ----
+
+// A page that shows the picture of its map "side" from a folder beside its own.
+class PageAloneTest : public WindowOpeningTest {
+protected:
+    void SetUp() override {
+        WindowOpeningTest::SetUp();
+        ASSERT_TRUE(QDir(pictures.path()).mkpath("site/images"));
+        sidePicture = Picture(QSize(90, 60), QColor(10, 200, 30), "site/images/side view.bmp");
+        Picture(QSize(40, 30), QColor(200, 10, 30), "site/images/top.bmp");
+    }
+    QString Page(const std::string& bytes) { return File("site/page.html", bytes); }
+    void StartWith(const QString& page) {
+        window->SetStartFiles({{}, page});
+        window->show();
+        // Exposed rather than active: after a map list cancelled at start,
+        // the offscreen platform leaves no window active.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        RunIdlePeriod();
+        EXPECT_EQ(prompts->pictureDialogs, 0);
+    }
+    QString sidePicture;
+};
+
+const std::string kPageOfTwoMapsAndTheirPictures =
+    "<html><body>\r\n"
+    "<!-- <img src=\"images/top.bmp\" usemap=\"#side\"> -->\r\n"
+    "<img src=\"images/top.bmp\" usemap=\"#top\">\r\n"
+    "<img src=\" ./images/side%20view.bmp?v=2 \" usemap=\"page.html#side\">\r\n" + kPageOfTwoMaps.substr(14);
+
+TEST_F(PageAloneTest, ItsOnlyMapOpensOverThePictureItsImageNames) {
+    const QString page = Page("<img usemap=\"#side\" src=\"images/side%20view.bmp\">\r\n"
+                              "<map name=\"side\"><area shape=\"rect\" coords=\"1,2,30,40\" href=\"s.html\"></map>\r\n");
+    StartWith(page);
+    ASSERT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    EXPECT_EQ(C().canvas->size(), QSize(90, 60));
+    EXPECT_EQ(window->ImageName().c_str(), sidePicture);
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(Doc().HotSpots[0].URL, "s.html");
+    EXPECT_EQ(Title(), "Quorvel - " + page.toStdString() + " [side] \"HTML\"");
+}
+
+// Of several maps, the one chosen from Open Map's list, over its own picture
+// (not one an image inside a comment names).
+TEST_F(PageAloneTest, OfSeveralMapsTheChosenOneOpensOverItsPicture) {
+    const QString page = Page(kPageOfTwoMapsAndTheirPictures);
+    QStringList listed;
+    ModalScript script;
+    PickMap(script, "side", &listed);
+    StartWith(page);
+    ExpectScriptDone(script);
+    EXPECT_EQ(listed, QStringList({"top", "side"}));
+    ASSERT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    EXPECT_EQ(window->ImageName().c_str(), sidePicture);
+    EXPECT_EQ(Doc().MapName, "side");
+    EXPECT_EQ(Doc().HotSpots.size(), 2u);
+}
+
+TEST_F(PageAloneTest, CancellingTheListOpensNothing) {
+    const QString page = Page(kPageOfTwoMapsAndTheirPictures);
+    ModalScript script;
+    CancelMapList(script);
+    StartWith(page);
+    ExpectScriptDone(script);
+    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_FALSE(Doc().ImageLoaded);
+    EXPECT_FALSE(Doc().MapOpen);
+}
+
+// Each refusal names the page and says what is missing; nothing is opened.
+TEST_F(PageAloneTest, APageThatNamesNoPictureOrNoMapIsRefusedWithItsReason) {
+    struct Case {
+        const char* page;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<map name=\"side\"><area href=\"a.html\"></map>", "no <img> of the page shows the map \"side\""},
+        {"<img src=\"images/top.bmp\" usemap=\"side\"><map name=\"side\"></map>", "no <img> of the page shows"},
+        {"<img src=\"http://example.com/a.gif\" usemap=\"#side\"><map name=\"side\"></map>",
+         "is not a file beside the page: http://example.com/a.gif"},
+        {"<p>no map here</p>", "the page holds no map"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        prompts->errors.clear();
+        const QString page = Page(c.page);
+        window->OpenFiles({{}, page});
+        ASSERT_EQ(prompts->errors.size(), 1u);
+        EXPECT_TRUE(prompts->errors[0].startsWith(page + ": ")) << prompts->errors[0].toStdString();
+        EXPECT_TRUE(prompts->errors[0].contains(c.reason)) << prompts->errors[0].toStdString();
+        EXPECT_FALSE(Doc().ImageLoaded);
+    }
 }
 
 // ---- File > Open Recent ----

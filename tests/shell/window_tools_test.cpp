@@ -304,7 +304,9 @@ public:
                 ASSERT_EQ(tool, Tool::RemovePoints) << where;
                 ++removed_;
             } else if (change == 1) {
-                ASSERT_TRUE(tool == Tool::Polygon || tool == Tool::Rectangle || tool == Tool::Circle) << where;
+                ASSERT_TRUE(tool == Tool::Polygon || tool == Tool::Rectangle || tool == Tool::Circle ||
+                            tool == Tool::Trace)
+                    << where;
                 ++created_;
             } else {
                 ASSERT_EQ(change, 0) << where;

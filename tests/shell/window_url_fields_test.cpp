@@ -2,6 +2,7 @@
 // fields, selecting HotSpots with the mouse, the URL List buttons with the real
 // dialog, and urls.lst read at the first activation and written at the close.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,8 +40,16 @@ void WriteBytes(const QString& path, const std::string& bytes) {
 
 class UrlFieldsTest : public MapWindowTest {
 protected:
-    // urls.lst in the folder where the window starts.
-    QString UrlsLst() const { return QDir::current().absoluteFilePath("urls.lst"); }
+    // urls.lst in the test's own data folder, made here so that a test can
+    // put a list there before the window starts.
+    QString UrlsLst() const {
+        const QString path = DataFolderUrlListPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return path;
+    }
+    // Where the list was kept before it moved to the data folder: the folder
+    // the window starts in.
+    QString OldUrlsLst() const { return QDir::current().absoluteFilePath("urls.lst"); }
 
     // Key by key; a character beyond ASCII comes as the key event of a
     // keyboard that has it.
@@ -242,15 +251,16 @@ struct ListFileCase {
     const char* name;
     std::optional<std::string> atStart;  // none: no urls.lst
     UrlList entries;
-    std::string atClose;
+    std::optional<std::string> atClose;  // none: still no urls.lst
 };
 
 void PrintTo(const ListFileCase& c, std::ostream* os) { *os << c.name; }
 
 class ListFileTest : public UrlFieldsTest, public ::testing::WithParamInterface<ListFileCase> {};
 
-// The list is read from the folder the window starts in and written back there
-// at the close, wherever the current directory has gone meanwhile.
+// The list is read from the data folder and written back there at the close,
+// wherever the current directory has gone meanwhile; no list and no entry
+// leave no file.
 TEST_P(ListFileTest, ReadAtTheFirstActivationAndWrittenBackAtTheClose) {
     const ListFileCase& c = GetParam();
     const QString path = UrlsLst();
@@ -262,8 +272,25 @@ TEST_P(ListFileTest, ReadAtTheFirstActivationAndWrittenBackAtTheClose) {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(ReadBytes(path), c.atClose);
+    EXPECT_EQ(QFile::exists(path), c.atClose.has_value());
+    if (c.atClose) {
+        EXPECT_EQ(ReadBytes(path), *c.atClose);
+    }
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("urls.lst")));
+    EXPECT_FALSE(QFile::exists(OldUrlsLst()));
+}
+
+// A list kept the old way, in the folder the editor started in, is taken over
+// once: read from there, written to the data folder at the close, and the old
+// file left as it was.
+TEST_F(UrlFieldsTest, AListInTheOldPlaceIsTakenOverOnce) {
+    WriteBytes(OldUrlsLst(), "old\r\nlist\n");
+    ASSERT_FALSE(QFile::exists(DataFolderUrlListPath()));
+    Start();
+    EXPECT_EQ(window->urlListDialog()->Entries(), (UrlList{"old", "list"}));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ReadBytes(DataFolderUrlListPath()), "old\r\nlist\r\n");
+    EXPECT_EQ(ReadBytes(OldUrlsLst()), "old\r\nlist\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "one\r\n\r\nthree\r\n"},
                       ListFileCase{"LfLinesWrittenWithCrLf", "one\n\nthree\n", {"one", "", "three"},
                                    "one\r\n\r\nthree\r\n"},
-                      ListFileCase{"NoFileGivesAnEmptyOne", std::nullopt, {}, ""}),
+                      ListFileCase{"AnEmptyFileStaysEmpty", "", {}, ""},
+                      ListFileCase{"NoFileAndNoEntryMakeNoFile", std::nullopt, {}, std::nullopt}),
     [](const ::testing::TestParamInfo<ListFileCase>& info) { return std::string(info.param.name); });
 
 // The URL List dialog is made when a button first needs it; a run that never

@@ -8,7 +8,7 @@ make_private_home() {
   trap 'stop_editor; rm -rf "$work"' EXIT
   mkdir -p "$work/config" "$work/runtime" "$work/cwd"
   chmod 700 "$work/runtime"
-  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+  export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
   export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 }
 

@@ -14,6 +14,8 @@ QString ActionName(EditAction action) {
         case EditAction::AddPoints: return QStringLiteral("Add Points");
         case EditAction::RemovePoint: return QStringLiteral("Remove Point");
         case EditAction::RemovePolygon: return QStringLiteral("Remove Polygon");
+        case EditAction::TraceRegion: return QStringLiteral("Trace Region");
+        case EditAction::AddRegion: return QStringLiteral("Add Region");
         case EditAction::Cut: return QStringLiteral("Cut");
         case EditAction::Paste: return QStringLiteral("Paste");
         case EditAction::Delete: return QStringLiteral("Delete");

@@ -1,0 +1,98 @@
+#include "mapfiles/hotspot_rules.h"
+
+namespace quorvel {
+
+namespace {
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool IsKnownKind(HotSpotKind kind) {
+    return kind == HotSpotKind::Rectangle || kind == HotSpotKind::Circle || kind == HotSpotKind::Polygon;
+}
+
+std::optional<std::string> Named(const std::string& what, const std::optional<std::string>& why) {
+    if (!why) return std::nullopt;
+    return what + " " + *why;
+}
+
+}  // namespace
+
+std::optional<std::string> MapTextProblem(std::string_view text, LineBreaks lineBreaks) {
+    if (lineBreaks == LineBreaks::Refused && HasLineBreak(text)) return std::string("holds a line break");
+    if (text.find('\0') != std::string_view::npos) {
+        return std::string("holds a NUL character, which no map file can hold");
+    }
+    // The model's own cut decides the length, as in the editor.
+    if (LimitText(text).size() != text.size()) {
+        return "is longer than " + std::to_string(kMaxTextBytes) + " bytes";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AttributeNameProblem(std::string_view name) {
+    if (name.empty()) return std::string("is empty");
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 'A' && byte <= 'Z') return std::string("is not in lower case");
+        if (byte <= 0x20 || byte == 0x7F || std::string_view("\"'<>/=").find(c) != std::string_view::npos) {
+            return std::string("holds a character that ends a name in a tag");
+        }
+    }
+    for (const std::string_view own : {"shape", "coords", "href", "nohref"}) {
+        if (name == own) return std::string("is part of the HotSpot itself");
+    }
+    if (name == "alt") return std::string("has its own member \"alt\"");
+    return std::nullopt;
+}
+
+std::optional<std::string> ValueCountProblem(HotSpotKind kind, std::size_t count) {
+    if (kind != HotSpotKind::Polygon) {
+        if (count == 4) return std::nullopt;
+        return "a rectangle or circle has exactly 4 values, found " + std::to_string(count);
+    }
+    if (count <= static_cast<std::size_t>(kMaxPolygonValues)) return std::nullopt;
+    return "more than " + std::to_string(kMaxPolygonValues) + " values; a polygon holds at most " +
+           std::to_string(kMaxPolygonValues);
+}
+
+std::optional<std::string> HotSpotProblem(const HotSpot& h) {
+    if (!IsKnownKind(h.Kind)) return std::string("its kind is not rect, circle or poly");
+    std::size_t inUse = h.Coords.size();
+    if (h.Kind == HotSpotKind::Polygon) {
+        if (h.LastCoord < -1 || h.LastCoord >= static_cast<long>(h.Coords.size())) {
+            return std::string("its last value in use lies past its values");
+        }
+        inUse = static_cast<std::size_t>(h.LastCoord + 1);
+    }
+    if (auto why = ValueCountProblem(h.Kind, inUse)) return why;
+    if (auto why = Named("the URL", MapTextProblem(h.URL, LineBreaks::Kept))) return why;
+    if (h.Alt) {
+        if (auto why = Named("the alt text", MapTextProblem(*h.Alt, LineBreaks::Kept))) return why;
+    }
+    for (const AreaAttribute& a : h.Attributes) {
+        if (auto why = Named("the attribute name \"" + a.Name + "\"", AttributeNameProblem(a.Name))) return why;
+        if (auto why = Named("the attribute \"" + a.Name + "\"", MapTextProblem(a.Value, LineBreaks::Kept))) return why;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NulProblem(const MapDocument& doc, std::string_view mapName) {
+    const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+    const auto problem = [](const std::string& what) {
+        return what + " holds a NUL character, which no map file can hold";
+    };
+    if (holdsNul(mapName)) return problem("the map name");
+    if (holdsNul(doc.DefaultURL)) return problem("the Default URL");
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        const HotSpot& h = doc.HotSpots[i];
+        const std::string name = "HotSpot " + std::to_string(i);
+        if (holdsNul(h.URL)) return problem(name + "'s URL");
+        if (h.Alt && holdsNul(*h.Alt)) return problem(name + "'s alt text");
+        for (const AreaAttribute& a : h.Attributes) {
+            if (holdsNul(a.Value)) return problem(name + "'s attribute \"" + a.Name + "\"");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvel

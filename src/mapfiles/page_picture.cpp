@@ -1,0 +1,59 @@
+#include "mapfiles/page_picture.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QUrl>
+
+#include "mapfiles/page_file.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kAsciiSpaces = " \t\n\f\r";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kAsciiSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kAsciiSpaces) - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> PictureSourceOfMap(const HtmlPage& page, std::string_view mapName) {
+    const PageMap* map = page.FindMap(mapName);
+    if (map == nullptr) return std::nullopt;
+    for (const PageImage& image : page.MapImages()) {
+        // A usemap names its map after the first "#"; without one it names none.
+        const std::size_t hash = image.useMap.find('#');
+        if (hash == std::string::npos || page.FindMap(std::string_view(image.useMap).substr(hash + 1)) != map)
+            continue;
+        if (!image.source) continue;
+        const std::string_view source = Trimmed(*image.source);
+        if (!source.empty()) return std::string(source);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, const std::string& source) {
+    const QUrl page = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(pageFile)).absoluteFilePath());
+    const QUrl picture = page.resolved(QUrl(QString::fromStdString(source)));
+    if (!picture.isValid() || !picture.isLocalFile() || !picture.host().isEmpty()) return std::nullopt;
+    const QString path = picture.toLocalFile();
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+PagePicture FindPagePicture(const std::string& pageFile, const std::string& mapName) {
+    std::string bytes;
+    if (const std::optional<std::string> why = ReadWholeFile(pageFile, bytes)) return {{}, pageFile + ": " + *why};
+    const std::optional<std::string> source = PictureSourceOfMap(HtmlPage(bytes), mapName);
+    if (!source)
+        return {{}, pageFile + ": no <img> of the page shows the map \"" + mapName + "\" (an <img src=... usemap=\"#" +
+                        mapName + "\">); open its picture first, then the map"};
+    const std::optional<std::string> path = PicturePathBesidePage(pageFile, *source);
+    if (!path)
+        return {{}, pageFile + ": the picture of the map \"" + mapName + "\" is not a file beside the page: " + *source};
+    return {*path, {}};
+}
+
+}  // namespace quorvel

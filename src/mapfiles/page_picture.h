@@ -1,0 +1,32 @@
+// The picture that a page shows under one of its maps, so that the page alone
+// can be opened with its map over that picture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "mapfiles/html_page.h"
+
+namespace quorvel {
+
+// The src of the page's first <img> whose usemap picks the map `mapName`
+// (usemap="#nav" picks the first map named or with the id "nav", as a
+// browser's does), without the spaces around it; none when no such image has
+// a src.
+std::optional<std::string> PictureSourceOfMap(const HtmlPage& page, std::string_view mapName);
+
+// The picture file that `source` names, taken relative to the folder of the
+// page `pageFile` as a browser resolves it (percent-escapes decoded, "../"
+// followed, a query or fragment dropped); none when it names no local file
+// (an http: URL).
+std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, const std::string& source);
+
+struct PagePicture {
+    std::string path;   // the picture file, when found
+    std::string error;  // else the message naming the page and the reason
+};
+// Both steps for the page `pageFile`, read from its file.
+PagePicture FindPagePicture(const std::string& pageFile, const std::string& mapName);
+
+}  // namespace quorvel
