@@ -11,9 +11,14 @@ namespace quorvel::cli {
 int RunList(const Arguments& args) {
     const std::string& file = args.files.front();
     if (!CheckReadable(file)) return kExitFailure;
+    const PageMapList list = ReadPageMapList(file);
+    if (list.problem) {
+        ReportError(*list.problem);
+        return kExitFailure;
+    }
     std::string text;
     // One name a line, whatever characters the names hold.
-    for (const std::string& name : ListHtmlMaps(file)) text += TerminalText(name) + "\n";
+    for (const std::string& name : list.names) text += TerminalText(name) + "\n";
     return WriteStandardOutput(text) ? kExitSuccess : kExitFailure;
 }
 

@@ -12,7 +12,12 @@ namespace {
 // The map of the page to read: the one asked for, or else the first listed.
 std::optional<std::string> ChooseMap(const std::string& fileName, const std::optional<std::string>& mapName) {
     if (mapName) return mapName;
-    const std::vector<std::string> names = ListHtmlMaps(fileName);
+    const PageMapList list = ReadPageMapList(fileName);
+    if (list.problem) {
+        ReportError(*list.problem);
+        return std::nullopt;
+    }
+    const std::vector<std::string>& names = list.names;
     if (names.empty()) {
         ReportError(Quoted(fileName) + " holds no client-side map");
         return std::nullopt;
@@ -69,7 +74,7 @@ std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapT
     const ReadResult result = ReadMapFile(loaded.doc, fileName, static_cast<char>(loaded.type), name);
     if (!result.ok()) {
         // The reader's own text: the file and the reason, or the conversion error.
-        const bool namesFile = result.status == ReadResult::Status::CannotOpen;
+        const bool namesFile = result.status != ReadResult::Status::ConversionError;
         ReportError(namesFile ? result.message : Quoted(fileName) + ": " + result.message);
         return std::nullopt;
     }

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string_view>
 
+#include "mapfiles/circle_edge.h"
 #include "mapfiles/coords_list.h"
 #include "mapfiles/html_escape.h"
-#include "mapfiles/integer_conversion.h"
 
 namespace quorvel {
 
@@ -45,45 +45,54 @@ std::int16_t WholePixel(double value, AreaReading& reading) {
     return static_cast<std::int16_t>(std::clamp<long>(RoundHalfEven(value), static_cast<long>(low), static_cast<long>(high)));
 }
 
-// A circle's radius: the nearest whole number, held within 32 bits (a radius
-// the editor writes may be larger than any coordinate).
-std::int32_t Radius(double value, AreaReading& reading) {
-    constexpr double low = std::numeric_limits<std::int32_t>::min();
-    constexpr double high = std::numeric_limits<std::int32_t>::max();
-    if (value < low || value > high) {
-        ++reading.clampedValues;
-        return static_cast<std::int32_t>(value < low ? low : high);
-    }
+// A circle's radius as a whole number of pixels. A radius of 0 or less makes a
+// circle browsers never hit, held as radius 0; a positive one below half a
+// pixel is one pixel, so that a circle they hit stays one with an area.
+std::int64_t Radius(double value, AreaReading& reading) {
+    if (value <= 0) return 0;
+    // Far beyond any circle a HotSpot holds, and exact in a double.
+    constexpr double kBeyondEveryCircle = 1e12;
+    if (value >= kBeyondEveryCircle) return static_cast<std::int64_t>(kBeyondEveryCircle);
     if (value != std::floor(value)) ++reading.roundedValues;
-    return static_cast<std::int32_t>(std::clamp<long>(RoundHalfEven(value), static_cast<long>(low), static_cast<long>(high)));
+    return std::max<std::int64_t>(1, RoundHalfEven(value));
 }
 
+double NumberAt(const std::vector<double>& numbers, std::size_t i) { return i < numbers.size() ? numbers[i] : 0; }
+
+// Browsers make a shape of an area only when its coords hold enough values:
+// four for a rectangle, three for a circle (with a radius above 0), six for a
+// polygon, whose odd last value they drop. The HotSpot of an area with too few
+// is one they never hit either: a rectangle of one point (where the area's
+// first values put it), a circle of radius 0, a polygon of fewer than three
+// points; written back, it stays an area no browser hits.
 void ReadCoords(HotSpot& h, const std::vector<double>& numbers, AreaReading& reading) {
     switch (h.Kind) {
-        case HotSpotKind::Polygon:
-            for (const double number : numbers) {
+        case HotSpotKind::Polygon: {
+            const std::size_t pairs = numbers.size() / 2;
+            for (std::size_t i = 0; i < 2 * pairs; ++i) {
                 if (h.LastCoord + 1 >= kMaxPolygonValues) {
                     ++reading.droppedValues;
                     continue;
                 }
                 ++h.LastCoord;
-                h.SetValue(static_cast<std::size_t>(h.LastCoord), WholePixel(number, reading));
+                h.SetValue(static_cast<std::size_t>(h.LastCoord), WholePixel(numbers[i], reading));
             }
             break;
+        }
         case HotSpotKind::Circle:
-            // Centre x, centre y and radius; the stored point lies on the circle
-            // right of the centre (16-bit wrap-around, as every stored value).
-            for (std::size_t i = 0; i < numbers.size() && i < 2; ++i) h.SetValue(i, WholePixel(numbers[i], reading));
-            {
-                // Without a radius the circle is a point (which a browser
-                // never hits), so that it is written back as it reads.
-                const std::int32_t r = numbers.size() >= 3 ? Radius(numbers[2], reading) : 0;
-                h.SetValue(2, Low16Bits(static_cast<std::int32_t>((std::int64_t{h.Value(0)} + r) & 0xFFFF)));
-                h.SetValue(3, h.Value(1));
-            }
+            h.SetValue(0, WholePixel(NumberAt(numbers, 0), reading));
+            h.SetValue(1, WholePixel(NumberAt(numbers, 1), reading));
+            if (!PlaceCircleEdge(h, numbers.size() >= 3 ? Radius(numbers[2], reading) : 0)) ++reading.clampedValues;
             break;
         case HotSpotKind::Rectangle:
-            for (std::size_t i = 0; i < numbers.size() && i < 4; ++i) h.SetValue(i, WholePixel(numbers[i], reading));
+            if (numbers.size() < 4) {
+                h.SetValue(0, WholePixel(NumberAt(numbers, 0), reading));
+                h.SetValue(1, WholePixel(NumberAt(numbers, 1), reading));
+                h.SetValue(2, h.Value(0));
+                h.SetValue(3, h.Value(1));
+                break;
+            }
+            for (std::size_t i = 0; i < 4; ++i) h.SetValue(i, WholePixel(numbers[i], reading));
             break;
     }
 }

@@ -13,6 +13,10 @@ bool IsSeparator(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// What may start a number of the list; anything else before one ("a10",
+// the "+" of "+-10") is passed over, as browsers do.
+bool CanStartNumber(char c) { return IsSeparator(c) || IsDigit(c) || c == '.' || c == '-'; }
+
 // Reads the digits from `pos` on into a double (which stays exact far beyond
 // any coordinate) and moves past them.
 double Digits(std::string_view text, std::size_t& pos) {
@@ -62,6 +66,7 @@ std::vector<double> ParseCoordsList(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsSeparator(text[pos])) ++pos;
     while (pos < text.size()) {
+        while (pos < text.size() && !CanStartNumber(text[pos])) ++pos;
         const std::size_t start = pos;
         while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
         numbers.push_back(ParseHtmlNumber(text.substr(start, pos - start)));

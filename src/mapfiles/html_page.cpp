@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "mapfiles/body_start.h"
+#include "mapfiles/gumbo_parse.h"
 #include "mapfiles/gumbo_tree.h"
+#include "mapfiles/page_admission.h"
 #include "mapfiles/parser_controls.h"
 
 namespace quorvel {
@@ -293,24 +295,39 @@ bool PageMap::Answers(std::string_view mapName) const {
     return (name && *name == mapName) || (id && *id == mapName);
 }
 
-HtmlPage::HtmlPage(std::string_view bytes) {
+HtmlPage::HtmlPage(std::string_view bytes, const PageLimits& limits) {
     // A browser takes a leading byte order mark for the page's encoding, not
     // for its text; the parser would take it for text and lose the doctype.
     const std::size_t shift = bytes.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    const PageAdmission admission = AdmitPage(bytes.substr(shift), limits);
+    if (admission.refusal) {
+        refusal_ = admission.refusal;
+        return;
+    }
     const ParserControls controls(bytes);
     const std::string_view text = controls.ParserText();
-    const GumboTree tree(text.substr(shift));
+    const GumboParse tree(text.substr(shift), admission.memoryBudget);
+    if (tree.Output() == nullptr) {
+        refusal_ = OutOfParserMemory(tree.PeakBytes());
+        return;
+    }
     TreeWalk walk(text, controls, maps_, areas_);
-    walk.Run(tree.Output().document);
-    std::optional<std::size_t> bodyStart = BodyStart(text.substr(shift), tree.Output());
+    walk.Run(tree.Output()->document);
+    std::optional<std::size_t> bodyStart = BodyStart(text.substr(shift), *tree.Output());
     // The parser reads a <noscript> as a page shown without scripts does: a
     // <noscript><img> in the head starts its body there, though a browser
     // takes that <img> for text and keeps the rest of the head. The body's
     // start is then that of the page without the text of its <noscript>s.
     if (bodyStart && walk.InRawText(shift + *bodyStart)) {
         const std::string plain = walk.WithoutNoscriptText();
-        const GumboTree plainTree(std::string_view(plain).substr(shift));
-        bodyStart = BodyStart(std::string_view(plain).substr(shift), plainTree.Output());
+        const GumboParse plainTree(std::string_view(plain).substr(shift), admission.memoryBudget);
+        if (plainTree.Output() == nullptr) {
+            maps_.clear();
+            areas_.clear();
+            refusal_ = OutOfParserMemory(plainTree.PeakBytes());
+            return;
+        }
+        bodyStart = BodyStart(std::string_view(plain).substr(shift), *plainTree.Output());
     }
     // Still inside the text of a <noscript> (one open to the end of the page),
     // the map goes before that <noscript>.

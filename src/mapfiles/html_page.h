@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/map_model.h"
+#include "mapfiles/page_limits.h"
 
 namespace quorvel {
 
@@ -57,8 +58,12 @@ class HtmlPage {
 public:
     // Parses the page. The positions refer to `bytes`; nothing of it is kept.
     // Names and values keep the control characters and noncharacters that
-    // browsers keep (ParserControls).
-    explicit HtmlPage(std::string_view bytes);
+    // browsers keep (ParserControls). A page beyond the limits is not parsed
+    // (AdmitPage), nor one whose parse runs out of memory: it holds no maps,
+    // and Refusal() says why.
+    explicit HtmlPage(std::string_view bytes, const PageLimits& limits = {});
+
+    const std::optional<std::string>& Refusal() const { return refusal_; }
 
     // Every map of the DOM in tree order. Maps and areas inside comments,
     // scripts, styles, <template> and <noscript> are not in the DOM of a page
@@ -80,6 +85,7 @@ private:
     std::vector<PageArea> areas_;
     std::vector<PageImage> images_;
     std::optional<std::size_t> newMapPosition_;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace quorvel

@@ -8,6 +8,8 @@
 
 #include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
+#include "mapfiles/page_limits.h"
+#include "mapfiles/page_admission.h"
 #include "storage/page_file.h"
 #include "mapfiles/text_match.h"
 
@@ -103,18 +105,35 @@ MapType DetectMapType(const std::string& fileName) {
     return brackets.Complete() ? MapType::CERN : MapType::NCSA;
 }
 
-std::vector<std::string> ListHtmlMaps(const std::string& fileName) {
-    std::vector<std::string> names;
+std::vector<std::string> ListHtmlMaps(const std::string& fileName) { return ReadPageMapList(fileName).names; }
+
+PageMapList ReadPageMapList(const std::string& fileName) {
+    PageMapList list;
     std::string page;
-    if (ReadWholeFile(fileName, page)) return names;
+    if (const std::optional<std::string> problem = ReadWholePage(fileName, page)) {
+        list.problem = fileName + ": " + *problem;
+        return list;
+    }
     const HtmlPage html(page);
+    if (html.Refusal()) {
+        list.problem = fileName + ": " + *html.Refusal();
+        return list;
+    }
     for (const PageMap& map : html.Maps()) {
         // A map without a name or id cannot be picked by any image.
         std::string name = map.ListedName();
         // Whole, however long, so that it picks the map again.
-        if (!name.empty()) names.push_back(std::move(name));
+        if (!name.empty()) list.names.push_back(std::move(name));
     }
-    return names;
+    return list;
+}
+
+std::optional<std::string> WhyPageIsRefused(const std::string& fileName) {
+    std::string page;
+    if (const std::optional<std::string> problem = ReadWholePage(fileName, page)) return fileName + ": " + *problem;
+    const PageAdmission admission = AdmitPage(page);
+    if (admission.refusal) return fileName + ": " + *admission.refusal;
+    return std::nullopt;
 }
 
 }  // namespace quorvel

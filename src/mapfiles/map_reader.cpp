@@ -5,6 +5,7 @@
 
 #include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
+#include "mapfiles/page_limits.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
 #include "storage/page_file.h"
@@ -51,13 +52,18 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
     ReadResult result;
     std::string page;
     // Nothing of the document changes unless the whole file could be read.
-    if (const std::optional<std::string> problem = ReadWholeFile(fileName, page)) {
+    if (const std::optional<std::string> problem = ReadWholePage(fileName, page)) {
         result.status = ReadResult::Status::CannotOpen;
         result.message = fileName + ": " + *problem;
         return result;
     }
-    StartDocument(doc, fileName, mapName);
     const HtmlPage html(page);
+    if (html.Refusal()) {
+        result.status = ReadResult::Status::Refused;
+        result.message = fileName + ": " + *html.Refusal();
+        return result;
+    }
+    StartDocument(doc, fileName, mapName);
     const PageMap* map = html.FindMap(mapName);
     result.mapFound = map != nullptr;
     if (map == nullptr) return result;

@@ -8,10 +8,12 @@
 namespace quorvel {
 
 struct ReadResult {
-    enum class Status { Ok, CannotOpen, ConversionError };
+    enum class Status { Ok, CannotOpen, ConversionError, Refused };
     Status status = Status::Ok;
     // For ConversionError: exactly "'WORD' is not a valid integer value".
-    // For CannotOpen: the file and the reason.
+    // For CannotOpen: the file and the reason. For Refused (a page beyond the
+    // limits of a page read as HTML, or out of memory in the parser): the
+    // file and why; the document is left as it was.
     std::string message;
     // What had to be left out because it went beyond the model's limits.
     int droppedHotSpots = 0;

@@ -60,6 +60,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     const std::string& page = rewrite.Bytes();
 
     const HtmlPage html(page);
+    if (html.Refusal()) return Refusal(mapName, fileName, *html.Refusal());
     std::vector<PageEdit> edits;
     if (const PageMap* map = html.FindMap(mapName)) {
         if (!map->endTagBegin) return Refusal(mapName, fileName, MissingEndTag(page, *map));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "mapfiles/page_limits.h"
 #include "storage/page_file.h"
 
 namespace quorvel {
@@ -45,7 +46,7 @@ std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, co
 
 PagePicture FindPagePicture(const std::string& pageFile, const std::string& mapName) {
     std::string bytes;
-    if (const std::optional<std::string> why = ReadWholeFile(pageFile, bytes)) return {{}, pageFile + ": " + *why};
+    if (const std::optional<std::string> why = ReadWholePage(pageFile, bytes)) return {{}, pageFile + ": " + *why};
     const std::optional<std::string> source = PictureSourceOfMap(HtmlPage(bytes), mapName);
     if (!source)
         return {{}, pageFile + ": no <img> of the page shows the map \"" + mapName + "\" (an <img src=... usemap=\"#" +

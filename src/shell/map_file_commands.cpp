@@ -236,6 +236,17 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
             type = DetectMapType(file);
         }
         if (type == MapType::HTML) {
+            // A page beyond what is read as HTML is refused while the open
+            // map is still untouched.
+            std::optional<std::string> refused;
+            {
+                Hourglass busy(host_);
+                refused = WhyPageIsRefused(file);
+            }
+            if (refused) {
+                host_.ShowError(*refused);
+                return false;
+            }
             const std::optional<std::string> chosen =
                 PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
             if (!chosen) return false;
@@ -262,6 +273,7 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
     switch (read.status) {
         case ReadResult::Status::CannotOpen: EndFailedOpen(kErrorOpeningFile); return false;
         case ReadResult::Status::ConversionError: EndFailedOpen(read.message); return false;
+        case ReadResult::Status::Refused: EndFailedOpen(read.message); return false;
         case ReadResult::Status::Ok: break;
     }
     host_.SetDefaultUrlText(doc_.DefaultURL);

@@ -15,7 +15,8 @@ constexpr std::size_t kReadBlock = 1 << 20;
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName, std::string& content) {
+std::optional<std::string> ReadWholeFile(const std::string& fileName, std::string& content,
+                                         const SizeRefusal& refuseSize) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::string(std::strerror(errno));
     struct stat st {};
@@ -26,6 +27,8 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName, std::strin
         problem = std::strerror(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
         problem = "not a regular file";
+    } else if (refuseSize) {
+        if (const auto tooLarge = refuseSize(static_cast<std::uint64_t>(st.st_size))) problem = *tooLarge;
     }
     // The size is only a hint (one byte more, to see the end at once): a file
     // that grows meanwhile is read to its end.

@@ -457,6 +457,89 @@ TEST_F(CliProgramTest, RunningOutOfMemoryEndsWithAMessage) {
 #endif
 }
 
+// Pages beyond the limits of a page read as HTML are refused before the
+// parser sees them: every command that reads the page ends with status 1 (2
+// for check) and the reason, and the page keeps its bytes.
+struct HostilePage {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+};
+
+void PrintTo(const HostilePage& c, std::ostream* os) { *os << c.what; }
+
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const std::string kHostileMap = "<!DOCTYPE html>\n<map name=\"m\"><area coords=\"1,2,3,4\" href=\"a.htm\"></map>\n";
+const std::string kTooSlow = ", which would make reading it take very long; real pages stay far below that";
+
+class CliHostilePageTest : public ProgramTest, public ::testing::WithParamInterface<HostilePage> {};
+
+TEST_P(CliHostilePageTest, IsRefusedWithItsReasonAndKeepsItsBytes) {
+    const HostilePage& c = GetParam();
+    Put("page.htm", c.bytes);
+    const std::string message = "quorvel-map: page.htm: " + c.reason + "\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"read", "page.htm", "--map", "m"}, {"read", "page.htm"}, {"list", "page.htm"}, {"check", "page.htm"}}) {
+        const ProgramRun r = Run(args);
+        EXPECT_EQ(r.status, args[0] == "check" ? 2 : 1) << args[0];
+        EXPECT_EQ(r.err, message) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+    }
+    const ProgramRun write = Run({"write", "--type", "html", "-o", "page.htm", "--map", "m"}, R"({"hotspots":[]})");
+    EXPECT_EQ(write.status, 1);
+    EXPECT_EQ(write.err, "quorvel-map: Cannot put the map \"m\" into \"page.htm\": " + c.reason +
+                             "; the page was left unchanged\n");
+    EXPECT_TRUE(ReadBytes(Dir() / "page.htm") == c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliHostilePageTest,
+    ::testing::Values(
+        HostilePage{"deeper than 1024", kHostileMap + Repeated("<div>", 1025),
+                    "the page nests elements more than 1024 deep (line 3)" + kTooSlow},
+        HostilePage{"a tag of 257 attributes", kHostileMap + "<p" + Repeated(" x", 257) + ">",
+                    "a tag has more than 256 attributes (line 3)" + kTooSlow},
+        HostilePage{"more than 8 Mi tags", kHostileMap + Repeated("<br>", (std::size_t{8} << 20) - 2),
+                    "the page has more than 8388608 tags, comments and doctypes (line 3)" + kTooSlow},
+        HostilePage{"larger than 64 MB", kHostileMap + std::string((std::size_t{64} << 20) - kHostileMap.size() + 1, ' '),
+                    "the page is 65 MB, more than the 64 MB that a page read as HTML may have"}),
+    [](const ::testing::TestParamInfo<HostilePage>& info) { return "Case" + std::to_string(info.index); });
+
+// Just below the limits, a page far deeper and wider than real ones reads.
+TEST_F(CliProgramTest, APageJustBelowTheLimitsReads) {
+    Put("page.htm", "<!DOCTYPE html>\n<body>" + Repeated("<div>", 1023) + "<map name=\"m\"><area coords=\"1,2,3,4\" href=\"a.htm\"" +
+                        Repeated(" x", 253) + "></map>");
+    const ProgramRun r = Run({"read", "page.htm"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("coords":[1,2,3,4],"url":"a.htm")"), std::string::npos) << r.out;
+}
+
+// A page whose parse needs more memory than the program may have is refused
+// before the parser starts (here under a 256 MB address space: 4 MB of
+// paragraphs take the parser some 400 MB).
+TEST_F(CliProgramTest, APageWhoseParseNeedsMoreMemoryThanLeftIsRefused) {
+#ifdef QUORVEL_SANITIZED
+    GTEST_SKIP() << "a limit on the address space does not work under AddressSanitizer";
+#else
+    Put("page.htm", kHostileMap + Repeated("<p>x", 1000000));
+    const auto limitMemory = [] {
+        const rlimit limit{256u << 20, 256u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    const ProgramRun r = RunProgram({"read", "page.htm", "--map", "m"}, "", Dir(), 60000, limitMemory);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with("quorvel-map: page.htm: reading the page needs about ")) << r.err;
+    EXPECT_NE(r.err.find(" of memory, more than the "), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with(" MB left to this program\n")) << r.err;
+#endif
+}
+
 // Alt texts and attributes go into an HTML map; a map file of the other two
 // formats has no place for them, which the user is told once.
 TEST_F(CliProgramTest, WriteWarnsOnceThatAServerMapCannotKeepAltTextsAndAttributes) {
@@ -593,6 +676,27 @@ TEST_F(CliProgramTest, CheckListsTheFindingsAsTextOrJson) {
                   R"(,{"hotspot":3,"kind":"empty-url","message":"has an empty URL"},{"hotspot":3,"kind":"no-size",)"
                   R"("message":"is a rectangle of no width"},{"hotspot":null,"kind":"duplicate-map-name","message":)"
                   R"("the page holds 2 maps named \"nav\"; browsers use the first"}]})" "\n");
+}
+
+// Areas a browser never hits, as the page gives them: check names each one.
+TEST_F(CliProgramTest, CheckReportsTheAreasOfAPageThatBrowsersNeverHit) {
+    Put("page.htm",
+        "<map name=\"m\"><area coords=\"10,10,30\" href=\"a.htm\" alt=\"A\">"
+        "<area shape=\"circle\" coords=\"50,50,-20\" href=\"b.htm\" alt=\"B\">"
+        "<area shape=\"circle\" coords=\"50,50\" href=\"c.htm\" alt=\"C\">"
+        "<area shape=\"poly\" coords=\"10,10,50,50,90\" href=\"d.htm\" alt=\"D\">"
+        "<area coords=\"a10,b10,c20,d20\" href=\"e.htm\" alt=\"E\"></map>");
+    const ProgramRun r = Run({"check", "page.htm"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out,
+              "hotspot 0 rect \"a.htm\": is a rectangle of no width\n"
+              "hotspot 1 circle \"b.htm\": is a circle of radius 0\n"
+              "hotspot 2 circle \"c.htm\": is a circle of radius 0\n"
+              "hotspot 3 poly \"d.htm\": is a polygon of 2 distinct points; it needs three\n");
+    const ProgramRun read = Run({"read", "page.htm"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.out.find(R"("coords":[10,10,50,50],"url":"d.htm")"), std::string::npos) << read.out;
+    EXPECT_NE(read.out.find(R"("coords":[10,10,20,20],"url":"e.htm")"), std::string::npos) << read.out;
 }
 
 TEST_F(CliProgramTest, CheckOfACleanMapSaysNothingAndEndsWithZero) {

@@ -177,8 +177,26 @@ const ReadCase kHtml[] = {
      "<map name=\"m\"><area coords=\"1.5,2.5,3.4,-4.6\"></map>", {"r 2,2,3,-5 []"}, "", "m"},
     {"a value that is no number counts as 0", 'h',
      "<map name=\"m\"><area shape=\"rect\" href=\"a\" coords=\"1,2,x,4\"></map>", {"r 1,2,0,4 [a]"}, "", "m"},
-    {"missing values are 0", 'h', "<map name=\"m\"><area coords=\"7,8,9\"><area shape=\"circle\"></map>",
-     {"r 7,8,9,0 []", "c 0,0,0,0 []"}, "", "m"},
+    {"a rectangle of fewer than four values is its first point, which browsers never hit", 'h',
+     "<map name=\"m\"><area coords=\"7,8,9\"><area coords=\"10,20\"><area coords=\"5\"><area>"
+     "<area shape=\"circle\"></map>",
+     {"r 7,8,7,8 []", "r 10,20,10,20 []", "r 5,0,5,0 []", "r 0,0,0,0 []", "c 0,0,0,0 []"}, "", "m"},
+    {"a circle of radius 0 or less has radius 0; one below half a pixel keeps one", 'h',
+     "<map name=\"m\"><area shape=\"circle\" coords=\"50,50,-20\"><area shape=\"circle\" coords=\"50,50,0\">"
+     "<area shape=\"circle\" coords=\"50,50,0.4\"></map>",
+     {"c 50,50,50,50 []", "c 50,50,50,50 []", "c 50,50,51,50 []"}, "", "m"},
+    {"what cannot start a number is passed over", 'h',
+     "<map name=\"m\"><area coords=\"a10,b10,c20,d20\"><area shape=\"circle\" coords=\"+-10,+50,x-.3e1\">"
+     "<area coords=\"-a5,1.e1,\x0b""7,--2\"></map>",
+     {"r 10,10,20,20 []", "c -10,50,-10,50 []", "r 0,10,7,0 []"}, "", "m"},
+    {"a polygon's odd last value is dropped, as browsers drop it", 'h',
+     "<map name=\"m\"><area shape=\"poly\" coords=\"10,10,50,10,50,50,10\"><area shape=\"poly\" coords=\"1,2,3\">"
+     "</map>",
+     {"p 10,10,50,10,50,50 []", "p 1,2 []"}, "", "m"},
+    {"a radius beyond 16 bits keeps the circle as large as it can be", 'h',
+     "<map name=\"m\"><area shape=\"circle\" coords=\"1,2,99999999999\"><area shape=\"circle\" coords=\"32000,5,1000\">"
+     "<area shape=\"circle\" coords=\"32767,32767,65535\"><area shape=\"circle\" coords=\"0,-32768,40000\"></map>",
+     {"c 1,2,1,-32768 []", "c 32000,5,31000,5 []", "c 32767,32767,-32768,32767 []", "c 0,-32768,0,7232 []"}, "", "m"},
     {"a circle without radius is a point", 'h', "<map name=\"m\"><area shape=\"circle\" coords=\"7,8\"></map>",
      {"c 7,8,7,8 []"}, "", "m"},
     {"values beyond 16 bits held at the nearer end", 'h',

@@ -1,6 +1,7 @@
 // Random maps written in each format and read back give the same HotSpots, as
-// each format reads back: NCSA keeps a circle's point, CERN and HTML give the
-// point right of the centre at the written radius; NCSA and CERN give the
+// each format reads back: NCSA keeps a circle's point, CERN gives the point
+// right of the centre at the written radius, HTML a point on the circle of
+// that radius where it fits; NCSA and CERN give the
 // Default URL in lower case, HTML in its own case.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mapfiles/circle_edge.h"
 #include "mapfiles/integer_conversion.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_source.h"
@@ -135,10 +137,18 @@ Spot Expected(const HotSpot& h, char type) {
                  return d;
              }())
                  .front();
-    if (h.Kind == HotSpotKind::Circle && type != 'n') {
+    if (h.Kind == HotSpotKind::Circle && type == 'c') {
         const long r = RoundHalfEven(CircleRadius(h));
         s.values[2] = Low16Bits(static_cast<std::int32_t>((h.Value(0) + r) & 0xFFFF));
         s.values[3] = h.Value(1);
+    }
+    if (h.Kind == HotSpotKind::Circle && type == 'h') {
+        // A page's radius is held, never wrapped: the circle stays as large
+        // as a HotSpot holds it.
+        HotSpot placed = h;
+        PlaceCircleEdge(placed, RoundHalfEven(CircleRadius(h)));
+        s.values[2] = placed.Value(2);
+        s.values[3] = placed.Value(3);
     }
     return s;
 }

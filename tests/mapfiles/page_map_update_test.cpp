@@ -121,6 +121,22 @@ const UpdateCase kUpdates[] = {
     {"an area the model cannot hold apart stays as it is when unchanged",
      "<map name=\"m\"><area shape=\"rectangle\" coords=\"1.4;1 2px,2 ,, 9\" href=\"a\"></map>", [](MapDocument&) {},
      "<map name=\"m\"><area shape=\"rectangle\" coords=\"1.4;1 2px,2 ,, 9\" href=\"a\"></map>"},
+    {"areas browsers never hit (too few values, no radius, an odd value) stay as they are when unchanged",
+     "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
+     "<area shape=\"poly\" coords=\"10,10,50,50\" href=\"c\"><area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\">"
+     "<area coords=\"a10,b10,c20,d20\" href=\"e\"><area coords=\"0,0,5,5\" href=\"f\"></map>",
+     [](MapDocument& d) { d.SetURL(5, "g"); },
+     "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
+     "<area shape=\"poly\" coords=\"10,10,50,50\" href=\"c\"><area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\">"
+     "<area coords=\"a10,b10,c20,d20\" href=\"e\"><area shape=\"rect\" coords=\"0,0,5,5\" href=\"g\"></map>"},
+    {"changed, they are written as areas browsers never hit either",
+     "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
+     "<area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\"></map>",
+     [](MapDocument& d) {
+         for (int i = 0; i <= d.LastHotSpot(); ++i) d.SetURL(i, d.URL(i) + "2");
+     },
+     "<map name=\"m\"><area shape=\"rect\" coords=\"10,10,10,10\" href=\"a2\">"
+     "<area shape=\"circle\" coords=\"50,50,0\" href=\"b2\"><area shape=\"polygon\" coords=\"1,1,9,1,9,9\" href=\"d2\"></map>"},
     {"the other maps of the page stay",
      "<map name=\"x\"><area href=\"x\"></map><map name=\"m\"><area href=\"a\"></map><map name=\"m\"><area></map>",
      [](MapDocument& d) { d.SetURL(0, "b"); },

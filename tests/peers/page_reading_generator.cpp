@@ -92,6 +92,21 @@ std::vector<PageCase> Pages() {
              "\n<map name=\"c\x01\">\n<area shape=\"rect\" coords=\"0,0,100,100\" href=\"a\x02" "b~c&#126;d\" "
              "alt=\"\x7f~\xc2\x85\xef\xbf\xbf\" title=\"x&#1;y\x1f\">\n"
              "<area shape=\"circle\" coords=\"150,100,30\" nohref title=\"no link\">\n</map>\n"},
+        // Coordinates as browsers take them: too few values, a radius of 0 or
+        // less and an odd polygon value make no shape (or none larger) where a
+        // careless reading makes one; junk before a number is passed over; a
+        // radius beyond 16 bits keeps the circle (the back one, which takes
+        // every point the others do not).
+        {"coords", "c",
+         "<!DOCTYPE html>\n<body>" + Img("c") +
+             "\n<map name=\"c\">\n"
+             "<area coords=\"10,10,30\" href=\"three.htm\">\n"
+             "<area shape=\"circle\" coords=\"60,30,-20\" href=\"negative.htm\">\n"
+             "<area shape=\"circle\" coords=\"100,30\" href=\"no-radius.htm\">\n"
+             "<area shape=\"poly\" coords=\"110,60,190,60,190,100,110\" href=\"odd.htm\">\n"
+             "<area coords=\"a60,b60,c90,d90\" href=\"junk.htm\">\n"
+             "<area shape=\"circle\" coords=\"+-10,130,30\" href=\"plus-minus.htm\">\n"
+             "<area shape=\"circle\" coords=\"1,2,99999\" href=\"huge.htm\">\n</map>\n"},
         {"quirks", "q",
          "<html><body>" + Img("q") + "<map name=\"q\"><area coords=\"5,5,195,155\" href=\"q.htm\"></map></body></html>"},
     };

@@ -215,6 +215,23 @@ TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
     EXPECT_FALSE(Doc().MapOpen);
 }
 
+// A page beyond the limits of a page read as HTML: refused with its reason
+// before anything is asked, and the open map stays as it was.
+TEST_F(WindowOpeningTest, APageBeyondThePageLimitsIsRefusedAndTheOpenMapStays) {
+    StartWithMap();
+    const MapDocument before = Doc();
+    std::string deep = "<map name=\"m\"><area coords=\"1,2,3,4\" href=\"a.htm\"></map>";
+    for (int i = 0; i < 2000; ++i) deep += "<div>";
+    const QString page = File("deep.htm", deep);
+    ASSERT_TRUE(Drop({page}));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0], page + ": the page nests elements more than 1024 deep (line 1), which would make "
+                                         "reading it take very long; real pages stay far below that");
+    EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_EQ(Doc().HotSpots, before.HotSpots);
+    EXPECT_EQ(Doc().MapFileName, before.MapFileName);
+}
+
 TEST_F(WindowOpeningTest, AMapDroppedWithoutAPictureIsRefusedWithItsReason) {
     Start();
     const QString map = File("two.map", kTwoRectangles);
