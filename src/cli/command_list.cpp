@@ -9,8 +9,13 @@ namespace quorvel::cli {
 int RunList(const Arguments& args) {
     const std::string& file = args.files.front();
     if (!CheckReadable(file)) return kExitFailure;
+    const PageMapList list = ListPageMaps(file);
+    if (list.problem) {
+        ReportError("cannot read " + Quoted(file) + ": " + *list.problem);
+        return kExitFailure;
+    }
     std::string text;
-    for (const std::string& name : ListHtmlMaps(file)) text += name + "\n";
+    for (const std::string& name : list.names) text += name + "\n";
     return WriteStandardOutput(text) ? kExitSuccess : kExitFailure;
 }
 

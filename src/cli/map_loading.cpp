@@ -12,7 +12,12 @@ namespace {
 // The map of the page to read: the one asked for, or else the first listed.
 std::optional<std::string> ChooseMap(const std::string& fileName, const std::optional<std::string>& mapName) {
     if (mapName) return mapName;
-    const std::vector<std::string> names = ListHtmlMaps(fileName);
+    const PageMapList list = ListPageMaps(fileName);
+    if (list.problem) {
+        ReportError("cannot read " + Quoted(fileName) + ": " + *list.problem);
+        return std::nullopt;
+    }
+    const std::vector<std::string>& names = list.names;
     if (names.empty()) {
         ReportError(Quoted(fileName) + " holds no client-side map");
         return std::nullopt;
@@ -80,6 +85,7 @@ std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapT
         return std::nullopt;
     }
     WarnAboutDropped(fileName, result);
+    loaded.encoding = result.encoding;
     loaded.doc.MapType = loaded.type;
     loaded.doc.SelectedHotSpot = kNoSelection;
     return loaded;

@@ -7,7 +7,9 @@
 
 #include "mapfiles/file_bytes.h"
 #include "mapfiles/html_page.h"
+#include "mapfiles/page_encoding.h"
 #include "mapfiles/page_file.h"
+#include "mapfiles/page_text.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {
@@ -74,6 +76,14 @@ text_match::StartFilter ScanFilter(const BracketPair& brackets) {
     return filter;
 }
 
+// The bytes that may hold a byte order mark.
+std::string FirstBytes(FileBytes& file) {
+    std::string first;
+    unsigned char byte = 0;
+    for (std::int64_t p = 0; p < 3 && file.At(p, byte); ++p) first += static_cast<char>(byte);
+    return first;
+}
+
 }  // namespace
 
 // One reading of the file serves every pattern: the answer is that of searching
@@ -81,6 +91,11 @@ text_match::StartFilter ScanFilter(const BracketPair& brackets) {
 MapType DetectMapType(const std::string& fileName) {
     FileBytes file(fileName);
     if (!file.IsOpen()) return MapType::NCSA;
+    // Server map files are read byte by byte as ASCII; a file in UTF-16 can
+    // only be a page.
+    if (const std::optional<PageEncoding> mark = ByteOrderMarkEncoding(FirstBytes(file)); mark && mark->kind->IsUtf16()) {
+        return MapType::HTML;
+    }
     BracketPair brackets;
     // The scan stops at a possible tag and at the bracket awaited; it changes
     // only when a bracket is found.
@@ -102,17 +117,25 @@ MapType DetectMapType(const std::string& fileName) {
     return brackets.Complete() ? MapType::CERN : MapType::NCSA;
 }
 
-std::vector<std::string> ListHtmlMaps(const std::string& fileName) {
-    std::vector<std::string> names;
+std::vector<std::string> ListHtmlMaps(const std::string& fileName) { return ListPageMaps(fileName).names; }
+
+PageMapList ListPageMaps(const std::string& fileName) {
+    PageMapList list;
     std::string page;
-    if (ReadWholeFile(fileName, page)) return names;
-    const HtmlPage html(page);
+    if ((list.problem = ReadWholeFile(fileName, page))) return list;
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    if (!text) {
+        list.problem = problem;
+        return list;
+    }
+    const HtmlPage html(text->Utf8());
     for (const PageMap& map : html.Maps()) {
         // A map without a name or id cannot be picked by any image.
         std::string name = map.ListedName();
-        if (!name.empty()) names.push_back(LimitText(name));
+        if (!name.empty()) list.names.push_back(LimitText(name));
     }
-    return names;
+    return list;
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "mapfiles/map_words.h"
 #include "mapfiles/page_file.h"
 #include "mapfiles/page_map_reading.h"
+#include "mapfiles/page_text.h"
 
 namespace quorvel {
 
@@ -56,8 +57,16 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
         result.message = fileName + ": " + *problem;
         return result;
     }
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    if (!text) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.message = fileName + ": " + problem;
+        return result;
+    }
+    result.encoding = text->EncodingName();
     StartDocument(doc, fileName, mapName);
-    const HtmlPage html(page);
+    const HtmlPage html(text->Utf8());
     const PageMap* map = html.FindMap(mapName);
     result.mapFound = map != nullptr;
     if (map == nullptr) return result;

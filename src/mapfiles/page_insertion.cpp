@@ -1,6 +1,8 @@
 // Putting a map into an existing page (InsertMapIntoHtml of map_writer.h).
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mapfiles/atomic_file.h"
@@ -8,7 +10,9 @@
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/page_byte_edits.h"
 #include "mapfiles/page_map_update.h"
+#include "mapfiles/page_text.h"
 
 namespace quorvel {
 
@@ -27,7 +31,13 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     // parser runs over these bytes, and they are what is kept.
     FileRewrite rewrite(fileName);
     if (FileResult read = rewrite.OpenAndRead(); !read.ok) return read;
-    const std::string& page = rewrite.Bytes();
+    const std::string& bytes = rewrite.Bytes();
+    // The edits are made in the page's text and carried back to its bytes:
+    // every byte outside them stays as it is.
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(bytes, problem);
+    if (!text) return Refusal(mapName, fileName, problem);
+    const std::string_view page = text->Utf8();
 
     const HtmlPage html(page);
     std::vector<PageEdit> edits;
@@ -39,7 +49,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     } else {
         edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true)));
     }
-    return rewrite.Replace(EditedPagePieces(page, edits));
+    return rewrite.Replace(EditedPagePieces(bytes, PageByteEdits(*text, std::move(edits))));
 }
 
 }  // namespace quorvel

@@ -98,13 +98,13 @@ TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
     Put("page.htm", kPage);
     const ProgramRun first = Run({"read", "page.htm"});
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, R"({"type":"html","mapName":"Top","defaultUrl":"","hotspots":[)"
+    EXPECT_EQ(first.out, R"({"type":"html","encoding":"UTF-8","mapName":"Top","defaultUrl":"","hotspots":[)"
                          R"({"kind":"rect","coords":[0,0,9,9],"url":"home.htm"}]})" "\n");
 
     // The name is matched as a browser matches usemap: case-sensitively.
     const ProgramRun named = Run({"read", "page.htm", "--map", "nav"});
     EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_EQ(named.out, R"({"type":"html","mapName":"nav","defaultUrl":"","hotspots":[)"
+    EXPECT_EQ(named.out, R"({"type":"html","encoding":"UTF-8","mapName":"nav","defaultUrl":"","hotspots":[)"
                          R"({"kind":"circle","coords":[5,5,7,5],"url":"x.htm"}]})" "\n");
     const ProgramRun otherCase = Run({"read", "page.htm", "--map", "NAV"});
     EXPECT_EQ(otherCase.status, 1);

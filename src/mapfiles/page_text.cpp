@@ -1,0 +1,198 @@
+#include "mapfiles/page_text.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "mapfiles/utf8_check.h"
+
+namespace quorvel {
+
+namespace {
+
+struct ConverterClose {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterClose>;
+
+Converter OpenConverter(const PageEncodingKind& kind, std::string& problem) {
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(kind.converter, &status));
+    if (U_FAILURE(status)) {
+        problem = "the converter for the encoding " + std::string(kind.name) + " is missing (" +
+                  u_errorName(status) + ")";
+        converter.reset();
+    }
+    return converter;
+}
+
+void AppendUtf8(std::string& text, UChar32 c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Collects the UTF-8 text of the converter's UTF-16 output and, character by
+// character, where each starts in the page's bytes.
+class TextBuilder {
+public:
+    TextBuilder(std::string& text, std::vector<std::pair<std::size_t, std::size_t>>& anchors)
+        : text_(text), anchors_(anchors) {}
+
+    // `units` from the bytes at base + offsets[i]; an offset of -1 marks a unit
+    // of a character begun in an earlier call.
+    void Add(const UChar* units, const int32_t* offsets, std::size_t count, std::size_t base) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const UChar unit = units[i];
+            if (U16_IS_TRAIL(unit) && pendingLead_) {
+                AddCharacter(U16_GET_SUPPLEMENTARY(*pendingLead_, unit), pendingStart_);
+                pendingLead_.reset();
+                continue;
+            }
+            if (pendingLead_) AddCharacter(0xFFFD, pendingStart_);
+            pendingLead_.reset();
+            const std::size_t start = offsets[i] >= 0 ? base + static_cast<std::size_t>(offsets[i]) : lastStart_;
+            if (U16_IS_LEAD(unit)) {
+                pendingLead_ = unit;
+                pendingStart_ = start;
+                continue;
+            }
+            AddCharacter(U16_IS_SURROGATE(unit) ? 0xFFFD : unit, start);
+        }
+    }
+
+    void Finish(std::size_t byteEnd) {
+        if (pendingLead_) AddCharacter(0xFFFD, pendingStart_);
+        pendingLead_.reset();
+        Anchor(text_.size(), byteEnd);
+    }
+
+private:
+    void AddCharacter(UChar32 c, std::size_t start) {
+        Anchor(text_.size(), start);
+        lastStart_ = start;
+        AppendUtf8(text_, c);
+    }
+
+    void Anchor(std::size_t position, std::size_t start) {
+        if (!anchors_.empty() && start - anchors_.back().second == position - anchors_.back().first) return;
+        anchors_.emplace_back(position, start);
+    }
+
+    std::string& text_;
+    std::vector<std::pair<std::size_t, std::size_t>>& anchors_;
+    std::optional<UChar> pendingLead_;
+    std::size_t pendingStart_ = 0;
+    std::size_t lastStart_ = 0;
+};
+
+constexpr std::size_t kUnitsPerCall = 1 << 16;
+
+// UTF-8 (invalid bytes as U+FFFD) as UTF-16.
+std::u16string Utf16Of(std::string_view utf8) {
+    std::u16string units(utf8.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(units.data()), static_cast<int32_t>(units.size()), &length,
+                         utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+    units.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return units;
+}
+
+}  // namespace
+
+std::optional<PageText> PageText::Decode(std::string_view bytes, std::string& problem) {
+    const SniffedEncoding sniffed = SniffPageEncoding(bytes);
+    if (!sniffed.encoding) {
+        problem = sniffed.problem;
+        return std::nullopt;
+    }
+    PageText page;
+    page.encoding_ = *sniffed.encoding;
+    const std::size_t mark = page.encoding_.byteOrderMark;
+    // Well-formed UTF-8 is the parser's text as it stands.
+    if (page.encoding_.kind->IsUtf8() && IsValidUtf8(bytes.substr(mark))) {
+        page.text_ = bytes.substr(mark);
+        page.anchors_.emplace_back(0, mark);
+        return page;
+    }
+    if (!page.DecodeWithConverter(bytes, problem)) return std::nullopt;
+    return page;
+}
+
+bool PageText::DecodeWithConverter(std::string_view bytes, std::string& problem) {
+    const Converter converter = OpenConverter(*encoding_.kind, problem);
+    if (!converter) return false;
+    decoded_.reserve(bytes.size() + bytes.size() / 4);
+    TextBuilder builder(decoded_, anchors_);
+    std::vector<UChar> units(kUnitsPerCall);
+    std::vector<int32_t> offsets(kUnitsPerCall);
+    const char* source = bytes.data() + encoding_.byteOrderMark;
+    const char* const sourceEnd = bytes.data() + bytes.size();
+    for (;;) {
+        const char* const callStart = source;
+        UChar* target = units.data();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_toUnicode(converter.get(), &target, units.data() + units.size(), &source, sourceEnd, offsets.data(),
+                       true, &status);
+        builder.Add(units.data(), offsets.data(), static_cast<std::size_t>(target - units.data()),
+                    static_cast<std::size_t>(callStart - bytes.data()));
+        if (status == U_BUFFER_OVERFLOW_ERROR) continue;
+        if (U_FAILURE(status)) {
+            problem = "the page cannot be decoded as " + std::string(encoding_.kind->name) + " (" +
+                      u_errorName(status) + ")";
+            return false;
+        }
+        break;
+    }
+    builder.Finish(bytes.size());
+    text_ = decoded_;
+    return true;
+}
+
+std::size_t PageText::BytePosition(std::size_t position) const {
+    const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), position,
+                                        [](std::size_t p, const auto& anchor) { return p < anchor.first; });
+    if (after == anchors_.begin()) return position;
+    const auto& anchor = *(after - 1);
+    return anchor.second + (position - anchor.first);
+}
+
+std::string PageText::Encode(std::string_view utf8) const {
+    if (encoding_.kind->IsUtf8()) return std::string(utf8);
+    std::string problem;
+    const Converter converter = OpenConverter(*encoding_.kind, problem);
+    // The page was decoded with this converter, so it opens.
+    if (!converter) return std::string(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
+                          &status);
+    const std::u16string units = Utf16Of(utf8);
+    const auto* from = reinterpret_cast<const UChar*>(units.data());
+    const auto count = static_cast<int32_t>(units.size());
+    // Measured first: how long the references make it is known only then.
+    const int32_t length = ucnv_fromUChars(converter.get(), nullptr, 0, from, count, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
+    std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    ucnv_fromUChars(converter.get(), bytes.data(), length, from, count, &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) bytes.clear();
+    return bytes;
+}
+
+}  // namespace quorvel
