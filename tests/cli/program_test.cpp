@@ -28,7 +28,9 @@ const std::string kHtml = ExampleHtml("nav");
 // The JSON of each: the NCSA circle keeps its stored point, the CERN and HTML
 // ones carry the radius and read back with the point to the right.
 std::string Json(const std::string& type, const std::string& mapName, const std::string& circlePoint) {
-    return R"({"type":")" + type + R"(","mapName":")" + mapName +
+    // A page's JSON names its encoding.
+    const std::string encoding = type == "html" ? R"(","encoding":"UTF-8)" : "";
+    return R"({"type":")" + type + encoding + R"(","mapName":")" + mapName +
            R"(","defaultUrl":"index.htm","hotspots":[{"kind":"rect","coords":[10,20,110,80],"url":"a.htm"},)"
            R"({"kind":"circle","coords":[200,150,)" + circlePoint + R"(],"url":"b.htm"},)"
            R"({"kind":"poly","coords":[5,5,60,5,30,40],"url":"c.htm"}]})" "\n";

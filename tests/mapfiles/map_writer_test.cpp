@@ -35,6 +35,12 @@ std::string MapText(const std::string& name, bool withImg) {
     return text + "<map name=\"" + name + "\">\r\n<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\r\n" +
            "<area shape=\"default\" nohref>\r\n</map>\r\n";
 }
+// The same with LF line ends, as it goes into a page whose lines end so.
+std::string MapTextLf(const std::string& name, bool withImg) {
+    std::string text = MapText(name, withImg);
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
 // A literal's bytes, NUL bytes included.
 template <std::size_t N>
 std::string Bytes(const char (&literal)[N]) {
@@ -191,15 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                           MapText("nav", true) + "<p>x"},
         InsertionCase{"without <body>, after </head>", "nav",
                       "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n<p>x",
-                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n" + MapText("nav", true) +
+                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n" + MapTextLf("nav", true) +
                           "<p>x"},
         InsertionCase{"without either, after <html>", "nav", "<!DOCTYPE x>\n<html>\n",
-                      "<!DOCTYPE x>\n<html>\n" + MapText("nav", true)},
+                      "<!DOCTYPE x>\n<html>\n" + MapTextLf("nav", true)},
         InsertionCase{"<HTML LANG> with more on its line", "nav", "<HTML LANG=\"en\">z",
                       "<HTML LANG=\"en\">\r\n" + MapText("nav", true) + "z"},
         InsertionCase{"after the doctype and the comments that lead the page", "nav",
                       "<!DOCTYPE html>\n<!-- made by hand -->\n<p>x</p>",
-                      "<!DOCTYPE html>\n<!-- made by hand -->\n" + MapText("nav", true) + "<p>x</p>"},
+                      "<!DOCTYPE html>\n<!-- made by hand -->\n" + MapTextLf("nav", true) + "<p>x</p>"},
         InsertionCase{"a fragment", "nav", "<p>x</p>\r\n", MapText("nav", true) + "<p>x</p>\r\n"},
         InsertionCase{"an empty page", "nav", "", MapText("nav", true)},
         Replaced("start tag in lower case", "<map name=\"nav\">"),

@@ -167,7 +167,7 @@ TEST(NewMapEdit, GoesAfterTheBodyTagOnALineOfItsOwn) {
     const PageEdit edit = NewMapEdit(page, html, {"<map name=\"m\">", "</map>"});
     EXPECT_EQ(edit.begin, page.find("<p>"));
     EXPECT_EQ(edit.end, edit.begin);
-    EXPECT_EQ(edit.text, "<map name=\"m\">\r\n</map>\r\n");
+    EXPECT_EQ(edit.text, "<map name=\"m\">\n</map>\n");  // the line break of the body's line
 }
 
 // Without <html>, <head> or <body> tags: after the doctype and the comments
