@@ -40,7 +40,8 @@ SniffedEncoding SniffPageEncoding(std::string_view bytes) {
         sniffed.problem = Unknown(declared.label);
         return sniffed;
     }
-    sniffed.encoding = PageEncoding{IsValidUtf8(bytes) ? &Utf8Encoding() : &Windows1252Encoding(), 0};
+    const bool utf8 = IsWellFormedUtf8(bytes);
+    sniffed.encoding = PageEncoding{utf8 ? &Utf8Encoding() : &Windows1252Encoding(), 0, utf8 && IsAscii(bytes)};
     return sniffed;
 }
 

@@ -15,6 +15,10 @@ namespace quorvel {
 struct PageEncoding {
     const PageEncodingKind* kind = nullptr;  // never null
     std::size_t byteOrderMark = 0;           // the length of the page's byte order mark
+    // Nothing declares the encoding and every byte is ASCII: browsers take
+    // such a page for UTF-8 or for windows-1252 (Chromium) alike, and only new
+    // text that stays ASCII keeps it so.
+    bool undeclaredAscii = false;
 };
 
 struct SniffedEncoding {

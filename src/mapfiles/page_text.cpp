@@ -127,7 +127,7 @@ std::optional<PageText> PageText::Decode(std::string_view bytes, std::string& pr
     page.encoding_ = *sniffed.encoding;
     const std::size_t mark = page.encoding_.byteOrderMark;
     // Well-formed UTF-8 is the parser's text as it stands.
-    if (page.encoding_.kind->IsUtf8() && IsValidUtf8(bytes.substr(mark))) {
+    if (page.encoding_.kind->IsUtf8() && IsWellFormedUtf8(bytes.substr(mark))) {
         page.text_ = bytes.substr(mark);
         page.anchors_.emplace_back(0, mark);
         return page;
@@ -175,9 +175,11 @@ std::size_t PageText::BytePosition(std::size_t position) const {
 }
 
 std::string PageText::Encode(std::string_view utf8) const {
-    if (encoding_.kind->IsUtf8()) return std::string(utf8);
+    if (encoding_.undeclaredAscii && IsAscii(utf8)) return std::string(utf8);
+    if (encoding_.kind->IsUtf8() && !encoding_.undeclaredAscii) return std::string(utf8);
     std::string problem;
-    const Converter converter = OpenConverter(*encoding_.kind, problem);
+    static const PageEncodingKind kAscii{"US-ASCII", "US-ASCII"};
+    const Converter converter = OpenConverter(encoding_.undeclaredAscii ? kAscii : *encoding_.kind, problem);
     // The page was decoded with this converter, so it opens.
     if (!converter) return std::string(utf8);
     UErrorCode status = U_ZERO_ERROR;

@@ -38,7 +38,9 @@ public:
     // UTF-8 text in the page's encoding (UTF-16 with the page's byte order,
     // without a byte order mark): a character the encoding cannot hold becomes
     // a numeric character reference ("&#8364;"), which browsers read back as
-    // the character. Bytes that are not UTF-8 are taken as U+FFFD.
+    // the character; so does every non-ASCII character in a page of ASCII
+    // bytes that declares no encoding, which browsers may read as UTF-8 or as
+    // windows-1252. Bytes that are not UTF-8 are taken as U+FFFD.
     std::string Encode(std::string_view utf8) const;
 
 private:

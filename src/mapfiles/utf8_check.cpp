@@ -28,21 +28,35 @@ std::size_t SequenceLength(const unsigned char* s, std::size_t left) {
     return 0;
 }
 
+bool HasHighBit(const unsigned char* s) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, s, 8);
+    return (block & 0x8080808080808080ULL) != 0;
+}
+
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
+bool IsAscii(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        if (HasHighBit(s + i)) return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (s[i] >= 0x80) return false;
+    }
+    return true;
+}
+
+bool IsWellFormedUtf8(std::string_view bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
         // Eight ASCII bytes at a time: most of a page is markup.
-        if (i + 8 <= n) {
-            std::uint64_t block = 0;
-            std::memcpy(&block, s + i, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
+        if (i + 8 <= n && !HasHighBit(s + i)) {
+            i += 8;
+            continue;
         }
         if (s[i] < 0x80) {
             ++i;

@@ -7,6 +7,9 @@ namespace quorvel {
 
 // No overlong forms, no surrogates, nothing past U+10FFFF, no sequence cut
 // short (also not at the end).
-bool IsValidUtf8(std::string_view bytes);
+bool IsWellFormedUtf8(std::string_view bytes);
+
+// Whether every byte is ASCII (below 0x80).
+bool IsAscii(std::string_view bytes);
 
 }  // namespace quorvel

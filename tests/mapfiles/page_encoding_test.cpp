@@ -121,7 +121,11 @@ TEST(PageTextEncoding, WritesWhatTheEncodingCannotHoldAsReferences) {
     EXPECT_EQ(Decoded("<meta charset=koi8-r>").Encode("\xD0\x96 \xC3\xA9"), "\xF6 &#233;");
     EXPECT_EQ(Decoded("<meta charset=shift_jis>").Encode("\xE6\x97\xA5 \xF0\x9F\x98\x80"), "\x93\xFA &#128512;");
     EXPECT_EQ(Decoded(std::string("\xFE\xFF\0<", 4)).Encode("a\xE2\x82\xAC"), std::string("\0a\x20\xAC", 4));
-    EXPECT_EQ(Decoded("<p>").Encode("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(Decoded("<p>\xC3\xA9").Encode("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(Decoded("<meta charset=utf-8><p>").Encode("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    // A page of ASCII that declares nothing is UTF-8 to some browsers and
+    // windows-1252 to others: it stays ASCII.
+    EXPECT_EQ(Decoded("<p>").Encode("Caf\xC3\xA9 \xF0\x9F\x98\x80"), "Caf&#233; &#128512;");
 }
 
 }  // namespace
