@@ -30,22 +30,24 @@ Converter OpenConverter(const PageEncodingKind& kind, std::string& problem) {
     return converter;
 }
 
-void AppendUtf8(std::string& text, UChar32 c) {
+// Writes the character at `out`, gives the end.
+char* PutUtf8(char* out, UChar32 c) {
     if (c < 0x80) {
-        text += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 // Collects the UTF-8 text of the converter's UTF-16 output and, character by
@@ -58,6 +60,11 @@ public:
     // `units` from the bytes at base + offsets[i]; an offset of -1 marks a unit
     // of a character begun in an earlier call.
     void Add(const UChar* units, const int32_t* offsets, std::size_t count, std::size_t base) {
+        // At most three bytes of UTF-8 for each unit (a pair takes four).
+        const std::size_t used = text_.size();
+        text_.resize(used + 3 * count + 4);
+        begin_ = text_.data();
+        out_ = begin_ + used;
         for (std::size_t i = 0; i < count; ++i) {
             const UChar unit = units[i];
             if (U16_IS_TRAIL(unit) && pendingLead_) {
@@ -75,19 +82,27 @@ public:
             }
             AddCharacter(U16_IS_SURROGATE(unit) ? 0xFFFD : unit, start);
         }
+        text_.resize(static_cast<std::size_t>(out_ - begin_));
     }
 
     void Finish(std::size_t byteEnd) {
-        if (pendingLead_) AddCharacter(0xFFFD, pendingStart_);
+        if (pendingLead_) {
+            const std::size_t used = text_.size();
+            text_.resize(used + 4);
+            begin_ = text_.data();
+            out_ = begin_ + used;
+            AddCharacter(0xFFFD, pendingStart_);
+            text_.resize(static_cast<std::size_t>(out_ - begin_));
+        }
         pendingLead_.reset();
         Anchor(text_.size(), byteEnd);
     }
 
 private:
     void AddCharacter(UChar32 c, std::size_t start) {
-        Anchor(text_.size(), start);
+        Anchor(static_cast<std::size_t>(out_ - begin_), start);
         lastStart_ = start;
-        AppendUtf8(text_, c);
+        out_ = PutUtf8(out_, c);
     }
 
     void Anchor(std::size_t position, std::size_t start) {
@@ -97,6 +112,8 @@ private:
 
     std::string& text_;
     std::vector<std::pair<std::size_t, std::size_t>>& anchors_;
+    char* begin_ = nullptr;
+    char* out_ = nullptr;
     std::optional<UChar> pendingLead_;
     std::size_t pendingStart_ = 0;
     std::size_t lastStart_ = 0;
