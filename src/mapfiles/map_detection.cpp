@@ -119,6 +119,13 @@ MapType DetectMapType(const std::string& fileName) {
 
 std::vector<std::string> ListHtmlMaps(const std::string& fileName) { return ListPageMaps(fileName).names; }
 
+std::string PageEncodingOfFile(const std::string& fileName) {
+    std::string page;
+    if (ReadWholeFile(fileName, page)) return {};
+    const SniffedEncoding sniffed = SniffPageEncoding(page);
+    return sniffed.encoding ? std::string(sniffed.encoding->kind->name) : std::string();
+}
+
 PageMapList ListPageMaps(const std::string& fileName) {
     PageMapList list;
     std::string page;

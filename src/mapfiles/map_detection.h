@@ -25,4 +25,9 @@ struct PageMapList {
 
 PageMapList ListPageMaps(const std::string& fileName);
 
+// The encoding the page is read in, as browsers name it ("windows-1252");
+// empty when the file cannot be read or names an encoding Quorvel does not
+// know.
+std::string PageEncodingOfFile(const std::string& fileName);
+
 }  // namespace quorvel

@@ -20,6 +20,7 @@ void StartDocument(MapDocument& doc, const std::string& fileName, const std::str
     doc.DefaultURL.clear();
     doc.MapFileName = fileName;
     doc.MapName = mapName;
+    doc.PageEncoding.clear();
 }
 
 // An NCSA or CERN map file: its words are walked as the file is read, so that
@@ -44,6 +45,7 @@ ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char
     doc.DefaultURL = std::move(read.DefaultURL);
     doc.MapFileName = fileName;
     doc.MapName = name;
+    doc.PageEncoding.clear();
     return result;
 }
 
@@ -66,6 +68,7 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
     }
     result.encoding = text->EncodingName();
     StartDocument(doc, fileName, mapName);
+    doc.PageEncoding = result.encoding;
     const HtmlPage html(text->Utf8());
     const PageMap* map = html.FindMap(mapName);
     result.mapFound = map != nullptr;
