@@ -4,11 +4,13 @@
 
 namespace quorvel {
 
-std::vector<PageEdit> PageByteEdits(const PageText& text, std::vector<PageEdit> edits) {
+std::optional<std::vector<PageEdit>> PageByteEdits(const PageText& text, std::vector<PageEdit> edits) {
     for (PageEdit& edit : edits) {
         edit.begin = text.BytePosition(edit.begin);
         edit.end = text.BytePosition(edit.end);
-        edit.text = text.Encode(edit.text);
+        std::optional<std::string> encoded = text.Encode(edit.text);
+        if (!encoded) return std::nullopt;
+        edit.text = std::move(*encoded);
     }
     return edits;
 }

@@ -3,6 +3,7 @@
 // its new text in the page's encoding.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "mapfiles/page_map_update.h"
@@ -10,6 +11,7 @@
 
 namespace quorvel {
 
-std::vector<PageEdit> PageByteEdits(const PageText& text, std::vector<PageEdit> edits);
+// Nothing when a text cannot be converted.
+std::optional<std::vector<PageEdit>> PageByteEdits(const PageText& text, std::vector<PageEdit> edits);
 
 }  // namespace quorvel

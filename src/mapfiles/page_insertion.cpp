@@ -49,7 +49,11 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     } else {
         edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true)));
     }
-    return rewrite.Replace(EditedPagePieces(bytes, PageByteEdits(*text, std::move(edits))));
+    const std::optional<std::vector<PageEdit>> byteEdits = PageByteEdits(*text, std::move(edits));
+    if (!byteEdits) {
+        return Refusal(mapName, fileName, "its text cannot be written in " + std::string(text->EncodingName()));
+    }
+    return rewrite.Replace(EditedPagePieces(bytes, *byteEdits));
 }
 
 }  // namespace quorvel

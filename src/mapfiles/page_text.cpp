@@ -191,14 +191,13 @@ std::size_t PageText::BytePosition(std::size_t position) const {
     return anchor.second + (position - anchor.first);
 }
 
-std::string PageText::Encode(std::string_view utf8) const {
+std::optional<std::string> PageText::Encode(std::string_view utf8) const {
     if (encoding_.undeclaredAscii && IsAscii(utf8)) return std::string(utf8);
     if (encoding_.kind->IsUtf8() && !encoding_.undeclaredAscii) return std::string(utf8);
     std::string problem;
     static const PageEncodingKind kAscii{"US-ASCII", "US-ASCII"};
     const Converter converter = OpenConverter(encoding_.undeclaredAscii ? kAscii : *encoding_.kind, problem);
-    // The page was decoded with this converter, so it opens.
-    if (!converter) return std::string(utf8);
+    if (!converter) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
                           &status);
@@ -210,7 +209,7 @@ std::string PageText::Encode(std::string_view utf8) const {
     if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
     std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
     ucnv_fromUChars(converter.get(), bytes.data(), length, from, count, &status);
-    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) bytes.clear();
+    if (U_FAILURE(status)) return std::nullopt;
     return bytes;
 }
 
