@@ -41,6 +41,7 @@ SniffedEncoding SniffPageEncoding(std::string_view bytes) {
         return sniffed;
     }
     const bool utf8 = IsWellFormedUtf8(bytes);
+    sniffed.fromContent = true;
     sniffed.encoding = PageEncoding{utf8 ? &Utf8Encoding() : &Windows1252Encoding(), 0, utf8 && IsAscii(bytes)};
     return sniffed;
 }

@@ -27,6 +27,9 @@ struct SniffedEncoding {
     // declares ("the page declares the encoding \"x-foo\", which Quorvel does
     // not know").
     std::string problem;
+    // Taken from the bytes themselves: UTF-8 because they are well-formed
+    // UTF-8, or windows-1252 because they are not.
+    bool fromContent = false;
 };
 
 SniffedEncoding SniffPageEncoding(std::string_view bytes);

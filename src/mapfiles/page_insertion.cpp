@@ -53,7 +53,11 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     if (!byteEdits) {
         return Refusal(mapName, fileName, "its text cannot be written in " + std::string(text->EncodingName()));
     }
-    return rewrite.Replace(EditedPagePieces(bytes, *byteEdits));
+    const std::vector<std::string_view> pieces = EditedPagePieces(bytes, *byteEdits);
+    if (const std::optional<std::string> change = EncodingChange(*text, pieces)) {
+        return Refusal(mapName, fileName, *change);
+    }
+    return rewrite.Replace(pieces);
 }
 
 }  // namespace quorvel

@@ -121,13 +121,21 @@ private:
 
 constexpr std::size_t kUnitsPerCall = 1 << 16;
 
-// UTF-8 (invalid bytes as U+FFFD) as UTF-16.
-std::u16string Utf16Of(std::string_view utf8) {
-    std::u16string units(utf8.size(), u'\0');
+// The text as UTF-16: UTF-8 as it is; a text that is not UTF-8 (a URL read
+// from a map file in Latin-1) as the URL fields show it, byte by byte as
+// Latin-1, so that the page gets the characters the editor showed.
+std::u16string Utf16Of(std::string_view text) {
+    std::u16string units;
+    if (!IsWellFormedUtf8(text)) {
+        units.reserve(text.size());
+        for (const char c : text) units += static_cast<char16_t>(static_cast<unsigned char>(c));
+        return units;
+    }
+    units.assign(text.size(), u'\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(units.data()), static_cast<int32_t>(units.size()), &length,
-                         utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+    u_strFromUTF8(reinterpret_cast<UChar*>(units.data()), static_cast<int32_t>(units.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
     units.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
     return units;
 }
@@ -144,7 +152,7 @@ std::optional<PageText> PageText::Decode(std::string_view bytes, std::string& pr
     page.encoding_ = *sniffed.encoding;
     const std::size_t mark = page.encoding_.byteOrderMark;
     // Well-formed UTF-8 is the parser's text as it stands.
-    if (page.encoding_.kind->IsUtf8() && IsWellFormedUtf8(bytes.substr(mark))) {
+    if (page.encoding_.kind->IsUtf8() && (sniffed.fromContent || IsWellFormedUtf8(bytes.substr(mark)))) {
         page.text_ = bytes.substr(mark);
         page.anchors_.emplace_back(0, mark);
         return page;
@@ -193,7 +201,7 @@ std::size_t PageText::BytePosition(std::size_t position) const {
 
 std::optional<std::string> PageText::Encode(std::string_view utf8) const {
     if (encoding_.undeclaredAscii && IsAscii(utf8)) return std::string(utf8);
-    if (encoding_.kind->IsUtf8() && !encoding_.undeclaredAscii) return std::string(utf8);
+    if (encoding_.kind->IsUtf8() && !encoding_.undeclaredAscii && IsWellFormedUtf8(utf8)) return std::string(utf8);
     std::string problem;
     static const PageEncodingKind kAscii{"US-ASCII", "US-ASCII"};
     const Converter converter = OpenConverter(encoding_.undeclaredAscii ? kAscii : *encoding_.kind, problem);

@@ -40,8 +40,9 @@ public:
     // a numeric character reference ("&#8364;"), which browsers read back as
     // the character; so does every non-ASCII character in a page of ASCII
     // bytes that declares no encoding, which browsers may read as UTF-8 or as
-    // windows-1252. Bytes that are not UTF-8 are taken as U+FFFD. Nothing
-    // when the converter fails.
+    // windows-1252. A text that is not UTF-8 is taken byte by byte as
+    // Latin-1, as the editor's URL fields show it. Nothing when the converter
+    // fails.
     std::optional<std::string> Encode(std::string_view utf8) const;
 
 private:

@@ -152,6 +152,42 @@ TEST(PageEncodingRefusal, AnUnknownLabelIsRefusedByName) {
     }
 }
 
+// A save that would change the encoding browsers read the page in is refused:
+// here a new map would push the declaration past the first 1024 bytes.
+TEST(PageEncodingRefusal, ASaveThatWouldMoveTheDeclarationOutOfReachIsRefused) {
+    ReaderScratch scratch;
+    const std::string page =
+        "<html><!--" + std::string(900, 'x') + "--><meta charset=\"koi8-r\"><p>\xF6\xC5\xCC\xD4\xD9\xCA</p>";
+    const std::string path = scratch.Write("p.htm", page);
+    MapDocument doc;
+    HotSpot h;
+    h.Coords = {1, 2, 3, 4};
+    h.URL = "a.htm";
+    doc.AppendHotSpot(h);
+    const FileResult saved = InsertMapIntoHtml(doc, path, "m", "picture-with-a-long-name.gif");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.message.find("browsers would read the saved page as windows-1252 instead of KOI8-R"), std::string::npos)
+        << saved.message;
+    EXPECT_EQ(testing::ReadBytes(path), page);
+}
+
+// A URL read from a Latin-1 map file is no UTF-8: a page gets the characters
+// the URL fields show for it, in the page's encoding.
+TEST(PageEncodingRefusal, ALatin1UrlGoesIntoAPageAsTheEditorShowsIt) {
+    ReaderScratch scratch;
+    MapDocument doc;
+    HotSpot h;
+    h.Coords = {1, 2, 3, 4};
+    h.URL = "men\xFC.htm";
+    doc.AppendHotSpot(h);
+    const std::string utf8 = scratch.Write("u.htm", "<meta charset=\"utf-8\"><body>\n");
+    ASSERT_TRUE(InsertMapIntoHtml(doc, utf8, "m", "p.gif").ok);
+    EXPECT_NE(testing::ReadBytes(utf8).find("href=\"men\xC3\xBC.htm\""), std::string::npos);
+    const std::string latin = scratch.Write("l.htm", "<meta charset=\"latin1\"><body>\n");
+    ASSERT_TRUE(InsertMapIntoHtml(doc, latin, "m", "p.gif").ok);
+    EXPECT_NE(testing::ReadBytes(latin).find("href=\"men\xFC.htm\""), std::string::npos);
+}
+
 // Server map files keep their bytes, whatever they hold: Apache reads them as
 // bytes, so a URL in Latin-1 is written as it was read.
 TEST(PageEncodingRefusal, ServerMapFilesKeepTheirBytes) {
