@@ -38,6 +38,11 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     const std::optional<PageText> text = PageText::Decode(bytes, problem);
     if (!text) return Refusal(mapName, fileName, problem);
     const std::string_view page = text->Utf8();
+    // In ISO-2022-JP the meaning of a byte depends on the escapes before it:
+    // text put between two bytes of such a page may be read otherwise.
+    if (text->EncodingName() == "ISO-2022-JP") {
+        return Refusal(mapName, fileName, "a page in ISO-2022-JP cannot be changed in place");
+    }
 
     const HtmlPage html(page);
     std::vector<PageEdit> edits;
@@ -51,7 +56,9 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     }
     const std::optional<std::vector<PageEdit>> byteEdits = PageByteEdits(*text, std::move(edits));
     if (!byteEdits) {
-        return Refusal(mapName, fileName, "its text cannot be written in " + std::string(text->EncodingName()));
+        return Refusal(mapName, fileName,
+                       "a tag or attribute name of the map holds a character that " +
+                           std::string(text->EncodingName()) + " cannot hold");
     }
     const std::vector<std::string_view> pieces = EditedPagePieces(bytes, *byteEdits);
     if (const std::optional<std::string> change = EncodingChange(*text, pieces)) {

@@ -140,6 +140,29 @@ std::u16string Utf16Of(std::string_view text) {
     return units;
 }
 
+// Appends `units` in the converter's encoding: with `references`, a character
+// the encoding cannot hold as a numeric character reference; without, such a
+// character fails the conversion.
+bool AppendConverted(UConverter* converter, std::u16string_view units, bool references, std::string& bytes) {
+    if (units.empty()) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    if (references) {
+        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr, &status);
+    } else {
+        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    }
+    const auto* from = reinterpret_cast<const UChar*>(units.data());
+    const auto count = static_cast<int32_t>(units.size());
+    // Measured first: how long the references make it is known only then.
+    const int32_t length = ucnv_fromUChars(converter, nullptr, 0, from, count, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
+    if (U_FAILURE(status)) return false;
+    const std::size_t used = bytes.size();
+    bytes.resize(used + static_cast<std::size_t>(length));
+    ucnv_fromUChars(converter, bytes.data() + used, length, from, count, &status);
+    return U_SUCCESS(status);
+}
+
 }  // namespace
 
 std::optional<PageText> PageText::Decode(std::string_view bytes, std::string& problem) {
@@ -153,7 +176,7 @@ std::optional<PageText> PageText::Decode(std::string_view bytes, std::string& pr
     const std::size_t mark = page.encoding_.byteOrderMark;
     // Well-formed UTF-8 is the parser's text as it stands.
     if (page.encoding_.kind->IsUtf8() && (sniffed.fromContent || IsWellFormedUtf8(bytes.substr(mark)))) {
-        page.text_ = bytes.substr(mark);
+        page.inPlace_ = bytes.substr(mark);
         page.anchors_.emplace_back(0, mark);
         return page;
     }
@@ -187,7 +210,6 @@ bool PageText::DecodeWithConverter(std::string_view bytes, std::string& problem)
         break;
     }
     builder.Finish(bytes.size());
-    text_ = decoded_;
     return true;
 }
 
@@ -206,18 +228,22 @@ std::optional<std::string> PageText::Encode(std::string_view utf8) const {
     static const PageEncodingKind kAscii{"US-ASCII", "US-ASCII"};
     const Converter converter = OpenConverter(encoding_.undeclaredAscii ? kAscii : *encoding_.kind, problem);
     if (!converter) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
-                          &status);
     const std::u16string units = Utf16Of(utf8);
-    const auto* from = reinterpret_cast<const UChar*>(units.data());
-    const auto count = static_cast<int32_t>(units.size());
-    // Measured first: how long the references make it is known only then.
-    const int32_t length = ucnv_fromUChars(converter.get(), nullptr, 0, from, count, &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) status = U_ZERO_ERROR;
-    std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    ucnv_fromUChars(converter.get(), bytes.data(), length, from, count, &status);
-    if (U_FAILURE(status)) return std::nullopt;
+    // A reference is read as its character only in an attribute value (the
+    // text between the quotes the writers put around every value); a tag name
+    // or an attribute name the encoding cannot hold cannot be written at all.
+    std::string bytes;
+    std::size_t from = 0;
+    bool inValue = false;
+    for (std::size_t i = 0; i <= units.size(); ++i) {
+        if (i < units.size() && units[i] != u'"') continue;
+        if (!AppendConverted(converter.get(), std::u16string_view(units).substr(from, i - from), inValue, bytes)) {
+            return std::nullopt;
+        }
+        if (i < units.size() && !AppendConverted(converter.get(), u"\"", false, bytes)) return std::nullopt;
+        inValue = !inValue;
+        from = i + 1;
+    }
     return bytes;
 }
 

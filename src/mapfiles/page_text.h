@@ -28,7 +28,7 @@ public:
 
     // The page's text in UTF-8, without the byte order mark; invalid
     // sequences of the page are U+FFFD here, as in a browser.
-    std::string_view Utf8() const { return text_; }
+    std::string_view Utf8() const { return inPlace_ ? *inPlace_ : std::string_view(decoded_); }
 
     // Where the character that starts at `position` of the text starts in the
     // page's bytes (the end of the bytes for the end of the text). Only
@@ -41,8 +41,10 @@ public:
     // the character; so does every non-ASCII character in a page of ASCII
     // bytes that declares no encoding, which browsers may read as UTF-8 or as
     // windows-1252. A text that is not UTF-8 is taken byte by byte as
-    // Latin-1, as the editor's URL fields show it. Nothing when the converter
-    // fails.
+    // Latin-1, as the editor's URL fields show it. The text is tags as the
+    // writers write them, every value between double quotes: nothing when a
+    // character outside the values (in a tag or attribute name) cannot be
+    // written, since a reference there would not be read as the character.
     std::optional<std::string> Encode(std::string_view utf8) const;
 
 private:
@@ -50,8 +52,11 @@ private:
     bool DecodeWithConverter(std::string_view bytes, std::string& problem);
 
     PageEncoding encoding_;
-    std::string decoded_;    // the text, when it is not the page's bytes themselves
-    std::string_view text_;
+    // The text: the page's bytes themselves, else decoded here (a view into
+    // the string would not survive a move of the text: short strings move
+    // their characters).
+    std::optional<std::string_view> inPlace_;
+    std::string decoded_;
     // Where the distance between the text and the bytes changes: (text
     // position, byte position) in increasing order; between two of them, and
     // after the last, positions move together.

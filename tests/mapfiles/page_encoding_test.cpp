@@ -111,21 +111,35 @@ TEST(PageTextPositions, LeadBackToTheBytesOfEachCharacter) {
     EXPECT_EQ(b.Utf8(), "<meta charset=utf-8><p>\xEF\xBF\xBD\xEF\xBF\xBD</p>");
     EXPECT_EQ(b.BytePosition(b.Utf8().find("</p>")), bad.find("</p>"));
 
+    // A short text outlives the move out of Decode (short strings keep their
+    // characters in the object itself).
+    EXPECT_EQ(Decoded("\xF5").Utf8(), "\xC3\xB5");
+
     // Well-formed UTF-8 is read in place.
     const std::string plain = "<p>Caf\xC3\xA9</p>";
     EXPECT_EQ(Decoded(plain).Utf8().data(), plain.data());
 }
 
-TEST(PageTextEncoding, WritesWhatTheEncodingCannotHoldAsReferences) {
-    EXPECT_EQ(Decoded("<meta charset=latin1>").Encode("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x98\x83"), "Caf\xE9 \x80 &#9731;");
-    EXPECT_EQ(Decoded("<meta charset=koi8-r>").Encode("\xD0\x96 \xC3\xA9"), "\xF6 &#233;");
-    EXPECT_EQ(Decoded("<meta charset=shift_jis>").Encode("\xE6\x97\xA5 \xF0\x9F\x98\x80"), "\x93\xFA &#128512;");
+// "v" with the text as a quoted value, as the writers write every value.
+std::string Value(const std::string& text) { return "v=\"" + text + "\""; }
+
+TEST(PageTextEncoding, WritesWhatTheEncodingCannotHoldInAValueAsReferences) {
+    EXPECT_EQ(Decoded("<meta charset=latin1>").Encode(Value("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x98\x83")),
+              Value("Caf\xE9 \x80 &#9731;"));
+    EXPECT_EQ(Decoded("<meta charset=koi8-r>").Encode(Value("\xD0\x96 \xC3\xA9")), Value("\xF6 &#233;"));
+    EXPECT_EQ(Decoded("<meta charset=shift_jis>").Encode(Value("\xE6\x97\xA5 \xF0\x9F\x98\x80")),
+              Value("\x93\xFA &#128512;"));
     EXPECT_EQ(Decoded(std::string("\xFE\xFF\0<", 4)).Encode("a\xE2\x82\xAC"), std::string("\0a\x20\xAC", 4));
     EXPECT_EQ(Decoded("<p>\xC3\xA9").Encode("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(Decoded("<meta charset=utf-8><p>").Encode("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
     // A page of ASCII that declares nothing is UTF-8 to some browsers and
     // windows-1252 to others: it stays ASCII.
-    EXPECT_EQ(Decoded("<p>").Encode("Caf\xC3\xA9 \xF0\x9F\x98\x80"), "Caf&#233; &#128512;");
+    EXPECT_EQ(Decoded("<p>").Encode(Value("Caf\xC3\xA9 \xF0\x9F\x98\x80")), Value("Caf&#233; &#128512;"));
+    // Outside a value a reference would stay a reference: such a text cannot
+    // be written; what the encoding holds can.
+    EXPECT_EQ(Decoded("<meta charset=latin1>").Encode("<area d\xE2\x98\x83=\"x\">"), std::nullopt);
+    EXPECT_EQ(Decoded("<meta charset=latin1>").Encode("<area d\xC3\xA9=\"\xE2\x98\x83\">"),
+              "<area d\xE9=\"&#9731;\">");
 }
 
 }  // namespace
