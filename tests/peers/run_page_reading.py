@@ -8,8 +8,8 @@ by the generator: byte for byte) and saved with edits. Chromium loads every
 page; for each, the map names, each area's attributes (getAttributeNames and
 getAttribute) and the hits must agree with Quorvel's, except at the known
 exceptions of the hit test, and a saved page must keep the document mode
-(document.compatMode), the encoding (document.characterSet) and the title of
-the page it was saved into. Where the generator names the encoding Quorvel
+(document.compatMode), the encoding (document.characterSet), the title and the
+text of the body (innerText) of the page it was saved into. Where the generator names the encoding Quorvel
 reads a page in, Chromium's must be the same.
 
 Everything runs on local files; every process is started here and stopped by
@@ -89,7 +89,8 @@ def compare(expected, results):
             faults.append(f"{name}: encoding {got['characterSet']} in Chromium, {page['characterSet']} in Quorvel")
         if page["original"]:
             before = results[page["original"]]
-            for what, key in (("document mode", "compatMode"), ("encoding", "characterSet"), ("title", "title")):
+            for what, key in (("document mode", "compatMode"), ("encoding", "characterSet"), ("title", "title"),
+                              ("text", "text")):
                 if got[key] != before[key]:
                     faults.append(f"{name}: {what} {got[key]!r}, the page had {before[key]!r}")
     return counts, faults
