@@ -225,6 +225,11 @@ TEST_F(WindowOpeningTest, TheStatusBarAndTheSourceDialogNameThePagesEncoding) {
     EXPECT_EQ(testing::ReadBytes(page.toStdString()), expected);
     RunIdlePeriod();
     EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "Page in windows-1252");
+
+    // Once the map is closed, no page is named.
+    window->onCloseMap();
+    RunIdlePeriod();
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "");
 }
 
 TEST_F(WindowOpeningTest, APageInAnEncodingQuorvelDoesNotKnowIsRefusedByItsLabel) {
