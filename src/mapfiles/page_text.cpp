@@ -54,8 +54,9 @@ char* PutUtf8(char* out, UChar32 c) {
 // character, where each starts in the page's bytes.
 class TextBuilder {
 public:
-    TextBuilder(std::string& text, std::vector<std::pair<std::size_t, std::size_t>>& anchors)
-        : text_(text), anchors_(anchors) {}
+    // `unitBytes`: how many bytes of the page an ASCII character takes.
+    TextBuilder(std::string& text, std::vector<std::pair<std::size_t, std::size_t>>& anchors, std::size_t unitBytes)
+        : text_(text), anchors_(anchors), unitBytes_(unitBytes) {}
 
     // `units` from the bytes at base + offsets[i]; an offset of -1 marks a unit
     // of a character begun in an earlier call.
@@ -106,12 +107,15 @@ private:
     }
 
     void Anchor(std::size_t position, std::size_t start) {
-        if (!anchors_.empty() && start - anchors_.back().second == position - anchors_.back().first) return;
+        if (!anchors_.empty() && start - anchors_.back().second == (position - anchors_.back().first) * unitBytes_) {
+            return;
+        }
         anchors_.emplace_back(position, start);
     }
 
     std::string& text_;
     std::vector<std::pair<std::size_t, std::size_t>>& anchors_;
+    const std::size_t unitBytes_;
     char* begin_ = nullptr;
     char* out_ = nullptr;
     std::optional<UChar> pendingLead_;
@@ -188,7 +192,8 @@ bool PageText::DecodeWithConverter(std::string_view bytes, std::string& problem)
     const Converter converter = OpenConverter(*encoding_.kind, problem);
     if (!converter) return false;
     decoded_.reserve(bytes.size() + bytes.size() / 4);
-    TextBuilder builder(decoded_, anchors_);
+    unitBytes_ = encoding_.kind->IsUtf16() ? 2 : 1;
+    TextBuilder builder(decoded_, anchors_, unitBytes_);
     std::vector<UChar> units(kUnitsPerCall);
     std::vector<int32_t> offsets(kUnitsPerCall);
     const char* source = bytes.data() + encoding_.byteOrderMark;
@@ -218,7 +223,7 @@ std::size_t PageText::BytePosition(std::size_t position) const {
                                         [](std::size_t p, const auto& anchor) { return p < anchor.first; });
     if (after == anchors_.begin()) return position;
     const auto& anchor = *(after - 1);
-    return anchor.second + (position - anchor.first);
+    return anchor.second + (position - anchor.first) * unitBytes_;
 }
 
 std::optional<std::string> PageText::Encode(std::string_view utf8) const {

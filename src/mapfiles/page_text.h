@@ -57,10 +57,12 @@ private:
     // their characters).
     std::optional<std::string_view> inPlace_;
     std::string decoded_;
-    // Where the distance between the text and the bytes changes: (text
-    // position, byte position) in increasing order; between two of them, and
-    // after the last, positions move together.
+    // Where the run of ASCII characters changes: (text position, byte
+    // position) in increasing order; between two of them, and after the last,
+    // a byte of the text is `unitBytes_` bytes of the page (two in UTF-16, so
+    // that a page of markup needs few anchors in any encoding).
     std::vector<std::pair<std::size_t, std::size_t>> anchors_;
+    std::size_t unitBytes_ = 1;
 };
 
 }  // namespace quorvel
