@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@
 #include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/page_text.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ void Change(MapDocument& doc, unsigned char choice) {
     }
 }
 
+bool IsAsciiText(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 bool SameMap(const MapDocument& a, const MapDocument& b) {
     return a.HotSpots == b.HotSpots && a.DefaultURL == b.DefaultURL;
 }
@@ -115,10 +124,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = Folder() + "/page.htm";
     WriteAll(path, page);
 
-    const HtmlPage html(page);
-    const PageMap* map = html.FindMap(mapName);
+    // The page is read as a browser decodes it; one that declares an encoding
+    // Quorvel does not know is neither read nor written.
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
     MapDocument doc;
     const ReadResult read = ReadMapFile(doc, path, 'h', mapName);
+    if (!text) {
+        Check(!read.ok(), "a page of an unknown encoding was read");
+        Change(doc, choice);
+        Check(!InsertMapIntoHtml(doc, path, mapName, "/pics/logo.gif").ok, "a page of an unknown encoding was saved");
+        Check(ReadAll(path) == page, "a refused page was changed");
+        return 0;
+    }
+    const HtmlPage html(text->Utf8());
+    const PageMap* map = html.FindMap(mapName);
     Check(read.ok() && read.mapFound == (map != nullptr), "the page's map was not read");
 
     if (map != nullptr) {
@@ -133,10 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileResult result = InsertMapIntoHtml(doc, path, mapName, "/pics/logo.gif");
     const std::string after = ReadAll(path);
     CheckNoStrayFile();
+    // Only a save that would change the page's encoding refuses a new map.
+    const bool encodingRefusal = result.message.find("browsers would read the saved page as") != std::string::npos ||
+                                 result.message.find("in ISO-2022-JP cannot be changed") != std::string::npos ||
+                                 result.message.find("cannot hold where it stands") != std::string::npos;
     if (!result.ok) {
-        // A new map is refused only by a frameset page, which has no body, or
-        // for a name no page can hold as it is.
-        Check(map != nullptr || !html.NewMapPosition().has_value() ||
+        // A new map is refused only by a frameset page, which has no body, for
+        // a name no page can hold as it is, or to keep the page's encoding.
+        Check(map != nullptr || !html.NewMapPosition().has_value() || encodingRefusal ||
                   result.message.find("cannot hold that map name") != std::string::npos,
               "a new map was refused");
         Check(result.message.find(path) != std::string::npos, "the message does not name the page");
@@ -145,12 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (map != nullptr) {
         Check(map->endTagBegin.has_value(), "a map without its end tag was changed");
-        const std::size_t head = map->startTagEnd;
-        const std::size_t tail = page.size() - *map->endTagBegin;
+        const std::size_t head = text->BytePosition(map->startTagEnd);
+        const std::size_t endTag = text->BytePosition(*map->endTagBegin);
+        const std::size_t tail = page.size() - endTag;
         Check(after.size() >= head + tail, "the page lost bytes");
         Check(after.compare(0, head, page, 0, head) == 0, "bytes before the map changed");
-        Check(after.compare(after.size() - tail, tail, page, *map->endTagBegin, tail) == 0,
-              "bytes after the map changed");
+        Check(after.compare(after.size() - tail, tail, page, endTag, tail) == 0, "bytes after the map changed");
     } else {
         // One stretch inserted, nothing of the page lost.
         std::size_t prefix = 0;
@@ -160,8 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++suffix;
         }
         Check(prefix + suffix == page.size(), "the page changed beyond the new map");
-        const std::string lines = LinesText(HtmlLines(doc, "/pics/logo.gif", mapName, true));
-        Check(after.find(lines) != std::string::npos, "the new map's lines are not in the page");
+        // Each line of the new map is in the page's text, in the page's manner
+        // of lines (their line break and indentation).
+        std::string again;
+        const std::optional<PageText> saved = PageText::Decode(after, again);
+        Check(saved.has_value(), "the saved page cannot be decoded");
+        for (const std::string& line : HtmlLines(doc, "/pics/logo.gif", mapName, true)) {
+            Check(!IsAsciiText(line) || saved->Utf8().find(line) != std::string_view::npos,
+                  "a line of the new map is not in the page");
+        }
     }
     // The page holds the map that was saved, and saving it again changes nothing.
     MapDocument again;

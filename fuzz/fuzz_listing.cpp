@@ -4,6 +4,7 @@
 //
 // Input: the page.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fuzz_support.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_detection.h"
+#include "mapfiles/page_text.h"
 #include "mapfiles/text_search.h"
 
 namespace {
@@ -49,7 +51,30 @@ void CheckPositions(std::string_view page, const HtmlPage& html) {
     fuzzing::Check(html.NewMapPosition() <= page.size(), "new map beyond the page");
 }
 
+// In a page whose encoding writes ASCII as ASCII, each tag of the text leads
+// back to the same tag in the page's bytes; in UTF-16, to its "<" in two bytes.
+void CheckBytePositions(std::string_view page, const PageText& text, const HtmlPage& html) {
+    const bool wide = text.Encoding().kind->IsUtf16();
+    const bool asciiCompatible = !wide && text.Encoding().kind->name != "ISO-2022-JP";
+    for (const PageMap& map : html.Maps()) {
+        const std::size_t begin = text.BytePosition(map.begin);
+        const std::size_t end = text.BytePosition(map.startTagEnd);
+        fuzzing::Check(begin < end && end <= page.size(), "map tag outside the page's bytes");
+        if (asciiCompatible) fuzzing::Check(StartsWithIgnoringCase(page.substr(begin), "<map"), "bytes of no <map");
+        if (wide) fuzzing::Check((begin - text.Encoding().byteOrderMark) % 2 == 0, "a tag between two UTF-16 units");
+        for (const PageArea& area : html.AreasOf(map)) {
+            const std::size_t from = text.BytePosition(area.begin);
+            fuzzing::Check(from < text.BytePosition(area.end) && text.BytePosition(area.end) <= page.size(),
+                           "area tag outside the page's bytes");
+            if (asciiCompatible) fuzzing::Check(page[from] == '<', "area bytes of no tag");
+        }
+    }
+    fuzzing::Check(text.BytePosition(text.Utf8().size()) == page.size(), "the text's end is not the page's");
+}
+
+// A file in UTF-16 is a page; the rest goes by the searches of the tags.
 MapType DetectBySearches(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return MapType::HTML;
     for (const char* tag : {"<HTML>", "<TOPIC>", "<H", "<IMG", "<MAP", "<BR>", "<P"}) {
         if (FindTextInBuffer(bytes, tag, 0).Found()) return MapType::HTML;
     }
@@ -64,14 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view page(reinterpret_cast<const char*>(data), size);
     const std::string file = fuzzing::WriteInput("page.htm", page);
     const std::vector<std::string> names = ListHtmlMaps(file);
-    const HtmlPage html(page);
-    CheckPositions(page, html);
+    // The maps are those of the page's text as a browser decodes it; a page
+    // Quorvel refuses lists none.
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    fuzzing::Check(DetectMapType(file) == DetectBySearches(page), "detection differs from the nine searches");
+    if (!text) {
+        fuzzing::Check(names.empty(), "a refused page lists maps");
+        return 0;
+    }
+    const HtmlPage html(text->Utf8());
+    CheckPositions(text->Utf8(), html);
+    CheckBytePositions(page, *text, html);
     std::vector<std::string> inMemory;
     for (const PageMap& map : html.Maps()) {
         if (!map.ListedName().empty()) inMemory.push_back(map.ListedName());
     }
     fuzzing::Check(names == inMemory, "listing differs from the page parsed in memory");
     for (const std::string& name : names) fuzzing::Check(LimitText(name) == name, "name longer than 64 KiB");
-    fuzzing::Check(DetectMapType(file) == DetectBySearches(page), "detection differs from the nine searches");
     return 0;
 }

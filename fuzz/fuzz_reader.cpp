@@ -6,6 +6,7 @@
 // Input: one byte for the map type ('n', 'c', 'h' or any other), a map name up
 // to the first "\n" (at most 16 bytes), then the file.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "mapfiles/map_words.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/page_map_reading.h"
+#include "mapfiles/page_text.h"
 
 namespace {
 
@@ -27,7 +29,12 @@ void ReadInMemory(std::string_view bytes, char type, const std::string& name, Ma
         ReadMapWords(CutWords(type == 'n' || type == 'c' ? bytes : std::string_view()), type, doc, result);
         return;
     }
-    const HtmlPage page(bytes);
+    // The page's text as a browser decodes it (the caller has left out the
+    // pages Quorvel refuses).
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(bytes, problem);
+    if (!text) return;
+    const HtmlPage page(text->Utf8());
     const PageMap* map = page.FindMap(name);
     result.mapFound = map != nullptr;
     if (map == nullptr) return;
@@ -73,7 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MapDocument fromFile;
     const ReadResult result = ReadMapFile(fromFile, fuzzing::WriteInput("map.txt", rest), type, name);
-    fuzzing::Check(result.status != ReadResult::Status::CannotOpen, "written file cannot be read");
+    // A page that declares an encoding Quorvel does not know is refused with
+    // the reason; every other file is read.
+    std::string problem;
+    const bool refused = type == 'h' && !PageText::Decode(rest, problem);
+    fuzzing::Check(result.status != ReadResult::Status::CannotOpen || refused, "written file cannot be read");
+    if (refused) {
+        fuzzing::Check(result.status == ReadResult::Status::CannotOpen && result.message.find(problem) != std::string::npos,
+                       "a page of an unknown encoding is not refused with its reason");
+        return 0;
+    }
     CheckLimits(fromFile, result);
 
     MapDocument fromMemory;

@@ -10,7 +10,7 @@ int RunRead(const Arguments& args) {
     const std::string& file = args.files.front();
     const auto loaded = LoadMap(file, args.type, args.map);
     if (!loaded) return kExitFailure;
-    const MapJsonText json = MapToJson(loaded->doc, loaded->type);
+    const MapJsonText json = MapToJson(loaded->doc, loaded->type, loaded->encoding);
     for (const std::string& member : json.notUtf8) {
         ReportWarning(Quoted(file) + ": " + member + " is not valid UTF-8; its invalid bytes are shown as U+FFFD");
     }

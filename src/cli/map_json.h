@@ -30,8 +30,10 @@ struct MapJsonText {
     std::vector<std::string> notUtf8;
 };
 
-// `type` is the format the map was read from.
-MapJsonText MapToJson(const MapDocument& doc, MapType type);
+// `type` is the format the map was read from; `encoding`, for a page, the
+// page's encoding as browsers name it, given as "encoding" after "type":
+//   {"type":"html","encoding":"windows-1252","mapName":"nav",...}
+MapJsonText MapToJson(const MapDocument& doc, MapType type, std::string_view encoding = {});
 // One HotSpot as an element of "hotspots" (its members named "hotspots[0].url"
 // and so on in `notUtf8`).
 MapJsonText HotSpotToJson(const HotSpot& hotSpot);
@@ -46,7 +48,8 @@ struct MapFromJsonResult {
     std::string error;           // "line L, column C: what is wrong"
 };
 
-// Takes a map document. "hotspots" is required; "type", "mapName" and
+// Takes a map document. "hotspots" is required; "type", "encoding" (a text,
+// taken only as a note: a page is written in its own encoding), "mapName" and
 // "defaultUrl" may be left out, and so may a HotSpot's "url", "alt" and
 // "attributes"; every value is checked and any member not listed above is
 // refused, so that a misspelt name never goes unnoticed. Texts may hold line

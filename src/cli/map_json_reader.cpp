@@ -191,7 +191,9 @@ public:
 
     bool Map(const JsonValue& root, JsonMap& out) {
         if (!Expect(root, JsonValue::Kind::Object, "the map")) return false;
-        return OnlyKnownMembers(root, "the map", {"type", "mapName", "defaultUrl", "hotspots"}) && Type(root, out.type) &&
+        std::string encoding;
+        return OnlyKnownMembers(root, "the map", {"type", "encoding", "mapName", "defaultUrl", "hotspots"}) &&
+               Type(root, out.type) && Text(root, "encoding", "encoding", encoding, LineBreaks::Refused) &&
                Text(root, "mapName", "mapName", out.doc.MapName, LineBreaks::Refused) &&
                Text(root, "defaultUrl", "defaultUrl", out.doc.DefaultURL) && HotSpots(root, out.doc);
     }

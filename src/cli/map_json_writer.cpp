@@ -90,9 +90,11 @@ void AddHotSpot(JsonBuilder& b, const HotSpot& h, std::size_t index) {
 
 }  // namespace
 
-MapJsonText MapToJson(const MapDocument& doc, MapType type) {
+MapJsonText MapToJson(const MapDocument& doc, MapType type, std::string_view encoding) {
     JsonBuilder b;
-    b.text = "{\"type\":" + JsonQuote(MapTypeName(type)) + ",\"mapName\":";
+    b.text = "{\"type\":" + JsonQuote(MapTypeName(type));
+    if (!encoding.empty()) b.text += ",\"encoding\":" + JsonQuote(encoding);
+    b.text += ",\"mapName\":";
     b.Text(doc.MapName, "mapName");
     b.text += ",\"defaultUrl\":";
     b.Text(doc.DefaultURL, "defaultUrl");

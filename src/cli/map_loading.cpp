@@ -85,6 +85,7 @@ std::optional<LoadedMap> LoadMap(const std::string& fileName, std::optional<MapT
         return std::nullopt;
     }
     WarnAboutDropped(fileName, result);
+    loaded.encoding = result.encoding;
     loaded.doc.MapType = loaded.type;
     loaded.doc.SelectedHotSpot = kNoSelection;
     return loaded;

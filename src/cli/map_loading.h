@@ -12,6 +12,7 @@ namespace quorvel::cli {
 struct LoadedMap {
     MapDocument doc;
     MapType type = MapType::NCSA;  // the format read
+    std::string encoding;          // a page's encoding ("windows-1252"); empty for a map file
 };
 
 // `type`: the format to read, detected from the content when not given.

@@ -95,6 +95,9 @@ public:
     std::string DefaultURL;
     std::string MapFileName;
     std::string MapName;
+    // The encoding of the page the map was read from or saved into, as
+    // browsers name it ("windows-1252"); empty for a map that is in no page.
+    std::string PageEncoding;
     quorvel::MapType MapType = quorvel::MapType::NCSA;
     bool ImageLoaded = false;
     bool MapOpen = false;

@@ -8,8 +8,10 @@
 
 #include "storage/file_bytes.h"
 #include "mapfiles/html_page.h"
-#include "mapfiles/page_limits.h"
 #include "mapfiles/page_admission.h"
+#include "mapfiles/page_encoding.h"
+#include "mapfiles/page_limits.h"
+#include "mapfiles/page_text.h"
 #include "storage/page_file.h"
 #include "mapfiles/text_match.h"
 
@@ -77,6 +79,14 @@ text_match::StartFilter ScanFilter(const BracketPair& brackets) {
     return filter;
 }
 
+// The bytes that may hold a byte order mark.
+std::string FirstBytes(FileBytes& file) {
+    std::string first;
+    unsigned char byte = 0;
+    for (std::int64_t p = 0; p < 3 && file.At(p, byte); ++p) first += static_cast<char>(byte);
+    return first;
+}
+
 }  // namespace
 
 // One reading of the file serves every pattern: the answer is that of searching
@@ -84,6 +94,11 @@ text_match::StartFilter ScanFilter(const BracketPair& brackets) {
 MapType DetectMapType(const std::string& fileName) {
     FileBytes file(fileName);
     if (!file.IsOpen()) return MapType::NCSA;
+    // Server map files are read byte by byte as ASCII; a file in UTF-16 can
+    // only be a page.
+    if (const std::optional<PageEncoding> mark = ByteOrderMarkEncoding(FirstBytes(file)); mark && mark->kind->IsUtf16()) {
+        return MapType::HTML;
+    }
     BracketPair brackets;
     // The scan stops at a possible tag and at the bracket awaited; it changes
     // only when a bracket is found.
@@ -107,6 +122,13 @@ MapType DetectMapType(const std::string& fileName) {
 
 std::vector<std::string> ListHtmlMaps(const std::string& fileName) { return ReadPageMapList(fileName).names; }
 
+std::string PageEncodingOfFile(const std::string& fileName) {
+    std::string page;
+    if (ReadWholePage(fileName, page)) return {};
+    const SniffedEncoding sniffed = SniffPageEncoding(page);
+    return sniffed.encoding ? std::string(sniffed.encoding->kind->name) : std::string();
+}
+
 PageMapList ReadPageMapList(const std::string& fileName) {
     PageMapList list;
     std::string page;
@@ -114,7 +136,13 @@ PageMapList ReadPageMapList(const std::string& fileName) {
         list.problem = fileName + ": " + *problem;
         return list;
     }
-    const HtmlPage html(page);
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    if (!text) {
+        list.problem = fileName + ": " + problem;
+        return list;
+    }
+    const HtmlPage html(text->Utf8());
     if (html.Refusal()) {
         list.problem = fileName + ": " + *html.Refusal();
         return list;
@@ -131,7 +159,10 @@ PageMapList ReadPageMapList(const std::string& fileName) {
 std::optional<std::string> WhyPageIsRefused(const std::string& fileName) {
     std::string page;
     if (const std::optional<std::string> problem = ReadWholePage(fileName, page)) return fileName + ": " + *problem;
-    const PageAdmission admission = AdmitPage(page);
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    if (!text) return fileName + ": " + problem;
+    const PageAdmission admission = AdmitPage(text->Utf8());
     if (admission.refusal) return fileName + ": " + *admission.refusal;
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "mapfiles/map_words.h"
 #include "storage/page_file.h"
 #include "mapfiles/page_map_reading.h"
+#include "mapfiles/page_text.h"
 
 namespace quorvel {
 
@@ -20,6 +21,7 @@ void StartDocument(MapDocument& doc, const std::string& fileName, const std::str
     doc.DefaultURL.clear();
     doc.MapFileName = fileName;
     doc.MapName = mapName;
+    doc.PageEncoding.clear();
 }
 
 // An NCSA or CERN map file: its words are walked as the file is read, so that
@@ -44,6 +46,7 @@ ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char
     doc.DefaultURL = std::move(read.DefaultURL);
     doc.MapFileName = fileName;
     doc.MapName = name;
+    doc.PageEncoding.clear();
     return result;
 }
 
@@ -57,13 +60,22 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
         result.message = fileName + ": " + *problem;
         return result;
     }
-    const HtmlPage html(page);
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(page, problem);
+    if (!text) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.message = fileName + ": " + problem;
+        return result;
+    }
+    const HtmlPage html(text->Utf8());
     if (html.Refusal()) {
         result.status = ReadResult::Status::Refused;
         result.message = fileName + ": " + *html.Refusal();
         return result;
     }
+    result.encoding = text->EncodingName();
     StartDocument(doc, fileName, mapName);
+    doc.PageEncoding = result.encoding;
     const PageMap* map = html.FindMap(mapName);
     result.mapFound = map != nullptr;
     if (map == nullptr) return result;

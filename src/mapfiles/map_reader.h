@@ -26,6 +26,8 @@ struct ReadResult {
     // Pages only: whether the page holds the map asked for. A map that is not
     // there reads as an empty map.
     bool mapFound = true;
+    // Pages only: the page's encoding as browsers name it ("windows-1252").
+    std::string encoding;
 
     bool ok() const { return status == Status::Ok; }
 };

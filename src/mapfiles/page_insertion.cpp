@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "storage/atomic_file.h"
@@ -11,7 +12,9 @@
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
+#include "mapfiles/page_byte_edits.h"
 #include "mapfiles/page_map_update.h"
+#include "mapfiles/page_text.h"
 
 namespace quorvel {
 
@@ -57,7 +60,18 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     // parser runs over these bytes, and they are what is kept.
     FileRewrite rewrite(fileName);
     if (FileResult read = rewrite.OpenAndRead(); !read.ok) return read;
-    const std::string& page = rewrite.Bytes();
+    const std::string& bytes = rewrite.Bytes();
+    // The edits are made in the page's text and carried back to its bytes:
+    // every byte outside them stays as it is.
+    std::string problem;
+    const std::optional<PageText> text = PageText::Decode(bytes, problem);
+    if (!text) return Refusal(mapName, fileName, problem);
+    const std::string_view page = text->Utf8();
+    // In ISO-2022-JP the meaning of a byte depends on the escapes before it:
+    // text put between two bytes of such a page may be read otherwise.
+    if (text->EncodingName() == "ISO-2022-JP") {
+        return Refusal(mapName, fileName, "a page in ISO-2022-JP cannot be changed in place");
+    }
 
     const HtmlPage html(page);
     if (html.Refusal()) return Refusal(mapName, fileName, *html.Refusal());
@@ -76,7 +90,18 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
         }
         edits.push_back(std::move(*edit));
     }
-    return rewrite.Replace(EditedPagePieces(page, edits));
+    const std::optional<std::vector<PageEdit>> byteEdits = PageByteEdits(*text, std::move(edits));
+    if (!byteEdits) {
+        return Refusal(mapName, fileName,
+                       "the map holds a character that " + std::string(text->EncodingName()) +
+                           " cannot hold where it stands (in a tag or attribute name, or a C1 control character, "
+                           "which no character reference gives back)");
+    }
+    const std::vector<std::string_view> pieces = EditedPagePieces(bytes, *byteEdits);
+    if (const std::optional<std::string> change = EncodingChange(*text, pieces)) {
+        return Refusal(mapName, fileName, *change);
+    }
+    return rewrite.Replace(pieces);
 }
 
 }  // namespace quorvel

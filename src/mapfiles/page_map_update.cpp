@@ -6,13 +6,12 @@
 
 #include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
+#include "mapfiles/page_line_style.h"
 #include "mapfiles/page_map_reading.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -262,7 +261,7 @@ private:
         while (lineBegin > inner_ && IsBlank(page_[lineBegin - 1])) --lineBegin;
         AreaPlace place;
         place.ownLine = true;
-        place.lineBreak = kLineBreak;
+        place.lineBreak = LineBreakAround(page_, at);
         std::string text;
         if (lineBegin > inner_ && page_[lineBegin - 1] == '\n') {
             // The end tag (or default area) starts a line: the new lines go
@@ -272,7 +271,7 @@ private:
             place.lineBreak = crlf ? "\r\n" : "\n";
             at = lineBegin;
         } else {
-            text = kLineBreak;
+            text = place.lineBreak;
         }
         text += LinesLike(place, tags);
         edits_.push_back({at, at, std::move(text)});
@@ -300,7 +299,11 @@ std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const
 std::optional<PageEdit> NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines) {
     if (!html.NewMapPosition()) return std::nullopt;
     std::size_t at = std::min(*html.NewMapPosition(), page.size());
-    std::string text = LinesText(lines);
+    // The map's lines look like the line of the tag they follow.
+    const std::string_view lineBreak = LineBreakAround(page, at);
+    const std::string_view indent = at > 0 && page[at - 1] != '\n' ? IndentOfLine(page, at) : std::string_view();
+    std::string text;
+    for (const std::string& line : lines) text.append(indent).append(line).append(lineBreak);
     if (at > 0 && page[at - 1] != '\n') {
         // After a tag: past the rest of its line when only blanks follow it,
         // else on a new line.
@@ -311,7 +314,7 @@ std::optional<PageEdit> NewMapEdit(std::string_view page, const HtmlPage& html, 
         } else if (after + 1 < page.size() && page[after] == '\r' && page[after + 1] == '\n') {
             at = after + 2;
         } else {
-            text.insert(0, kLineBreak);
+            text.insert(0, lineBreak);
         }
     }
     return PageEdit{at, at, std::move(text)};

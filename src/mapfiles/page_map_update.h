@@ -38,9 +38,11 @@ struct PageEdit {
 std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const HtmlPage& html, const PageMap& map,
                                                     const MapDocument& doc);
 
-// The edit that puts a map new to the page, `lines` (each followed by CR LF),
-// at the page's place for a new map (HtmlPage::NewMapPosition), starting on a
-// line of its own; nothing when the page has no such place (a frameset page).
+// The edit that puts a map new to the page, `lines`, at the page's place for a
+// new map (HtmlPage::NewMapPosition), starting on a line of its own: each line
+// with the indentation of the line of the tag it follows and the line break
+// the page uses there (CR LF in a page without line breaks). Nothing when the
+// page has no such place (a frameset page).
 std::optional<PageEdit> NewMapEdit(std::string_view page, const HtmlPage& html, const std::vector<std::string>& lines);
 
 // The page after the edits (sorted, not overlapping), as pieces that point into

@@ -8,6 +8,7 @@ void ResetDocument(MapDocument& doc) {
     doc.MapModified = false;
     doc.MapFileName.clear();
     doc.MapName.clear();
+    doc.PageEncoding.clear();
     doc.DefaultURL.clear();
     doc.ClearHotSpots();
 }
@@ -18,6 +19,7 @@ void StartNewMap(MapDocument& doc) {
     doc.MapModified = false;
     doc.MapFileName = "Untitled";
     doc.MapName.clear();
+    doc.PageEncoding.clear();
     doc.MapType = MapType::NCSA;
     doc.DefaultURL.clear();
     doc.ClearHotSpots();

@@ -80,10 +80,13 @@ void MainWindow::ShowCursorPosition(QPoint point) {
 }
 
 // At every idle moment, so that whatever changed the selection or its shape
-// (a tool, a command, a drag under way) shows.
+// (a tool, a command, a drag under way) shows, and the page's encoding after
+// an open or a save.
 void MainWindow::UpdateSelectionStatus() {
     const QString text = ToQString(SelectionText(doc_));
     if (status_.selectionLabel->text() != text) status_.selectionLabel->setText(text);
+    const QString encoding = ToQString(PageEncodingText(doc_));
+    if (status_.encodingLabel->text() != encoding) status_.encodingLabel->setText(encoding);
 }
 
 }  // namespace quorvel

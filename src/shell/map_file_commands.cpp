@@ -107,10 +107,18 @@ bool MapFileCommands::PageHoldsMap(const std::string& fileName, const std::optio
 
 std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
     MapListDialog& dialog = mapListDialog();
+    PageMapList list;
     {
         Hourglass busy(host_);
-        dialog.Fill(ListHtmlMaps(fileName));
+        list = ReadPageMapList(fileName);
     }
+    // A page that cannot be read (an encoding Quorvel does not know) offers
+    // no maps to choose from, nor a place for a new one.
+    if (list.problem && WhyUnreadable(fileName) == std::nullopt) {
+        host_.ShowError(*list.problem);
+        return std::nullopt;
+    }
+    dialog.Fill(list.names);
     dialog.MapListMode = mode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.MapName;
@@ -190,6 +198,7 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
         host_.ShowError(written.message);
         return false;
     }
+    doc_.PageEncoding = doc_.MapType == MapType::HTML ? PageEncodingOfFile(doc_.MapFileName) : std::string();
     host_.UpdateTitleBar();
     host_.MapFileSettled();
     return true;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -59,8 +60,14 @@ SourceDialog::SourceDialog(QWidget* parent)
     buttons->addWidget(copyButton);
     buttons->addWidget(helpButton);
     buttons->addStretch();
+    encodingLabel = new QLabel(this);
+    encodingLabel->setObjectName("encodingLabel");
+    encodingLabel->hide();
+    auto* text = new QVBoxLayout;
+    text->addWidget(pages, 1);
+    text->addWidget(encodingLabel);
     auto* top = new QHBoxLayout(this);
-    top->addWidget(pages, 1);
+    top->addLayout(text, 1);
     top->addLayout(buttons);
     resize(560, 320);
 }
@@ -84,6 +91,11 @@ void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
     ncsaPage->setPlainText(SourcePageText(NcsaLines(doc)));
     cernPage->setPlainText(SourcePageText(CernLines(doc)));
     htmlPage->setPlainText(SourcePageText(HtmlLines(doc, imageName, doc.MapName)));
+    const bool inPage = doc.MapType == MapType::HTML && !doc.PageEncoding.empty();
+    encodingLabel->setText(inPage ? QString::fromStdString("The page is in " + doc.PageEncoding +
+                                                           "; its map is saved in that encoding.")
+                                  : QString());
+    encodingLabel->setVisible(inPage);
 }
 
 void SourceDialog::ShowSource(const MapDocument& doc, std::string_view imageName) {

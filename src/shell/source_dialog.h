@@ -10,6 +10,7 @@
 
 #include "editing/map_model.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -38,6 +39,9 @@ public:
     QPushButton* closeButton = nullptr;     // "C&lose"
     QPushButton* copyButton = nullptr; // "&Copy"
     QPushButton* helpButton = nullptr;
+    // "The page is in windows-1252; its map is saved in that encoding.",
+    // hidden for a map that is in no page.
+    QLabel* encodingLabel = nullptr;
 
 protected:
     // Esc is the Copy button's key here: it copies and the dialog stays open.

@@ -34,6 +34,11 @@ std::string ZoomText(const ViewTransform& view) {
 
 std::string CursorText(int x, int y) { return "x " + std::to_string(x) + ", y " + std::to_string(y); }
 
+std::string PageEncodingText(const MapDocument& doc) {
+    if (doc.PageEncoding.empty() || doc.MapType != MapType::HTML) return {};
+    return "Page in " + doc.PageEncoding;
+}
+
 std::string SelectionText(const MapDocument& doc) {
     if (!doc.HasSelection()) return {};
     const HotSpot& h = doc.HotSpots.at(doc.SelectedHotSpot);

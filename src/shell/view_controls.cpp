@@ -25,6 +25,7 @@ ViewStatusBar BuildViewStatusBar(QStatusBar* bar) {
     s.zoomLabel = StatusLabel(bar, "zoomLabel", 0);
     s.cursorLabel = StatusLabel(bar, "cursorLabel", 0);
     s.selectionLabel = StatusLabel(bar, "selectionLabel", 1);
+    s.encodingLabel = StatusLabel(bar, "encodingLabel", 0);
     // Wide enough for their longest texts, so that the labels after them do
     // not jump about as the mouse moves.
     const QFontMetrics metrics = s.cursorLabel->fontMetrics();

@@ -1,6 +1,6 @@
 // The main window's controls for the view of the drawing area: the status
-// bar's labels (the zoom, the picture pixel under the cursor and the selected
-// HotSpot's geometry), and the Ctrl+wheel that zooms around the cursor.
+// bar's labels (the zoom, the picture pixel under the cursor, the selected
+// HotSpot's geometry and the encoding of the map's page), and the Ctrl+wheel that zooms around the cursor.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@ struct ViewStatusBar {
     QLabel* zoomLabel = nullptr;
     QLabel* cursorLabel = nullptr;
     QLabel* selectionLabel = nullptr;
+    QLabel* encodingLabel = nullptr;  // the encoding of the page the map is in
 };
 
 ViewStatusBar BuildViewStatusBar(QStatusBar* bar);

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"[]", "line 1, column 1: the map: expected an object, found an array"},
         BadMap{"{}", "line 1, column 1: the map: the member \"hotspots\" is missing"},
         BadMap{R"({"hotspots":[],"defaultURL":"x"})",
-               "line 1, column 16: the map: unknown member \"defaultURL\" (known: type, mapName, defaultUrl, hotspots)"},
+               "line 1, column 16: the map: unknown member \"defaultURL\" (known: type, encoding, mapName, defaultUrl, hotspots)"},
         BadMap{R"({"type":"NCSA","hotspots":[]})", "line 1, column 9: type: \"NCSA\" is not ncsa, cern or html"},
         BadMap{R"({"hotspots":{}})", "line 1, column 13: hotspots: expected an array, found an object"},
         BadMap{R"({"mapName":7,"hotspots":[]})", "line 1, column 12: mapName: expected a string, found a number"},

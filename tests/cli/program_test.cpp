@@ -28,7 +28,9 @@ const std::string kHtml = ExampleHtml("nav");
 // The JSON of each: the NCSA circle keeps its stored point, the CERN and HTML
 // ones carry the radius and read back with the point to the right.
 std::string Json(const std::string& type, const std::string& mapName, const std::string& circlePoint) {
-    return R"({"type":")" + type + R"(","mapName":")" + mapName +
+    // A page's JSON names its encoding.
+    const std::string encoding = type == "html" ? R"(","encoding":"UTF-8)" : "";
+    return R"({"type":")" + type + encoding + R"(","mapName":")" + mapName +
            R"(","defaultUrl":"index.htm","hotspots":[{"kind":"rect","coords":[10,20,110,80],"url":"a.htm"},)"
            R"({"kind":"circle","coords":[200,150,)" + circlePoint + R"(],"url":"b.htm"},)"
            R"({"kind":"poly","coords":[5,5,60,5,30,40],"url":"c.htm"}]})" "\n";
@@ -94,17 +96,59 @@ TEST_F(CliProgramTest, ReadPrintsEachFormatAsJson) {
     }
 }
 
+// A page in another encoding than UTF-8: read as a browser decodes it, with
+// its encoding named; written back in that encoding; a UTF-16 page is a page;
+// an encoding Quorvel does not know is refused by its label.
+TEST_F(CliProgramTest, PagesAreReadAndWrittenInTheirOwnEncoding) {
+    using namespace std::string_literals;  // the UTF-16 page holds NUL bytes
+    const std::string latin = "<meta charset=\"latin1\"><map name=\"nav\"><area coords=\"1,2,3,4\" href=\"men\xFC.htm\" "
+                              "alt=\"Caf\xE9\"></map>\n";
+    Put("latin.htm", latin);
+    const ProgramRun read = Run({"read", "latin.htm"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, R"({"type":"html","encoding":"windows-1252","mapName":"nav","defaultUrl":"","hotspots":[)"
+                        "{\"kind\":\"rect\",\"coords\":[1,2,3,4],\"url\":\"men\xC3\xBC.htm\",\"alt\":\"Caf\xC3\xA9\"}]}\n");
+    const std::string edited = R"({"hotspots":[{"kind":"rect","coords":[1,2,3,4],"url":"men)" "\xC3\xBC" R"(.htm","alt":"N)"
+                               "\xC3\xA9 \xE2\x82\xAC \xE2\x98\x83" R"("}]})";
+    const ProgramRun write = Run({"write", "--type", "html", "-o", "latin.htm", "--map", "nav"}, edited);
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(ReadBytes(Dir() / "latin.htm"),
+              "<meta charset=\"latin1\"><map name=\"nav\"><area shape=\"rect\" coords=\"1,2,3,4\" href=\"men\xFC.htm\" "
+              "alt=\"N\xE9 \x80 &#9731;\"></map>\n");
+
+    const std::string utf16 = "\xFF\xFE<\0m\0a\0p\0 \0n\0a\0m\0e\0=\0m\0>\0<\0a\0r\0e\0a\0 \0h\0r\0e\0f\0=\0a\0>\0"
+                              "<\0/\0m\0a\0p\0>\0"s;
+    Put("wide.htm", utf16);
+    EXPECT_EQ(Run({"detect", "wide.htm"}).out, "html\n");
+    EXPECT_EQ(Run({"list", "wide.htm"}).out, "m\n");
+    const ProgramRun added = Run({"write", "--type", "html", "-o", "wide.htm", "--map", "new"}, kHtmlJson);
+    EXPECT_EQ(added.status, 0) << added.err;
+    const std::string after = ReadBytes(Dir() / "wide.htm");
+    // The byte order mark stays first; the new map follows it in UTF-16.
+    EXPECT_EQ(after.substr(0, 10), "\xFF\xFE<\0i\0m\0g\0"s);
+    EXPECT_EQ(Run({"list", "wide.htm"}).out, "new\nm\n");
+
+    Put("klingon.htm", "<meta charset=\"x-klingon\"><map name=\"m\"></map>");
+    for (const char* command : {"list", "read"}) {
+        const ProgramRun refused = Run({command, "klingon.htm"});
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_EQ(refused.err, "quorvel-map: klingon.htm: the page declares the encoding \"x-klingon\", "
+                               "which Quorvel does not know\n")
+            << command;
+    }
+}
+
 TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
     Put("page.htm", kPage);
     const ProgramRun first = Run({"read", "page.htm"});
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, R"({"type":"html","mapName":"Top","defaultUrl":"","hotspots":[)"
+    EXPECT_EQ(first.out, R"({"type":"html","encoding":"UTF-8","mapName":"Top","defaultUrl":"","hotspots":[)"
                          R"({"kind":"rect","coords":[0,0,9,9],"url":"home.htm"}]})" "\n");
 
     // The name is matched as a browser matches usemap: case-sensitively.
     const ProgramRun named = Run({"read", "page.htm", "--map", "nav"});
     EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_EQ(named.out, R"({"type":"html","mapName":"nav","defaultUrl":"","hotspots":[)"
+    EXPECT_EQ(named.out, R"({"type":"html","encoding":"UTF-8","mapName":"nav","defaultUrl":"","hotspots":[)"
                          R"({"kind":"circle","coords":[5,5,7,5],"url":"x.htm"}]})" "\n");
     const ProgramRun otherCase = Run({"read", "page.htm", "--map", "NAV"});
     EXPECT_EQ(otherCase.status, 1);

@@ -35,6 +35,12 @@ std::string MapText(const std::string& name, bool withImg) {
     return text + "<map name=\"" + name + "\">\r\n<area shape=\"rect\" coords=\"10,20,110,80\" href=\"a.htm\">\r\n" +
            "<area shape=\"default\" nohref>\r\n</map>\r\n";
 }
+// The same with LF line ends, as it goes into a page whose lines end so.
+std::string MapTextLf(const std::string& name, bool withImg) {
+    std::string text = MapText(name, withImg);
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
 // A literal's bytes, NUL bytes included.
 template <std::size_t N>
 std::string Bytes(const char (&literal)[N]) {
@@ -225,15 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
                           MapText("nav", true) + "<p>x"},
         InsertionCase{"without <body>, after </head>", "nav",
                       "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n<p>x",
-                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n" + MapText("nav", true) +
+                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n" + MapTextLf("nav", true) +
                           "<p>x"},
         InsertionCase{"without either, after <html>", "nav", "<!DOCTYPE x>\n<html>\n",
-                      "<!DOCTYPE x>\n<html>\n" + MapText("nav", true)},
+                      "<!DOCTYPE x>\n<html>\n" + MapTextLf("nav", true)},
         InsertionCase{"<HTML LANG> with more on its line", "nav", "<HTML LANG=\"en\">z",
                       "<HTML LANG=\"en\">\r\n" + MapText("nav", true) + "z"},
         InsertionCase{"after the doctype and the comments that lead the page", "nav",
                       "<!DOCTYPE html>\n<!-- made by hand -->\n<p>x</p>",
-                      "<!DOCTYPE html>\n<!-- made by hand -->\n" + MapText("nav", true) + "<p>x</p>"},
+                      "<!DOCTYPE html>\n<!-- made by hand -->\n" + MapTextLf("nav", true) + "<p>x</p>"},
         InsertionCase{"a fragment", "nav", "<p>x</p>\r\n", MapText("nav", true) + "<p>x</p>\r\n"},
         InsertionCase{"an empty page", "nav", "", MapText("nav", true)},
         Replaced("start tag in lower case", "<map name=\"nav\">"),
@@ -262,14 +268,28 @@ INSTANTIATE_TEST_SUITE_P(
 // The second save finds the map the first one wrote and leaves the page as it is.
 TEST_F(MapWriterTest, RepeatedSavesNeverGrowThePage) {
     // Control characters and noncharacters stay in the name as browsers keep
-    // them (the parser would read U+FFFD): the map is found again.
+    // them (the parser would read U+FFFD): the map is found again. The page is
+    // UTF-8, which holds every such character as it is.
     for (const std::string name : {"nav", "a b", "nav\x01", "a\x1f\x7f" "b", "c1\xc2\x85", "n\xef\xbf\xbe"}) {
-        WriteBytes(Path("page.htm"), "<!DOCTYPE html>\r\n<html><body>\r\n<p>x</p>\r\n</body></html>\r\n");
+        WriteBytes(Path("page.htm"),
+                   "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n<p>x</p>\r\n</body></html>\r\n");
         ASSERT_TRUE(InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), name, kPicture).ok);
         const std::string once = ReadBytes(Path("page.htm"));
         ASSERT_TRUE(InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), name, kPicture).ok);
         EXPECT_EQ(ReadBytes(Path("page.htm")), once) << name;
     }
+}
+
+// A C1 control character has no character reference that gives it back (a
+// browser reads "&#133;" as the windows-1252 character of that byte), so a page
+// whose encoding cannot hold one refuses the map name, left as it was.
+TEST_F(MapWriterTest, AControlCharacterAPageCannotHoldIsRefused) {
+    const std::string page = "<!DOCTYPE html>\r\n<html><body>\r\n<p>x</p>\r\n</body></html>\r\n";
+    WriteBytes(Path("page.htm"), page);
+    const FileResult saved = InsertMapIntoHtml(OneRectangle("a.htm", "home.htm"), Path("page.htm"), "c1\xc2\x85", kPicture);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.message.find("C1 control character"), std::string::npos) << saved.message;
+    EXPECT_EQ(ReadBytes(Path("page.htm")), page);
 }
 
 // A page that cannot take the map is left as it was, and the message says why.

@@ -243,7 +243,7 @@ TEST(NewMapEdit, GoesAfterTheBodyTagOnALineOfItsOwn) {
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->begin, page.find("<p>"));
     EXPECT_EQ(edit->end, edit->begin);
-    EXPECT_EQ(edit->text, "<map name=\"m\">\r\n</map>\r\n");
+    EXPECT_EQ(edit->text, "<map name=\"m\">\n</map>\n");  // the line break of the body's line
 }
 
 // Where the parser opens the body: after an explicit <body> tag; where it is

@@ -89,7 +89,9 @@ const PageCase kPages[] = {
      {"e"}, "e", {"r 0,0,5,5 [page.php?id=3&x=4&copy=2] alt=\xC2\xA9 Caf\xC3\xA9 \"Q\" title=a<b"}, "", 0,
      "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"page.php?id=3&amp;x=4&copy=2\" "
      "alt=\"&copy; Caf&eacute; &quot;Q&quot;\" title=\"a&lt;b\">",
-     "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"edited.htm\" alt=\"\xC2\xA9 Caf\xC3\xA9 &quot;Q&quot;\" "
+     // The page is ASCII and declares no encoding: it stays ASCII, so that a
+     // browser reads it in the same encoding after the save.
+     "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"edited.htm\" alt=\"&#169; Caf&#233; &quot;Q&quot;\" "
      "title=\"a<b\">"},
     {"single quotes",
      "<map name='sq'><area shape='rect' coords='1,2,3,4' href='it&#39;s.htm' alt='say \"hi\"'></map>", {"sq"}, "sq",

@@ -4,7 +4,8 @@
 //
 // Usage: node chromium_pages.mjs JOBS.json RESULTS.json
 //   JOBS.json: {"chromium": path, "step": n, "jobs": [{"id", "url", "mapName" (or null)}]}
-//   RESULTS.json receives {id: {"compatMode", "maps", "areas": [[[name, value], ...]],
+//   RESULTS.json receives {id: {"compatMode", "characterSet", "title", "text" (the
+//   words of the body's innerText), "maps", "areas": [[[name, value], ...]],
 //   "hits": [...]}}: a hit is the index of the area among the map's areas that
 //   are not of shape default, "default" for a default area with href, "none"
 //   where the picture itself (or a default area without href) takes the
@@ -13,7 +14,13 @@ import { runOnChromiumPage } from './chromium_page.mjs';
 
 // Runs inside the page.
 function readPage({ mapName, step }) {
-  const result = { compatMode: document.compatMode };
+  const result = {
+    compatMode: document.compatMode,
+    characterSet: document.characterSet,
+    title: document.title,
+    // The words of the body's text: a new picture adds a line break, no text.
+    text: document.body ? document.body.innerText.replace(/\s+/g, ' ').trim() : '',
+  };
   result.maps = [...document.querySelectorAll('map')]
     .map((m) => m.getAttribute('name') || m.getAttribute('id') || '')
     .filter((name) => name !== '');

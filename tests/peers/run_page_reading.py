@@ -8,7 +8,9 @@ by the generator: byte for byte) and saved with edits. Chromium loads every
 page; for each, the map names, each area's attributes (getAttributeNames and
 getAttribute) and the hits must agree with Quorvel's, except at the known
 exceptions of the hit test, and a saved page must keep the document mode
-(document.compatMode) of the page it was saved into.
+(document.compatMode), the encoding (document.characterSet), the title and the
+text of the body (innerText) of the page it was saved into. Where the generator names the encoding Quorvel
+reads a page in, Chromium's must be the same.
 
 Everything runs on local files; every process is started here and stopped by
 its own id.
@@ -83,10 +85,14 @@ def compare(expected, results):
                 faults.append(f"{name}: point ({x},{y}) hits {seen!r} in Chromium, {want!r} in Quorvel")
         if len(page["hits"]) != len(got["hits"]):
             faults.append(f"{name}: {len(got['hits'])} points in Chromium, {len(page['hits'])} in Quorvel")
+        if "characterSet" in page and got["characterSet"] != page["characterSet"]:
+            faults.append(f"{name}: encoding {got['characterSet']} in Chromium, {page['characterSet']} in Quorvel")
         if page["original"]:
-            before = results[page["original"]]["compatMode"]
-            if got["compatMode"] != before:
-                faults.append(f"{name}: document mode {got['compatMode']}, the page had {before}")
+            before = results[page["original"]]
+            for what, key in (("document mode", "compatMode"), ("encoding", "characterSet"), ("title", "title"),
+                              ("text", "text")):
+                if got[key] != before[key]:
+                    faults.append(f"{name}: {what} {got[key]!r}, the page had {before[key]!r}")
     return counts, faults
 
 

@@ -41,5 +41,16 @@ TEST(StatusTexts, SelectionGeometryOfEachKindAndNoneWithoutASelection) {
     EXPECT_EQ(SelectionText(doc), "");
 }
 
+// Only a map in a page has an encoding to name.
+TEST(StatusTexts, ThePagesEncodingForAMapInAPage) {
+    MapDocument doc;
+    doc.MapType = MapType::HTML;
+    EXPECT_EQ(PageEncodingText(doc), "");
+    doc.PageEncoding = "Shift_JIS";
+    EXPECT_EQ(PageEncodingText(doc), "Page in Shift_JIS");
+    doc.MapType = MapType::NCSA;
+    EXPECT_EQ(PageEncodingText(doc), "");
+}
+
 }  // namespace
 }  // namespace quorvel

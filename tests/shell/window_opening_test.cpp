@@ -4,6 +4,8 @@
 // profile. Each goes the way of Open Image and Open Map, with their question
 // about unsaved changes, their map list and their messages.
 #include <QDropEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
@@ -17,7 +19,9 @@
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
 #include "platform/recent_maps.h"
+#include "shell/source_dialog.h"
 #include "shell/hotspot_list_dock.h"
+#include "support/byte_files.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
@@ -230,6 +234,66 @@ TEST_F(WindowOpeningTest, APageBeyondThePageLimitsIsRefusedAndTheOpenMapStays) {
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_EQ(Doc().HotSpots, before.HotSpots);
     EXPECT_EQ(Doc().MapFileName, before.MapFileName);
+}
+
+// A page in windows-1252 (declared as iso-8859-1): the status bar and the Map
+// Source dialog name its encoding, and a save writes it in that encoding.
+const std::string kLatinPage =
+    "<html><head><meta charset=\"iso-8859-1\"></head><body>\n"
+    "<map name=\"nav\"><area shape=\"rect\" coords=\"1,2,30,40\" href=\"men\xFC.htm\" alt=\"Caf\xE9\"></map>\n"
+    "</body></html>\n";
+
+TEST_F(WindowOpeningTest, TheStatusBarAndTheSourceDialogNameThePagesEncoding) {
+    StartWithMap();
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "");
+    const QString page = File("latin.htm", kLatinPage);
+    ModalScript pick;
+    PickMap(pick, "nav");
+    ASSERT_TRUE(Drop({page}));
+    ExpectScriptDone(pick);
+    RunIdlePeriod();
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(Doc().HotSpots[0].URL, "men\xC3\xBC.htm");
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "Page in windows-1252");
+
+    ModalScript script;
+    QString shown;
+    bool visible = false;
+    script.On<SourceDialog>("map source", [&](SourceDialog* d) {
+        shown = d->encodingLabel->text();
+        visible = d->encodingLabel->isVisibleTo(d);
+        d->closeButton->click();
+    });
+    window->onShowSource();
+    ExpectScriptDone(script);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown, "The page is in windows-1252; its map is saved in that encoding.");
+
+    // Saved back with a changed URL: in the page's own encoding.
+    Doc().SetURL(0, "caf\xC3\xA9.htm");
+    Doc().MapModified = true;
+    window->onSaveMap();
+    std::string expected = kLatinPage;
+    expected.replace(expected.find("men\xFC.htm"), 8, "caf\xE9.htm");
+    EXPECT_EQ(testing::ReadBytes(page.toStdString()), expected);
+    RunIdlePeriod();
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "Page in windows-1252");
+
+    // Once the map is closed, no page is named.
+    window->onCloseMap();
+    RunIdlePeriod();
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>("encodingLabel")->text(), "");
+}
+
+TEST_F(WindowOpeningTest, APageInAnEncodingQuorvelDoesNotKnowIsRefusedByItsLabel) {
+    StartWithMap();
+    const QString page = File("klingon.htm", "<meta charset=\"x-klingon\"><map name=\"m\"><area href=\"a\"></map>");
+    ASSERT_TRUE(Drop({page}));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors[0].contains("\"x-klingon\"")) << prompts->errors[0].toStdString();
+    EXPECT_TRUE(prompts->errors[0].startsWith(page)) << prompts->errors[0].toStdString();
+    EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_TRUE(Doc().MapUntitled);
 }
 
 TEST_F(WindowOpeningTest, AMapDroppedWithoutAPictureIsRefusedWithItsReason) {
