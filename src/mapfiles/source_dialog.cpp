@@ -37,7 +37,7 @@ QString SourcePageText(const std::vector<std::string>& lines) {
 
 SourceDialog::SourceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Map Source");
+    setWindowTitle(tr("Map Source"));
     setFont(MapDialogFont());
 
     pages = new QTabWidget(this);
@@ -46,10 +46,10 @@ SourceDialog::SourceDialog(QWidget* parent)
     cernPage = AddPage("CERN");
     pages->setCurrentIndex(0);
 
-    closeButton = new QPushButton("C&lose", this);
+    closeButton = new QPushButton(tr("C&lose"), this);
     closeButton->setDefault(true);
-    copyButton = new QPushButton("&Copy", this);
-    helpButton = new QPushButton("&Help", this);
+    copyButton = new QPushButton(tr("&Copy"), this);
+    helpButton = new QPushButton(tr("&Help"), this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(copyButton, &QPushButton::clicked, this, &SourceDialog::onCopy);
     connect(helpButton, &QPushButton::clicked, this, &SourceDialog::onHelp);

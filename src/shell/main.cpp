@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "shell/main_window.h"
 #include "shell/start_arguments.h"
+#include "shell/translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // QApplication takes the locale from the environment; numbers in map files
     // are always written and read the C way.
     std::setlocale(LC_NUMERIC, "C");
+    quorvel::InstallTranslations();
     const quorvel::StartArguments start = quorvel::ParseStartArguments(QApplication::arguments().mid(1));
     if (!start.error.isEmpty() || start.showUsage) {
         const QString text = start.error.isEmpty() ? quorvel::StartUsage() : start.error + '\n' + quorvel::StartUsage();

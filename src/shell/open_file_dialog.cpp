@@ -69,7 +69,7 @@ void OpenFileDialog::done(int result) {
 void OpenFileDialog::accept() {
     const QStringList files = selectedFiles();
     if (files.size() == 1 && IsReadOnlyFile(files.first())) {
-        QMessageBox::warning(this, windowTitle(), "File " + files.first() + " is read-only.", QMessageBox::Ok);
+        QMessageBox::warning(this, windowTitle(), tr("File %1 is read-only.").arg(files.first()), QMessageBox::Ok);
         return;
     }
     QFileDialog::accept();

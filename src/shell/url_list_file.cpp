@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,11 +14,12 @@ namespace {
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString ReadError(const QString& path, const QString& reason) {
-    return QStringLiteral("The URL list %1 cannot be read: %2. The list starts empty.").arg(Shown(path), reason);
+    return QCoreApplication::translate("UrlListFile", "The URL list %1 cannot be read: %2. The list starts empty.")
+        .arg(Shown(path), reason);
 }
 
 QString WriteError(const QString& path, const QString& reason) {
-    return QStringLiteral("The URL list %1 cannot be written: %2.").arg(Shown(path), reason);
+    return QCoreApplication::translate("UrlListFile", "The URL list %1 cannot be written: %2.").arg(Shown(path), reason);
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ UrlListRead ReadUrlListFile(const QString& path) {
     result.existed = info.exists();
     if (!result.existed) return result;
     if (info.isDir()) {
-        result.error = ReadError(path, QStringLiteral("it is a folder"));
+        result.error = ReadError(path, QCoreApplication::translate("UrlListFile", "it is a folder"));
         return result;
     }
     QFile file(path);
@@ -46,7 +48,7 @@ UrlListRead ReadUrlListFile(const QString& path) {
 }
 
 QString WriteUrlListFile(const QString& path, const UrlList& entries) {
-    if (QFileInfo(path).isDir()) return WriteError(path, QStringLiteral("a folder stands in its place"));
+    if (QFileInfo(path).isDir()) return WriteError(path, QCoreApplication::translate("UrlListFile", "a folder stands in its place"));
     const std::string text = SerializeUrlList(entries);
     const FileResult written = ReplaceFileContent(QFile::encodeName(path).toStdString(), {text});
     if (written.ok) return QString();
@@ -80,11 +82,11 @@ UrlListRead UrlListStore::Load(const QString& path) {
 
 QString UrlListStore::Save(const UrlList& entries) const {
     if (path_.isEmpty())
-        return WriteError(QString::fromLatin1(kUrlListFileName), QStringLiteral("its folder was never fixed"));
+        return WriteError(QString::fromLatin1(kUrlListFileName), QCoreApplication::translate("UrlListFile", "its folder was never fixed"));
     const QFileInfo file(path_);
     if (entries.empty() && !file.exists() && takenOverFrom_.isEmpty()) return QString();
     if (!QDir().mkpath(file.absolutePath()))
-        return WriteError(path_, QStringLiteral("its folder %1 cannot be made").arg(Shown(file.absolutePath())));
+        return WriteError(path_, QCoreApplication::translate("UrlListFile", "its folder %1 cannot be made").arg(Shown(file.absolutePath())));
     return WriteUrlListFile(path_, entries);
 }
 
