@@ -5,50 +5,112 @@
     <name>DocumentState</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Save changes to file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der Datei %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFilter</name>
+    <message>
+        <source>GIF files (*.gif)</source>
+        <translation>GIF-Dateien (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg)</source>
+        <translation>JPEG-Dateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>PCX files (*.pcx)</source>
+        <translation>PCX-Dateien (*.pcx)</translation>
+    </message>
+    <message>
+        <source>BMP files (*.bmp)</source>
+        <translation>BMP-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Server Side Maps (*.map)</source>
+        <translation>Serverseitige Maps (*.map)</translation>
+    </message>
+    <message>
+        <source>HTML Client Side (*.htm)</source>
+        <translation>HTML clientseitig (*.htm)</translation>
     </message>
 </context>
 <context>
     <name>FileNameRules</name>
     <message>
         <source>&quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>Please type a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
         <source>File name &quot;%1&quot; has a &quot;\&quot;: folders are separated by &quot;/&quot; here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname „%1“ enthält ein „\“: Ordner werden hier durch „/“ getrennt.</translation>
     </message>
     <message>
         <source>A file name cannot hold a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bezeichnet einen Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>Path &quot;%1&quot; is longer than the %2 bytes this system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad „%1“ ist länger als die %2 Byte, die dieses System zulässt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
         <source>File name &quot;%1&quot; is longer than the %2 bytes its folder allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname „%1“ ist länger als die %2 Byte, die sein Ordner zulässt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBook</name>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Ein Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Opening a map</source>
+        <translation>Eine Map öffnen</translation>
+    </message>
+    <message>
+        <source>Saving a map</source>
+        <translation>Eine Map speichern</translation>
+    </message>
+    <message>
+        <source>Showing and copying the map&apos;s text</source>
+        <translation>Den Text der Map anzeigen und kopieren</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>URLs and the URL list</source>
+        <translation>URLs und die URL-Liste</translation>
     </message>
 </context>
 <context>
@@ -73,7 +135,27 @@ back as it was. With a HotSpot selected, the
 arrow keys move it by one pixel (with Shift by 
 ten), Tab selects the next one and Delete 
 deletes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen vorhandenen HotSpot zu verschieben,
+klicken Sie in sein Inneres und ziehen Sie
+ihn an die gewünschte Stelle.
+
+Um einen einzelnen Punkt eines Polygons zu
+verschieben, klicken Sie auf die Ecke, die Sie
+verschieben möchten, und ziehen Sie sie an
+die gewünschte Stelle.
+Um die Größe eines Rechtecks zu ändern,
+klicken Sie auf eine seiner Ecken und ziehen
+Sie sie an die gewünschte Stelle.
+Um die Größe eines Kreises zu ändern, klicken
+Sie auf seinen Umfang und ziehen Sie ihn an
+die gewünschte Stelle.
+
+Mit Escape während des Ziehens kehrt der
+HotSpot an seinen alten Platz zurück. Ist ein
+HotSpot ausgewählt, verschieben ihn die
+Pfeiltasten um ein Pixel (mit Umschalt um
+zehn), Tab wählt den nächsten aus, und Entf
+löscht ihn.</translation>
     </message>
     <message>
         <source>To create a polygon shaped HotSpot click the 
@@ -91,7 +173,22 @@ edge of polygon automaticly.
 Enter completes the polygon too. Backspace 
 takes back the last point, and Escape 
 abandons the polygon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen HotSpot in Form eines Polygons zu
+erstellen, klicken Sie mit der linken Maustaste
+auf einen Punkt am Rand des gewünschten
+Bereichs im Bild. Bewegen Sie den Mauszeiger
+zu einem weiteren Punkt am Rand und folgen
+Sie so dem Umriss. Klicken Sie auch an diesem
+zweiten Punkt. Setzen Sie so Punkt für Punkt,
+bis der Umriss bis auf die letzte Verbindung
+zurück zum ersten Punkt steht. Um das
+Polygon abzuschließen, klicken Sie mit der
+rechten Maustaste. Quorvel ergänzt die letzte
+Kante des Polygons selbst.
+
+Auch die Eingabetaste schließt das Polygon
+ab. Die Rücktaste nimmt den letzten Punkt
+zurück, und Escape verwirft das Polygon.</translation>
     </message>
     <message>
         <source>To create a rectangular shape HotSpot, click 
@@ -104,7 +201,17 @@ apear, and release the mouse button.
 Hold Shift while dragging to draw a square. 
 Press Escape before releasing the button to 
 draw nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen rechteckigen HotSpot zu erstellen,
+klicken Sie im Bild auf die Stelle, an der die
+linke obere Ecke des Rechtecks liegen soll.
+Ziehen Sie die Maus dann an die Stelle, an der
+die rechte untere Ecke liegen soll, und lassen
+Sie die Maustaste los.
+
+Halten Sie beim Ziehen die Umschalttaste
+gedrückt, um ein Quadrat zu zeichnen. Mit
+Escape vor dem Loslassen der Maustaste
+wird nichts gezeichnet.</translation>
     </message>
     <message>
         <source>To create a circle shaped HotSpot, click on 
@@ -115,7 +222,15 @@ circle to apear, and release the mouse button.
 
 Press Escape before releasing the button to 
 draw nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen kreisförmigen HotSpot zu erstellen,
+klicken Sie im Bild auf die Stelle, an der der
+Mittelpunkt des Kreises liegen soll. Ziehen
+Sie die Maus dann an die Stelle, an der sein
+Rand liegen soll, und lassen Sie die
+Maustaste los.
+
+Mit Escape vor dem Loslassen der Maustaste
+wird nichts gezeichnet.</translation>
     </message>
     <message>
         <source>To add point to the polygon click on the 
@@ -128,7 +243,17 @@ polygon automaticly.
 
 Backspace takes back the last new point, and 
 Escape puts the polygon back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einem Polygon Punkte hinzuzufügen,
+klicken Sie in das Innere des Polygons. Gehen
+Sie dann vor, als würden Sie einen neuen
+HotSpot in Form eines Polygons erstellen. Um
+das Polygon abzuschließen, klicken Sie mit der
+rechten Maustaste. Quorvel ergänzt die letzte
+Kante des Polygons selbst.
+
+Die Rücktaste nimmt den letzten neuen Punkt
+zurück, und Escape stellt das Polygon wieder
+her, wie es war.</translation>
     </message>
     <message>
         <source>To remove a point from the polygon click on 
@@ -139,887 +264,893 @@ will be removed from the map.
 Edit &gt; Undo (Ctrl+Z) brings a removed point 
 back. Escape does nothing here: every click 
 is finished at once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HotSpotListModel</name>
-    <message>
-        <source>Polygon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HotSpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Punkt aus einem Polygon zu
+entfernen, klicken Sie auf die Ecke, die Sie
+entfernen möchten. Bleiben dem Polygon
+weniger als drei Ecken, wird es aus der Map
+entfernt.
+
+Bearbeiten &gt; Rückgängig (Strg+Z) holt einen
+entfernten Punkt zurück. Escape hat hier
+keine Wirkung: Jeder Klick ist sofort
+abgeschlossen.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild öffnen...</translation>
     </message>
     <message>
         <source>&amp;New Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Map</translation>
     </message>
     <message>
         <source>&amp;Open Map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map &amp;speichern</translation>
     </message>
     <message>
         <source>Save Map &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map speichern &amp;unter...</translation>
     </message>
     <message>
         <source>C&amp;lose Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map schl&amp;ießen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Bring to &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Send to &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Hintergrund</translation>
     </message>
     <message>
         <source>Scale &amp;Map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map &amp;skalieren...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>&amp;Fit in Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>HotSpot &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>HotSpot-&amp;Liste</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Move/Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben/Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polygon</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechteck</translation>
     </message>
     <message>
         <source>&amp;Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreis</translation>
     </message>
     <message>
         <source>&amp;Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;hinzufügen</translation>
     </message>
     <message>
         <source>R&amp;emove Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;entfernen</translation>
     </message>
     <message>
         <source>&amp;Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps anzeigen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quorvel</translation>
     </message>
     <message>
         <source>&amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelltext</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
 </context>
 <context>
     <name>MainWindowControls</name>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei öffnen</translation>
     </message>
     <message>
         <source>New Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Imagemap</translation>
     </message>
     <message>
         <source>Open Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap öffnen</translation>
     </message>
     <message>
         <source>Save Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap speichern</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Move/Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben/Bearbeiten</translation>
     </message>
     <message>
         <source>Move/Edit tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Verschieben/Bearbeiten</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>Polygon tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Polygon</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Rectangle tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Rechteck</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Circle tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Kreis</translation>
     </message>
     <message>
         <source>Add Points to Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte zum Polygon hinzufügen</translation>
     </message>
     <message>
         <source>Add Points tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Punkte hinzufügen</translation>
     </message>
     <message>
         <source>Remove Points from Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte aus dem Polygon entfernen</translation>
     </message>
     <message>
         <source>Remove Points tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Punkte entfernen</translation>
     </message>
     <message>
         <source>&amp;Default URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-&amp;URL:</translation>
     </message>
     <message>
         <source>URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Liste</translation>
     </message>
     <message>
         <source>URL List for the Default URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Liste für die Standard-URL</translation>
     </message>
     <message>
         <source>Hot&amp;Spot URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot&amp;Spot-URL:</translation>
     </message>
     <message>
         <source>URL List for the HotSpot URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Liste für die HotSpot-URL</translation>
     </message>
     <message>
         <source>&amp;Alt Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;ternativtext:</translation>
     </message>
 </context>
 <context>
     <name>MapFileCommands</name>
     <message>
         <source>Error Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>There is not enough memory to open the map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um die Map %1 zu öffnen.</translation>
     </message>
 </context>
 <context>
     <name>MapFileNotices</name>
     <message>
         <source>The map in %1 holds more than the editor can keep: %3 polygon value was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %3 Polygonwert wurde ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %3 polygon values were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %3 Polygonwerte wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpot was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot wurde ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon value were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot und %3 Polygonwert wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon values were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot und %3 Polygonwerte wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpots were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon value were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots und %3 Polygonwert wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon values were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots und %3 Polygonwerte wurden ausgelassen.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest, and %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet, und %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest, and %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet, und %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest, and %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet, und %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest, and %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet, und %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
     </message>
     <message>
         <source>This map holds a polygon of more than %1 points. Common NCSA servers ignore its points after the %1th; the map is saved in full all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Map enthält ein Polygon mit mehr als %1 Punkten. Verbreitete NCSA-Server lesen nur seine ersten %1 Punkte; die Map wird trotzdem vollständig gespeichert.</translation>
     </message>
     <message>
         <source>This map holds HotSpots with points left of or above the picture (negative coordinates). Common NCSA servers misread negative coordinates, so those HotSpots do not work there as they do here; the map is saved in full all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Map enthält HotSpots mit Punkten links oder oberhalb des Bildes (negative Koordinaten). Verbreitete NCSA-Server lesen negative Koordinaten falsch, daher funktionieren diese HotSpots dort nicht so wie hier; die Map wird trotzdem vollständig gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Polygon of %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon aus %1 Punkten</translation>
     </message>
     <message>
         <source>Polygon of %1 point %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon aus %1 Punkt %2 - %3</translation>
     </message>
     <message>
         <source>Polygon of %1 points %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon aus %1 Punkten %2 - %3</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x %1, y %2</translation>
     </message>
     <message>
         <source>Rectangle %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck %1 - %2</translation>
     </message>
     <message>
         <source>Circle %1 radius %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1 Radius %2</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>%1 - Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Draw Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis zeichnen</translation>
     </message>
     <message>
         <source>Draw Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon zeichnen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Reshape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form ändern</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte hinzufügen</translation>
     </message>
     <message>
         <source>Remove Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Remove Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon entfernen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Nudge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweise verschieben</translation>
     </message>
     <message>
         <source>HotSpot URL</source>
-        <translation type="unfinished"></translation>
+        <translation>HotSpot-URL</translation>
     </message>
     <message>
         <source>Alt Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativtext</translation>
     </message>
     <message>
         <source>Default URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-URL</translation>
     </message>
 </context>
 <context>
     <name>UrlListFile</name>
     <message>
         <source>The URL list %1 cannot be read: %2. The list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL-Liste %1 kann nicht gelesen werden: %2. Die Liste beginnt leer.</translation>
     </message>
     <message>
         <source>The URL list %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL-Liste %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Ordner</translation>
     </message>
     <message>
         <source>a folder stands in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
     </message>
     <message>
         <source>its folder was never fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner wurde nie festgelegt</translation>
     </message>
     <message>
         <source>its folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>UrlListPrompts</name>
     <message>
         <source>Close Quorvel anyway? The changes to the URL list will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel trotzdem schließen? Die Änderungen an der URL-Liste gehen verloren.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::AboutDialog</name>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvel</translation>
     </message>
     <message>
         <source>The Quorvel Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quorvel-Projekt</translation>
     </message>
     <message>
         <source>Free software under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HelpWindow</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>Quorvel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel-Hilfe</translation>
     </message>
     <message>
         <source>Quorvel Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel-Hilfe - %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HintWindow</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;No more hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Tipps mehr</translation>
     </message>
     <message>
         <source>HINTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPPS</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HotSpotListDock</name>
     <message>
         <source>HotSpot List</source>
-        <translation type="unfinished"></translation>
+        <translation>HotSpot-Liste</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HotSpotListModel</name>
     <message>
         <source>%1, URL %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, URL %2</translation>
     </message>
     <message>
         <source>%1, URL %2, alt text %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, URL %2, Alternativtext %3</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>HotSpot</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MainWindow</name>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite: %1</translation>
     </message>
     <message>
         <source>HotSpot %1 %2 &quot;%3&quot;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>HotSpot %1 %2 „%3“: %4</translation>
     </message>
     <message>
         <source>Scale Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map skalieren</translation>
     </message>
     <message>
         <source>No map is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Map geöffnet</translation>
     </message>
     <message>
         <source>No problems found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden</translation>
     </message>
     <message>
         <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge ändern</translation>
     </message>
     <message>
         <source>Open a picture before its map: %1 is a map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MapListDialog</name>
     <message>
         <source>Edit Existing &amp;Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene &amp;Map bearbeiten:</translation>
     </message>
     <message>
         <source>&amp;Insert New Map at the Begining of the File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Map am Anfang der Datei &amp;einfügen:</translation>
     </message>
     <message>
         <source>Map &amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map-&amp;Name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Open Client Side Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientseitige Map öffnen</translation>
     </message>
     <message>
         <source>&amp;Open Existing Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Map ö&amp;ffnen:</translation>
     </message>
     <message>
         <source>Save Client Side Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientseitige Map speichern</translation>
     </message>
     <message>
         <source>&amp;Save to Existing Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>In vorhandener Map &amp;speichern:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>No Map Name Selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Map-Name ausgewählt!</translation>
     </message>
 </context>
 <context>
     <name>quorvel::OpenFileDialog</name>
     <message>
         <source>File %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::OpenImageDialog</name>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::OpenMapDialog</name>
     <message>
         <source>Open Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map öffnen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SaveMapDialog</name>
     <message>
         <source>Server Side Maps (*.map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverseitige Maps (*.map)</translation>
     </message>
     <message>
         <source>HTML Client Side (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML clientseitig (*.htm)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Scalable SVG map (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierbare SVG-Map (*.svg)</translation>
     </message>
     <message>
         <source>Save Map As</source>
-        <translation type="unfinished"></translation>
+        <translation>Map speichern unter</translation>
     </message>
     <message>
         <source>File &amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei&amp;name:</translation>
     </message>
     <message>
         <source>&amp;Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner:</translation>
     </message>
     <message>
         <source>Dri&amp;ves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf&amp;werke:</translation>
     </message>
     <message>
         <source>List files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien vom &amp;Typ:</translation>
     </message>
     <message>
         <source>&amp;Map Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map-Typ</translation>
     </message>
     <message>
         <source>N&amp;SCA Server Side</source>
-        <translation type="unfinished"></translation>
+        <translation>NC&amp;SA serverseitig</translation>
     </message>
     <message>
         <source>&amp;CERN Server Side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CERN serverseitig</translation>
     </message>
     <message>
         <source>HTM&amp;L Client Side</source>
-        <translation type="unfinished"></translation>
+        <translation>HTM&amp;L clientseitig</translation>
     </message>
     <message>
         <source>Scala&amp;ble SVG Map</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kalierbare SVG-Map</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>File %1 already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits! Überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ScaleMapDialog</name>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Scale Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map skalieren</translation>
     </message>
     <message>
         <source>By &amp;percentage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prozentual:</translation>
     </message>
     <message>
         <source>To a picture &amp;size of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine Bild&amp;größe von:</translation>
     </message>
     <message>
         <source>&amp;Keep the aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SourceDialog</name>
     <message>
         <source>Map Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Map-Quelltext</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>quorvel::UrlListDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzu&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>URL List</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Liste</translation>
     </message>
 </context>
 </TS>

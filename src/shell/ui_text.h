@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_marks.h"
+
 namespace quorvel {
 
 // Returns the text for the user's language (UTF-8), given the context and the
@@ -30,6 +32,4 @@ std::string FilledText(std::string_view pattern, std::initializer_list<std::stri
 
 // The English text of `context`, translated; the literals are what lupdate collects.
 #define QUORVEL_TR(context, english) ::quorvel::TranslatedText(context, english)
-// Marks a text of a table for lupdate and leaves it as it is; it is translated
-// where it is shown.
-#define QUORVEL_TRANSLATE_NOOP(context, english) english
+
