@@ -641,6 +641,48 @@ abgeschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Cannot read picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>it is not a valid settings file</source>
+        <translation>sie ist keine gültige Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be created</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>ihr Ordner %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Polygon of %1 points</source>
