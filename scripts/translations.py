@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Keeps the translations in translations/*.ts in step with the editor's texts.
 
+  translations.py add LANG --lupdate LUPDATE  starts translations/quorvel_LANG.ts, every text unfinished
   translations.py update --lupdate LUPDATE   collects the texts of the code into every .ts file
                                             (new texts arrive unfinished, for the translator)
   translations.py check  --lupdate LUPDATE   fails when a .ts file misses a text of the code,
                                             leaves one unfinished or holds one the code dropped
 
 Both collect the same way: lupdate over the editor's sources (quorvel-map, in src/cli, stays
-English), with QUORVEL_TR and QUORVEL_TRANSLATE_NOOP (src/shell/ui_text.h) read as
+English), with QUORVEL_TR and QUORVEL_TRANSLATE_NOOP (src/editing/ui_text.h) read as
 QT_TRANSLATE_NOOP. The check works on copies and leaves the tree as it is.
 """
 import argparse
@@ -53,9 +54,21 @@ def problems(ts_file):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["update", "check"])
+    parser.add_argument("mode", choices=["add", "update", "check"])
+    parser.add_argument("language", nargs="?", help="for add: the language code, e.g. fr or pt_BR")
     parser.add_argument("--lupdate", default="lupdate")
     args = parser.parse_args()
+    if args.mode == "add":
+        if not args.language or not all(c.isalnum() or c == "_" for c in args.language):
+            sys.exit("add needs a language code such as fr or pt_BR")
+        ts_file = ROOT / "translations" / f"quorvel_{args.language}.ts"
+        if ts_file.exists():
+            sys.exit(f"{ts_file} exists already")
+        ts_file.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                           f'<TS version="2.1" language="{args.language}">\n</TS>\n', encoding="utf-8")
+        collect(args.lupdate, ts_file)
+        print(f"{ts_file.name}: {len(problems(ts_file))} texts to translate")
+        return 0
     files = ts_files()
     if not files:
         sys.exit("no translations/quorvel_*.ts file")

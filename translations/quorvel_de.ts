@@ -555,6 +555,61 @@ abgeschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>MapCheck</name>
+    <message>
+        <source>has a URL and no alt text, which screen readers read out (alt=&quot;&quot; marks an area they may skip)</source>
+        <translation>hat eine URL, aber keinen Alternativtext, den Bildschirmleser vorlesen (alt=&quot;&quot; kennzeichnet einen Bereich, den sie übergehen dürfen)</translation>
+    </message>
+    <message>
+        <source>has an empty URL</source>
+        <translation>hat eine leere URL</translation>
+    </message>
+    <message>
+        <source>is a rectangle of no width</source>
+        <translation>ist ein Rechteck ohne Breite</translation>
+    </message>
+    <message>
+        <source>is a rectangle of no height</source>
+        <translation>ist ein Rechteck ohne Höhe</translation>
+    </message>
+    <message>
+        <source>is a circle of radius 0</source>
+        <translation>ist ein Kreis mit Radius 0</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 distinct point; it needs three</source>
+        <translation>ist ein Polygon aus %1 Punkt; es braucht drei verschiedene</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 distinct points; it needs three</source>
+        <translation>ist ein Polygon aus %1 verschiedenen Punkten; es braucht drei</translation>
+    </message>
+    <message>
+        <source>lies wholly outside the picture (%1)</source>
+        <translation>liegt ganz außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>lies partly outside the picture (%1)</source>
+        <translation>liegt teilweise außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>can never be clicked: HotSpots in front of it cover every pixel of it</source>
+        <translation>kann nie angeklickt werden: HotSpots vor ihm verdecken jedes seiner Pixel</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 points; Apache&apos;s server maps read only the first %2</source>
+        <translation>ist ein Polygon aus %1 Punkten; die Server-Maps von Apache lesen nur die ersten %2</translation>
+    </message>
+    <message>
+        <source>holds a negative value, which Apache&apos;s server maps misread</source>
+        <translation>enthält einen negativen Wert, den die Server-Maps von Apache falsch lesen</translation>
+    </message>
+    <message>
+        <source>the page holds %1 maps named &quot;%2&quot;; browsers use the first</source>
+        <translation>die Seite enthält %1 Maps namens „%2“; Browser verwenden die erste</translation>
+    </message>
+</context>
+<context>
     <name>MapFileCommands</name>
     <message>
         <source>Error Opening File</source>
@@ -641,6 +696,37 @@ abgeschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>MapScaling</name>
+    <message>
+        <source>&quot;%1&quot; is not a scale factor</source>
+        <translation>„%1“ ist kein Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>the scale factor must be above 0</source>
+        <translation>der Skalierungsfaktor muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage</source>
+        <translation>„%1“ ist kein Prozentsatz</translation>
+    </message>
+    <message>
+        <source>the percentage must be above 0</source>
+        <translation>der Prozentsatz muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many digits</source>
+        <translation>„%1“ hat zu viele Ziffern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large</source>
+        <translation>„%1“ ist zu groß</translation>
+    </message>
+    <message>
+        <source>HotSpot %1: its %2 value %3 would become %4, outside the range of map values (-32768 to 32767)</source>
+        <translation>HotSpot %1: Sein %2-Wert %3 würde zu %4, außerhalb des Wertebereichs einer Map (-32768 bis 32767)</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Cannot read picture %1: %2</source>
@@ -714,6 +800,17 @@ abgeschlossen.</translation>
     <message>
         <source>%1 - Untitled</source>
         <translation>%1 - Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>ToolContext</name>
+    <message>
+        <source>The map already holds %1 HotSpots, the most it can hold. Delete a HotSpot before adding another.</source>
+        <translation>Die Map enthält bereits %1 HotSpots, mehr kann sie nicht aufnehmen. Löschen Sie einen HotSpot, bevor Sie einen weiteren hinzufügen.</translation>
+    </message>
+    <message>
+        <source>A polygon can have at most %1 points, so no point was added. Click the right mouse button to complete the polygon.</source>
+        <translation>Ein Polygon kann höchstens %1 Punkte haben, daher wurde kein Punkt hinzugefügt. Klicken Sie mit der rechten Maustaste, um das Polygon abzuschließen.</translation>
     </message>
 </context>
 <context>

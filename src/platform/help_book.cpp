@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/text_marks.h"
+#include "editing/text_marks.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "shell/ui_text.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 

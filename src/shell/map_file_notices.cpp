@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/ui_text.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 

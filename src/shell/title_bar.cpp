@@ -1,6 +1,6 @@
 #include "shell/title_bar.h"
 
-#include "shell/ui_text.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "shell/ui_text.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 namespace {

@@ -87,6 +87,22 @@ TEST_F(GermanWindowTest, TheUndoItemNamesTheStepInGerman) {
     EXPECT_EQ(C().undoButton->toolTip(), QString::fromUtf8("Rückgängig: Rechteck zeichnen"));
 }
 
+// The findings are built by the Qt-free map check, the caption around them by
+// the window: both German.
+TEST_F(GermanWindowTest, TheCheckMenuFindingsAreGerman) {
+    StartWith({testing::MakeRect(0, 0, 100, 100, "a.htm"), testing::MakeRect(10, 10, 20, 20, "b.htm"),
+               testing::MakeRect(150, 150, 150, 200, "")});
+    OpenMenu(M().checkMenu);
+    QStringList captions;
+    for (QAction* item : M().checkMenu->actions()) captions << item->text();
+    EXPECT_EQ(captions, (QStringList{
+                            QString::fromUtf8("HotSpot 1 rect „b.htm“: kann nie angeklickt werden: HotSpots vor ihm "
+                                              "verdecken jedes seiner Pixel"),
+                            QString::fromUtf8("HotSpot 2 rect „“: hat eine leere URL"),
+                            QString::fromUtf8("HotSpot 2 rect „“: ist ein Rechteck ohne Breite"),
+                        }));
+}
+
 TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {
     HintWindow hints;
     EXPECT_EQ(hints.windowTitle(), "TIPPS");

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_marks.h"
+#include "editing/text_marks.h"
 
 namespace quorvel {
 

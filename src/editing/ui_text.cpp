@@ -1,4 +1,4 @@
-#include "shell/ui_text.h"
+#include "editing/ui_text.h"
 
 #include <utility>
 
