@@ -85,8 +85,9 @@ private:
         if (!IsKnownKind(h.Kind)) return;  // no map file holds it
         if (doc_.MapType == MapType::HTML && !h.URL.empty() && !h.Alt) {
             Add(i, FindingKind::NoAlt,
-                QUORVEL_TR("MapCheck", "has a URL and no alt text, which screen readers read out (alt=\"\" marks an "
-                                       "area they may skip)"));
+                QUORVEL_TR("MapCheck",
+                           "has a URL and no alt text, which screen readers read out (alt=\"\" marks an "
+                           "area they may skip)"));
         }
         if (h.URL.empty()) Add(i, FindingKind::EmptyUrl, QUORVEL_TR("MapCheck", "has an empty URL"));
         const bool degenerate = CheckShape(i, h);
@@ -149,11 +150,13 @@ private:
     void CheckServerLimits(int i, const HotSpot& h) {
         if (h.Kind == HotSpotKind::Polygon && PolygonPointCount(h) > kApachePolygonPointLimit) {
             Add(i, FindingKind::ServerLimit,
-                FilledText(QUORVEL_TR("MapCheck", "is a polygon of %1 points; Apache's server maps read only the first %2"),
-                           {std::to_string(PolygonPointCount(h)), std::to_string(kApachePolygonPointLimit)}));
+                FilledText(
+                    QUORVEL_TR("MapCheck", "is a polygon of %1 points; Apache's server maps read only the first %2"),
+                    {std::to_string(PolygonPointCount(h)), std::to_string(kApachePolygonPointLimit)}));
         }
         if (HasNegativeValue(h)) {
-            Add(i, FindingKind::ServerLimit, QUORVEL_TR("MapCheck", "holds a negative value, which Apache's server maps misread"));
+            Add(i, FindingKind::ServerLimit,
+                QUORVEL_TR("MapCheck", "holds a negative value, which Apache's server maps misread"));
         }
     }
 

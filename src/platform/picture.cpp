@@ -69,7 +69,8 @@ void InitializePictureDecoders(const char* argv0) { picture_detail::InitializeMa
 PictureLoad LoadPicture(const QString& path) {
     DecodedPicture decoded = DecodeWithinMemory(path);
     if (!decoded.reason.isEmpty()) {
-        return {QImage(), QCoreApplication::translate("Picture", "Cannot read picture %1: %2").arg(AbsolutePath(path), decoded.reason)};
+        return {QImage(), QCoreApplication::translate("Picture", "Cannot read picture %1: %2")
+                              .arg(AbsolutePath(path), decoded.reason)};
     }
     return {std::move(decoded.image), {}};
 }

@@ -64,7 +64,8 @@ SaveNameCheck CheckSaveName(std::string_view folder, std::string_view typed) {
     // file here (C:\maps\x.map would become a file of that literal name).
     if (typed.find('\\') != std::string_view::npos)
         return Refused(FilledText(
-            QUORVEL_TR("FileNameRules", "File name \"%1\" has a \"\\\": folders are separated by \"/\" here."), {typed}));
+            QUORVEL_TR("FileNameRules", "File name \"%1\" has a \"\\\": folders are separated by \"/\" here."),
+            {typed}));
     if (typed.find('\0') != std::string_view::npos)
         return Refused(QUORVEL_TR("FileNameRules", "A file name cannot hold a NUL character."));
     const std::string_view last = typed.substr(typed.find_last_of('/') + 1);
@@ -73,16 +74,18 @@ SaveNameCheck CheckSaveName(std::string_view folder, std::string_view typed) {
 
     const std::string path = FullPath(folder, typed);
     if (path.size() > kMaxPathBytes) {
-        return Refused(FilledText(QUORVEL_TR("FileNameRules", "Path \"%1\" is longer than the %2 bytes this system allows."),
-                                  {path, std::to_string(kMaxPathBytes)}));
+        return Refused(
+            FilledText(QUORVEL_TR("FileNameRules", "Path \"%1\" is longer than the %2 bytes this system allows."),
+                       {path, std::to_string(kMaxPathBytes)}));
     }
     if (IsFolder(path)) return Refused(FilledText(QUORVEL_TR("FileNameRules", "\"%1\" is a folder."), {path}));
     const std::string parent = FolderOf(path);
     if (std::string why = FolderRefusal(parent); !why.empty()) return Refused(std::move(why));
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (const std::size_t limit = MaxNameBytes(parent); name.size() > limit) {
-        return Refused(FilledText(QUORVEL_TR("FileNameRules", "File name \"%1\" is longer than the %2 bytes its folder allows."),
-                                  {name, std::to_string(limit)}));
+        return Refused(
+            FilledText(QUORVEL_TR("FileNameRules", "File name \"%1\" is longer than the %2 bytes its folder allows."),
+                       {name, std::to_string(limit)}));
     }
     return SaveNameCheck{path, {}};
 }
