@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AreaTexts</name>
+    <message>
+        <source>A CERN map file cannot keep the alt texts and the other attributes of the areas; the file is written without them.</source>
+        <translation>Eine CERN-Map-Datei kann die Alternativtexte und die übrigen Attribute der Bereiche nicht aufnehmen; die Datei wird ohne sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>An NCSA map file cannot keep the alt texts and the other attributes of the areas; the file is written without them.</source>
+        <translation>Eine NCSA-Map-Datei kann die Alternativtexte und die übrigen Attribute der Bereiche nicht aufnehmen; die Datei wird ohne sie geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentState</name>
     <message>
         <source>Untitled</source>
@@ -46,11 +57,11 @@
 <context>
     <name>FileNameRules</name>
     <message>
-        <source>&quot;%1&quot; is not a folder.</source>
+        <source>"%1" is not a folder.</source>
         <translation>„%1“ ist kein Ordner.</translation>
     </message>
     <message>
-        <source>Folder &quot;%1&quot; does not exist.</source>
+        <source>Folder "%1" does not exist.</source>
         <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
@@ -58,7 +69,7 @@
         <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
-        <source>File name &quot;%1&quot; has a &quot;\&quot;: folders are separated by &quot;/&quot; here.</source>
+        <source>File name "%1" has a "\": folders are separated by "/" here.</source>
         <translation>Der Dateiname „%1“ enthält ein „\“: Ordner werden hier durch „/“ getrennt.</translation>
     </message>
     <message>
@@ -66,19 +77,19 @@
         <translation>Ein Dateiname darf kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; names a folder, not a file.</source>
+        <source>"%1" names a folder, not a file.</source>
         <translation>„%1“ bezeichnet einen Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>Path &quot;%1&quot; is longer than the %2 bytes this system allows.</source>
+        <source>Path "%1" is longer than the %2 bytes this system allows.</source>
         <translation>Der Pfad „%1“ ist länger als die %2 Byte, die dieses System zulässt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a folder.</source>
+        <source>"%1" is a folder.</source>
         <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
-        <source>File name &quot;%1&quot; is longer than the %2 bytes its folder allows.</source>
+        <source>File name "%1" is longer than the %2 bytes its folder allows.</source>
         <translation>Der Dateiname „%1“ ist länger als die %2 Byte, die sein Ordner zulässt.</translation>
     </message>
 </context>
@@ -101,7 +112,7 @@
         <translation>Eine Map speichern</translation>
     </message>
     <message>
-        <source>Showing and copying the map&apos;s text</source>
+        <source>Showing and copying the map's text</source>
         <translation>Den Text der Map anzeigen und kopieren</translation>
     </message>
     <message>
@@ -274,6 +285,13 @@ Bearbeiten &gt; Rückgängig (Strg+Z) holt einen
 entfernten Punkt zurück. Escape hat hier
 keine Wirkung: Jeder Klick ist sofort
 abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -557,8 +575,8 @@ abgeschlossen.</translation>
 <context>
     <name>MapCheck</name>
     <message>
-        <source>has a URL and no alt text, which screen readers read out (alt=&quot;&quot; marks an area they may skip)</source>
-        <translation>hat eine URL, aber keinen Alternativtext, den Bildschirmleser vorlesen (alt=&quot;&quot; kennzeichnet einen Bereich, den sie übergehen dürfen)</translation>
+        <source>has a URL and no alt text, which screen readers read out (alt="" marks an area they may skip)</source>
+        <translation>hat eine URL, aber keinen Alternativtext, den Bildschirmleser vorlesen (alt="" kennzeichnet einen Bereich, den sie übergehen dürfen)</translation>
     </message>
     <message>
         <source>has an empty URL</source>
@@ -597,15 +615,15 @@ abgeschlossen.</translation>
         <translation>kann nie angeklickt werden: HotSpots vor ihm verdecken jedes seiner Pixel</translation>
     </message>
     <message>
-        <source>is a polygon of %1 points; Apache&apos;s server maps read only the first %2</source>
+        <source>is a polygon of %1 points; Apache's server maps read only the first %2</source>
         <translation>ist ein Polygon aus %1 Punkten; die Server-Maps von Apache lesen nur die ersten %2</translation>
     </message>
     <message>
-        <source>holds a negative value, which Apache&apos;s server maps misread</source>
+        <source>holds a negative value, which Apache's server maps misread</source>
         <translation>enthält einen negativen Wert, den die Server-Maps von Apache falsch lesen</translation>
     </message>
     <message>
-        <source>the page holds %1 maps named &quot;%2&quot;; browsers use the first</source>
+        <source>the page holds %1 maps named "%2"; browsers use the first</source>
         <translation>die Seite enthält %1 Maps namens „%2“; Browser verwenden die erste</translation>
     </message>
 </context>
@@ -698,7 +716,7 @@ abgeschlossen.</translation>
 <context>
     <name>MapScaling</name>
     <message>
-        <source>&quot;%1&quot; is not a scale factor</source>
+        <source>"%1" is not a scale factor</source>
         <translation>„%1“ ist kein Skalierungsfaktor</translation>
     </message>
     <message>
@@ -706,7 +724,7 @@ abgeschlossen.</translation>
         <translation>der Skalierungsfaktor muss größer als 0 sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a percentage</source>
+        <source>"%1" is not a percentage</source>
         <translation>„%1“ ist kein Prozentsatz</translation>
     </message>
     <message>
@@ -714,11 +732,11 @@ abgeschlossen.</translation>
         <translation>der Prozentsatz muss größer als 0 sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has too many digits</source>
+        <source>"%1" has too many digits</source>
         <translation>„%1“ hat zu viele Ziffern</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large</source>
+        <source>"%1" is too large</source>
         <translation>„%1“ ist zu groß</translation>
     </message>
     <message>
@@ -1016,7 +1034,7 @@ abgeschlossen.</translation>
         <translation>Seite: %1</translation>
     </message>
     <message>
-        <source>HotSpot %1 %2 &quot;%3&quot;: %4</source>
+        <source>HotSpot %1 %2 "%3": %4</source>
         <translation>HotSpot %1 %2 „%3“: %4</translation>
     </message>
     <message>
@@ -1032,7 +1050,7 @@ abgeschlossen.</translation>
         <translation>Keine Probleme gefunden</translation>
     </message>
     <message>
-        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
+        <source>The new picture is %1 pixels, the map's picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
         <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
     </message>
     <message>
