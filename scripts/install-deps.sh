@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgraphicsmagick++1-dev graphicsmagick
   libgumbo-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

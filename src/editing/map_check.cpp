@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editing/hotspot_reach.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 
@@ -83,9 +84,12 @@ private:
         const HotSpot& h = doc_.HotSpots[static_cast<std::size_t>(i)];
         if (!IsKnownKind(h.Kind)) return;  // no map file holds it
         if (doc_.MapType == MapType::HTML && !h.URL.empty() && !h.Alt) {
-            Add(i, FindingKind::NoAlt, "has a URL and no alt text, which screen readers read out (alt=\"\" marks an area they may skip)");
+            Add(i, FindingKind::NoAlt,
+                QUORVEL_TR("MapCheck",
+                           "has a URL and no alt text, which screen readers read out (alt=\"\" marks an "
+                           "area they may skip)"));
         }
-        if (h.URL.empty()) Add(i, FindingKind::EmptyUrl, "has an empty URL");
+        if (h.URL.empty()) Add(i, FindingKind::EmptyUrl, QUORVEL_TR("MapCheck", "has an empty URL"));
         const bool degenerate = CheckShape(i, h);
         if (!degenerate) CheckReach(i, h);
         if (doc_.MapType != MapType::HTML) CheckServerLimits(i, h);
@@ -97,22 +101,24 @@ private:
             case HotSpotKind::Rectangle:
                 if (h.Value(0) == h.Value(2) || h.Value(1) == h.Value(3)) {
                     Add(i, FindingKind::NoSize,
-                        std::string("is a rectangle of no ") + (h.Value(0) == h.Value(2) ? "width" : "height"));
+                        h.Value(0) == h.Value(2) ? QUORVEL_TR("MapCheck", "is a rectangle of no width")
+                                                 : QUORVEL_TR("MapCheck", "is a rectangle of no height"));
                     return true;
                 }
                 return false;
             case HotSpotKind::Circle:
                 if (RoundHalfEven(CircleRadius(h)) == 0) {
-                    Add(i, FindingKind::NoSize, "is a circle of radius 0");
+                    Add(i, FindingKind::NoSize, QUORVEL_TR("MapCheck", "is a circle of radius 0"));
                     return true;
                 }
                 return false;
             case HotSpotKind::Polygon: {
                 const int distinct = DistinctPoints(h);
                 if (distinct < 3) {
-                    Add(i, FindingKind::TooFewPoints, "is a polygon of " + std::to_string(distinct) +
-                                                          (distinct == 1 ? " distinct point" : " distinct points") +
-                                                          "; it needs three");
+                    const std::string pattern =
+                        distinct == 1 ? QUORVEL_TR("MapCheck", "is a polygon of %1 distinct point; it needs three")
+                                      : QUORVEL_TR("MapCheck", "is a polygon of %1 distinct points; it needs three");
+                    Add(i, FindingKind::TooFewPoints, FilledText(pattern, {std::to_string(distinct)}));
                     return true;
                 }
                 return false;
@@ -125,27 +131,32 @@ private:
         const HotSpotReach& reach = reach_[static_cast<std::size_t>(i)];
         if (const auto picture = context_.Picture) {
             if (!reach.HasPixels) {
-                Add(i, FindingKind::Outside, "lies wholly outside the picture (" + SizeText(*picture) + ")");
+                Add(i, FindingKind::Outside,
+                    FilledText(QUORVEL_TR("MapCheck", "lies wholly outside the picture (%1)"), {SizeText(*picture)}));
                 return;
             }
             const Extent e = ShapeExtent(h);
             if (e.Left < 0 || e.Top < 0 || e.Right > picture->width || e.Bottom > picture->height) {
-                Add(i, FindingKind::PartlyOutside, "lies partly outside the picture (" + SizeText(*picture) + ")");
+                Add(i, FindingKind::PartlyOutside,
+                    FilledText(QUORVEL_TR("MapCheck", "lies partly outside the picture (%1)"), {SizeText(*picture)}));
             }
         }
         if (reach.NeverClickable) {
-            Add(i, FindingKind::NeverClickable, "can never be clicked: HotSpots in front of it cover every pixel of it");
+            Add(i, FindingKind::NeverClickable,
+                QUORVEL_TR("MapCheck", "can never be clicked: HotSpots in front of it cover every pixel of it"));
         }
     }
 
     void CheckServerLimits(int i, const HotSpot& h) {
         if (h.Kind == HotSpotKind::Polygon && PolygonPointCount(h) > kApachePolygonPointLimit) {
-            Add(i, FindingKind::ServerLimit, "is a polygon of " + std::to_string(PolygonPointCount(h)) +
-                                                 " points; Apache's server maps read only the first " +
-                                                 std::to_string(kApachePolygonPointLimit));
+            Add(i, FindingKind::ServerLimit,
+                FilledText(
+                    QUORVEL_TR("MapCheck", "is a polygon of %1 points; Apache's server maps read only the first %2"),
+                    {std::to_string(PolygonPointCount(h)), std::to_string(kApachePolygonPointLimit)}));
         }
         if (HasNegativeValue(h)) {
-            Add(i, FindingKind::ServerLimit, "holds a negative value, which Apache's server maps misread");
+            Add(i, FindingKind::ServerLimit,
+                QUORVEL_TR("MapCheck", "holds a negative value, which Apache's server maps misread"));
         }
     }
 
@@ -159,7 +170,8 @@ private:
             const int count = counts[name];
             if (count < 2) continue;
             Add(kWholeMap, FindingKind::DuplicateMapName,
-                "the page holds " + std::to_string(count) + " maps named \"" + name + "\"; browsers use the first");
+                FilledText(QUORVEL_TR("MapCheck", "the page holds %1 maps named \"%2\"; browsers use the first"),
+                           {std::to_string(count), name}));
         }
     }
 };

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <vector>
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -30,9 +32,23 @@ ScaleFactor Reduced(std::int64_t numerator, std::int64_t denominator) {
     return {numerator / common, denominator / common};
 }
 
+// What a number typed for a scale tells its user, one whole sentence each
+// ("%1" the text as typed), for the factor and the percentage alike.
+struct ScaleNumberTexts {
+    const char* notANumber;
+    const char* notAbove0;
+};
+constexpr ScaleNumberTexts kFactorTexts{QUORVEL_TRANSLATE_NOOP("MapScaling", "\"%1\" is not a scale factor"),
+                                        QUORVEL_TRANSLATE_NOOP("MapScaling", "the scale factor must be above 0")};
+constexpr ScaleNumberTexts kPercentageTexts{QUORVEL_TRANSLATE_NOOP("MapScaling", "\"%1\" is not a percentage"),
+                                            QUORVEL_TRANSLATE_NOOP("MapScaling", "the percentage must be above 0")};
+
+ScaleFactorParse Refused(const char* pattern, std::string_view text) {
+    return {std::nullopt, FilledText(TranslatedText("MapScaling", pattern), {text})};
+}
+
 // Digits with at most one full stop, at least one digit: the exact fraction.
-ScaleFactorParse ParseDecimal(std::string_view text, std::int64_t extraDenominator, std::string_view what) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+ScaleFactorParse ParseDecimal(std::string_view text, std::int64_t extraDenominator, const ScaleNumberTexts& what) {
     std::int64_t numerator = 0;
     std::int64_t denominator = extraDenominator;
     bool seenStop = false;
@@ -42,17 +58,19 @@ ScaleFactorParse ParseDecimal(std::string_view text, std::int64_t extraDenominat
             seenStop = true;
             continue;
         }
-        if (c < '0' || c > '9') return {std::nullopt, quoted + " is not a " + std::string(what)};
+        if (c < '0' || c > '9') return Refused(what.notANumber, text);
         seenDigit = true;
         // Both terms stay within kMaxScaleTerm.
         if (numerator > kMaxScaleTerm / 10 || (seenStop && denominator > kMaxScaleTerm / 10)) {
-            return {std::nullopt, quoted + (seenStop ? " has too many digits" : " is too large")};
+            return Refused(seenStop ? QUORVEL_TRANSLATE_NOOP("MapScaling", "\"%1\" has too many digits")
+                                    : QUORVEL_TRANSLATE_NOOP("MapScaling", "\"%1\" is too large"),
+                           text);
         }
         numerator = numerator * 10 + (c - '0');
         if (seenStop) denominator *= 10;
     }
-    if (!seenDigit) return {std::nullopt, quoted + " is not a " + std::string(what)};
-    if (numerator == 0) return {std::nullopt, "the " + std::string(what) + " must be above 0"};
+    if (!seenDigit) return Refused(what.notANumber, text);
+    if (numerator == 0) return Refused(what.notAbove0, text);
     return {Reduced(numerator, denominator), {}};
 }
 
@@ -60,9 +78,9 @@ std::string AxisName(std::size_t valueIndex) { return valueIndex % 2 == 0 ? "x" 
 
 }  // namespace
 
-ScaleFactorParse ParseScaleFactor(std::string_view text) { return ParseDecimal(text, 1, "scale factor"); }
+ScaleFactorParse ParseScaleFactor(std::string_view text) { return ParseDecimal(text, 1, kFactorTexts); }
 
-ScaleFactorParse ParseScalePercentage(std::string_view text) { return ParseDecimal(text, 100, "percentage"); }
+ScaleFactorParse ParseScalePercentage(std::string_view text) { return ParseDecimal(text, 100, kPercentageTexts); }
 
 ScaleFactor FactorBetween(int from, int to) { return Reduced(to, from); }
 
@@ -94,9 +112,10 @@ ScaleResult ScaleMap(MapDocument& doc, ScaleFactor xFactor, ScaleFactor yFactor)
         for (std::size_t v = 0; v < count; ++v) {
             const std::int64_t result = ScaledValue(h.Coords[v], v % 2 == 0 ? xFactor : yFactor);
             if (result < lowest || result > highest) {
-                return {false, "HotSpot " + std::to_string(i) + ": its " + AxisName(v) + " value " +
-                                   std::to_string(h.Coords[v]) + " would become " + std::to_string(result) +
-                                   ", outside the range of map values (-32768 to 32767)"};
+                return {false, FilledText(QUORVEL_TR("MapScaling", "HotSpot %1: its %2 value %3 would become %4, "
+                                                                   "outside the range of map values (-32768 to 32767)"),
+                                          {std::to_string(i), AxisName(v), std::to_string(h.Coords[v]),
+                                           std::to_string(result)})};
             }
             scaled[i].push_back(static_cast<std::int16_t>(result));
         }

@@ -8,14 +8,20 @@
 #include "editing/hotspot_rows.h"
 #include "editing/outline_simplify.h"
 #include "editing/outline_trace.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 namespace {
 
-const char* const kOffPicture = "The point lies outside the picture.";
-const char* const kTooThin = "The region is too thin to trace: its outline has fewer than three corners.";
-const char* const kTooFar = "The region reaches beyond x or y 32767, which no map can hold.";
-const char* const kApart = "The region does not touch the selected polygon, so it cannot be added to it.";
+// Told to the user in the editor's language (English from quorvel-map).
+std::string OffPicture() { return QUORVEL_TR("RegionTracing", "The point lies outside the picture."); }
+std::string TooThin() {
+    return QUORVEL_TR("RegionTracing", "The region is too thin to trace: its outline has fewer than three corners.");
+}
+std::string TooFar() { return QUORVEL_TR("RegionTracing", "The region reaches beyond x or y 32767, which no map can hold."); }
+std::string Apart() {
+    return QUORVEL_TR("RegionTracing", "The region does not touch the selected polygon, so it cannot be added to it.");
+}
 
 // Marks in `mask` the pixels of the picture that `polygon` contains, by the
 // hit rules, row by row.
@@ -57,22 +63,22 @@ TraceResult OutlinePolygon(const RegionMask& region, double simplify) {
     TraceResult result;
     result.points = SimplifyOutlineWithin(TraceOuterOutline(region), simplify,
                                           static_cast<std::size_t>(kMaxPolygonPoints));
-    if (result.points.size() < 3) result.problem = kTooThin;
+    if (result.points.size() < 3) result.problem = TooThin();
     const bool tooFar = std::any_of(result.points.begin(), result.points.end(),
                                     [](PixelPoint p) { return p.x > INT16_MAX || p.y > INT16_MAX; });
-    if (tooFar) result.problem = kTooFar;
+    if (tooFar) result.problem = TooFar();
     return result;
 }
 
 TraceResult TraceRegion(const PixelView& picture, PixelPoint seed, const TraceSettings& settings) {
-    if (picture.Empty() || !picture.Holds(seed.x, seed.y)) return {{}, kOffPicture};
+    if (picture.Empty() || !picture.Holds(seed.x, seed.y)) return {{}, OffPicture()};
     const TraceSettings s = ClampedTraceSettings(settings);
     return OutlinePolygon(FillRegion(picture, seed, s.tolerance), s.simplify);
 }
 
 TraceResult TraceUnion(const PixelView& picture, PixelPoint seed, const TraceSettings& settings,
                        const HotSpot& polygon) {
-    if (picture.Empty() || !picture.Holds(seed.x, seed.y)) return {{}, kOffPicture};
+    if (picture.Empty() || !picture.Holds(seed.x, seed.y)) return {{}, OffPicture()};
     const TraceSettings s = ClampedTraceSettings(settings);
     RegionMask joined = FillRegion(picture, seed, s.tolerance);
     RegionMask polygonPixels = joined;
@@ -80,7 +86,7 @@ TraceResult TraceUnion(const PixelView& picture, PixelPoint seed, const TraceSet
     AddPolygonPixels(polygonPixels, polygon);
     for (std::size_t i = 0; i < joined.cells.size(); ++i) joined.cells[i] |= polygonPixels.cells[i];
     const RegionMask part = ConnectedPart(joined, seed);
-    if (!Overlaps(part, polygonPixels)) return {{}, kApart};
+    if (!Overlaps(part, polygonPixels)) return {{}, Apart()};
     return OutlinePolygon(part, s.simplify);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editing/hit_testing.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 
@@ -67,13 +68,15 @@ bool RefuseNewVertex(ToolContext& ctx, const HotSpot& polygon) {
 }
 
 std::string TooManyHotSpotsMessage() {
-    return "The map already holds " + std::to_string(kMaxHotSpots) +
-           " HotSpots, the most it can hold. Delete a HotSpot before adding another.";
+    return FilledText(QUORVEL_TR("ToolContext", "The map already holds %1 HotSpots, the most it can hold. Delete a "
+                                                "HotSpot before adding another."),
+                      {std::to_string(kMaxHotSpots)});
 }
 
 std::string TooManyPointsMessage() {
-    return "A polygon can have at most " + std::to_string(kMaxPolygonPoints) +
-           " points, so no point was added. Click the right mouse button to complete the polygon.";
+    return FilledText(QUORVEL_TR("ToolContext", "A polygon can have at most %1 points, so no point was added. Click "
+                                                "the right mouse button to complete the polygon."),
+                      {std::to_string(kMaxPolygonPoints)});
 }
 
 }  // namespace quorvel

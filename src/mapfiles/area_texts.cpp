@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 bool HasAreaTexts(const MapDocument& doc) {
@@ -10,9 +12,15 @@ bool HasAreaTexts(const MapDocument& doc) {
 }
 
 std::string AreaTextsLostWarning(MapType type) {
-    const std::string format = type == MapType::CERN ? "A CERN" : "An NCSA";
-    return format + " map file cannot keep the alt texts and the other attributes of the areas; "
-                    "the file is written without them.";
+    // One sentence per format: languages word "a CERN map file" their own way.
+    if (type == MapType::CERN) {
+        return QUORVEL_TR("AreaTexts",
+                          "A CERN map file cannot keep the alt texts and the other attributes of the areas; the file "
+                          "is written without them.");
+    }
+    return QUORVEL_TR("AreaTexts",
+                      "An NCSA map file cannot keep the alt texts and the other attributes of the areas; the file is "
+                      "written without them.");
 }
 
 }  // namespace quorvel

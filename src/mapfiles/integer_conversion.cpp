@@ -1,5 +1,7 @@
 #include "mapfiles/integer_conversion.h"
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 std::optional<std::int32_t> TextToInt32(std::string_view text) {
@@ -22,11 +24,7 @@ std::optional<std::int32_t> TextToInt32(std::string_view text) {
 }
 
 std::string ConversionErrorMessage(std::string_view word) {
-    // Built by appending: the chain of operator+ trips a false -Wrestrict of GCC 12 at -O3.
-    std::string message;
-    message.reserve(word.size() + 32);
-    message.append("'").append(word).append("' is not a valid integer value");
-    return message;
+    return FilledText(QUORVEL_TR("IntegerConversion", "'%1' is not a valid integer value"), {word});
 }
 
 }  // namespace quorvel

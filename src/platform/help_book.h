@@ -1,8 +1,10 @@
-// The table of the help book: which HTML topic belongs to which context number.
+// The table of the help book: which HTML topic belongs to which context number,
+// and which language's copy of a topic is shown.
 // Plain data, no Qt, so the table can be checked on its own.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvel {
@@ -26,6 +28,15 @@ inline constexpr int kHelpUrls = 280;
 inline constexpr std::string_view kHelpResourceFolder = ":/help/";
 
 std::span<const HelpTopic> HelpTopics();
+
+// The languages the book has its pages in besides English, each a folder of
+// the resource folder (":/help/de/contents.html").
+std::span<const std::string_view> HelpLanguages();
+
+// The resource path of a topic's page for a locale name as Qt gives it
+// ("de_DE", "de", "C"): the page in the locale's language where the book has
+// that language, else the English page.
+std::string HelpPagePath(std::string_view file, std::string_view localeName);
 
 // nullptr when no topic has that context number / file name.
 const HelpTopic* FindHelpTopic(int contextNumber);

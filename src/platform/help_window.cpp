@@ -1,7 +1,9 @@
 #include "platform/help_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -12,9 +14,11 @@
 namespace quorvel {
 namespace {
 
+// The topic's page in the user's language where the book has one.
 QUrl TopicUrl(const HelpTopic& topic) {
-    return QUrl(QStringLiteral("qrc") + QString::fromUtf8(kHelpResourceFolder.data(), kHelpResourceFolder.size()) +
-                QString::fromUtf8(topic.file.data(), topic.file.size()));
+    const QByteArray locale = QLocale::system().name().toUtf8();
+    return QUrl(QStringLiteral("qrc") +
+                QString::fromStdString(HelpPagePath(topic.file, std::string_view(locale.constData(), locale.size()))));
 }
 
 }  // namespace
@@ -83,7 +87,8 @@ void HelpWindow::followSource(const QUrl& source) {
     const QByteArray file = source.fileName().toUtf8();
     const HelpTopic* topic = FindHelpTopicByFile(std::string_view(file.constData(), file.size()));
     currentTopic_ = topic ? topic->contextNumber : -1;
-    const QString heading = topic ? QString::fromUtf8(topic->title.data(), topic->title.size()) : QString();
+    const QString heading =
+        topic ? QCoreApplication::translate("HelpBook", std::string(topic->title).c_str()) : QString();
     setWindowTitle(heading.isEmpty() || topic->contextNumber == kHelpContents ? tr("Quorvel Help")
                                                                              : tr("Quorvel Help - %1").arg(heading));
 }

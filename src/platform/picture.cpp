@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <new>
@@ -79,7 +80,8 @@ void InitializePictureDecoders(const char* argv0) { picture_detail::InitializeMa
 PictureLoad LoadPicture(const QString& path) {
     DecodedPicture decoded = DecodeWithinMemory([&] { return DecodePictureFile(path); });
     if (!decoded.reason.isEmpty()) {
-        return {QImage(), QStringLiteral("Cannot read picture %1: %2").arg(AbsolutePath(path), decoded.reason)};
+        return {QImage(), QCoreApplication::translate("Picture", "Cannot read picture %1: %2")
+                              .arg(AbsolutePath(path), decoded.reason)};
     }
     return {std::move(decoded.image), {}};
 }

@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,18 +14,28 @@ namespace {
 
 // QSettings reports only a status; the file itself tells the likely cause.
 QString StatusReason(const QSettings& profile) {
-    if (profile.status() == QSettings::FormatError) return QStringLiteral("it is not a valid settings file");
+    if (profile.status() == QSettings::FormatError)
+        return QCoreApplication::translate("ProfileFile", "it is not a valid settings file");
     const QFileInfo file(profile.fileName());
-    if (file.isDir()) return QStringLiteral("a folder stands in its place");
-    if (file.exists() && !file.isWritable()) return QStringLiteral("permission denied");
+    if (file.isDir()) return QCoreApplication::translate("ProfileFile", "a folder stands in its place");
+    if (file.exists() && !file.isWritable()) return QCoreApplication::translate("ProfileFile", "permission denied");
     const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir()) return QStringLiteral("its folder %1 cannot be created").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable()) return QStringLiteral("its folder %1 is not writable").arg(QDir::toNativeSeparators(folder.filePath()));
-    return QStringLiteral("access denied");
+    if (!folder.isDir())
+        return QCoreApplication::translate("ProfileFile", "its folder %1 cannot be created")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable())
+        return QCoreApplication::translate("ProfileFile", "its folder %1 is not writable")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    return QCoreApplication::translate("ProfileFile", "access denied");
 }
 
+// `done` is "read" or "written"; each is a whole sentence to translate.
 QString Failure(const QString& path, const QString& done, const QString& reason) {
-    return QStringLiteral("The settings file %1 cannot be %2: %3.").arg(QDir::toNativeSeparators(path), done, reason);
+    const QString pattern =
+        done == QLatin1String("read")
+            ? QCoreApplication::translate("ProfileFile", "The settings file %1 cannot be read: %2.")
+            : QCoreApplication::translate("ProfileFile", "The settings file %1 cannot be written: %2.");
+    return pattern.arg(QDir::toNativeSeparators(path), reason);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -55,10 +66,13 @@ QString ProfileProblem(const QSettings& profile, const QString& done) {
 QString WriteProfileValues(const std::vector<ProfileValue>& values) {
     const QString path = ProfileFileName();
     const QString done = QStringLiteral("written");
-    if (QFileInfo(path).isDir()) return Failure(path, done, QStringLiteral("a folder stands in its place"));
+    if (QFileInfo(path).isDir())
+        return Failure(path, done, QCoreApplication::translate("ProfileFile", "a folder stands in its place"));
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure(path, done, QStringLiteral("its folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
+        return Failure(path, done,
+                       QCoreApplication::translate("ProfileFile", "its folder %1 cannot be created")
+                           .arg(QDir::toNativeSeparators(folder)));
 
     FileRewrite rewrite(QFile::encodeName(path).toStdString());
     FileResult step = rewrite.Open();
@@ -80,7 +94,8 @@ ProfileGroupRead ReadProfileGroup(const std::string& group) {
     const QString path = ProfileFileName();
     if (!QFileInfo::exists(path)) return result;
     if (QFileInfo(path).isDir()) {
-        result.error = Failure(path, QStringLiteral("read"), QStringLiteral("a folder stands in its place"));
+        result.error = Failure(path, QStringLiteral("read"),
+                               QCoreApplication::translate("ProfileFile", "a folder stands in its place"));
         return result;
     }
     QFile file(path);

@@ -33,7 +33,7 @@ QFont Letters(QFont::StyleHint family, int pointSize, bool boldItalic) {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Quorvel"));
+    setWindowTitle(tr("About Quorvel"));
     setAutoFillBackground(true);
     // Teal, red and navy, as the box has always been, mixed into the theme's
     // own colours: the background is the window colour tinted teal, and each
@@ -48,13 +48,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     const QColor navy = ReadableOn(QColor(0, 0, 128), paper);
     const QColor ink = ReadableOn(palette.color(QPalette::WindowText), paper);
     const QFont markFont = Letters(QFont::SansSerif, 7, false);
-    makerLine_ = MakeLine(QStringLiteral("The Quorvel Project"), QStringLiteral("makerLine"),
+    makerLine_ = MakeLine(tr("The Quorvel Project"), QStringLiteral("makerLine"),
                        Letters(QFont::SansSerif, 18, true), red, this);
     makerMark_ = MakeLine(QStringLiteral("TM"), QStringLiteral("makerMark"), markFont, red, this);
     productLine_ = MakeLine(QStringLiteral("Quorvel 1.0"), QStringLiteral("productLine"), Letters(QFont::SansSerif, 28, true),
                        navy, this);
     productMark_ = MakeLine(QStringLiteral("TM"), QStringLiteral("productMark"), markFont, navy, this);
-    noticeLine_ = MakeLine(QStringLiteral("Free software under the MIT License"), QStringLiteral("noticeLine"),
+    noticeLine_ = MakeLine(tr("Free software under the MIT License"), QStringLiteral("noticeLine"),
                        Letters(QFont::Serif, 8, false), ink, this);
 
     auto* layout = new QGridLayout(this);

@@ -1,5 +1,7 @@
 #include "shell/document_state.h"
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 void ResetDocument(MapDocument& doc) {
@@ -26,7 +28,9 @@ void StartNewMap(MapDocument& doc) {
 }
 
 std::string SaveChangesQuestion(const MapDocument& doc) {
-    return LimitText("Save changes to file " + doc.MapFileName + "?");
+    // A new map's name is the word the user reads, in the user's language.
+    const std::string name = doc.MapUntitled ? QUORVEL_TR("DocumentState", "Untitled") : doc.MapFileName;
+    return LimitText(FilledText(QUORVEL_TR("DocumentState", "Save changes to file %1?"), {name}));
 }
 
 }  // namespace quorvel

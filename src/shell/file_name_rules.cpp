@@ -5,6 +5,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -13,8 +15,6 @@ namespace fs = std::filesystem;
 
 // The longest path the system takes, its terminating NUL not counted.
 constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The folder's own limit on the length of a name (file systems differ), in bytes.
 std::size_t MaxNameBytes(const std::string& folder) {
@@ -50,8 +50,8 @@ std::string FolderOf(const std::string& path) {
 // Why the folder a name goes to cannot take it; empty when it can.
 std::string FolderRefusal(const std::string& folder) {
     if (IsFolder(folder)) return {};
-    if (Exists(folder)) return Quoted(folder) + " is not a folder.";
-    return "Folder " + Quoted(folder) + " does not exist.";
+    if (Exists(folder)) return FilledText(QUORVEL_TR("FileNameRules", "\"%1\" is not a folder."), {folder});
+    return FilledText(QUORVEL_TR("FileNameRules", "Folder \"%1\" does not exist."), {folder});
 }
 
 SaveNameCheck Refused(std::string why) { return SaveNameCheck{{}, std::move(why)}; }
@@ -59,27 +59,33 @@ SaveNameCheck Refused(std::string why) { return SaveNameCheck{{}, std::move(why)
 }  // namespace
 
 SaveNameCheck CheckSaveName(std::string_view folder, std::string_view typed) {
-    if (typed.empty()) return Refused("Please type a file name.");
+    if (typed.empty()) return Refused(QUORVEL_TR("FileNameRules", "Please type a file name."));
     // The other systems' separator: a name with it is almost never meant as one
     // file here (C:\maps\x.map would become a file of that literal name).
     if (typed.find('\\') != std::string_view::npos)
-        return Refused("File name " + Quoted(typed) + " has a \"\\\": folders are separated by \"/\" here.");
-    if (typed.find('\0') != std::string_view::npos) return Refused("A file name cannot hold a NUL character.");
+        return Refused(FilledText(
+            QUORVEL_TR("FileNameRules", "File name \"%1\" has a \"\\\": folders are separated by \"/\" here."),
+            {typed}));
+    if (typed.find('\0') != std::string_view::npos)
+        return Refused(QUORVEL_TR("FileNameRules", "A file name cannot hold a NUL character."));
     const std::string_view last = typed.substr(typed.find_last_of('/') + 1);
-    if (last.empty() || last == "." || last == "..") return Refused(Quoted(typed) + " names a folder, not a file.");
+    if (last.empty() || last == "." || last == "..")
+        return Refused(FilledText(QUORVEL_TR("FileNameRules", "\"%1\" names a folder, not a file."), {typed}));
 
     const std::string path = FullPath(folder, typed);
     if (path.size() > kMaxPathBytes) {
-        return Refused("Path " + Quoted(path) + " is longer than the " + std::to_string(kMaxPathBytes) +
-                       " bytes this system allows.");
+        return Refused(
+            FilledText(QUORVEL_TR("FileNameRules", "Path \"%1\" is longer than the %2 bytes this system allows."),
+                       {path, std::to_string(kMaxPathBytes)}));
     }
-    if (IsFolder(path)) return Refused(Quoted(path) + " is a folder.");
+    if (IsFolder(path)) return Refused(FilledText(QUORVEL_TR("FileNameRules", "\"%1\" is a folder."), {path}));
     const std::string parent = FolderOf(path);
     if (std::string why = FolderRefusal(parent); !why.empty()) return Refused(std::move(why));
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (const std::size_t limit = MaxNameBytes(parent); name.size() > limit) {
-        return Refused("File name " + Quoted(name) + " is longer than the " + std::to_string(limit) +
-                       " bytes its folder allows.");
+        return Refused(
+            FilledText(QUORVEL_TR("FileNameRules", "File name \"%1\" is longer than the %2 bytes its folder allows."),
+                       {name, std::to_string(limit)}));
     }
     return SaveNameCheck{path, {}};
 }

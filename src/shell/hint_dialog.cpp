@@ -1,5 +1,6 @@
 #include "shell/hint_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,12 +18,7 @@
 namespace quorvel {
 namespace {
 
-QString PageTextOf(int page) {
-    QStringList lines;
-    for (std::string_view line : HintPageLines(page))
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    return lines.join(QLatin1Char('\n'));
-}
+QString PageTextOf(int page) { return QCoreApplication::translate("HintTexts", HintPageText(page)); }
 
 // Silver behind the page's text where the theme's text colour reads on it (a
 // light theme); under a dark theme the window's own colours.
@@ -60,7 +56,7 @@ HintWindow::HintWindow(QWidget* parent)
       closeButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this)),
       noMoreHintsButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("&No more hints"), this)) {
     setObjectName(QStringLiteral("hintWindow"));
-    setWindowTitle(QStringLiteral("HINTS"));
+    setWindowTitle(tr("HINTS"));
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);

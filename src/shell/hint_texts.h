@@ -2,7 +2,6 @@
 // hold them. Plain data, no Qt.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace quorvel {
@@ -14,7 +13,9 @@ inline constexpr int kHintPageCount = 7;
 // The page names: "Default" for Move/Edit, then "1" to "6".
 std::string_view HintPageName(int page);
 
-// The page's lines; empty for a page number outside 0..6.
-std::span<const std::string_view> HintPageLines(int page);
+// The page's text in English, its lines ending in "\n" (the hints window
+// translates it under the context "HintTexts"); empty for a page number
+// outside 0..6.
+const char* HintPageText(int page);
 
 }  // namespace quorvel

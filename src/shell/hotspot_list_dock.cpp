@@ -9,7 +9,7 @@
 namespace quorvel {
 
 HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
-    : QDockWidget(QStringLiteral("HotSpot List"), parent), model_(model), view_(new QListView(this)) {
+    : QDockWidget(tr("HotSpot List"), parent), model_(model), view_(new QListView(this)) {
     setObjectName("hotSpotListDock");
     view_->setObjectName("hotSpotList");
     // Every row is one line of the same height, so a view of tens of

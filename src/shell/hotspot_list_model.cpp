@@ -1,5 +1,6 @@
 #include "shell/hotspot_list_model.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <vector>
 
@@ -17,11 +18,11 @@ constexpr std::size_t kMaxShownRows = 1024;
 
 QString KindName(HotSpotKind kind) {
     switch (kind) {
-        case HotSpotKind::Polygon: return QStringLiteral("Polygon");
-        case HotSpotKind::Rectangle: return QStringLiteral("Rectangle");
-        case HotSpotKind::Circle: return QStringLiteral("Circle");
+        case HotSpotKind::Polygon: return QCoreApplication::translate("quorvel::HotSpotListModel", "Polygon");
+        case HotSpotKind::Rectangle: return QCoreApplication::translate("quorvel::HotSpotListModel", "Rectangle");
+        case HotSpotKind::Circle: return QCoreApplication::translate("quorvel::HotSpotListModel", "Circle");
     }
-    return QStringLiteral("HotSpot");
+    return QCoreApplication::translate("quorvel::HotSpotListModel", "HotSpot");
 }
 
 }  // namespace
@@ -47,9 +48,10 @@ QString HotSpotListModel::RowText(const HotSpot& hotSpot) {
 }
 
 QString HotSpotListModel::AccessibleRowText(const HotSpot& hotSpot) {
-    QString text = KindName(hotSpot.Kind) + QStringLiteral(", URL ") + QString::fromStdString(hotSpot.URL);
-    if (hotSpot.Alt) text += QStringLiteral(", alt text ") + QString::fromStdString(*hotSpot.Alt);
-    return text;
+    const QString kind = KindName(hotSpot.Kind);
+    const QString url = QString::fromStdString(hotSpot.URL);
+    if (!hotSpot.Alt) return tr("%1, URL %2").arg(kind, url);
+    return tr("%1, URL %2, alt text %3").arg(kind, url, QString::fromStdString(*hotSpot.Alt));
 }
 
 // The row count changes at the end (the views keep their scroll position);

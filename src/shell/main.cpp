@@ -8,6 +8,7 @@
 #include "shell/application_identity.h"
 #include "shell/main_window.h"
 #include "shell/start_arguments.h"
+#include "shell/translations.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // QApplication takes the locale from the environment; numbers in map files
     // are always written and read the C way.
     std::setlocale(LC_NUMERIC, "C");
+    quorvel::InstallTranslations();
     quorvel::InitializePictureDecoders(argv[0]);
     quorvel::MainWindow window;
     window.SetStartFiles(start.files);

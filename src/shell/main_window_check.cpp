@@ -16,18 +16,18 @@ namespace quorvel {
 
 namespace {
 
-QString SizeText(PictureSize size) { return QStringLiteral("%1 x %2").arg(size.width).arg(size.height); }
+QString SizeText(PictureSize size) { return MainWindow::tr("%1 x %2").arg(size.width).arg(size.height); }
 
 // How a finding reads in the Check menu: the HotSpot (index from 0, kind and
 // URL), then what is wrong with it.
 QString FindingCaption(const MapDocument& doc, const MapFinding& finding) {
     const QString message = QString::fromStdString(finding.Message);
-    if (finding.HotSpot == kWholeMap) return QStringLiteral("Page: ") + message;
+    if (finding.HotSpot == kWholeMap) return MainWindow::tr("Page: %1").arg(message);
     const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(finding.HotSpot)];
     // Menu captions take "&" for a shortcut letter.
     QString url = QString::fromUtf8(h.URL.data(), static_cast<qsizetype>(h.URL.size()));
     url.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("HotSpot %1 %2 \"%3\": %4")
+    return MainWindow::tr("HotSpot %1 %2 \"%3\": %4")
         .arg(finding.HotSpot)
         .arg(QString::fromLatin1(HotSpotKindWord(h.Kind)), url, QString(message).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
@@ -55,7 +55,7 @@ bool MainWindow::ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor
     std::vector<EntryValues> after;
     after.reserve(before.size());
     for (int i = 0; i <= doc_.LastHotSpot(); ++i) after.push_back(ValuesOf(doc_, i));
-    ApplyStep(new ReplaceValuesCommand(doc_, std::move(before), std::move(after), QStringLiteral("Scale Map"),
+    ApplyStep(new ReplaceValuesCommand(doc_, std::move(before), std::move(after), tr("Scale Map"),
                                        Applied::Already));
     return true;
 }
@@ -74,7 +74,7 @@ void MainWindow::onCheckMenuOpening() {
     QMenu* menu = menu_.checkMenu;
     menu->clear();
     if (!doc_.MapOpen) {
-        menu->addAction(QStringLiteral("No map is open"))->setEnabled(false);
+        menu->addAction(tr("No map is open"))->setEnabled(false);
         return;
     }
     FinishPendingToolEdit();
@@ -86,7 +86,7 @@ void MainWindow::onCheckMenuOpening() {
     }
     const std::vector<MapFinding> findings = CheckMap(doc_, context);
     if (findings.empty()) {
-        menu->addAction(QStringLiteral("No problems found"))->setEnabled(false);
+        menu->addAction(tr("No problems found"))->setEnabled(false);
         return;
     }
     for (const MapFinding& finding : findings) {
@@ -112,8 +112,8 @@ bool MainWindow::OfferToKeepMapOver(const QString& file) {
     const PictureSize from = ImageSize();
     const PictureSize to{candidate.Size().width(), candidate.Size().height()};
     const Answer answer = prompts_->Confirm(
-        QStringLiteral("The new picture is %1 pixels, the map's picture %2. Keep the map and scale it to the new "
-                       "picture? (No closes the map and starts a new one.)")
+        tr("The new picture is %1 pixels, the map's picture %2. Keep the map and scale it to the new "
+           "picture? (No closes the map and starts a new one.)")
             .arg(SizeText(to), SizeText(from)));
     if (answer == Answer::No) return false;
     if (answer == Answer::Cancel) return true;

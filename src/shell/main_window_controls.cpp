@@ -1,6 +1,7 @@
 #include "shell/main_window_controls.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 
 namespace quorvel {
 namespace {
+
+// The hints and captions below are marked for lupdate and translated here.
+QString Translated(const char* text) { return QCoreApplication::translate("MainWindowControls", text); }
 
 constexpr int kToolBarHeight = 30;
 constexpr int kPaletteWidth = 30;
@@ -40,8 +44,8 @@ QToolButton* Button(QWidget* parent, const char* name, QRect place, const QIcon&
     button->setGeometry(place);
     button->setIcon(glyph);
     button->setIconSize(QSize(place.width() - 7, place.height() - 7));
-    button->setToolTip(hint);
-    button->setAccessibleName(accessibleName ? accessibleName : hint);
+    button->setToolTip(Translated(hint));
+    button->setAccessibleName(Translated(accessibleName ? accessibleName : hint));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -52,17 +56,28 @@ QToolButton* ToolBarButton(QWidget* parent, const char* name, int left, Glyph gl
 
 void BuildToolBar(MainWindowControls& c) {
     c.toolBar = Panel(c.client, "toolBar", QRect(0, 0, kDesignClientSize.width(), kToolBarHeight));
-    c.openImageButton = ToolBarButton(c.toolBar, "openImageButton", 2, Glyph::OpenImage, "Open Image File");
-    c.newMapButton = ToolBarButton(c.toolBar, "newMapButton", 38, Glyph::NewMap, "New Image Map");
-    c.openMapButton = ToolBarButton(c.toolBar, "openMapButton", 63, Glyph::OpenMap, "Open Image Map");
-    c.saveMapButton = ToolBarButton(c.toolBar, "saveMapButton", 88, Glyph::SaveMap, "Save Image Map");
-    c.cutButton = ToolBarButton(c.toolBar, "cutButton", 124, Glyph::Cut, "Cut");
-    c.copyButton = ToolBarButton(c.toolBar, "copyButton", 149, Glyph::Copy, "Copy");
-    c.pasteButton = ToolBarButton(c.toolBar, "pasteButton", 174, Glyph::Paste, "Paste");
-    c.bringToFrontButton = ToolBarButton(c.toolBar, "bringToFrontButton", 210, Glyph::BringToFront, "Bring to Front");
-    c.sendToBackButton = ToolBarButton(c.toolBar, "sendToBackButton", 235, Glyph::SendToBack, "Send to Back");
-    c.undoButton = ToolBarButton(c.toolBar, "undoButton", 271, Glyph::Undo, "Undo");
-    c.redoButton = ToolBarButton(c.toolBar, "redoButton", 296, Glyph::Redo, "Redo");
+    c.openImageButton = ToolBarButton(c.toolBar, "openImageButton", 2, Glyph::OpenImage,
+                                      QT_TRANSLATE_NOOP("MainWindowControls", "Open Image File"));
+    c.newMapButton = ToolBarButton(c.toolBar, "newMapButton", 38, Glyph::NewMap,
+                                   QT_TRANSLATE_NOOP("MainWindowControls", "New Image Map"));
+    c.openMapButton = ToolBarButton(c.toolBar, "openMapButton", 63, Glyph::OpenMap,
+                                    QT_TRANSLATE_NOOP("MainWindowControls", "Open Image Map"));
+    c.saveMapButton = ToolBarButton(c.toolBar, "saveMapButton", 88, Glyph::SaveMap,
+                                    QT_TRANSLATE_NOOP("MainWindowControls", "Save Image Map"));
+    c.cutButton =
+        ToolBarButton(c.toolBar, "cutButton", 124, Glyph::Cut, QT_TRANSLATE_NOOP("MainWindowControls", "Cut"));
+    c.copyButton =
+        ToolBarButton(c.toolBar, "copyButton", 149, Glyph::Copy, QT_TRANSLATE_NOOP("MainWindowControls", "Copy"));
+    c.pasteButton =
+        ToolBarButton(c.toolBar, "pasteButton", 174, Glyph::Paste, QT_TRANSLATE_NOOP("MainWindowControls", "Paste"));
+    c.bringToFrontButton = ToolBarButton(c.toolBar, "bringToFrontButton", 210, Glyph::BringToFront,
+                                         QT_TRANSLATE_NOOP("MainWindowControls", "Bring to Front"));
+    c.sendToBackButton = ToolBarButton(c.toolBar, "sendToBackButton", 235, Glyph::SendToBack,
+                                       QT_TRANSLATE_NOOP("MainWindowControls", "Send to Back"));
+    c.undoButton =
+        ToolBarButton(c.toolBar, "undoButton", 271, Glyph::Undo, QT_TRANSLATE_NOOP("MainWindowControls", "Undo"));
+    c.redoButton =
+        ToolBarButton(c.toolBar, "redoButton", 296, Glyph::Redo, QT_TRANSLATE_NOOP("MainWindowControls", "Redo"));
     c.undoButton->setEnabled(false);
     c.redoButton->setEnabled(false);
 }
@@ -78,18 +93,25 @@ void BuildPalette(MainWindowControls& c) {
         const char* accessibleName;
     };
     static constexpr std::array<ToolButton, kToolCount> kTools{{
-        {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit, "Move/Edit",
-         "Move/Edit tool"},
-        {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon, "Polygon", "Polygon tool"},
-        {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle, "Rectangle",
-         "Rectangle tool"},
-        {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle, "Circle", "Circle tool"},
-        {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints, "Add Points to Polygon",
-         "Add Points tool"},
+        {&MainWindowControls::moveEditToolButton, "moveEditToolButton", 57, Glyph::MoveEdit,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Move/Edit"),
+         QT_TRANSLATE_NOOP("MainWindowControls", "Move/Edit tool")},
+        {&MainWindowControls::polygonToolButton, "polygonToolButton", 94, Glyph::Polygon,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Polygon"), QT_TRANSLATE_NOOP("MainWindowControls", "Polygon tool")},
+        {&MainWindowControls::rectangleToolButton, "rectangleToolButton", 119, Glyph::Rectangle,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Rectangle"),
+         QT_TRANSLATE_NOOP("MainWindowControls", "Rectangle tool")},
+        {&MainWindowControls::circleToolButton, "circleToolButton", 144, Glyph::Circle,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Circle"), QT_TRANSLATE_NOOP("MainWindowControls", "Circle tool")},
+        {&MainWindowControls::addPointsToolButton, "addPointsToolButton", 181, Glyph::AddPoints,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Add Points to Polygon"),
+         QT_TRANSLATE_NOOP("MainWindowControls", "Add Points tool")},
         {&MainWindowControls::removePointsToolButton, "removePointsToolButton", 206, Glyph::RemovePoints,
-         "Remove Points from Polygon", "Remove Points tool"},
-        {&MainWindowControls::traceToolButton, "traceToolButton", 243, Glyph::Trace, "Trace Region",
-         "Trace Region tool"},
+         QT_TRANSLATE_NOOP("MainWindowControls", "Remove Points from Polygon"),
+         QT_TRANSLATE_NOOP("MainWindowControls", "Remove Points tool")},
+        {&MainWindowControls::traceToolButton, "traceToolButton", 243, Glyph::Trace,
+         QT_TRANSLATE_NOOP("MainWindowControls", "Trace Region"),
+         QT_TRANSLATE_NOOP("MainWindowControls", "Trace Region tool")},
     }};
     c.toolGroup = new QButtonGroup(c.toolPalette);
     c.toolGroup->setExclusive(true);
@@ -114,7 +136,7 @@ QLineEdit* UrlField(QWidget* parent, const char* name, int top) {
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int top, QWidget* buddy) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(Translated(caption), parent);
     label->setObjectName(name);
     label->move(5, top);
     label->setBuddy(buddy);
@@ -127,15 +149,20 @@ void BuildUrlPanel(MainWindowControls& c) {
     // One icon for both URL List buttons, so that its pictures are drawn once.
     const QIcon urlList = GlyphIcon(Glyph::UrlList);
     c.defaultUrlField = UrlField(c.urlPanel, "defaultUrlField", 5);
-    c.defaultUrlLabel = Label(c.urlPanel, "defaultUrlLabel", "&Default URL:", 5, c.defaultUrlField);
-    c.defaultUrlListButton = Button(c.urlPanel, "defaultUrlListButton", QRect(542, 5, kUrlButtonSide, kUrlButtonSide), urlList, "URL List",
-                                     "URL List for the Default URL");
+    c.defaultUrlLabel = Label(c.urlPanel, "defaultUrlLabel", QT_TRANSLATE_NOOP("MainWindowControls", "&Default URL:"),
+                              5, c.defaultUrlField);
+    c.defaultUrlListButton = Button(c.urlPanel, "defaultUrlListButton", QRect(542, 5, kUrlButtonSide, kUrlButtonSide),
+                                    urlList, QT_TRANSLATE_NOOP("MainWindowControls", "URL List"),
+                                    QT_TRANSLATE_NOOP("MainWindowControls", "URL List for the Default URL"));
     c.hotSpotUrlField = UrlField(c.urlPanel, "hotSpotUrlField", 32);
-    c.hotSpotUrlLabel = Label(c.urlPanel, "hotSpotUrlLabel", "Hot&Spot URL:", 32, c.hotSpotUrlField);
-    c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide), urlList, "URL List",
-                                     "URL List for the HotSpot URL");
+    c.hotSpotUrlLabel = Label(c.urlPanel, "hotSpotUrlLabel", QT_TRANSLATE_NOOP("MainWindowControls", "Hot&Spot URL:"),
+                              32, c.hotSpotUrlField);
+    c.hotSpotUrlListButton = Button(c.urlPanel, "hotSpotUrlListButton", QRect(542, 32, kUrlButtonSide, kUrlButtonSide),
+                                    urlList, QT_TRANSLATE_NOOP("MainWindowControls", "URL List"),
+                                    QT_TRANSLATE_NOOP("MainWindowControls", "URL List for the HotSpot URL"));
     c.altTextField = UrlField(c.urlPanel, "altTextField", 59);
-    c.altTextLabel = Label(c.urlPanel, "altTextLabel", "&Alt Text:", 59, c.altTextField);
+    c.altTextLabel =
+        Label(c.urlPanel, "altTextLabel", QT_TRANSLATE_NOOP("MainWindowControls", "&Alt Text:"), 59, c.altTextField);
 }
 
 void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {

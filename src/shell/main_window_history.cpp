@@ -24,12 +24,14 @@ namespace {
 constexpr int kNudgeStep = 1;
 constexpr int kShiftNudgeStep = 10;
 
-void ShowStep(QAction* item, QToolButton* button, const QString& verb, bool can, const QString& step) {
-    const QString named = can && !step.isEmpty() ? verb + ' ' + step : verb;
-    item->setText('&' + named);
+// `verb` alone ("Undo") and with the step (`named`, "Undo %1").
+void ShowStep(QAction* item, QToolButton* button, const QString& verb, const QString& named, bool can,
+              const QString& step) {
+    const QString text = can && !step.isEmpty() ? named.arg(step) : verb;
+    item->setText('&' + text);
     item->setEnabled(can);
     button->setEnabled(can);
-    button->setToolTip(named);
+    button->setToolTip(text);
 }
 
 }  // namespace
@@ -62,8 +64,8 @@ void MainWindow::CreateHistory() {
 }
 
 void MainWindow::ShowHistoryState() {
-    ShowStep(menu_.undoAction, controls_.undoButton, "Undo", history_->canUndo(), history_->undoText());
-    ShowStep(menu_.redoAction, controls_.redoButton, "Redo", history_->canRedo(), history_->redoText());
+    ShowStep(menu_.undoAction, controls_.undoButton, tr("Undo"), tr("Undo %1"), history_->canUndo(), history_->undoText());
+    ShowStep(menu_.redoAction, controls_.redoButton, tr("Redo"), tr("Redo %1"), history_->canRedo(), history_->redoText());
 }
 
 // A gesture still held is settled first (a reshape joins the history as a

@@ -95,7 +95,7 @@ void MainWindow::ReorderHotSpot(int from, int to) {
     FinishPendingToolEdit();
     const int last = doc_.LastHotSpot();
     if (from < 0 || from > last || to < 0 || to > last || from == to) return;
-    ApplyStep(new MoveInZOrderCommand(doc_, from, to, QStringLiteral("Reorder")));
+    ApplyStep(new MoveInZOrderCommand(doc_, from, to, tr("Reorder")));
 }
 
 }  // namespace quorvel

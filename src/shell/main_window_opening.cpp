@@ -19,7 +19,7 @@ namespace quorvel {
 namespace {
 
 // A map is drawn over its picture: Open Map needs one open too.
-const QString kMapNeedsPicture = QStringLiteral("Open a picture before its map: %1 is a map file.");
+QString MapNeedsPicture(const QString& file) { return MainWindow::tr("Open a picture before its map: %1 is a map file.").arg(file); }
 
 // "&1 world.map [countries] (world.png)", the number the item's key.
 QString RecentItemCaption(int number, const RecentMap& entry) {
@@ -43,7 +43,7 @@ bool MainWindow::OpenPictureFile(const QString& file, bool offerToKeepMap) {
 bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& mapName) {
     FinishPendingToolEdit();
     if (!doc_.ImageLoaded) {
-        prompts_->ShowError(kMapNeedsPicture.arg(file));
+        prompts_->ShowError(MapNeedsPicture(file));
         return false;
     }
     std::optional<std::string> name;

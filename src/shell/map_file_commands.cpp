@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "mapfiles/area_texts.h"
@@ -19,7 +21,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kErrorOpeningFile = "Error Opening File";
+constexpr const char* kErrorOpeningFile = QT_TRANSLATE_NOOP("MapFileCommands", "Error Opening File");
 
 // The hourglass for one step; the normal cursor however the step ends.
 class Hourglass {
@@ -53,7 +55,9 @@ MapType TypeOfSaveResult(int saveMapType) {
 }
 
 std::string OutOfMemoryMessage(const std::string& file) {
-    return "There is not enough memory to open the map " + file + ".";
+    return QCoreApplication::translate("MapFileCommands", "There is not enough memory to open the map %1.")
+        .arg(QString::fromStdString(file))
+        .toStdString();
 }
 
 }  // namespace
@@ -280,7 +284,7 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
         return false;
     }
     switch (read.status) {
-        case ReadResult::Status::CannotOpen: EndFailedOpen(kErrorOpeningFile); return false;
+        case ReadResult::Status::CannotOpen: EndFailedOpen(QCoreApplication::translate("MapFileCommands", kErrorOpeningFile).toStdString()); return false;
         case ReadResult::Status::ConversionError: EndFailedOpen(read.message); return false;
         case ReadResult::Status::Refused: EndFailedOpen(read.message); return false;
         case ReadResult::Status::Ok: break;

@@ -4,18 +4,62 @@
 #include <cstdint>
 #include <limits>
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 namespace {
 
-std::string Counted(int count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
+// How a count reads in a sentence: none, one or several; the notices below
+// hold one whole sentence for each mix of them, so a language words each its
+// own way.
+enum CountForm { kNone, kOne, kMany };
 
-// "1 coordinate was", "3 coordinates were".
-std::string CoordinatesWere(int count) {
-    return Counted(count, "coordinate was", "coordinates were");
-}
+CountForm FormOf(int count) { return count <= 0 ? kNone : count == 1 ? kOne : kMany; }
+
+constexpr const char* kNoticeContext = "MapFileNotices";
+
+// [HotSpots][polygon values] left out of a read.
+constexpr const char* kReadLossNotices[3][3] = {
+    {nullptr,
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds more than the editor can keep: %3 polygon value was left out."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds more than the editor can keep: %3 polygon values were left out.")},
+    {QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds more than the editor can keep: %2 HotSpot was left out."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices",
+                            "The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon value were left out."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices",
+                            "The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon values were left out.")},
+    {QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds more than the editor can keep: %2 HotSpots were left out."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices",
+                            "The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon value were left out."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices",
+                            "The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon values were left out.")},
+};
+
+// [rounded][held] coordinates of a read; %4 to %5 is the range of map values.
+constexpr const char* kReadAdjustmentNotices[3][3] = {
+    {nullptr,
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%3 coordinate was beyond %4 to %5 and held at the nearer end."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%3 coordinates were beyond %4 to %5 and held at the nearer end.")},
+    {QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinate was not whole pixels and rounded to the nearest."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinate was not whole pixels and rounded to the nearest, and "
+                                              "%3 coordinate was beyond %4 to %5 and held at the nearer end."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinate was not whole pixels and rounded to the nearest, and "
+                                              "%3 coordinates were beyond %4 to %5 and held at the nearer end.")},
+    {QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinates were not whole pixels and rounded to the nearest."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinates were not whole pixels and rounded to the nearest, and "
+                                              "%3 coordinate was beyond %4 to %5 and held at the nearer end."),
+     QUORVEL_TRANSLATE_NOOP("MapFileNotices", "The map in %1 holds coordinates the editor cannot keep as they are: "
+                                              "%2 coordinates were not whole pixels and rounded to the nearest, and "
+                                              "%3 coordinates were beyond %4 to %5 and held at the nearer end.")},
+};
 
 }  // namespace
 
@@ -26,9 +70,9 @@ bool HasLongNcsaPolygon(const MapDocument& doc) {
 }
 
 std::string LongNcsaPolygonWarning() {
-    return "This map holds a polygon of more than " + std::to_string(kNcsaServerPolygonPoints) +
-           " points. Common NCSA servers ignore its points after the " + std::to_string(kNcsaServerPolygonPoints) +
-           "th; the map is saved in full all the same.";
+    return FilledText(QUORVEL_TR("MapFileNotices", "This map holds a polygon of more than %1 points. Common NCSA servers "
+                                                   "ignore its points after the %1th; the map is saved in full all the same."),
+                      {std::to_string(kNcsaServerPolygonPoints)});
 }
 
 namespace {
@@ -59,34 +103,26 @@ bool HasNegativeNcsaCoordinate(const MapDocument& doc) {
 }
 
 std::string NegativeNcsaCoordinateWarning() {
-    return "This map holds HotSpots with points left of or above the picture (negative coordinates). Common NCSA "
-           "servers misread negative coordinates, so those HotSpots do not work there as they do here; the map is "
-           "saved in full all the same.";
+    return QUORVEL_TR("MapFileNotices",
+                      "This map holds HotSpots with points left of or above the picture (negative coordinates). Common NCSA "
+                      "servers misread negative coordinates, so those HotSpots do not work there as they do here; the map is "
+                      "saved in full all the same.");
 }
 
 std::string ReadLossWarning(const std::string& fileName, int droppedHotSpots, int droppedValues) {
-    std::string lost;
-    if (droppedHotSpots > 0) lost = Counted(droppedHotSpots, "HotSpot", "HotSpots");
-    if (droppedValues > 0) {
-        if (!lost.empty()) lost += " and ";
-        lost += Counted(droppedValues, "polygon value", "polygon values");
-    }
-    if (lost.empty()) return {};
-    return "The map in " + fileName + " holds more than the editor can keep: " + lost +
-           (droppedHotSpots + droppedValues == 1 ? " was" : " were") + " left out.";
+    const char* notice = kReadLossNotices[FormOf(droppedHotSpots)][FormOf(droppedValues)];
+    if (!notice) return {};
+    return FilledText(TranslatedText(kNoticeContext, notice),
+                      {fileName, std::to_string(droppedHotSpots), std::to_string(droppedValues)});
 }
 
 std::string ReadAdjustmentWarning(const std::string& fileName, int roundedValues, int clampedValues) {
-    std::string changed;
-    if (roundedValues > 0) changed = CoordinatesWere(roundedValues) + " not whole pixels and rounded to the nearest";
-    if (clampedValues > 0) {
-        if (!changed.empty()) changed += ", and ";
-        changed += CoordinatesWere(clampedValues) + " beyond " +
-                   std::to_string(std::numeric_limits<std::int16_t>::min()) + " to " +
-                   std::to_string(std::numeric_limits<std::int16_t>::max()) + " and held at the nearer end";
-    }
-    if (changed.empty()) return {};
-    return "The map in " + fileName + " holds coordinates the editor cannot keep as they are: " + changed + ".";
+    const char* notice = kReadAdjustmentNotices[FormOf(roundedValues)][FormOf(clampedValues)];
+    if (!notice) return {};
+    return FilledText(TranslatedText(kNoticeContext, notice),
+                      {fileName, std::to_string(roundedValues), std::to_string(clampedValues),
+                       std::to_string(std::numeric_limits<std::int16_t>::min()),
+                       std::to_string(std::numeric_limits<std::int16_t>::max())});
 }
 
 }  // namespace quorvel

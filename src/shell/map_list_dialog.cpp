@@ -68,7 +68,7 @@ void MapListDialog::BuildControls() {
     existingMapPanel = new QFrame(this);
     existingMapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     existingMapPanel->setGeometry(15, 15, 306, 115);
-    existingMapChoice = new PanelRadioButton("Edit Existing &Map:", existingMapPanel);
+    existingMapChoice = new PanelRadioButton(tr("Edit Existing &Map:"), existingMapPanel);
     existingMapChoice->setGeometry(5, 5, 293, 17);
     mapList = new QListWidget(existingMapPanel);
     mapList->setGeometry(23, 24, 275, 79);
@@ -77,20 +77,20 @@ void MapListDialog::BuildControls() {
     newMapPanel = new QFrame(this);
     newMapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     newMapPanel->setGeometry(15, 130, 306, 55);
-    newMapChoice = new PanelRadioButton("&Insert New Map at the Begining of the File:", newMapPanel);
+    newMapChoice = new PanelRadioButton(tr("&Insert New Map at the Begining of the File:"), newMapPanel);
     newMapChoice->setGeometry(5, 5, 294, 17);
-    mapNameLabel = new QLabel("Map &Name:", newMapPanel);
+    mapNameLabel = new QLabel(tr("Map &Name:"), newMapPanel);
     mapNameLabel->move(23, 24);
     mapNameField = new QLineEdit(newMapPanel);
     mapNameField->setGeometry(94, 23, 204, 20);
     mapNameLabel->setBuddy(mapNameField);
 
-    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     okButton->setGeometry(86, 207, 77, 27);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton->setGeometry(170, 207, 77, 27);
-    helpButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Help", this);
+    helpButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), tr("&Help"), this);
     helpButton->setGeometry(254, 207, 77, 27);
 
     setTabOrder(existingMapChoice, mapList);
@@ -128,11 +128,11 @@ void MapListDialog::showEvent(QShowEvent* event) {
 
 void MapListDialog::onActivated() {
     if (MapListMode == kMapListOpening) {
-        setWindowTitle("Open Client Side Map");
-        existingMapChoice->setText("&Open Existing Map:");
+        setWindowTitle(tr("Open Client Side Map"));
+        existingMapChoice->setText(tr("&Open Existing Map:"));
     } else if (MapListMode == kMapListSaving) {
-        setWindowTitle("Save Client Side Map");
-        existingMapChoice->setText("&Save to Existing Map:");
+        setWindowTitle(tr("Save Client Side Map"));
+        existingMapChoice->setText(tr("&Save to Existing Map:"));
     } else {
         return;
     }
@@ -166,7 +166,7 @@ std::string MapListDialog::SelectedName() const {
 }
 
 void MapListDialog::RefuseNoName(QWidget* focusAfter) {
-    QMessageBox::critical(this, "Error", "No Map Name Selected!", QMessageBox::Ok);
+    QMessageBox::critical(this, tr("Error"), tr("No Map Name Selected!"), QMessageBox::Ok);
     // Closing the message box makes this dialog the active window again, and the
     // activation sets the radio buttons afresh before the focus moves on.
     onActivated();

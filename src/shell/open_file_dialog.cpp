@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,20 @@
 
 namespace quorvel {
 
+namespace {
+
+// The name filters of the open dialogs (kOpenImageFilter, the Open Map
+// dialog's), as lupdate collects them; each is translated by its English text.
+constexpr const char* kFilterContext = "FileFilter";
+[[maybe_unused]] constexpr const char* kFilterNames[] = {
+    QT_TRANSLATE_NOOP("FileFilter", "GIF files (*.gif)"),        QT_TRANSLATE_NOOP("FileFilter", "JPEG files (*.jpg)"),
+    QT_TRANSLATE_NOOP("FileFilter", "PCX files (*.pcx)"),        QT_TRANSLATE_NOOP("FileFilter", "BMP files (*.bmp)"),
+    QT_TRANSLATE_NOOP("FileFilter", "All files (*)"),            QT_TRANSLATE_NOOP("FileFilter", "Server Side Maps (*.map)"),
+    QT_TRANSLATE_NOOP("FileFilter", "HTML Client Side (*.htm)"),
+};
+
+}  // namespace
+
 OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, std::string_view filter, int helpContext)
     : QFileDialog(parent, title) {
     // Qt's own dialog, so that it can carry the Help button.
@@ -21,7 +36,8 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, std::strin
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     QStringList filters;
-    for (const std::string& f : NameFiltersFromFilter(filter)) filters << QString::fromStdString(f);
+    for (const std::string& f : NameFiltersFromFilter(filter))
+        filters << QCoreApplication::translate(kFilterContext, f.c_str());
     setNameFilters(filters);
     AddHelpButton(helpContext);
 }
@@ -69,7 +85,7 @@ void OpenFileDialog::done(int result) {
 void OpenFileDialog::accept() {
     const QStringList files = selectedFiles();
     if (files.size() == 1 && IsReadOnlyFile(files.first())) {
-        QMessageBox::warning(this, windowTitle(), "File " + files.first() + " is read-only.", QMessageBox::Ok);
+        QMessageBox::warning(this, windowTitle(), tr("File %1 is read-only.").arg(files.first()), QMessageBox::Ok);
         return;
     }
     QFileDialog::accept();

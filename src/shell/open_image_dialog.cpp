@@ -5,7 +5,7 @@
 namespace quorvel {
 
 OpenImageDialog::OpenImageDialog(QWidget* parent)
-    : OpenFileDialog(parent, "Open Image", kOpenImageFilter, kOpenImageHelpContext) {
+    : OpenFileDialog(parent, tr("Open Image"), kOpenImageFilter, kOpenImageHelpContext) {
     setObjectName("openImageDialog");
 }
 

@@ -10,7 +10,7 @@ constexpr std::string_view kOpenMapFilter =
 
 }  // namespace
 
-OpenMapDialog::OpenMapDialog(QWidget* parent) : OpenFileDialog(parent, "Open Map", kOpenMapFilter, kHelpContext) {}
+OpenMapDialog::OpenMapDialog(QWidget* parent) : OpenFileDialog(parent, tr("Open Map"), kOpenMapFilter, kHelpContext) {}
 
 std::optional<std::string> OpenMapDialog::Choose() {
     const std::optional<QString> file = ChooseFile();

@@ -39,10 +39,10 @@ struct FileType {
 // "*.*" means every file on the old platform; here a name need not have a full
 // stop, so that entry lists with "*".
 constexpr FileType kFileTypes[] = {
-    {"Server Side Maps (*.map)", "*.map"},
-    {"HTML Client Side (*.htm)", "*.htm"},
-    {"All files (*.*)", "*"},
-    {"Scalable SVG map (*.svg)", "*.svg"},
+    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "Server Side Maps (*.map)"), "*.map"},
+    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "HTML Client Side (*.htm)"), "*.htm"},
+    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "All files (*.*)"), "*"},
+    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "Scalable SVG map (*.svg)"), "*.svg"},
 };
 constexpr int kHtmlFileType = 1;
 constexpr int kSvgFileType = 3;
@@ -77,7 +77,7 @@ private:
 
 SaveMapDialog::SaveMapDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Save Map As");
+    setWindowTitle(tr("Save Map As"));
     BuildControls();
     LayOutControls();
     ConnectHandlers();
@@ -89,21 +89,21 @@ SaveMapDialog::SaveMapDialog(QWidget* parent)
 }
 
 void SaveMapDialog::BuildControls() {
-    fileNameLabel = new QLabel("File &Name:", this);
+    fileNameLabel = new QLabel(tr("File &Name:"), this);
     fileNameField = new QLineEdit(this);
     fileList = new QListWidget(this);
-    foldersLabel = new QLabel("&Folders:", this);
+    foldersLabel = new QLabel(tr("&Folders:"), this);
     folderLabel = new QLabel(this);
     folderList = new QListWidget(this);
-    drivesLabel = new QLabel("Dri&ves:", this);
+    drivesLabel = new QLabel(tr("Dri&ves:"), this);
     driveList = new QComboBox(this);
-    fileTypeLabel = new QLabel("List files of &type:", this);
+    fileTypeLabel = new QLabel(tr("List files of &type:"), this);
     fileTypeList = new QComboBox(this);
-    for (const FileType& type : kFileTypes) fileTypeList->addItem(type.caption);
+    for (const FileType& type : kFileTypes) fileTypeList->addItem(tr(type.caption));
 
-    mapTypeGroup = new QGroupBox("&Map Type", this);
+    mapTypeGroup = new QGroupBox(tr("&Map Type"), this);
     types_ = new QButtonGroup(this);
-    const char* captions[4] = {"N&SCA Server Side", "&CERN Server Side", "HTM&L Client Side", "Scala&ble SVG Map"};
+    const QString captions[4] = {tr("N&SCA Server Side"), tr("&CERN Server Side"), tr("HTM&L Client Side"), tr("Scala&ble SVG Map")};
     auto* typeLayout = new QVBoxLayout(mapTypeGroup);
     for (int i = 0; i < 4; ++i) {
         typeButtons_[i] = new QRadioButton(captions[i], mapTypeGroup);
@@ -111,10 +111,10 @@ void SaveMapDialog::BuildControls() {
         typeLayout->addWidget(typeButtons_[i]);
     }
 
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", this);
-    helpButton = new QPushButton("&Help", this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    helpButton = new QPushButton(tr("&Help"), this);
 
     fileNameLabel->setBuddy(fileNameField);
     foldersLabel->setBuddy(folderList);
@@ -301,7 +301,7 @@ void SaveMapDialog::ApplyPattern(const QString& typed) {
 }
 
 void SaveMapDialog::Refuse(const QString& why) {
-    QMessageBox::critical(this, "Error", why, QMessageBox::Ok);
+    QMessageBox::critical(this, tr("Error"), why, QMessageBox::Ok);
     KeepOpen();
 }
 
@@ -320,7 +320,7 @@ void SaveMapDialog::KeepOpen() { fileNameField->setFocus(); }
 
 bool SaveMapDialog::MayWrite(const QString& path) {
     if (MapTypeIndex() == kHtml || !QFileInfo::exists(path)) return true;
-    const auto answer = QMessageBox::warning(this, "Warning", "File " + path + " already exists! Overwrite?",
+    const auto answer = QMessageBox::warning(this, tr("Warning"), tr("File %1 already exists! Overwrite?").arg(path),
                                              QMessageBox::Yes | QMessageBox::No);
     return answer == QMessageBox::Yes;
 }

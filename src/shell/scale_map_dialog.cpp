@@ -23,7 +23,7 @@ QSpinBox* SideField(const char* name, QWidget* parent) {
     auto* field = new QSpinBox(parent);
     field->setObjectName(name);
     field->setRange(1, kLargestSide);
-    field->setSuffix(QStringLiteral(" px"));
+    field->setSuffix(ScaleMapDialog::tr(" px"));
     return field;
 }
 
@@ -31,31 +31,31 @@ QSpinBox* SideField(const char* name, QWidget* parent) {
 
 ScaleMapDialog::ScaleMapDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("scaleMapDialog"));
-    setWindowTitle(QStringLiteral("Scale Map"));
+    setWindowTitle(tr("Scale Map"));
     BuildControls();
     Prepare({1, 1});
 }
 
 void ScaleMapDialog::BuildControls() {
-    byPercentageButton = new QRadioButton(QStringLiteral("By &percentage:"), this);
+    byPercentageButton = new QRadioButton(tr("By &percentage:"), this);
     byPercentageButton->setObjectName(QStringLiteral("byPercentageButton"));
     percentageField = new QLineEdit(this);
     percentageField->setObjectName(QStringLiteral("percentageField"));
-    toSizeButton = new QRadioButton(QStringLiteral("To a picture &size of:"), this);
+    toSizeButton = new QRadioButton(tr("To a picture &size of:"), this);
     toSizeButton->setObjectName(QStringLiteral("toSizeButton"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(byPercentageButton);
     modes->addButton(toSizeButton);
     widthField = SideField("widthField", this);
     heightField = SideField("heightField", this);
-    keepAspectRatioBox = new QCheckBox(QStringLiteral("&Keep the aspect ratio"), this);
+    keepAspectRatioBox = new QCheckBox(tr("&Keep the aspect ratio"), this);
     keepAspectRatioBox->setObjectName(QStringLiteral("keepAspectRatioBox"));
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* grid = new QGridLayout(this);

@@ -38,7 +38,7 @@ QString SourcePageText(const std::vector<std::string>& lines) {
 
 SourceDialog::SourceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Map Source");
+    setWindowTitle(tr("Map Source"));
     setFont(MapDialogFont());
 
     pages = new QTabWidget(this);
@@ -47,10 +47,10 @@ SourceDialog::SourceDialog(QWidget* parent)
     cernPage = AddPage("CERN");
     pages->setCurrentIndex(0);
 
-    closeButton = new QPushButton("C&lose", this);
+    closeButton = new QPushButton(tr("C&lose"), this);
     closeButton->setDefault(true);
-    copyButton = new QPushButton("&Copy", this);
-    helpButton = new QPushButton("&Help", this);
+    copyButton = new QPushButton(tr("&Copy"), this);
+    helpButton = new QPushButton(tr("&Help"), this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(copyButton, &QPushButton::clicked, this, &SourceDialog::onCopy);
     connect(helpButton, &QPushButton::clicked, this, &SourceDialog::onHelp);
@@ -92,8 +92,8 @@ void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
     cernPage->setPlainText(SourcePageText(CernLines(doc)));
     htmlPage->setPlainText(SourcePageText(HtmlLines(doc, imageName, doc.MapName)));
     const bool inPage = doc.MapType == MapType::HTML && !doc.PageEncoding.empty();
-    encodingLabel->setText(inPage ? QString::fromStdString("The page is in " + doc.PageEncoding +
-                                                           "; its map is saved in that encoding.")
+    encodingLabel->setText(inPage ? tr("The page is in %1; its map is saved in that encoding.")
+                                        .arg(QString::fromStdString(doc.PageEncoding))
                                   : QString());
     encodingLabel->setVisible(inPage);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 namespace {
 
@@ -9,8 +11,8 @@ std::string Pair(long x, long y) { return std::to_string(x) + "," + std::to_stri
 
 std::string PolygonText(const HotSpot& h) {
     const int n = PolygonPointCount(h);
-    std::string text = "Polygon of " + std::to_string(n) + (n == 1 ? " point" : " points");
-    if (n == 0) return text;
+    const std::string count = std::to_string(n);
+    if (n == 0) return FilledText(QUORVEL_TR("StatusTexts", "Polygon of %1 points"), {count});
     long left = h.Value(0), right = left, top = h.Value(1), bottom = top;
     for (int k = 1; k < n; ++k) {
         const auto i = static_cast<std::size_t>(2 * k);
@@ -19,7 +21,9 @@ std::string PolygonText(const HotSpot& h) {
         top = std::min<long>(top, h.Value(i + 1));
         bottom = std::max<long>(bottom, h.Value(i + 1));
     }
-    return text + " " + Pair(left, top) + " - " + Pair(right, bottom);
+    const std::string pattern = n == 1 ? QUORVEL_TR("StatusTexts", "Polygon of %1 point %2 - %3")
+                                       : QUORVEL_TR("StatusTexts", "Polygon of %1 points %2 - %3");
+    return FilledText(pattern, {count, Pair(left, top), Pair(right, bottom)});
 }
 
 }  // namespace
@@ -32,11 +36,13 @@ std::string ZoomText(const ViewTransform& view) {
     return text + "%";
 }
 
-std::string CursorText(int x, int y) { return "x " + std::to_string(x) + ", y " + std::to_string(y); }
+std::string CursorText(int x, int y) {
+    return FilledText(QUORVEL_TR("StatusTexts", "x %1, y %2"), {std::to_string(x), std::to_string(y)});
+}
 
 std::string PageEncodingText(const MapDocument& doc) {
     if (doc.PageEncoding.empty() || doc.MapType != MapType::HTML) return {};
-    return "Page in " + doc.PageEncoding;
+    return FilledText(QUORVEL_TR("StatusTexts", "Page in %1"), {doc.PageEncoding});
 }
 
 std::string SelectionText(const MapDocument& doc) {
@@ -44,9 +50,11 @@ std::string SelectionText(const MapDocument& doc) {
     const HotSpot& h = doc.HotSpots.at(doc.SelectedHotSpot);
     switch (h.Kind) {
     case HotSpotKind::Rectangle:
-        return "Rectangle " + Pair(h.Value(0), h.Value(1)) + " - " + Pair(h.Value(2), h.Value(3));
+        return FilledText(QUORVEL_TR("StatusTexts", "Rectangle %1 - %2"),
+                          {Pair(h.Value(0), h.Value(1)), Pair(h.Value(2), h.Value(3))});
     case HotSpotKind::Circle:
-        return "Circle " + Pair(h.Value(0), h.Value(1)) + " radius " + std::to_string(RoundHalfEven(CircleRadius(h)));
+        return FilledText(QUORVEL_TR("StatusTexts", "Circle %1 radius %2"),
+                          {Pair(h.Value(0), h.Value(1)), std::to_string(RoundHalfEven(CircleRadius(h)))});
     case HotSpotKind::Polygon:
         return PolygonText(h);
     }

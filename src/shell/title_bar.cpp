@@ -1,5 +1,7 @@
 #include "shell/title_bar.h"
 
+#include "editing/ui_text.h"
+
 namespace quorvel {
 
 std::string_view MapTypeName(MapType type) {
@@ -18,7 +20,7 @@ std::string TitleBarText(const MapDocument& doc) {
     std::string title(kProgramTitle);
     if (!doc.MapOpen) return title;
     // A new map has no file and shows no type.
-    if (doc.MapUntitled) return title + " - Untitled";
+    if (doc.MapUntitled) return FilledText(QUORVEL_TR("TitleBar", "%1 - Untitled"), {title});
     title += " - " + doc.MapFileName;
     if (doc.MapType == MapType::HTML) title += " [" + doc.MapName + "]";
     title += " \"";

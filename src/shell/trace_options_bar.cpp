@@ -9,8 +9,8 @@
 namespace quorvel {
 namespace {
 
-QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -22,19 +22,20 @@ TraceOptionsBar::TraceOptionsBar(QWidget* parent)
     setObjectName("traceOptionsBar");
     tolerance_->setObjectName("traceToleranceBox");
     tolerance_->setRange(0, kMaxTraceTolerance);
-    tolerance_->setToolTip("How far each of red, green and blue may lie from the clicked pixel's");
+    tolerance_->setToolTip(tr("How far each of red, green and blue may lie from the clicked pixel's"));
     simplify_->setObjectName("traceSimplifyBox");
     simplify_->setRange(0.0, kMaxTraceSimplify);
     // Two decimals, so that the default 0.75 shows as it is and is not rounded.
     simplify_->setDecimals(2);
     simplify_->setSingleStep(0.25);
-    simplify_->setSuffix(" px");
-    simplify_->setToolTip("How far, in picture pixels, the outline may leave the region's edge (0 keeps every corner)");
+    simplify_->setSuffix(tr(" px"));
+    simplify_->setToolTip(
+        tr("How far, in picture pixels, the outline may leave the region's edge (0 keeps every corner)"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(Caption(this, "Tolerance:", tolerance_));
+    row->addWidget(Caption(this, tr("Tolerance:"), tolerance_));
     row->addWidget(tolerance_);
-    row->addWidget(Caption(this, "Simplify:", simplify_));
+    row->addWidget(Caption(this, tr("Simplify:"), simplify_));
     row->addWidget(simplify_);
     SetSettings(TraceSettings{});
     auto report = [this] { emit settingsChanged(Settings()); };

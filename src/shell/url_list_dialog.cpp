@@ -47,7 +47,7 @@ UrlListDialog::UrlListDialog(QWidget* parent)
       removeButton_(MakeButton(tr("&Remove"), QStringLiteral("removeButton"), this)),
       helpButton_(MakeButton(tr("&Help"), QStringLiteral("helpButton"), this)) {
     setObjectName(QStringLiteral("urlListDialog"));
-    setWindowTitle(QStringLiteral("URL List"));
+    setWindowTitle(tr("URL List"));
     urlField_->setObjectName(QStringLiteral("urlField"));
     urlList_->setObjectName(QStringLiteral("urlList"));
     urlList_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,22 +14,23 @@ namespace {
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString ReadError(const QString& path, const QString& reason) {
-    return QStringLiteral("The URL list %1 cannot be read: %2. The list starts empty.").arg(Shown(path), reason);
+    return QCoreApplication::translate("UrlListFile", "The URL list %1 cannot be read: %2. The list starts empty.")
+        .arg(Shown(path), reason);
 }
 
 QString WriteError(const QString& path, const QString& reason) {
-    return QStringLiteral("The URL list %1 cannot be written: %2.").arg(Shown(path), reason);
+    return QCoreApplication::translate("UrlListFile", "The URL list %1 cannot be written: %2.").arg(Shown(path), reason);
 }
 
 QString TooLargeError(const QString& path, const QString& reason) {
-    return ReadError(path, reason + QStringLiteral("; the file is left as it is"));
+    return ReadError(path, QCoreApplication::translate("UrlListFile", "%1; the file is left as it is").arg(reason));
 }
 
 // Mebibytes, rounded up, as the message gives a file's size.
 qint64 Mebibytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
 QString SizeReason(qint64 bytes) {
-    return QStringLiteral("it is %1 MiB, more than the %2 MiB a URL list may hold")
+    return QCoreApplication::translate("UrlListFile", "it is %1 MiB, more than the %2 MiB a URL list may hold")
         .arg(Mebibytes(bytes))
         .arg(Mebibytes(qint64(kMaxUrlListBytes)));
 }
@@ -41,7 +43,7 @@ UrlListRead ReadUrlListFile(const QString& path) {
     result.existed = info.exists();
     if (!result.existed) return result;
     if (info.isDir()) {
-        result.error = ReadError(path, QStringLiteral("it is a folder"));
+        result.error = ReadError(path, QCoreApplication::translate("UrlListFile", "it is a folder"));
         return result;
     }
     QFile file(path);
@@ -75,7 +77,7 @@ UrlListRead ReadUrlListFile(const QString& path) {
 }
 
 QString WriteUrlListFile(const QString& path, const UrlList& entries) {
-    if (QFileInfo(path).isDir()) return WriteError(path, QStringLiteral("a folder stands in its place"));
+    if (QFileInfo(path).isDir()) return WriteError(path, QCoreApplication::translate("UrlListFile", "a folder stands in its place"));
     const std::string text = SerializeUrlList(entries);
     const FileResult written = ReplaceFileContent(QFile::encodeName(path).toStdString(), {text});
     if (written.ok) return QString();
@@ -114,16 +116,16 @@ UrlListRead UrlListStore::Load(const QString& path) {
 
 QString UrlListStore::Save(const UrlList& entries) const {
     if (path_.isEmpty())
-        return WriteError(QString::fromLatin1(kUrlListFileName), QStringLiteral("its folder was never fixed"));
+        return WriteError(QString::fromLatin1(kUrlListFileName), QCoreApplication::translate("UrlListFile", "its folder was never fixed"));
     if (leaveAlone_) {
         if (entries.empty()) return QString();
-        return WriteError(path_, QStringLiteral("it was too large to read at the start and is left as it is, so the "
-                                                "URLs added in this run are not kept"));
+        return WriteError(path_, QCoreApplication::translate("UrlListFile", "it was too large to read at the start and is left as "
+                                                                   "it is, so the URLs added in this run are not kept"));
     }
     const QFileInfo file(path_);
     if (entries.empty() && !file.exists() && takenOverFrom_.isEmpty()) return QString();
     if (!QDir().mkpath(file.absolutePath()))
-        return WriteError(path_, QStringLiteral("its folder %1 cannot be made").arg(Shown(file.absolutePath())));
+        return WriteError(path_, QCoreApplication::translate("UrlListFile", "its folder %1 cannot be made").arg(Shown(file.absolutePath())));
     return WriteUrlListFile(path_, entries);
 }
 

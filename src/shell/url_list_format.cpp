@@ -1,6 +1,7 @@
 #include "shell/url_list_format.h"
 
 #include "editing/map_model.h"
+#include "editing/ui_text.h"
 
 namespace quorvel {
 namespace {
@@ -27,7 +28,8 @@ std::optional<std::string> UrlListLineProblem(std::string_view text) {
     std::size_t lines = 0;
     for (std::size_t pos = 0; pos < text.size(); pos = SkipLineEnd(text, pos)) {
         if (++lines > kMaxUrlListLines) {
-            return "it holds more than " + std::to_string(kMaxUrlListLines) + " lines, the most a URL list may hold";
+            return FilledText(QUORVEL_TR("UrlListFormat", "it holds more than %1 lines, the most a URL list may hold"),
+                              {std::to_string(kMaxUrlListLines)});
         }
         pos = text.find_first_of("\r\n", pos);
         if (pos == std::string_view::npos) break;

@@ -1,5 +1,6 @@
 #include "shell/url_list_prompts.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -12,7 +13,9 @@ void ReportUrlListReadError(QWidget* parent, const QString& error) {
 
 bool ConfirmCloseWithoutUrlList(QWidget* parent, const QString& error) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvel"),
-                    error + QStringLiteral("\n\nClose Quorvel anyway? The changes to the URL list will be lost."),
+                    error + QStringLiteral("\n\n") +
+                        QCoreApplication::translate(
+                            "UrlListPrompts", "Close Quorvel anyway? The changes to the URL list will be lost."),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("UrlListWriteError"));
     box.setDefaultButton(QMessageBox::No);

@@ -784,6 +784,23 @@ TEST_F(CliProgramTest, SvgNeedsAReadablePicture) {
     EXPECT_EQ(FolderListing(Dir()), std::vector<std::string>{"nav.map"});
 }
 
+// Scripts read quorvel-map's messages: they stay English whatever the locale,
+// also those built by the units the editor translates (the picture layer).
+TEST_F(CliProgramTest, SpeaksEnglishUnderAGermanLocale) {
+    const QByteArray savedAll = qgetenv("LC_ALL"), savedLang = qgetenv("LANG");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+    Put("nav.map", kNcsa);
+    const ProgramRun missing = Run({"check", "missing.map"});
+    const ProgramRun picture = Run({"write", "--type", "svg", "-o", "nav.svg", "--picture", "gone.gif"}, kNcsaJson);
+    qputenv("LC_ALL", savedAll);
+    qputenv("LANG", savedLang);
+    // The system's own reason (strerror) follows the C library's locale.
+    EXPECT_EQ(missing.err.rfind("quorvel-map: cannot read \"missing.map\": ", 0), 0u) << missing.err;
+    EXPECT_EQ(picture.err.rfind("quorvel-map: Cannot read picture " + (Dir() / "gone.gif").string() + ": ", 0), 0u)
+        << picture.err;
+}
+
 // A picture named by --picture that is a FIFO with no writer is refused at
 // once (opening it would wait for a writer), by every command that reads one.
 // A run that waits is killed after ten seconds and fails.

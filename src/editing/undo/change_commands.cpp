@@ -1,26 +1,28 @@
 #include "editing/undo/change_commands.h"
 
+#include <QCoreApplication>
+
 #include "editing/undo/map_commands.h"
 
 namespace quorvel {
 
 QString ActionName(EditAction action) {
     switch (action) {
-        case EditAction::DrawRectangle: return QStringLiteral("Draw Rectangle");
-        case EditAction::DrawCircle: return QStringLiteral("Draw Circle");
-        case EditAction::DrawPolygon: return QStringLiteral("Draw Polygon");
-        case EditAction::Move: return QStringLiteral("Move");
-        case EditAction::Reshape: return QStringLiteral("Reshape");
-        case EditAction::AddPoints: return QStringLiteral("Add Points");
-        case EditAction::RemovePoint: return QStringLiteral("Remove Point");
-        case EditAction::RemovePolygon: return QStringLiteral("Remove Polygon");
-        case EditAction::TraceRegion: return QStringLiteral("Trace Region");
-        case EditAction::AddRegion: return QStringLiteral("Add Region");
-        case EditAction::Cut: return QStringLiteral("Cut");
-        case EditAction::Paste: return QStringLiteral("Paste");
-        case EditAction::Delete: return QStringLiteral("Delete");
-        case EditAction::BringToFront: return QStringLiteral("Bring to Front");
-        case EditAction::SendToBack: return QStringLiteral("Send to Back");
+        case EditAction::DrawRectangle: return QCoreApplication::translate("UndoSteps", "Draw Rectangle");
+        case EditAction::DrawCircle: return QCoreApplication::translate("UndoSteps", "Draw Circle");
+        case EditAction::DrawPolygon: return QCoreApplication::translate("UndoSteps", "Draw Polygon");
+        case EditAction::Move: return QCoreApplication::translate("UndoSteps", "Move");
+        case EditAction::Reshape: return QCoreApplication::translate("UndoSteps", "Reshape");
+        case EditAction::AddPoints: return QCoreApplication::translate("UndoSteps", "Add Points");
+        case EditAction::RemovePoint: return QCoreApplication::translate("UndoSteps", "Remove Point");
+        case EditAction::RemovePolygon: return QCoreApplication::translate("UndoSteps", "Remove Polygon");
+        case EditAction::TraceRegion: return QCoreApplication::translate("UndoSteps", "Trace Region");
+        case EditAction::AddRegion: return QCoreApplication::translate("UndoSteps", "Add Region");
+        case EditAction::Cut: return QCoreApplication::translate("UndoSteps", "Cut");
+        case EditAction::Paste: return QCoreApplication::translate("UndoSteps", "Paste");
+        case EditAction::Delete: return QCoreApplication::translate("UndoSteps", "Delete");
+        case EditAction::BringToFront: return QCoreApplication::translate("UndoSteps", "Bring to Front");
+        case EditAction::SendToBack: return QCoreApplication::translate("UndoSteps", "Send to Back");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "editing/undo/map_commands.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace quorvel {
@@ -46,7 +47,8 @@ void ReplaceHotSpotCommand::Apply() { doc_.ReplaceHotSpot(index_, after_); }
 void ReplaceHotSpotCommand::Revert() { doc_.ReplaceHotSpot(index_, before_); }
 
 NudgeHotSpotCommand::NudgeHotSpotCommand(MapDocument& doc, int index, HotSpot before, HotSpot after)
-    : ReplaceHotSpotCommand(doc, index, std::move(before), std::move(after), QStringLiteral("Nudge")) {}
+    : ReplaceHotSpotCommand(doc, index, std::move(before), std::move(after),
+                            QCoreApplication::translate("UndoSteps", "Nudge")) {}
 
 bool NudgeHotSpotCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const NudgeHotSpotCommand*>(other);
@@ -68,7 +70,8 @@ void MoveInZOrderCommand::Revert() { doc_.MoveHotSpot(to_, from_); }
 
 SetHotSpotUrlCommand::SetHotSpotUrlCommand(MapDocument& doc, int index, std::string before, std::string after,
                                            int visit)
-    : FieldCommand(doc, index, std::move(before), std::move(after), visit, QStringLiteral("HotSpot URL")) {}
+    : FieldCommand(doc, index, std::move(before), std::move(after), visit,
+                   QCoreApplication::translate("UndoSteps", "HotSpot URL")) {}
 
 void SetHotSpotUrlCommand::Store(const std::string& url) {
     doc_.SetURL(index_, url);
@@ -77,7 +80,8 @@ void SetHotSpotUrlCommand::Store(const std::string& url) {
 
 SetAltTextCommand::SetAltTextCommand(MapDocument& doc, int index, std::optional<std::string> before,
                                      std::optional<std::string> after, int visit)
-    : FieldCommand(doc, index, std::move(before), std::move(after), visit, QStringLiteral("Alt Text")) {}
+    : FieldCommand(doc, index, std::move(before), std::move(after), visit,
+                   QCoreApplication::translate("UndoSteps", "Alt Text")) {}
 
 void SetAltTextCommand::Store(const std::optional<std::string>& alt) {
     doc_.HotSpots.at(static_cast<std::size_t>(index_)).Alt = alt;
@@ -85,7 +89,8 @@ void SetAltTextCommand::Store(const std::optional<std::string>& alt) {
 }
 
 SetDefaultUrlCommand::SetDefaultUrlCommand(MapDocument& doc, std::string before, std::string after, int visit)
-    : FieldCommand(doc, -1, std::move(before), std::move(after), visit, QStringLiteral("Default URL")) {}
+    : FieldCommand(doc, -1, std::move(before), std::move(after), visit,
+                   QCoreApplication::translate("UndoSteps", "Default URL")) {}
 
 void SetDefaultUrlCommand::Store(const std::string& url) { doc_.DefaultURL = url; }
 

@@ -1,0 +1,134 @@
+// The editor started under a German locale (LANG, LC_ALL and LC_MESSAGES are
+// de_DE.UTF-8 for this test): its menus, controls, questions, hints, help
+// pages and Qt's own buttons speak German.
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "platform/help_book.h"
+#include "platform/help_viewer.h"
+#include "platform/help_window.h"
+#include "shell/hint_dialog.h"
+// GCC 12 reports the optional QString copied in the fixture's scripted
+// picture choice as maybe uninitialised when inlined here; it is not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include "shell/map_window_fixture.h"
+#pragma GCC diagnostic pop
+#include "shell/translations.h"
+
+namespace quorvel {
+namespace {
+
+using testsupport::MapWindowTest;
+
+class GermanWindowTest : public MapWindowTest {
+protected:
+    static void SetUpTestSuite() { InstallTranslations(); }
+
+    void SetUp() override {
+        ASSERT_EQ(QLocale::system().language(), QLocale::German)
+            << "the test runs under LANG=de_DE.UTF-8, not " << QLocale::system().name().toStdString();
+        MapWindowTest::SetUp();
+    }
+};
+
+TEST_F(GermanWindowTest, MenusAndControlsAreGerman) {
+    Start();
+    const struct {
+        QString actual;
+        const char* expected;
+    } cases[] = {
+        {M().fileMenu->title(), "&Datei"},
+        {M().editMenu->title(), "&Bearbeiten"},
+        {M().viewMenu->title(), "&Ansicht"},
+        {M().toolsMenu->title(), "&Werkzeuge"},
+        {M().helpMenu->title(), "&Hilfe"},
+        {M().checkMenu->title(), "&Prüfen"},
+        {M().sourceAction->text(), "&Quelltext"},
+        {M().openMapAction->text(), "Map ö&ffnen..."},
+        {M().saveMapAsAction->text(), "Map speichern &unter..."},
+        {M().bringToFrontAction->text(), "In den &Vordergrund"},
+        {M().showHintsAction->text(), "&Tipps anzeigen"},
+        {C().openImageButton->toolTip(), "Bilddatei öffnen"},
+        {C().polygonToolButton->accessibleName(), "Werkzeug Polygon"},
+        {C().hotSpotUrlListButton->accessibleName(), "URL-Liste für die HotSpot-URL"},
+        {C().altTextLabel->text(), "Al&ternativtext:"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
+    // The shortcuts stay the keys they are in every language.
+    EXPECT_TRUE(M().saveMapAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_S)));
+}
+
+// The question comes from a Qt-free unit, a template with the file's name in
+// it; a new map's name is the German word too, as in the title bar.
+TEST_F(GermanWindowTest, TheSaveChangesQuestionAndTheTitleAreGerman) {
+    StartWithMap();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Quorvel - Unbenannt"));
+    Doc().MapModified = true;
+    prompts->confirmAnswers.push_back(Answer::No);
+    ClickMenuItem(M().fileMenu, M().newMapAction);
+    ASSERT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_EQ(prompts->confirmations[0], QString::fromUtf8("Änderungen an der Datei Unbenannt speichern?"));
+}
+
+TEST_F(GermanWindowTest, TheUndoItemNamesTheStepInGerman) {
+    StartWith({});
+    C().rectangleToolButton->click();
+    Mouse().Drag({20, 20}, {80, 60});
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(M().undoAction->text(), QString::fromUtf8("&Rückgängig: Rechteck zeichnen"));
+    EXPECT_EQ(C().undoButton->toolTip(), QString::fromUtf8("Rückgängig: Rechteck zeichnen"));
+}
+
+// The findings are built by the Qt-free map check, the caption around them by
+// the window: both German.
+TEST_F(GermanWindowTest, TheCheckMenuFindingsAreGerman) {
+    StartWith({testing::MakeRect(0, 0, 100, 100, "a.htm"), testing::MakeRect(10, 10, 20, 20, "b.htm"),
+               testing::MakeRect(150, 150, 150, 200, "")});
+    OpenMenu(M().checkMenu);
+    QStringList captions;
+    for (QAction* item : M().checkMenu->actions()) captions << item->text();
+    EXPECT_EQ(captions, (QStringList{
+                            QString::fromUtf8("HotSpot 1 rect „b.htm“: kann nie angeklickt werden: HotSpots vor ihm "
+                                              "verdecken jedes seiner Pixel"),
+                            QString::fromUtf8("HotSpot 2 rect „“: hat eine leere URL"),
+                            QString::fromUtf8("HotSpot 2 rect „“: ist ein Rechteck ohne Breite"),
+                        }));
+}
+
+TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {
+    HintWindow hints;
+    EXPECT_EQ(hints.windowTitle(), "TIPPS");
+    EXPECT_TRUE(hints.PageText(0)->toPlainText().startsWith(QString::fromUtf8("Um einen vorhandenen HotSpot")))
+        << hints.PageText(0)->toPlainText().toStdString();
+    EXPECT_TRUE(hints.PageText(5)->toPlainText().contains(QString::fromUtf8("Bearbeiten > Rückgängig (Strg+Z)")));
+
+    ShowHelpTopic(kHelpSaveMapAs);
+    HelpWindow* help = ExistingHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->browser()->source().path(), "/help/de/save_map_as.html");
+    EXPECT_EQ(help->browser()->documentTitle(), "Eine Map speichern");
+    EXPECT_EQ(help->windowTitle(), "Quorvel-Hilfe - Eine Map speichern");
+    help->close();
+}
+
+// Qt's own texts (the buttons of every message box) come from Qt's German
+// translation, where the system has it.
+TEST_F(GermanWindowTest, QtsOwnButtonsAreGerman) {
+    const QString qtGerman = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm";
+    if (!QFile::exists(qtGerman)) GTEST_SKIP() << qtGerman.toStdString() << " is missing (qt6-translations-l10n)";
+    QMessageBox box(QMessageBox::Question, "Quorvel", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Ja");
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Nein");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,1429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AreaTexts</name>
+    <message>
+        <source>A CERN map file cannot keep the alt texts and the other attributes of the areas; the file is written without them.</source>
+        <translation>Eine CERN-Map-Datei kann die Alternativtexte und die übrigen Attribute der Bereiche nicht aufnehmen; die Datei wird ohne sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>An NCSA map file cannot keep the alt texts and the other attributes of the areas; the file is written without them.</source>
+        <translation>Eine NCSA-Map-Datei kann die Alternativtexte und die übrigen Attribute der Bereiche nicht aufnehmen; die Datei wird ohne sie geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentState</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to file %1?</source>
+        <translation>Änderungen an der Datei %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFilter</name>
+    <message>
+        <source>GIF files (*.gif)</source>
+        <translation>GIF-Dateien (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg)</source>
+        <translation>JPEG-Dateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>PCX files (*.pcx)</source>
+        <translation>PCX-Dateien (*.pcx)</translation>
+    </message>
+    <message>
+        <source>BMP files (*.bmp)</source>
+        <translation>BMP-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Server Side Maps (*.map)</source>
+        <translation>Serverseitige Maps (*.map)</translation>
+    </message>
+    <message>
+        <source>HTML Client Side (*.htm)</source>
+        <translation>HTML clientseitig (*.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameRules</name>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Please type a file name.</source>
+        <translation>Bitte geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>File name &quot;%1&quot; has a &quot;\&quot;: folders are separated by &quot;/&quot; here.</source>
+        <translation>Der Dateiname „%1“ enthält ein „\“: Ordner werden hier durch „/“ getrennt.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character.</source>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a file.</source>
+        <translation>„%1“ bezeichnet einen Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is longer than the %2 bytes this system allows.</source>
+        <translation>Der Pfad „%1“ ist länger als die %2 Byte, die dieses System zulässt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>File name &quot;%1&quot; is longer than the %2 bytes its folder allows.</source>
+        <translation>Der Dateiname „%1“ ist länger als die %2 Byte, die sein Ordner zulässt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBook</name>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Ein Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Opening a map</source>
+        <translation>Eine Map öffnen</translation>
+    </message>
+    <message>
+        <source>Saving a map</source>
+        <translation>Eine Map speichern</translation>
+    </message>
+    <message>
+        <source>Showing and copying the map&apos;s text</source>
+        <translation>Den Text der Map anzeigen und kopieren</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>URLs and the URL list</source>
+        <translation>URLs und die URL-Liste</translation>
+    </message>
+</context>
+<context>
+    <name>HintTexts</name>
+    <message>
+        <source>To move an existing HotSpot, click on the 
+inside of the HotSpot and drag it the desired 
+position.
+
+To move an individual point on a polygon, 
+click on the vertex that you desire to move 
+and drag it to the desired position. 
+To change the size of a rectangle, click on 
+anyone of the corners and drag it to the 
+desired position.
+To change the size of a circle, click on 
+circumference of the circle and drag it to the 
+desired position.
+
+Press Escape during a drag to put the HotSpot 
+back as it was. With a HotSpot selected, the 
+arrow keys move it by one pixel (with Shift by 
+ten), Tab selects the next one and Delete 
+deletes it.</source>
+        <translation>Um einen vorhandenen HotSpot zu verschieben,
+klicken Sie in sein Inneres und ziehen Sie
+ihn an die gewünschte Stelle.
+
+Um einen einzelnen Punkt eines Polygons zu
+verschieben, klicken Sie auf die Ecke, die Sie
+verschieben möchten, und ziehen Sie sie an
+die gewünschte Stelle.
+Um die Größe eines Rechtecks zu ändern,
+klicken Sie auf eine seiner Ecken und ziehen
+Sie sie an die gewünschte Stelle.
+Um die Größe eines Kreises zu ändern, klicken
+Sie auf seinen Umfang und ziehen Sie ihn an
+die gewünschte Stelle.
+
+Mit Escape während des Ziehens kehrt der
+HotSpot an seinen alten Platz zurück. Ist ein
+HotSpot ausgewählt, verschieben ihn die
+Pfeiltasten um ein Pixel (mit Umschalt um
+zehn), Tab wählt den nächsten aus, und Entf
+löscht ihn.</translation>
+    </message>
+    <message>
+        <source>To create a polygon shaped HotSpot click the 
+left mouse button at some  point on the edge 
+of an area of interest in the image. Move the 
+mouse pointer to another point on the edge of 
+the area of interest, tracing its outline. Click 
+again at this second point. Continue clicking 
+points until you have outlined all but the final 
+connection back to the first point. To 
+complete the polygon, click the right mouse 
+button. The Quorvel will finish the last 
+edge of polygon automaticly.
+
+Enter completes the polygon too. Backspace 
+takes back the last point, and Escape 
+abandons the polygon.</source>
+        <translation>Um einen HotSpot in Form eines Polygons zu
+erstellen, klicken Sie mit der linken Maustaste
+auf einen Punkt am Rand des gewünschten
+Bereichs im Bild. Bewegen Sie den Mauszeiger
+zu einem weiteren Punkt am Rand und folgen
+Sie so dem Umriss. Klicken Sie auch an diesem
+zweiten Punkt. Setzen Sie so Punkt für Punkt,
+bis der Umriss bis auf die letzte Verbindung
+zurück zum ersten Punkt steht. Um das
+Polygon abzuschließen, klicken Sie mit der
+rechten Maustaste. Quorvel ergänzt die letzte
+Kante des Polygons selbst.
+
+Auch die Eingabetaste schließt das Polygon
+ab. Die Rücktaste nimmt den letzten Punkt
+zurück, und Escape verwirft das Polygon.</translation>
+    </message>
+    <message>
+        <source>To create a rectangular shape HotSpot, click 
+on the image where you desire the upper left 
+corner of the rectangle to apear. Then drag 
+the mouse to the position where you desire 
+the lower right corner of the rectangle to 
+apear, and release the mouse button.
+
+Hold Shift while dragging to draw a square. 
+Press Escape before releasing the button to 
+draw nothing.</source>
+        <translation>Um einen rechteckigen HotSpot zu erstellen,
+klicken Sie im Bild auf die Stelle, an der die
+linke obere Ecke des Rechtecks liegen soll.
+Ziehen Sie die Maus dann an die Stelle, an der
+die rechte untere Ecke liegen soll, und lassen
+Sie die Maustaste los.
+
+Halten Sie beim Ziehen die Umschalttaste
+gedrückt, um ein Quadrat zu zeichnen. Mit
+Escape vor dem Loslassen der Maustaste
+wird nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <source>To create a circle shaped HotSpot, click on 
+the image where you desire the center of the 
+circle to apear. Then drag the mouse to the 
+position where you desire the edge of the 
+circle to apear, and release the mouse button.
+
+Press Escape before releasing the button to 
+draw nothing.</source>
+        <translation>Um einen kreisförmigen HotSpot zu erstellen,
+klicken Sie im Bild auf die Stelle, an der der
+Mittelpunkt des Kreises liegen soll. Ziehen
+Sie die Maus dann an die Stelle, an der sein
+Rand liegen soll, und lassen Sie die
+Maustaste los.
+
+Mit Escape vor dem Loslassen der Maustaste
+wird nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <source>To add point to the polygon click on the 
+inside of the polygon you desire to add points 
+to. Then proceed as if you were creating a 
+new polygon shaped HotSpot. To complete 
+the polygon, click the right mouse button. The 
+Quorvel will finish the last edge of 
+polygon automaticly.
+
+Backspace takes back the last new point, and 
+Escape puts the polygon back as it was.</source>
+        <translation>Um einem Polygon Punkte hinzuzufügen,
+klicken Sie in das Innere des Polygons. Gehen
+Sie dann vor, als würden Sie einen neuen
+HotSpot in Form eines Polygons erstellen. Um
+das Polygon abzuschließen, klicken Sie mit der
+rechten Maustaste. Quorvel ergänzt die letzte
+Kante des Polygons selbst.
+
+Die Rücktaste nimmt den letzten neuen Punkt
+zurück, und Escape stellt das Polygon wieder
+her, wie es war.</translation>
+    </message>
+    <message>
+        <source>To remove a point from the polygon click on 
+the vertex you desire to remove. Once the 
+polygon is left with less than three vertexes it 
+will be removed from the map.
+
+Edit &gt; Undo (Ctrl+Z) brings a removed point 
+back. Escape does nothing here: every click 
+is finished at once.</source>
+        <translation>Um einen Punkt aus einem Polygon zu
+entfernen, klicken Sie auf die Ecke, die Sie
+entfernen möchten. Bleiben dem Polygon
+weniger als drei Ecken, wird es aus der Map
+entfernt.
+
+Bearbeiten &gt; Rückgängig (Strg+Z) holt einen
+entfernten Punkt zurück. Escape hat hier
+keine Wirkung: Jeder Klick ist sofort
+abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>To trace a region of the picture, point at it: 
+its outline shows as the pointer moves. Click 
+to make the outline a polygon shaped HotSpot. 
+The region is every pixel joined to the one 
+clicked whose colour is near its colour.
+
+Hold Shift and click to add another region to 
+the selected polygon. The Tolerance and 
+Simplify boxes in the status bar set how near 
+a colour must be and how closely the outline 
+is followed, in pixels.</source>
+        <translation>Um einen Bereich des Bildes nachzuzeichnen, 
+zeigen Sie auf ihn: sein Umriss erscheint, 
+während sich der Mauszeiger bewegt. Ein Klick 
+macht aus dem Umriss einen polygonförmigen 
+HotSpot. Zum Bereich gehört jedes Pixel, das 
+mit dem angeklickten verbunden ist und dessen 
+Farbe der seinen nahe kommt.
+
+Mit gedrückter Umschalttaste fügt ein Klick 
+einen weiteren Bereich zum ausgewählten 
+Polygon hinzu. Die Felder Toleranz und 
+Vereinfachen in der Statusleiste legen fest, 
+wie nah eine Farbe sein muss und wie genau 
+der Umriss verfolgt wird, in Pixeln.</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Image...</source>
+        <translation>&amp;Bild öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;New Map</source>
+        <translation>&amp;Neue Map</translation>
+    </message>
+    <message>
+        <source>&amp;Open Map...</source>
+        <translation>Map ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save Map</source>
+        <translation>Map &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Map &amp;As...</source>
+        <translation>Map speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Map</source>
+        <translation>Map schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Map...</source>
+        <translation>Map &amp;skalieren...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>HotSpot &amp;List</source>
+        <translation>HotSpot-&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Move/Edit</source>
+        <translation>&amp;Verschieben/Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Polygon</source>
+        <translation>&amp;Polygon</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Circle</source>
+        <translation>&amp;Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;Add Points</source>
+        <translation>Punkte &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove Points</source>
+        <translation>Punkte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hints</source>
+        <translation>&amp;Tipps anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;License Agreement</source>
+        <translation>&amp;Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Quelltext</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Trace Region</source>
+        <translation>Bereich &amp;nachzeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowControls</name>
+    <message>
+        <source>Open Image File</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>New Image Map</source>
+        <translation>Neue Imagemap</translation>
+    </message>
+    <message>
+        <source>Open Image Map</source>
+        <translation>Imagemap öffnen</translation>
+    </message>
+    <message>
+        <source>Save Image Map</source>
+        <translation>Imagemap speichern</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Move/Edit</source>
+        <translation>Verschieben/Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move/Edit tool</source>
+        <translation>Werkzeug Verschieben/Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Polygon tool</source>
+        <translation>Werkzeug Polygon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>Werkzeug Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Circle tool</source>
+        <translation>Werkzeug Kreis</translation>
+    </message>
+    <message>
+        <source>Add Points to Polygon</source>
+        <translation>Punkte zum Polygon hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Points tool</source>
+        <translation>Werkzeug Punkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Points from Polygon</source>
+        <translation>Punkte aus dem Polygon entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Points tool</source>
+        <translation>Werkzeug Punkte entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Default URL:</source>
+        <translation>Standard-&amp;URL:</translation>
+    </message>
+    <message>
+        <source>URL List</source>
+        <translation>URL-Liste</translation>
+    </message>
+    <message>
+        <source>URL List for the Default URL</source>
+        <translation>URL-Liste für die Standard-URL</translation>
+    </message>
+    <message>
+        <source>Hot&amp;Spot URL:</source>
+        <translation>Hot&amp;Spot-URL:</translation>
+    </message>
+    <message>
+        <source>URL List for the HotSpot URL</source>
+        <translation>URL-Liste für die HotSpot-URL</translation>
+    </message>
+    <message>
+        <source>&amp;Alt Text:</source>
+        <translation>Al&amp;ternativtext:</translation>
+    </message>
+    <message>
+        <source>Trace Region</source>
+        <translation>Bereich nachzeichnen</translation>
+    </message>
+    <message>
+        <source>Trace Region tool</source>
+        <translation>Werkzeug Bereich nachzeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>MapCheck</name>
+    <message>
+        <source>has a URL and no alt text, which screen readers read out (alt=&quot;&quot; marks an area they may skip)</source>
+        <translation>hat eine URL, aber keinen Alternativtext, den Bildschirmleser vorlesen (alt=&quot;&quot; kennzeichnet einen Bereich, den sie übergehen dürfen)</translation>
+    </message>
+    <message>
+        <source>has an empty URL</source>
+        <translation>hat eine leere URL</translation>
+    </message>
+    <message>
+        <source>is a rectangle of no width</source>
+        <translation>ist ein Rechteck ohne Breite</translation>
+    </message>
+    <message>
+        <source>is a rectangle of no height</source>
+        <translation>ist ein Rechteck ohne Höhe</translation>
+    </message>
+    <message>
+        <source>is a circle of radius 0</source>
+        <translation>ist ein Kreis mit Radius 0</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 distinct point; it needs three</source>
+        <translation>ist ein Polygon aus %1 Punkt; es braucht drei verschiedene</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 distinct points; it needs three</source>
+        <translation>ist ein Polygon aus %1 verschiedenen Punkten; es braucht drei</translation>
+    </message>
+    <message>
+        <source>lies wholly outside the picture (%1)</source>
+        <translation>liegt ganz außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>lies partly outside the picture (%1)</source>
+        <translation>liegt teilweise außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>can never be clicked: HotSpots in front of it cover every pixel of it</source>
+        <translation>kann nie angeklickt werden: HotSpots vor ihm verdecken jedes seiner Pixel</translation>
+    </message>
+    <message>
+        <source>is a polygon of %1 points; Apache&apos;s server maps read only the first %2</source>
+        <translation>ist ein Polygon aus %1 Punkten; die Server-Maps von Apache lesen nur die ersten %2</translation>
+    </message>
+    <message>
+        <source>holds a negative value, which Apache&apos;s server maps misread</source>
+        <translation>enthält einen negativen Wert, den die Server-Maps von Apache falsch lesen</translation>
+    </message>
+    <message>
+        <source>the page holds %1 maps named &quot;%2&quot;; browsers use the first</source>
+        <translation>die Seite enthält %1 Maps namens „%2“; Browser verwenden die erste</translation>
+    </message>
+</context>
+<context>
+    <name>MapFileCommands</name>
+    <message>
+        <source>Error Opening File</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to open the map %1.</source>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um die Map %1 zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>MapFileNotices</name>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %3 polygon value was left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %3 Polygonwert wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %3 polygon values were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %3 Polygonwerte wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpot was left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon value were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot und %3 Polygonwert wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpot and %3 polygon values were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpot und %3 Polygonwerte wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpots were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon value were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots und %3 Polygonwert wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds more than the editor can keep: %2 HotSpots and %3 polygon values were left out.</source>
+        <translation>Die Map in %1 enthält mehr, als der Editor aufnehmen kann: %2 HotSpots und %3 Polygonwerte wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest, and %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet, und %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinate was not whole pixels and rounded to the nearest, and %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinate war kein ganzer Pixelwert und wurde auf den nächsten gerundet, und %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest, and %3 coordinate was beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet, und %3 Koordinate lag außerhalb von %4 bis %5 und wurde auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>The map in %1 holds coordinates the editor cannot keep as they are: %2 coordinates were not whole pixels and rounded to the nearest, and %3 coordinates were beyond %4 to %5 and held at the nearer end.</source>
+        <translation>Die Map in %1 enthält Koordinaten, die der Editor nicht unverändert übernehmen kann: %2 Koordinaten waren keine ganzen Pixelwerte und wurden auf den nächsten gerundet, und %3 Koordinaten lagen außerhalb von %4 bis %5 und wurden auf das nähere Ende gesetzt.</translation>
+    </message>
+    <message>
+        <source>This map holds a polygon of more than %1 points. Common NCSA servers ignore its points after the %1th; the map is saved in full all the same.</source>
+        <translation>Diese Map enthält ein Polygon mit mehr als %1 Punkten. Verbreitete NCSA-Server lesen nur seine ersten %1 Punkte; die Map wird trotzdem vollständig gespeichert.</translation>
+    </message>
+    <message>
+        <source>This map holds HotSpots with points left of or above the picture (negative coordinates). Common NCSA servers misread negative coordinates, so those HotSpots do not work there as they do here; the map is saved in full all the same.</source>
+        <translation>Diese Map enthält HotSpots mit Punkten links oder oberhalb des Bildes (negative Koordinaten). Verbreitete NCSA-Server lesen negative Koordinaten falsch, daher funktionieren diese HotSpots dort nicht so wie hier; die Map wird trotzdem vollständig gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>MapScaling</name>
+    <message>
+        <source>&quot;%1&quot; is not a scale factor</source>
+        <translation>„%1“ ist kein Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>the scale factor must be above 0</source>
+        <translation>der Skalierungsfaktor muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage</source>
+        <translation>„%1“ ist kein Prozentsatz</translation>
+    </message>
+    <message>
+        <source>the percentage must be above 0</source>
+        <translation>der Prozentsatz muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many digits</source>
+        <translation>„%1“ hat zu viele Ziffern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large</source>
+        <translation>„%1“ ist zu groß</translation>
+    </message>
+    <message>
+        <source>HotSpot %1: its %2 value %3 would become %4, outside the range of map values (-32768 to 32767)</source>
+        <translation>HotSpot %1: Sein %2-Wert %3 würde zu %4, außerhalb des Wertebereichs einer Map (-32768 bis 32767)</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Cannot read picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>it is not a valid settings file</source>
+        <translation>sie ist keine gültige Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be created</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable</source>
+        <translation>ihr Ordner %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionTracing</name>
+    <message>
+        <source>The point lies outside the picture.</source>
+        <translation>Der Punkt liegt außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>The region is too thin to trace: its outline has fewer than three corners.</source>
+        <translation>Der Bereich ist zu schmal zum Nachzeichnen: sein Umriss hat weniger als drei Ecken.</translation>
+    </message>
+    <message>
+        <source>The region reaches beyond x or y 32767, which no map can hold.</source>
+        <translation>Der Bereich reicht über x oder y 32767 hinaus, was keine Map aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The region does not touch the selected polygon, so it cannot be added to it.</source>
+        <translation>Der Bereich berührt das ausgewählte Polygon nicht und kann ihm daher nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Polygon of %1 points</source>
+        <translation>Polygon aus %1 Punkten</translation>
+    </message>
+    <message>
+        <source>Polygon of %1 point %2 - %3</source>
+        <translation>Polygon aus %1 Punkt %2 - %3</translation>
+    </message>
+    <message>
+        <source>Polygon of %1 points %2 - %3</source>
+        <translation>Polygon aus %1 Punkten %2 - %3</translation>
+    </message>
+    <message>
+        <source>x %1, y %2</source>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>Rectangle %1 - %2</source>
+        <translation>Rechteck %1 - %2</translation>
+    </message>
+    <message>
+        <source>Circle %1 radius %2</source>
+        <translation>Kreis %1 Radius %2</translation>
+    </message>
+    <message>
+        <source>Page in %1</source>
+        <translation>Seite in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>%1 - Untitled</source>
+        <translation>%1 - Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>ToolContext</name>
+    <message>
+        <source>The map already holds %1 HotSpots, the most it can hold. Delete a HotSpot before adding another.</source>
+        <translation>Die Map enthält bereits %1 HotSpots, mehr kann sie nicht aufnehmen. Löschen Sie einen HotSpot, bevor Sie einen weiteren hinzufügen.</translation>
+    </message>
+    <message>
+        <source>A polygon can have at most %1 points, so no point was added. Click the right mouse button to complete the polygon.</source>
+        <translation>Ein Polygon kann höchstens %1 Punkte haben, daher wurde kein Punkt hinzugefügt. Klicken Sie mit der rechten Maustaste, um das Polygon abzuschließen.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rechteck zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Kreis zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Polygon zeichnen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Reshape</source>
+        <translation>Form ändern</translation>
+    </message>
+    <message>
+        <source>Add Points</source>
+        <translation>Punkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Punkt entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Polygon</source>
+        <translation>Polygon entfernen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Schrittweise verschieben</translation>
+    </message>
+    <message>
+        <source>HotSpot URL</source>
+        <translation>HotSpot-URL</translation>
+    </message>
+    <message>
+        <source>Alt Text</source>
+        <translation>Alternativtext</translation>
+    </message>
+    <message>
+        <source>Default URL</source>
+        <translation>Standard-URL</translation>
+    </message>
+    <message>
+        <source>Trace Region</source>
+        <translation>Bereich nachzeichnen</translation>
+    </message>
+    <message>
+        <source>Add Region</source>
+        <translation>Bereich hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>UrlListFile</name>
+    <message>
+        <source>The URL list %1 cannot be read: %2. The list starts empty.</source>
+        <translation>Die URL-Liste %1 kann nicht gelesen werden: %2. Die Liste beginnt leer.</translation>
+    </message>
+    <message>
+        <source>The URL list %1 cannot be written: %2.</source>
+        <translation>Die URL-Liste %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder was never fixed</source>
+        <translation>ihr Ordner wurde nie festgelegt</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>ihr Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it was too large to read at the start and is left as it is, so the URLs added in this run are not kept</source>
+        <translation>sie war beim Start zu groß zum Lesen und bleibt, wie sie ist; die in dieser Sitzung hinzugefügten URLs werden daher nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1; the file is left as it is</source>
+        <translation>%1; die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>it is %1 MiB, more than the %2 MiB a URL list may hold</source>
+        <translation>sie ist %1 MiB groß, mehr als die %2 MiB, die eine URL-Liste haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>UrlListFormat</name>
+    <message>
+        <source>it holds more than %1 lines, the most a URL list may hold</source>
+        <translation>sie hat mehr als %1 Zeilen, die meisten, die eine URL-Liste haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>UrlListPrompts</name>
+    <message>
+        <source>Close Quorvel anyway? The changes to the URL list will be lost.</source>
+        <translation>Quorvel trotzdem schließen? Die Änderungen an der URL-Liste gehen verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AboutDialog</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message>
+        <source>The Quorvel Project</source>
+        <translation>Das Quorvel-Projekt</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Quorvel Help - %1</source>
+        <translation>Quorvel-Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HintWindow</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;No more hints</source>
+        <translation>&amp;Keine Tipps mehr</translation>
+    </message>
+    <message>
+        <source>HINTS</source>
+        <translation>TIPPS</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HotSpotListDock</name>
+    <message>
+        <source>HotSpot List</source>
+        <translation>HotSpot-Liste</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::HotSpotListModel</name>
+    <message>
+        <source>%1, URL %2</source>
+        <translation>%1, URL %2</translation>
+    </message>
+    <message>
+        <source>%1, URL %2, alt text %3</source>
+        <translation>%1, URL %2, Alternativtext %3</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>HotSpot</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>HotSpot %1 %2 &quot;%3&quot;: %4</source>
+        <translation>HotSpot %1 %2 „%3“: %4</translation>
+    </message>
+    <message>
+        <source>Scale Map</source>
+        <translation>Map skalieren</translation>
+    </message>
+    <message>
+        <source>No map is open</source>
+        <translation>Keine Map geöffnet</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
+        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <translation>Reihenfolge ändern</translation>
+    </message>
+    <message>
+        <source>Open a picture before its map: %1 is a map file.</source>
+        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MapListDialog</name>
+    <message>
+        <source>Edit Existing &amp;Map:</source>
+        <translation>Vorhandene &amp;Map bearbeiten:</translation>
+    </message>
+    <message>
+        <source>&amp;Insert New Map at the Begining of the File:</source>
+        <translation>Neue Map am Anfang der Datei &amp;einfügen:</translation>
+    </message>
+    <message>
+        <source>Map &amp;Name:</source>
+        <translation>Map-&amp;Name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open Client Side Map</source>
+        <translation>Clientseitige Map öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Existing Map:</source>
+        <translation>Vorhandene Map ö&amp;ffnen:</translation>
+    </message>
+    <message>
+        <source>Save Client Side Map</source>
+        <translation>Clientseitige Map speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Existing Map:</source>
+        <translation>In vorhandener Map &amp;speichern:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>No Map Name Selected!</source>
+        <translation>Kein Map-Name ausgewählt!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::OpenFileDialog</name>
+    <message>
+        <source>File %1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::OpenImageDialog</name>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::OpenMapDialog</name>
+    <message>
+        <source>Open Map</source>
+        <translation>Map öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SaveMapDialog</name>
+    <message>
+        <source>Server Side Maps (*.map)</source>
+        <translation>Serverseitige Maps (*.map)</translation>
+    </message>
+    <message>
+        <source>HTML Client Side (*.htm)</source>
+        <translation>HTML clientseitig (*.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Scalable SVG map (*.svg)</source>
+        <translation>Skalierbare SVG-Map (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Map As</source>
+        <translation>Map speichern unter</translation>
+    </message>
+    <message>
+        <source>File &amp;Name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ves:</source>
+        <translation>Lauf&amp;werke:</translation>
+    </message>
+    <message>
+        <source>List files of &amp;type:</source>
+        <translation>Dateien vom &amp;Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Map Type</source>
+        <translation>&amp;Map-Typ</translation>
+    </message>
+    <message>
+        <source>N&amp;SCA Server Side</source>
+        <translation>NC&amp;SA serverseitig</translation>
+    </message>
+    <message>
+        <source>&amp;CERN Server Side</source>
+        <translation>&amp;CERN serverseitig</translation>
+    </message>
+    <message>
+        <source>HTM&amp;L Client Side</source>
+        <translation>HTM&amp;L clientseitig</translation>
+    </message>
+    <message>
+        <source>Scala&amp;ble SVG Map</source>
+        <translation>S&amp;kalierbare SVG-Map</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>File %1 already exists! Overwrite?</source>
+        <translation>Die Datei %1 existiert bereits! Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ScaleMapDialog</name>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Scale Map</source>
+        <translation>Map skalieren</translation>
+    </message>
+    <message>
+        <source>By &amp;percentage:</source>
+        <translation>&amp;Prozentual:</translation>
+    </message>
+    <message>
+        <source>To a picture &amp;size of:</source>
+        <translation>Auf eine Bild&amp;größe von:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the aspect ratio</source>
+        <translation>&amp;Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SourceDialog</name>
+    <message>
+        <source>Map Source</source>
+        <translation>Map-Quelltext</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>The page is in %1; its map is saved in that encoding.</source>
+        <translation>Die Seite ist in %1 kodiert; ihre Map wird in dieser Kodierung gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TraceOptionsBar</name>
+    <message>
+        <source>How far each of red, green and blue may lie from the clicked pixel&apos;s</source>
+        <translation>Wie weit Rot, Grün und Blau jeweils von denen des angeklickten Pixels abweichen dürfen</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>How far, in picture pixels, the outline may leave the region&apos;s edge (0 keeps every corner)</source>
+        <translation>Wie weit, in Bildpixeln, der Umriss vom Rand des Bereichs abweichen darf (0 behält jede Ecke)</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Toleranz:</translation>
+    </message>
+    <message>
+        <source>Simplify:</source>
+        <translation>Vereinfachen:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UrlListDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>URL List</source>
+        <translation>URL-Liste</translation>
+    </message>
+</context>
+</TS>
