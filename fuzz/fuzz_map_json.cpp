@@ -14,6 +14,7 @@
 #include "cli/map_texts.h"
 #include "editing/map_model.h"
 #include "fuzz_support.h"
+#include "mapfiles/hotspot_rules.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ using namespace quorvel;
 // Names must fit in a line; the values of an area's attributes (URLs, the
 // Default URL, alt texts) may hold line breaks.
 void CheckText(const std::string& text, const char* tooLong, const char* notMapText,
-               cli::LineBreaks lineBreaks = cli::LineBreaks::Kept) {
+               LineBreaks lineBreaks = LineBreaks::Kept) {
     fuzzing::Check(LimitText(text) == text, tooLong);
-    fuzzing::Check(!cli::MapTextProblem(text, lineBreaks), notMapText);
+    fuzzing::Check(!MapTextProblem(text, lineBreaks), notMapText);
 }
 
 void CheckLimits(const cli::JsonMap& map) {
@@ -32,7 +33,7 @@ void CheckLimits(const cli::JsonMap& map) {
     fuzzing::Check(doc.HotSpots.size() <= static_cast<std::size_t>(kMaxHotSpots), "too many HotSpots");
     fuzzing::Check(!doc.HasSelection(), "a HotSpot selected after reading");
     CheckText(doc.DefaultURL, "Default URL too long", "Default URL not a map text");
-    CheckText(doc.MapName, "map name too long", "map name not a map text", cli::LineBreaks::Refused);
+    CheckText(doc.MapName, "map name too long", "map name not a map text", LineBreaks::Refused);
     if (map.type) {
         fuzzing::Check(*map.type == MapType::NCSA || *map.type == MapType::CERN || *map.type == MapType::HTML,
                        "unknown map type");
@@ -41,7 +42,7 @@ void CheckLimits(const cli::JsonMap& map) {
         CheckText(h.URL, "URL too long", "URL not a map text");
         if (h.Alt) CheckText(*h.Alt, "alt text too long", "alt text not a map text");
         for (const AreaAttribute& a : h.Attributes) {
-            fuzzing::Check(!cli::AttributeNameProblem(a.Name), "an attribute name a tag cannot hold");
+            fuzzing::Check(!AttributeNameProblem(a.Name), "an attribute name a tag cannot hold");
             CheckText(a.Value, "attribute value too long", "attribute value not a map text");
         }
         fuzzing::Check(h.Coords.size() >= 4, "entry without its four values");

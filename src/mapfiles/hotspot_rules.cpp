@@ -57,13 +57,13 @@ std::optional<std::string> ValueCountProblem(HotSpotKind kind, std::size_t count
 
 std::optional<std::string> HotSpotProblem(const HotSpot& h) {
     if (!IsKnownKind(h.Kind)) return std::string("its kind is not rect, circle or poly");
-    std::size_t inUse = h.Coords.size();
-    if (h.Kind == HotSpotKind::Polygon) {
-        if (h.LastCoord < -1 || h.LastCoord >= static_cast<long>(h.Coords.size())) {
-            return std::string("its last value in use lies past its values");
-        }
-        inUse = static_cast<std::size_t>(h.LastCoord + 1);
+    // Whatever the kind: a last value in use outside the values would send
+    // a later reader of the table past its end.
+    if (h.LastCoord < -1 || h.LastCoord >= static_cast<long>(h.Coords.size())) {
+        return std::string("its last value in use lies past its values");
     }
+    std::size_t inUse = h.Coords.size();
+    if (h.Kind == HotSpotKind::Polygon) inUse = static_cast<std::size_t>(h.LastCoord + 1);
     if (auto why = ValueCountProblem(h.Kind, inUse)) return why;
     if (auto why = Named("the URL", MapTextProblem(h.URL, LineBreaks::Kept))) return why;
     if (h.Alt) {

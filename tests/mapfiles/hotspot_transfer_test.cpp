@@ -111,6 +111,8 @@ std::vector<RefusedCase> RefusedCases() {
         {"ValueWithPlus", kHead + "coords 1 2 3 +4\nurl 5:a.htm\n"},
         {"LastCoordPastTheValues", "quorvel-hotspot 1\nkind p\nlast-coord 4\ncoords 1 2 3 4\nurl 0:\n"},
         {"LastCoordBelowNone", "quorvel-hotspot 1\nkind p\nlast-coord -2\ncoords 1 2 3 4\nurl 0:\n"},
+        {"RectangleLastCoordBelowNone", "quorvel-hotspot 1\nkind r\nlast-coord -2\ncoords 10 20 110 80\nurl 5:a.htm\n"},
+        {"CircleLastCoordPastTheValues", "quorvel-hotspot 1\nkind c\nlast-coord 4\ncoords 1 2 3 4\nurl 5:a.htm\n"},
         {"TextLongerThanTheRest", kHead + "coords 1 2 3 4\nurl 50:a.htm\n"},
         {"TextLengthNegative", kHead + "coords 1 2 3 4\nurl -1:a.htm\n"},
         {"TextLengthHuge", kHead + "coords 1 2 3 4\nurl 99999999999999999999:a\n"},

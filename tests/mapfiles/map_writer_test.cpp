@@ -1,6 +1,8 @@
 // Writing map files and putting maps into pages, through real files.
 #include "mapfiles/map_writer.h"
 
+#include "mapfiles/map_reader.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,24 @@ TEST_F(MapWriterTest, AControlCharacterAPageCannotHoldIsRefused) {
     EXPECT_FALSE(saved.ok);
     EXPECT_NE(saved.message.find("C1 control character"), std::string::npos) << saved.message;
     EXPECT_EQ(ReadBytes(Path("page.htm")), page);
+}
+
+// The debris of a broken tag: attribute names holding a double quote, beside
+// a character the page's encoding cannot hold. Such names are left out on
+// reading, so a changed area reads back as it was saved.
+TEST_F(MapWriterTest, AttributeNamesWithQuotesDoNotConfuseTheSavedTag) {
+    WriteBytes(Path("page.htm"), "<html><body>\xE9\n<map name=\"m\">\n"
+                                 "<area shape=\"rec\x8c oords=\"1,2,3,4\" href=\"a.htm\" t\x01\"\xff\"x=\"\">\n</map>\n");
+    MapDocument doc;
+    ASSERT_TRUE(ReadMapFile(doc, Path("page.htm"), 'h', "m").ok());
+    ASSERT_EQ(doc.HotSpots.size(), 1u);
+    for (const AreaAttribute& a : doc.HotSpots[0].Attributes)
+        EXPECT_EQ(a.Name.find('"'), std::string::npos) << a.Name;
+    doc.SetURL(0, "changed");
+    ASSERT_TRUE(InsertMapIntoHtml(doc, Path("page.htm"), "m", kPicture).ok);
+    MapDocument again;
+    ASSERT_TRUE(ReadMapFile(again, Path("page.htm"), 'h', "m").ok());
+    EXPECT_EQ(again.HotSpots, doc.HotSpots);
 }
 
 // A page that cannot take the map is left as it was, and the message says why.
