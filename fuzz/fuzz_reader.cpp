@@ -24,7 +24,9 @@ using namespace quorvel;
 // The map read from the bytes in memory.
 void ReadInMemory(std::string_view bytes, char type, const std::string& name, MapDocument& doc, ReadResult& result) {
     if (type != 'h') {
-        ReadMapWords(CutWords(type == 'n' || type == 'c' ? bytes : std::string_view()), type, doc, result);
+        const std::vector<std::string> lines = CutLines(type == 'n' || type == 'c' ? bytes : std::string_view());
+        LineList list(lines);
+        ReadServerMapLines(list, type, doc, result);
         return;
     }
     const HtmlPage page(bytes);

@@ -1,108 +1,98 @@
 #include "mapfiles/map_words.h"
 
-#include <algorithm>
-#include <array>
+#include <cstring>
 
-#include "editing/map_model.h"
 #include "mapfiles/file_bytes.h"
 
 namespace quorvel {
 
-namespace {
-
-constexpr std::array<bool, 256> MakeSeparatorTable() {
-    std::array<bool, 256> table{};
-    for (const unsigned char b : {10, 13, 32, 34, 40, 41, 44, 60, 61}) table[b] = true;
-    return table;
+bool IsBlank(unsigned char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
-constexpr std::array<bool, 256> kSeparator = MakeSeparatorTable();
-
-// A character takes at most four bytes, so this many bytes always hold the
-// whole characters a word keeps; the bytes of a longer run need not be looked at.
-constexpr std::size_t kMaxWordBytes = kMaxTextBytes + 3;
-
-bool IsSeparator(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
-
-// The first 64 KiB of a long run, in whole characters; a shorter run is kept
-// whole.
-std::string_view KeptPart(std::string_view run) {
-    if (run.size() <= kMaxTextBytes) return run;
-    return run.substr(0, LimitText(run.substr(0, kMaxWordBytes)).size());
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
 }
 
-}  // namespace
-
-bool IsWordChar(unsigned char byte) { return !kSeparator[byte]; }
-
-bool IsNumberWord(std::string_view word) {
-    if (word.empty()) return false;
-    for (const char c : word) {
-        if (!((c >= '0' && c <= '9') || c == ' ')) return false;
+bool AppendRawLine(std::string& line, std::string_view raw, bool ended) {
+    // Apache measures the line with strlen: a NUL ends it, and the line feed
+    // is then no longer seen, so no backslash can join the next one.
+    const std::size_t nul = raw.find('\0');
+    if (nul != std::string_view::npos) {
+        line.append(raw.substr(0, nul));
+        return false;
     }
-    return true;
-}
-
-WordList CutWords(std::string_view bytes) {
-    WordList list;
-    const char* const end = bytes.data() + bytes.size();
-    const char* p = bytes.data();
-    for (;;) {
-        while (p != end && IsSeparator(*p)) ++p;
-        if (p == end) break;
-        const char* const start = p;
-        while (p != end && !IsSeparator(*p)) ++p;
-        list.words_.push_back(KeptPart(std::string_view(start, static_cast<std::size_t>(p - start))));
+    if (!ended) {
+        line.append(raw);
+        return false;
     }
-    return list;
-}
-
-WordStream::WordStream(FileBytes& file, std::int64_t begin, std::int64_t end) : file_(file), pos_(begin), end_(end) {
-    Next();
-}
-
-std::string_view WordStream::Block() {
-    if (end_ >= 0 && pos_ >= end_) return {};
-    std::string_view block = file_.BlockAt(pos_);
-    if (end_ >= 0 && end_ - pos_ < static_cast<std::int64_t>(block.size())) {
-        block = block.substr(0, static_cast<std::size_t>(end_ - pos_));
+    std::string_view text = raw;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\\') {
+        text.remove_suffix(1);
+        line.append(text);
+        return true;
     }
-    return block;
+    line.append(raw);
+    return false;
 }
 
-// A run may span blocks: its first kMaxWordBytes bytes are gathered, the rest
-// counted and dropped, and the word cut as KeptPart cuts a run in memory.
-void WordStream::Next() {
-    word_.clear();
-    hasWord_ = false;
-    std::size_t runBytes = 0;
-    for (std::string_view block = Block(); !block.empty(); block = Block()) {
-        std::size_t i = 0;
-        if (!hasWord_) {
-            while (i < block.size() && IsSeparator(block[i])) ++i;
-            if (i == block.size()) {
-                pos_ += static_cast<std::int64_t>(i);
-                continue;
-            }
-            hasWord_ = true;
+LineStream::LineStream(FileBytes& file) : file_(file) { Next(); }
+
+bool LineStream::ReadRawLine(std::string& raw) {
+    bool any = false;
+    for (std::string_view block = file_.BlockAt(pos_); !block.empty(); block = file_.BlockAt(pos_)) {
+        any = true;
+        const std::size_t lf = block.find('\n');
+        if (lf != std::string_view::npos) {
+            raw.append(block.substr(0, lf));
+            pos_ += static_cast<std::int64_t>(lf + 1);
+            return true;
         }
-        const std::size_t start = i;
-        while (i < block.size() && !IsSeparator(block[i])) ++i;
-        const std::size_t room = kMaxWordBytes - word_.size();
-        word_.append(block.data() + start, std::min(i - start, room));
-        runBytes += i - start;
-        pos_ += static_cast<std::int64_t>(i);
-        if (i < block.size()) break;  // the run ends at a separator
+        raw.append(block);
+        pos_ += static_cast<std::int64_t>(block.size());
     }
-    if (runBytes > kMaxTextBytes) word_.resize(LimitText(word_).size());
+    return any;
 }
 
-std::string LowerAscii(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+void LineStream::Next() {
+    line_.clear();
+    hasLine_ = false;
+    std::string raw;
+    for (;;) {
+        raw.clear();
+        const std::int64_t before = pos_;
+        if (!ReadRawLine(raw)) break;
+        hasLine_ = true;
+        // The raw line had its line feed when the position moved past more
+        // bytes than it holds.
+        const bool ended = pos_ - before > static_cast<std::int64_t>(raw.size());
+        if (!AppendRawLine(line_, raw, ended)) break;
     }
-    return lower;
+    if (hasLine_) line_ = std::string(TrimBlanks(line_));
+}
+
+std::vector<std::string> CutLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        const bool ended = lf != std::string_view::npos;
+        const std::string_view raw = ended ? text.substr(0, lf) : text;
+        text.remove_prefix(ended ? lf + 1 : text.size());
+        open = true;
+        if (AppendRawLine(line, raw, ended)) continue;
+        lines.emplace_back(TrimBlanks(line));
+        line.clear();
+        open = false;
+    }
+    if (open) lines.emplace_back(TrimBlanks(line));
+    return lines;
 }
 
 bool IsKeyword(std::string_view word, std::string_view lowerKeyword) {
