@@ -112,13 +112,13 @@ TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
 }
 
 TEST_F(CliProgramTest, ReadWithTypeReadsTheFileAsThatFormat) {
-    // A CERN file read by the NCSA rules: "(" and ")" separate words, and
-    // "default" is a keyword in both.
-    Put("cern.map", "rect (1,2) (3,4) a.htm\r\ndefault x.htm\r\n");
+    // A CERN file read by the NCSA rules: the field after the keyword is the
+    // URL, "(3,4)" is no point, and "default" is a keyword in both.
+    Put("cern.map", "poly (1,2) (3,4) (5,6) a.htm\r\ndefault x.htm\r\n");
     const ProgramRun r = Run({"read", "cern.map", "--type", "ncsa"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, R"({"type":"ncsa","mapName":"","defaultUrl":"x.htm","hotspots":[)"
-                     R"({"kind":"rect","coords":[1,2,3,4],"url":""}]})" "\n");
+                     R"x({"kind":"poly","coords":[],"url":"(1,2)"}]})x" "\n");
 }
 
 TEST_F(CliProgramTest, ReadWarnsWhenTextsAreNotUtf8AndConvertKeepsTheirBytes) {
@@ -474,6 +474,21 @@ TEST_F(CliProgramTest, WriteWarnsOnceThatAServerMapCannotKeepAltTextsAndAttribut
     const ProgramRun html = Run({"write", "--type", "html", "--map", "m", "-o", "-"}, json);
     EXPECT_EQ(html.status, 0) << html.err;
     EXPECT_EQ(html.err, "");
+}
+
+// Blanks inside a URL would end its field in a server map's line: they are
+// written percent-encoded, and stderr says so; standard output gets the same
+// text as the file.
+TEST_F(CliProgramTest, WriteEncodesBlanksInServerMapUrlsWithAWarning) {
+    const std::string json = R"({"defaultUrl":"my index.htm","hotspots":[{"kind":"rect","coords":[1,2,3,4],)"
+                             R"("url":"evil.htm\t0,0 320,200"}]})";
+    const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "-"}, json);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "rect evil.htm%090,0%20320,200 1,2 3,4 \r\ndefault my%20index.htm\r\n");
+    EXPECT_EQ(r.err.rfind("quorvel-map: warning: Blanks inside URLs (HotSpots 1, the Default URL) are written as %20",
+                          0),
+              0u)
+        << r.err;
 }
 
 TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
