@@ -52,6 +52,12 @@ bool HasNegativeValue(const HotSpot& h) {
     return false;
 }
 
+std::string LineTooLong(std::size_t bytes) {
+    return "is written as a line of " + std::to_string(bytes) + " bytes; Apache reads map lines of at most " +
+           std::to_string(kApacheMapLineBytes) + " bytes (its 8 KiB line buffer) and stops reading the map at a "
+           "longer one, so this entry and all after it, the Default URL included, are lost there";
+}
+
 std::string SizeText(PictureSize picture) {
     return std::to_string(picture.width) + " x " + std::to_string(picture.height);
 }
@@ -67,6 +73,7 @@ public:
 
     std::vector<MapFinding> Run() && {
         for (std::size_t i = 0; i < doc_.HotSpots.size(); ++i) CheckHotSpot(static_cast<int>(i));
+        CheckDefaultUrl();
         CheckPageNames();
         return std::move(findings_);
     }
@@ -86,6 +93,7 @@ private:
             Add(i, FindingKind::NoAlt, "has a URL and no alt text, which screen readers read out (alt=\"\" marks an area they may skip)");
         }
         if (h.URL.empty()) Add(i, FindingKind::EmptyUrl, "has an empty URL");
+        if (IsScriptUrl(h.URL)) Add(i, FindingKind::UnsafeUrl, "has a URL that runs a script where it is followed");
         const bool degenerate = CheckShape(i, h);
         if (!degenerate) CheckReach(i, h);
         if (doc_.MapType != MapType::HTML) CheckServerLimits(i, h);
@@ -147,6 +155,21 @@ private:
         if (HasNegativeValue(h)) {
             Add(i, FindingKind::ServerLimit, "holds a negative value, which Apache's server maps misread");
         }
+        const auto index = static_cast<std::size_t>(i);
+        if (index < context_.ServerLineBytes.size() && context_.ServerLineBytes[index] > kApacheMapLineBytes) {
+            Add(i, FindingKind::ServerLimit, LineTooLong(context_.ServerLineBytes[index]));
+        }
+    }
+
+    void CheckDefaultUrl() {
+        if (IsScriptUrl(doc_.DefaultURL)) {
+            Add(kWholeMap, FindingKind::UnsafeUrl, "the Default URL runs a script where it is followed");
+        }
+        const std::vector<std::size_t>& lines = context_.ServerLineBytes;
+        if (doc_.MapType != MapType::HTML && lines.size() == doc_.HotSpots.size() + 1 &&
+            lines.back() > kApacheMapLineBytes) {
+            Add(kWholeMap, FindingKind::ServerLimit, "the Default URL " + LineTooLong(lines.back()));
+        }
     }
 
     void CheckPageNames() {
@@ -177,8 +200,22 @@ std::string_view FindingKindName(FindingKind kind) {
         case FindingKind::NeverClickable: return "never-clickable";
         case FindingKind::DuplicateMapName: return "duplicate-map-name";
         case FindingKind::ServerLimit: return "server-limit";
+        case FindingKind::UnsafeUrl: return "unsafe-url";
     }
     return "unknown";
+}
+
+bool IsScriptUrl(std::string_view url) {
+    std::size_t p = 0;
+    while (p < url.size() && static_cast<unsigned char>(url[p]) <= 0x20) ++p;
+    std::string scheme;
+    for (; p < url.size() && scheme.size() < 11; ++p) {
+        const char c = url[p];
+        if (c == '\t' || c == '\n' || c == '\r') continue;
+        scheme += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        if (scheme == "javascript:" || scheme == "vbscript:") return true;
+    }
+    return false;
 }
 
 std::string_view HotSpotKindWord(HotSpotKind kind) {

@@ -149,6 +149,16 @@ void AppendAttributes(std::string& tag, const std::vector<AreaAttribute>& attrib
     }
 }
 
+// A line that ends in a backslash gets a blank after it: Apache would join the
+// next line to it.
+void KeepApart(std::string& line) {
+    if (!line.empty() && line.back() == '\\') line += ' ';
+}
+
+std::string DefaultLine(const MapDocument& doc) {
+    return doc.DefaultURL.empty() ? std::string() : Join("default ", ServerMapUrl(doc.DefaultURL));
+}
+
 template <typename LineOf>
 std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) {
     std::vector<std::string> lines;
@@ -156,16 +166,32 @@ std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) 
     for (const HotSpot& h : doc.HotSpots) {
         if (IsWritable(h)) lines.push_back(lineOf(h));
     }
-    if (!doc.DefaultURL.empty()) lines.push_back(Join("default ", ServerMapUrl(doc.DefaultURL)));
-    // A backslash at a line's end would join the next line to it (Apache's
-    // rule for its map lines); a blank after it keeps the lines apart.
-    for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\\') line += ' ';
-    }
+    if (!doc.DefaultURL.empty()) lines.push_back(DefaultLine(doc));
+    for (std::string& line : lines) KeepApart(line);
     return lines;
 }
 
 }  // namespace
+
+std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type) {
+    if (type == MapType::HTML) return {};
+    const auto bytes = [](std::string line) {
+        if (line.empty()) return std::size_t{0};
+        KeepApart(line);
+        return line.size() + 2;
+    };
+    std::vector<std::size_t> sizes;
+    sizes.reserve(doc.HotSpots.size() + 1);
+    for (const HotSpot& h : doc.HotSpots) {
+        if (!IsWritable(h)) {
+            sizes.push_back(0);
+        } else {
+            sizes.push_back(bytes(type == MapType::NCSA ? NcsaLine(h) : CernLine(h)));
+        }
+    }
+    sizes.push_back(bytes(DefaultLine(doc)));
+    return sizes;
+}
 
 std::string ServerMapUrl(std::string_view url) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -1,6 +1,7 @@
 // The three texts of a map, line by line (each line without its line end).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ namespace quorvel {
 // written "%2C", so that it is not read as the first point.
 std::vector<std::string> NcsaLines(const MapDocument& doc);
 std::vector<std::string> CernLines(const MapDocument& doc);
+
+// For an NCSA or CERN map (`type`): the bytes of each HotSpot's line, its CR
+// LF included, by table index (0 for a HotSpot without a line), then those of
+// the Default URL's line (0 without one); empty for HTML. (The check of a map
+// holds them against Apache's line buffer.)
+std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type);
 
 // The URL as a field of a server-side map line (see above).
 std::string ServerMapUrl(std::string_view url);

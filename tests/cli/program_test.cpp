@@ -621,6 +621,22 @@ TEST_F(CliProgramTest, CheckOfACleanMapSaysNothingAndEndsWithZero) {
     EXPECT_EQ(json.out, "{\"findings\":[]}\n");
 }
 
+// check holds every line against Apache's 8 KiB line buffer as the writer
+// would write it, and names javascript: URLs.
+TEST_F(CliProgramTest, CheckReportsLongServerMapLinesAndScriptUrls) {
+    // "rect " + URL + " 1,2 3,4 " + CR LF: 8191 bytes with a URL of 8173.
+    const std::string fits(8173, 'u');
+    Put("long.map", "rect " + fits + " 1,2 30,40 \r\nrect " + fits + "x 1,2 30,40 \r\nrect javascript:void(0) 1,2 30,40 \r\n");
+    const ProgramRun json = Run({"check", "long.map", "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_NE(json.out.find(R"({"hotspot":1,"kind":"server-limit","message":"is written as a line of 8192 bytes; )"
+                            R"(Apache reads map lines of at most 8191 bytes)"),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out.find(R"({"hotspot":0,"kind":"server-limit")"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find(R"({"hotspot":2,"kind":"unsafe-url")"), std::string::npos) << json.out;
+}
+
 TEST_F(CliProgramTest, CheckEndsWithTwoForWhatItCannotRead) {
     Put("nav.map", kNcsa);
     Put("bad.map", "rect a.htm 10,20 x1,40 \r\n");
