@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "mapfiles/html_escape.h"
+#include "mapfiles/map_words.h"
 
 namespace quorvel {
 
@@ -45,24 +46,6 @@ std::string Pair(const HotSpot& h, std::size_t k) {
 bool IsServerBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool IsServerBreak(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
-bool LooksLikePoint(std::string_view url) {
-    const std::size_t comma = url.find(',');
-    if (comma == std::string_view::npos || comma == 0 || comma + 1 == url.size()) return false;
-    const auto isNumber = [](std::string_view t) {
-        if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-        bool digit = false;
-        for (const char c : t) {
-            if (c >= '0' && c <= '9') {
-                digit = true;
-            } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
-                return false;
-            }
-        }
-        return digit;
-    };
-    return isNumber(url.substr(0, comma)) && isNumber(url.substr(comma + 1));
-}
-
 const char* HotSpotWord(HotSpotKind kind) {
     switch (kind) {
         case HotSpotKind::Polygon: return "poly";
@@ -76,7 +59,7 @@ std::string FormatName(MapType type) { return type == MapType::NCSA ? "an NCSA" 
 
 std::string NcsaLine(const HotSpot& h) {
     std::string line;
-    const std::string url = ServerMapUrl(h.URL);
+    const std::string url = NcsaUrlField(h.URL);
     switch (h.Kind) {
         case HotSpotKind::Polygon:
             line = Join("poly ", url, " ");
@@ -99,7 +82,8 @@ std::string CernLine(const HotSpot& h) {
         case HotSpotKind::Polygon:
             line = "poly ";
             for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join("(", Pair(h, k), ") ");
-            line += url;
+            // A URL that starts with "(" could read as one more point.
+            line += !url.empty() && url[0] == '(' ? "%28" + url.substr(1) : url;
             break;
         case HotSpotKind::Rectangle:
             line = Join("rect (", Pair(h, 0), ") (", Pair(h, 1), ") ", url);
@@ -195,11 +179,10 @@ std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type) {
 
 std::string ServerMapUrl(std::string_view url) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const bool point = LooksLikePoint(url);
     std::string field;
     field.reserve(url.size());
     for (const char c : url) {
-        if (IsServerBlank(c) || IsServerBreak(c) || (point && c == ',')) {
+        if (IsServerBlank(c) || IsServerBreak(c)) {
             const auto byte = static_cast<unsigned char>(c);
             field += '%';
             field += kHex[byte >> 4];
@@ -209,6 +192,13 @@ std::string ServerMapUrl(std::string_view url) {
         }
     }
     return field;
+}
+
+std::string NcsaUrlField(std::string_view url) {
+    std::string field = ServerMapUrl(url);
+    if (!IsPointField(field)) return field;
+    const std::size_t comma = field.find(',');
+    return field.replace(comma, 1, "%2C");
 }
 
 bool HasServerLineBreak(std::string_view text) {

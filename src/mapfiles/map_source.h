@@ -15,8 +15,10 @@ namespace quorvel {
 // inside it (space, tab, vertical tab, form feed) are written percent-encoded
 // ("%20", "%09", "%0B", "%0C"), which is the same URL to a web server, and so
 // are line breaks ("%0A", "%0D") and NUL ("%00"), though a file is never
-// written with those (ServerMapRefusal); a URL of the form "x,y" has its comma
-// written "%2C", so that it is not read as the first point.
+// written with those (ServerMapRefusal); in an NCSA HotSpot's line, a URL of
+// the form "x,y" has its comma written "%2C", so that it is not read as the
+// first point; in a CERN polygon's line, a URL's leading "(" is written "%28",
+// so that it is not read as one more point.
 std::vector<std::string> NcsaLines(const MapDocument& doc);
 std::vector<std::string> CernLines(const MapDocument& doc);
 
@@ -26,8 +28,10 @@ std::vector<std::string> CernLines(const MapDocument& doc);
 // holds them against Apache's line buffer.)
 std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type);
 
-// The URL as a field of a server-side map line (see above).
+// The URL as a field of a server-side map line (see above), and as the URL
+// field of an NCSA HotSpot's line.
 std::string ServerMapUrl(std::string_view url);
+std::string NcsaUrlField(std::string_view url);
 
 // Whether the text holds a byte that ends a line for Apache's map reader: a
 // line feed, a carriage return (which servers of other systems take for one)

@@ -16,45 +16,7 @@ namespace quorvel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlankChar(char c) { return IsBlank(static_cast<unsigned char>(c)); }
-
-// A number as C's strtod starts one (an optional sign, digits with an optional
-// fraction, an optional exponent) at the start of `text`: its value and the
-// bytes it takes, or nothing when no number starts there.
-struct Number {
-    double value = 0;
-    std::size_t length = 0;
-};
-
-std::optional<Number> NumberAt(std::string_view text) {
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const std::size_t expStart = j;
-        while (j < text.size() && IsDigit(text[j])) ++j;
-        if (j > expStart) i = j;
-    }
-    Number n;
-    n.length = i;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + i, n.value);
-    (void)end;
-    // Beyond the range of a double: as far out as a double goes.
-    if (error == std::errc::result_out_of_range) n.value = std::numeric_limits<double>::max();
-    if (negative) n.value = -n.value;
-    return n;
-}
 
 std::size_t SkipBlanks(std::string_view text, std::size_t p) {
     while (p < text.size() && IsBlankChar(text[p])) ++p;
@@ -103,9 +65,8 @@ std::vector<Point> NcsaPoints(std::string_view text, std::size_t& p, std::size_t
         points.push_back({x->value, y->value});
         // Apache's way past the point: the first number, exactly one byte,
         // blanks, then the second number if one stands there.
-        q += x->length + 1;
-        q = SkipBlanks(text, q);
-        if (const std::optional<Number> second = NumberAt(text.substr(q))) q += second->length;
+        q = SkipBlanks(text, q + x->length + 1);
+        q += q == s ? y->length : NumberLength(text.substr(q));
         p = q;
     }
     return points;
@@ -122,7 +83,7 @@ std::optional<std::string_view> FirstNonNumber(std::string_view text, std::size_
         if (text[p] == '"') return std::nullopt;  // Apache's menu text: no values follow
         std::size_t end = p;
         while (end < text.size() && !IsBlankChar(text[end]) && text[end] != ',') ++end;
-        if (!NumberAt(text.substr(p, end - p))) return text.substr(p, end - p);
+        if (NumberLength(text.substr(p, end - p)) == 0) return text.substr(p, end - p);
         p = end;
     }
     return std::nullopt;
@@ -199,10 +160,11 @@ protected:
 
     // The value as the model holds it: a whole pixel within 16 bits.
     std::int16_t Held(double v) {
-        double whole = static_cast<double>(RoundHalfEven(std::clamp(v, -1e9, 1e9)));
-        if (whole != v && std::abs(v) < 1e9) ++result_.roundedValues;
         constexpr double lo = std::numeric_limits<std::int16_t>::min();
         constexpr double hi = std::numeric_limits<std::int16_t>::max();
+        if (v >= lo && v <= hi && v == std::floor(v)) return static_cast<std::int16_t>(v);  // as nearly all are
+        double whole = static_cast<double>(RoundHalfEven(std::clamp(v, -1e9, 1e9)));
+        if (whole != v && std::abs(v) < 1e9) ++result_.roundedValues;
         if (whole < lo || whole > hi) {
             ++result_.clampedValues;
             whole = std::clamp(whole, lo, hi);
@@ -252,14 +214,6 @@ private:
     ReadResult& result_;
     HotSpot dropped_;
 };
-
-// A field "x,y" of two numbers and nothing else.
-bool IsPointField(std::string_view field) {
-    const std::optional<Number> x = NumberAt(field);
-    if (!x || x->length >= field.size() || field[x->length] != ',') return false;
-    const std::optional<Number> y = NumberAt(field.substr(x->length + 1));
-    return y && x->length + 1 + y->length == field.size();
-}
 
 class NcsaWalk : public LineWalk {
 public:

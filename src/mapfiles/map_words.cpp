@@ -1,13 +1,77 @@
 #include "mapfiles/map_words.h"
 
-#include <cstring>
+#include <charconv>
+#include <limits>
 
 #include "mapfiles/file_bytes.h"
 
 namespace quorvel {
 
-bool IsBlank(unsigned char byte) {
-    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::size_t NumberLength(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < text.size() && IsDigit(text[j])) ++j;
+        if (j > expStart) i = j;
+    }
+    return i;
+}
+
+std::optional<Number> NumberAt(std::string_view text) {
+    // Plain whole numbers, which are nearly all, in one pass.
+    {
+        std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+        const std::size_t first = i;
+        std::int64_t whole = 0;
+        while (i < text.size() && i - first < 15 && IsDigit(text[i])) whole = whole * 10 + (text[i++] - '0');
+        const bool plain = i > first && (i == text.size() || (text[i] != '.' && text[i] != 'e' && text[i] != 'E' &&
+                                                              !IsDigit(text[i])));
+        if (plain) return Number{static_cast<double>(first == 1 && text[0] == '-' ? -whole : whole), i};
+    }
+    const std::size_t length = NumberLength(text);
+    if (length == 0) return std::nullopt;
+    const bool negative = text[0] == '-';
+    const std::size_t start = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    Number n;
+    n.length = length;
+    // Whole numbers of up to 15 digits, which are nearly all, are exact as
+    // they are summed; others go through the full conversion.
+    std::int64_t whole = 0;
+    std::size_t i = start;
+    while (i < length && i - start < 15 && IsDigit(text[i])) whole = whole * 10 + (text[i++] - '0');
+    if (i == length) {
+        n.value = static_cast<double>(whole);
+    } else {
+        const auto [end, error] = std::from_chars(text.data() + start, text.data() + length, n.value);
+        (void)end;
+        // Beyond the range of a double: as far out as a double goes.
+        if (error == std::errc::result_out_of_range) n.value = std::numeric_limits<double>::max();
+    }
+    if (negative) n.value = -n.value;
+    return n;
+}
+
+bool IsPointField(std::string_view field) {
+    const std::optional<Number> x = NumberAt(field);
+    if (!x || x->length >= field.size() || field[x->length] != ',') return false;
+    const std::optional<Number> y = NumberAt(field.substr(x->length + 1));
+    return y && x->length + 1 + y->length == field.size();
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -18,27 +82,32 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-bool AppendRawLine(std::string& line, std::string_view raw, bool ended) {
+bool FinishRawLine(std::string& line, std::size_t start, bool ended) {
     // Apache measures the line with strlen: a NUL ends it, and the line feed
     // is then no longer seen, so no backslash can join the next one.
-    const std::size_t nul = raw.find('\0');
-    if (nul != std::string_view::npos) {
-        line.append(raw.substr(0, nul));
+    const std::size_t nul = line.find('\0', start);
+    if (nul != std::string::npos) {
+        line.resize(nul);
         return false;
     }
-    if (!ended) {
-        line.append(raw);
-        return false;
-    }
-    std::string_view text = raw;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\\') {
-        text.remove_suffix(1);
-        line.append(text);
+    if (!ended) return false;
+    // As Apache looks back from the line feed: over a carriage return, then
+    // at a backslash, anywhere in what the line holds so far.
+    std::size_t end = line.size();
+    if (end > 0 && line[end - 1] == '\r') --end;
+    if (end > 0 && line[end - 1] == '\\') {
+        line.resize(end - 1);
         return true;
     }
-    line.append(raw);
     return false;
+}
+
+void TrimBlanksInPlace(std::string& line) {
+    const std::string_view kept = TrimBlanks(line);
+    const auto offset = static_cast<std::size_t>(kept.data() - line.data());
+    const std::size_t size = kept.size();
+    if (offset > 0) line.erase(0, offset);
+    line.resize(size);
 }
 
 LineStream::LineStream(FileBytes& file) : file_(file) { Next(); }
@@ -59,21 +128,22 @@ bool LineStream::ReadRawLine(std::string& raw) {
     return any;
 }
 
+// The raw lines are read straight into the line, which keeps its buffer from
+// one line to the next.
 void LineStream::Next() {
     line_.clear();
     hasLine_ = false;
-    std::string raw;
     for (;;) {
-        raw.clear();
+        const std::size_t start = line_.size();
         const std::int64_t before = pos_;
-        if (!ReadRawLine(raw)) break;
+        if (!ReadRawLine(line_)) break;
         hasLine_ = true;
         // The raw line had its line feed when the position moved past more
         // bytes than it holds.
-        const bool ended = pos_ - before > static_cast<std::int64_t>(raw.size());
-        if (!AppendRawLine(line_, raw, ended)) break;
+        const bool ended = pos_ - before > static_cast<std::int64_t>(line_.size() - start);
+        if (!FinishRawLine(line_, start, ended)) break;
     }
-    if (hasLine_) line_ = std::string(TrimBlanks(line_));
+    if (hasLine_) TrimBlanksInPlace(line_);
 }
 
 std::vector<std::string> CutLines(std::string_view text) {
@@ -83,15 +153,20 @@ std::vector<std::string> CutLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         const bool ended = lf != std::string_view::npos;
-        const std::string_view raw = ended ? text.substr(0, lf) : text;
+        const std::size_t start = line.size();
+        line.append(ended ? text.substr(0, lf) : text);
         text.remove_prefix(ended ? lf + 1 : text.size());
         open = true;
-        if (AppendRawLine(line, raw, ended)) continue;
-        lines.emplace_back(TrimBlanks(line));
+        if (FinishRawLine(line, start, ended)) continue;
+        TrimBlanksInPlace(line);
+        lines.push_back(std::move(line));
         line.clear();
         open = false;
     }
-    if (open) lines.emplace_back(TrimBlanks(line));
+    if (open) {
+        TrimBlanksInPlace(line);
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace quorvel {
 // The six bytes that separate the fields of a line, as C's isspace takes them
 // (Apache cuts its map lines with it): space, tab, line feed, vertical tab,
 // form feed and carriage return.
-bool IsBlank(unsigned char byte);
+inline bool IsBlank(unsigned char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 class FileBytes;
 
@@ -72,11 +73,31 @@ private:
     std::size_t p_ = 0;
 };
 
-// The line's text by the rules above, from the bytes of one or more raw lines
-// (each without its line feed). `ended` tells whether the raw line had a line
-// feed after it: only then may a backslash join the next one. Returns whether
-// the line goes on with the next raw line.
-bool AppendRawLine(std::string& line, std::string_view raw, bool ended);
+// Applies the rules above to the raw line just appended to `line` from
+// `start` on (without its line feed): `ended` tells whether it had a line feed
+// after it, as only then may a backslash join the next one. Returns whether
+// the line goes on with the next raw line. The blanks at both ends are left
+// for TrimBlanksInPlace, once the line is whole.
+bool FinishRawLine(std::string& line, std::size_t start, bool ended);
+void TrimBlanksInPlace(std::string& line);
+
+// A number as C's strtod starts one (an optional sign, digits with an optional
+// fraction, an optional exponent) at the start of `text`: its value and the
+// bytes it takes, or nothing when no number starts there. (Apache reads the
+// values of its map lines with strtod.)
+struct Number {
+    double value = 0;
+    std::size_t length = 0;
+};
+std::optional<Number> NumberAt(std::string_view text);
+
+// The bytes such a number takes at the start of `text`, without its value (0
+// when none starts there).
+std::size_t NumberLength(std::string_view text);
+
+// A field "x,y" of two such numbers and nothing else: where an NCSA line's URL
+// should stand, the first point of a HotSpot without URL.
+bool IsPointField(std::string_view field);
 
 // Drops the blanks at both ends of a line.
 std::string_view TrimBlanks(std::string_view text);

@@ -153,7 +153,8 @@ Spot Expected(const HotSpot& h, char type) {
     }
     // A server map's line holds a URL as one field: its blanks are written
     // percent-encoded, the same URL to a web server.
-    if (type != 'h') s.url = ServerMapUrl(h.URL);
+    if (type != 'h') s.url = type == 'n' ? NcsaUrlField(h.URL) : ServerMapUrl(h.URL);
+    if (type == 'c' && h.Kind == HotSpotKind::Polygon && !s.url.empty() && s.url[0] == '(') s.url.replace(0, 1, "%28");
     return s;
 }
 

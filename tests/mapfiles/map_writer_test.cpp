@@ -332,6 +332,21 @@ TEST_F(MapWriterTest, ServerMapUrlsThatLookLikeValuesOrJoinLinesReadBack) {
     EXPECT_EQ(read.URL(0), "10%2C20");
     EXPECT_EQ(read.URL(1), "");
     EXPECT_EQ(read.DefaultURL, "dir\\");
+
+    // In CERN a polygon's URL follows its points: a leading "(" would start one more.
+    MapDocument poly;
+    HotSpot triangle;
+    triangle.Kind = HotSpotKind::Polygon;
+    triangle.Coords = {1, 2, 3, 4, 5, 6};
+    triangle.LastCoord = 5;
+    triangle.URL = "(7,8)";
+    poly.HotSpots.push_back(triangle);
+    ASSERT_TRUE(WriteMapFile(poly, Path("c.map"), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("c.map")), "poly (1,2) (3,4) (5,6) %287,8)\r\n");
+    ASSERT_TRUE(ReadMapFile(read, Path("c.map"), 'c', "").ok());
+    ASSERT_EQ(read.HotSpots.size(), 1u);
+    EXPECT_EQ(read.HotSpots[0].LastCoord, 5);
+    EXPECT_EQ(read.URL(0), "%287,8)");
 }
 
 }  // namespace

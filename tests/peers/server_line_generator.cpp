@@ -152,7 +152,7 @@ bool WriteAndCheck(const MapDocument& doc, const std::string& dir, const std::st
     MapDocument back;
     if (!Read(file, back)) return false;
     MapDocument expected = doc;
-    for (HotSpot& h : expected.HotSpots) h.URL = ServerMapUrl(h.URL);
+    for (HotSpot& h : expected.HotSpots) h.URL = NcsaUrlField(h.URL);
     expected.DefaultURL = ServerMapUrl(expected.DefaultURL);
     if (back.HotSpots != expected.HotSpots || back.DefaultURL != expected.DefaultURL) {
         return Fail(file + " does not read back as the map written");
