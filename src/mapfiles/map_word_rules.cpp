@@ -49,10 +49,12 @@ struct Point {
 // The points of an NCSA line's values, read as Apache reads them: a number,
 // one or more commas or spaces, blanks, a number; then Apache moves on past
 // blanks, the first number, one byte, blanks and the second number. `p` ends
-// where no further point could be read.
-std::vector<Point> NcsaPoints(std::string_view text, std::size_t& p, std::size_t maxPoints) {
-    std::vector<Point> points;
-    while (points.size() < maxPoints) {
+// where no further point could be read. Each point goes to `take` as it is
+// read (none is held); the number of points is returned.
+template <typename Take>
+std::size_t NcsaPoints(std::string_view text, std::size_t& p, std::size_t maxPoints, Take take) {
+    std::size_t count = 0;
+    while (count < maxPoints) {
         std::size_t q = SkipBlanks(text, p);
         const std::optional<Number> x = NumberAt(text.substr(q));
         if (!x) break;
@@ -62,14 +64,14 @@ std::vector<Point> NcsaPoints(std::string_view text, std::size_t& p, std::size_t
         s = SkipBlanks(text, s);
         const std::optional<Number> y = NumberAt(text.substr(s));
         if (!y) break;
-        points.push_back({x->value, y->value});
+        take(count++, Point{x->value, y->value});
         // Apache's way past the point: the first number, exactly one byte,
         // blanks, then the second number if one stands there.
         q = SkipBlanks(text, q + x->length + 1);
         q += q == s ? y->length : NumberLength(text.substr(q));
         p = q;
     }
-    return points;
+    return count;
 }
 
 // The first word of `text` from `p` on (words cut at blanks and commas) that
@@ -233,15 +235,13 @@ private:
         } else {
             h.URL = LimitText(url);
         }
-        const bool polygon = h.Kind == HotSpotKind::Polygon;
-        const std::vector<Point> points =
-            NcsaPoints(line, p, polygon ? std::numeric_limits<std::size_t>::max() : 2);
-        if (polygon) {
-            for (const Point& point : points) AppendPoint(h, point);
+        if (h.Kind == HotSpotKind::Polygon) {
+            NcsaPoints(line, p, std::numeric_limits<std::size_t>::max(),
+                       [&](std::size_t, Point point) { AppendPoint(h, point); });
             return;
         }
-        for (std::size_t k = 0; k < points.size(); ++k) SetPoint(h, k, points[k]);
-        if (points.size() < 2) {
+        const std::size_t points = NcsaPoints(line, p, 2, [&](std::size_t k, Point point) { SetPoint(h, k, point); });
+        if (points < 2) {
             if (const std::optional<std::string_view> word = FirstNonNumber(line, p)) Fail(*word);
         }
     }
