@@ -148,16 +148,16 @@ protected:
     // A new HotSpot at the end of the table, or, once the table is full, a
     // scratch entry that is read as usual and then left out.
     HotSpot& Start(HotSpotKind kind) {
-        HotSpot fresh;
-        fresh.Kind = kind;
-        fresh.LastCoord = -1;
+        HotSpot* h = &dropped_;
         if (static_cast<int>(doc_.HotSpots.size()) < kMaxHotSpots) {
-            doc_.HotSpots.push_back(std::move(fresh));
-            return doc_.HotSpots.back();
+            h = &doc_.HotSpots.emplace_back();
+        } else {
+            ++result_.droppedHotSpots;
+            *h = HotSpot();
         }
-        ++result_.droppedHotSpots;
-        dropped_ = std::move(fresh);
-        return dropped_;
+        h->Kind = kind;
+        h->LastCoord = -1;
+        return *h;
     }
 
     // The value as the model holds it: a whole pixel within 16 bits.

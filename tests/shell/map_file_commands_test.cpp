@@ -471,12 +471,12 @@ TEST_F(MapFileCommandsTest, OpeningAnNcsaFileGivesAnEmptyMapName) {
     ExpectScriptDone(script);
     EXPECT_EQ(doc.MapName, "");
     EXPECT_EQ(doc.MapType, MapType::NCSA);
-    EXPECT_EQ(doc.DefaultURL, "home.htm");
+    EXPECT_EQ(doc.DefaultURL, "Home.HTM");  // as Apache reads it, in its own case
     EXPECT_TRUE(host.questions.empty());  // nothing was modified
 
     // A save straight afterwards writes the map back as it was read.
     commands.onSaveMap();
-    EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault home.htm\r\n");
+    EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault Home.HTM\r\n");
 }
 
 TEST_F(MapFileCommandsTest, FileThatCannotBeOpenedEndsWithNoMapOpen) {
