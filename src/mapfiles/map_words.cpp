@@ -1,6 +1,8 @@
 #include "mapfiles/map_words.h"
 
 #include <charconv>
+#include <new>
+#include <stdexcept>
 #include <limits>
 
 #include "mapfiles/file_bytes.h"
@@ -121,6 +123,17 @@ bool LineStream::ReadRawLine(std::string& raw) {
             raw.append(block.substr(0, lf));
             pos_ += static_cast<std::int64_t>(lf + 1);
             return true;
+        }
+        // A line longer than a block: room for the rest of the file at once,
+        // so that the line is never copied as it grows. Only the pages the
+        // line fills are ever touched; where even the room cannot be had, the
+        // line grows as strings do.
+        if (raw.capacity() < raw.size() + block.size() && file_.OpenedSize() > pos_) {
+            try {
+                raw.reserve(raw.size() + static_cast<std::size_t>(file_.OpenedSize() - pos_));
+            } catch (const std::bad_alloc&) {
+            } catch (const std::length_error&) {
+            }
         }
         raw.append(block);
         pos_ += static_cast<std::int64_t>(block.size());
