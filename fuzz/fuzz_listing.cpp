@@ -12,6 +12,7 @@
 #include "fuzz_support.h"
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_detection.h"
+#include "mapfiles/map_words.h"
 #include "mapfiles/text_search.h"
 
 namespace {
@@ -49,12 +50,32 @@ void CheckPositions(std::string_view page, const HtmlPage& html) {
     fuzzing::Check(html.NewMapPosition() <= page.size(), "new map beyond the page");
 }
 
+// Whether the first line (of the lines cut in memory) whose first field is a
+// shape keyword goes on with no CERN point.
+bool FirstShapeLineIsNcsa(std::string_view bytes) {
+    for (const std::string& line : CutLines(bytes)) {
+        std::size_t end = 0;
+        while (end < line.size() && !IsBlank(static_cast<unsigned char>(line[end]))) ++end;
+        const std::string_view keyword = std::string_view(line).substr(0, end);
+        bool shape = false;
+        for (const char* k : {"rect", "circle", "poly", "rectangle", "polygon"}) shape = shape || IsKeyword(keyword, k);
+        if (!shape) continue;
+        const std::string_view rest = TrimBlanks(std::string_view(line).substr(end));
+        return rest.empty() || rest[0] != '(';
+    }
+    return false;
+}
+
+// The nine searches; brackets make a file CERN unless its first shape line is
+// an NCSA line.
 MapType DetectBySearches(std::string_view bytes) {
     for (const char* tag : {"<HTML>", "<TOPIC>", "<H", "<IMG", "<MAP", "<BR>", "<P"}) {
         if (FindTextInBuffer(bytes, tag, 0).Found()) return MapType::HTML;
     }
     const TextMatch open = FindTextInBuffer(bytes, "(", 0);
-    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) return MapType::CERN;
+    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) {
+        return FirstShapeLineIsNcsa(bytes) ? MapType::NCSA : MapType::CERN;
+    }
     return MapType::NCSA;
 }
 

@@ -75,6 +75,13 @@ std::string NcsaLine(const HotSpot& h) {
     return line;
 }
 
+// A URL that starts with a point would read as one more point of a CERN
+// polygon: its "(" is written "%28".
+std::string CernPolygonUrlField(const std::string& url) {
+    std::size_t p = 0;
+    return CernPointAt(url, p) ? "%28" + url.substr(1) : url;
+}
+
 std::string CernLine(const HotSpot& h) {
     std::string line;
     const std::string url = ServerMapUrl(h.URL);
@@ -82,8 +89,7 @@ std::string CernLine(const HotSpot& h) {
         case HotSpotKind::Polygon:
             line = "poly ";
             for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join("(", Pair(h, k), ") ");
-            // A URL that starts with "(" could read as one more point.
-            line += !url.empty() && url[0] == '(' ? "%28" + url.substr(1) : url;
+            line += CernPolygonUrlField(url);
             break;
         case HotSpotKind::Rectangle:
             line = Join("rect (", Pair(h, 0), ") (", Pair(h, 1), ") ", url);

@@ -17,8 +17,8 @@ namespace quorvel {
 // are line breaks ("%0A", "%0D") and NUL ("%00"), though a file is never
 // written with those (ServerMapRefusal); in an NCSA HotSpot's line, a URL of
 // the form "x,y" has its comma written "%2C", so that it is not read as the
-// first point; in a CERN polygon's line, a URL's leading "(" is written "%28",
-// so that it is not read as one more point.
+// first point; in a CERN polygon's line, the "(" of a URL that starts with a
+// point ("(7,8)x") is written "%28", so that it is not read as one more point.
 std::vector<std::string> NcsaLines(const MapDocument& doc);
 std::vector<std::string> CernLines(const MapDocument& doc);
 

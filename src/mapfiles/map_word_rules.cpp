@@ -41,10 +41,7 @@ std::string_view WordAt(std::string_view text, std::size_t p) {
     return text.substr(p, end - p);
 }
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
+using Point = MapPoint;
 
 // The points of an NCSA line's values, read as Apache reads them: a number,
 // one or more commas or spaces, blanks, a number; then Apache moves on past
@@ -89,33 +86,6 @@ std::optional<std::string_view> FirstNonNumber(std::string_view text, std::size_
         p = end;
     }
     return std::nullopt;
-}
-
-// A CERN point "(x,y)", blanks allowed around its parts, at `p`; `p` moves past it.
-// On failure `p` is where the reading stopped.
-std::optional<Point> CernPoint(std::string_view text, std::size_t& p) {
-    std::size_t q = SkipBlanks(text, p);
-    if (q >= text.size() || text[q] != '(') {
-        p = q;
-        return std::nullopt;
-    }
-    Point point;
-    for (const char after : {',', ')'}) {
-        q = SkipBlanks(text, q + 1);
-        const std::optional<Number> n = NumberAt(text.substr(q));
-        if (!n) {
-            p = q;
-            return std::nullopt;
-        }
-        (after == ',' ? point.x : point.y) = n->value;
-        q = SkipBlanks(text, q + n->length);
-        if (q >= text.size() || text[q] != after) {
-            p = q;
-            return std::nullopt;
-        }
-    }
-    p = q + 1;
-    return point;
 }
 
 // Reads the lines; what both formats share: the HotSpot table with its limits,
@@ -276,20 +246,20 @@ private:
             case HotSpotKind::Polygon:
                 for (;;) {
                     std::size_t q = p;
-                    const std::optional<Point> point = CernPoint(line, q);
+                    const std::optional<Point> point = CernPointAt(line, q);
                     if (!point) return true;  // the URL, whatever it holds, starts at p
                     AppendPoint(h, *point);
                     p = q;
                 }
             case HotSpotKind::Rectangle:
                 for (std::size_t k = 0; k < 2; ++k) {
-                    const std::optional<Point> point = CernPoint(line, p);
+                    const std::optional<Point> point = CernPointAt(line, p);
                     if (!point) return Missing(line, p);
                     SetPoint(h, k, *point);
                 }
                 return true;
             case HotSpotKind::Circle: {
-                const std::optional<Point> centre = CernPoint(line, p);
+                const std::optional<Point> centre = CernPointAt(line, p);
                 if (!centre) return Missing(line, p);
                 SetPoint(h, 0, *centre);
                 p = SkipBlanks(line, p);

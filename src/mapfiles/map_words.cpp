@@ -183,6 +183,40 @@ std::vector<std::string> CutLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+
+std::size_t SkipBlanks(std::string_view text, std::size_t p) {
+    while (p < text.size() && IsBlank(static_cast<unsigned char>(text[p]))) ++p;
+    return p;
+}
+
+}  // namespace
+
+std::optional<MapPoint> CernPointAt(std::string_view text, std::size_t& p) {
+    std::size_t q = SkipBlanks(text, p);
+    if (q >= text.size() || text[q] != '(') {
+        p = q;
+        return std::nullopt;
+    }
+    MapPoint point;
+    for (const char after : {',', ')'}) {
+        q = SkipBlanks(text, q + 1);
+        const std::optional<Number> n = NumberAt(text.substr(q));
+        if (!n) {
+            p = q;
+            return std::nullopt;
+        }
+        (after == ',' ? point.x : point.y) = n->value;
+        q = SkipBlanks(text, q + n->length);
+        if (q >= text.size() || text[q] != after) {
+            p = q;
+            return std::nullopt;
+        }
+    }
+    p = q + 1;
+    return point;
+}
+
 bool IsKeyword(std::string_view word, std::string_view lowerKeyword) {
     if (word.size() != lowerKeyword.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {

@@ -99,6 +99,16 @@ std::size_t NumberLength(std::string_view text);
 // should stand, the first point of a HotSpot without URL.
 bool IsPointField(std::string_view field);
 
+// A point of a line's values.
+struct MapPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// A CERN point "(x,y)" at `p` (blanks allowed before it and around its
+// parts); `p` moves past it. On failure `p` is where the reading stopped.
+std::optional<MapPoint> CernPointAt(std::string_view text, std::size_t& p);
+
 // Drops the blanks at both ends of a line.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -154,7 +154,8 @@ Spot Expected(const HotSpot& h, char type) {
     // A server map's line holds a URL as one field: its blanks are written
     // percent-encoded, the same URL to a web server.
     if (type != 'h') s.url = type == 'n' ? NcsaUrlField(h.URL) : ServerMapUrl(h.URL);
-    if (type == 'c' && h.Kind == HotSpotKind::Polygon && !s.url.empty() && s.url[0] == '(') s.url.replace(0, 1, "%28");
+    std::size_t p = 0;
+    if (type == 'c' && h.Kind == HotSpotKind::Polygon && CernPointAt(s.url, p)) s.url.replace(0, 1, "%28");
     return s;
 }
 

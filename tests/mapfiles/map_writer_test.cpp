@@ -347,6 +347,12 @@ TEST_F(MapWriterTest, ServerMapUrlsThatLookLikeValuesOrJoinLinesReadBack) {
     ASSERT_EQ(read.HotSpots.size(), 1u);
     EXPECT_EQ(read.HotSpots[0].LastCoord, 5);
     EXPECT_EQ(read.URL(0), "%287,8)");
+    // A URL that starts with "(" and no point stays as it is.
+    poly.HotSpots[0].URL = "(a)=(7,8)";
+    ASSERT_TRUE(WriteMapFile(poly, Path("c.map"), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("c.map")), "poly (1,2) (3,4) (5,6) (a)=(7,8)\r\n");
+    ASSERT_TRUE(ReadMapFile(read, Path("c.map"), 'c', "").ok());
+    EXPECT_EQ(read.URL(0), "(a)=(7,8)");
 }
 
 }  // namespace
