@@ -1,8 +1,9 @@
 // The search, the type detection and the reader of NCSA files on generated
-// files, each beside the plain sequential read of the same bytes; the listing
+// files, each beside the plain sequential read of the same bytes (the reader
+// beside a plain split of the file into words); the listing
 // and the reading of a large page beside the HTML parser's own pass over it;
 // the opening of a page with many polygons; the reader's growth from N to 2N
-// words; and the peak memory of `quorvel-map read` on a file of 100 MB.
+// words, and from one line of N bytes to one of 2N; and the peak memory of `quorvel-map read` on a file of 100 MB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -202,7 +203,9 @@ void OpenPolygonPageOp(benchmark::State& state) {
         if (!r.ok() || doc.HotSpots.size() != kPolygonAreas) state.SkipWithError("the map did not read back");
         benchmark::DoNotOptimize(doc.HotSpots.data());
     }
-    Measured(state, Files().polygonPage, 0);
+    // Two passes of the parser (the list and the read) and the detection's
+    // scan, against one pass of the parser.
+    Measured(state, Files().polygonPage, 3);
 }
 void OpenPolygonPageLimit(benchmark::State& state) { BareParse(state, Files().polygonPage); }
 
@@ -215,7 +218,35 @@ void ReadOp(benchmark::State& state) {
     }
     Measured(state, Files().ncsaMap, 3);
 }
-void ReadLimit(benchmark::State& state) { PlainRead(state, Files().ncsaMap); }
+// The limit of a reader: the file read in blocks and split into its words (the
+// runs of non-blank bytes), each word's length taken, nothing else done.
+void SplitIntoWords(benchmark::State& state, const std::string& file) {
+    std::vector<char> block(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the file");
+            return;
+        }
+        std::size_t words = 0;
+        std::size_t letters = 0;
+        bool inWord = false;
+        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) {
+            for (ssize_t i = 0; i < got; ++i) {
+                const char c = block[static_cast<std::size_t>(i)];
+                const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+                words += !blank && !inWord;
+                letters += !blank;
+                inWord = !blank;
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(words);
+        benchmark::DoNotOptimize(letters);
+    }
+    Measured(state, file, 0);
+}
+void ReadLimit(benchmark::State& state) { SplitIntoWords(state, Files().ncsaMap); }
 
 // `bytes` bytes of one-letter words ("a b c a b c ..."), with a rectangle
 // every 100,000 words so that the walk also reads HotSpots; written in blocks,
@@ -232,7 +263,9 @@ std::string WriteWordFile(const std::string& path, std::int64_t bytes) {
     return path;
 }
 
-constexpr std::int64_t kWordBytes = 10'000'000;  // about 5 million words
+// About 25 million words, far beyond the processor's caches, so that both
+// figures read from memory.
+constexpr std::int64_t kWordBytes = 50'000'000;
 
 void ReadWords(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
@@ -263,6 +296,70 @@ void ReadTwiceTheWords(benchmark::State& state) {
 void ReadTheWordsOnce(benchmark::State& state) {
     ReadWords(state, Words().once);
     Measured(state, Words().once, 0);
+}
+
+// One line of `bytes` bytes: "rect w w w ...", one word repeated (the read ends
+// at the first "w", which is no value, once the whole line is read), or a
+// polygon of the same point repeated, whose values are read to the end of
+// the line (the model keeps the first ones).
+std::string WriteOneLine(const std::string& path, std::int64_t bytes, bool polygon) {
+    std::string block;
+    const std::string piece = polygon ? "12,34 " : "w ";
+    while (block.size() < 100000) block += piece;
+    std::ofstream out(path, std::ios::binary);
+    out << (polygon ? "poly http://www.example.com/page.htm " : "rect ");
+    for (std::int64_t written = 0; written < bytes; written += static_cast<std::int64_t>(block.size())) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    out << "\r\n";
+    if (!out) std::abort();
+    return path;
+}
+
+// Lines far beyond the processor's caches, so that both figures read from memory.
+constexpr std::int64_t kLineBytes = 40'000'000;
+
+struct LineFiles {
+    bench::ScratchFolder folder{"lines"};
+    std::string wordsOnce = WriteOneLine(folder.File("w1.map"), kLineBytes, false);
+    std::string wordsTwice = WriteOneLine(folder.File("w2.map"), 2 * kLineBytes, false);
+    std::string pointsOnce = WriteOneLine(folder.File("p1.map"), kLineBytes, true);
+    std::string pointsTwice = WriteOneLine(folder.File("p2.map"), 2 * kLineBytes, true);
+};
+
+const LineFiles& Lines() {
+    static const LineFiles files;
+    return files;
+}
+
+// Reads the file; `errors` tells whether the read must end with the
+// conversion error (the repeated word) or read a HotSpot (the polygon).
+void ReadLine(benchmark::State& state, const std::string& file, bool errors) {
+    for (auto _ : state) {
+        MapDocument doc;
+        const ReadResult r = ReadMapFile(doc, file, 'n', "");
+        if (errors != (r.status == ReadResult::Status::ConversionError) || doc.HotSpots.size() != 1) {
+            state.SkipWithError("the line did not read as expected");
+        }
+        benchmark::DoNotOptimize(doc.HotSpots.data());
+    }
+}
+
+void ReadTwiceTheRepeatedWord(benchmark::State& state) {
+    ReadLine(state, Lines().wordsTwice, true);
+    Measured(state, Lines().wordsTwice, 2.3);
+}
+void ReadTheRepeatedWordOnce(benchmark::State& state) {
+    ReadLine(state, Lines().wordsOnce, true);
+    Measured(state, Lines().wordsOnce, 0);
+}
+void ReadTwiceThePoints(benchmark::State& state) {
+    ReadLine(state, Lines().pointsTwice, false);
+    Measured(state, Lines().pointsTwice, 2.3);
+}
+void ReadThePointsOnce(benchmark::State& state) {
+    ReadLine(state, Lines().pointsOnce, false);
+    Measured(state, Lines().pointsOnce, 0);
 }
 
 // The peak resident memory of `quorvel-map read FILE` in kB, its output
@@ -317,6 +414,10 @@ BENCHMARK(DetectNcsaOp)->Name("DetectMapTypeNcsa/op")->Unit(benchmark::kMillisec
 BENCHMARK(DetectNcsaLimit)->Name("DetectMapTypeNcsa/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTwiceTheWords)->Name("reader_words_growth/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTheWordsOnce)->Name("reader_words_growth/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTwiceTheRepeatedWord)->Name("reader_line_growth_repeated_word/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheRepeatedWordOnce)->Name("reader_line_growth_repeated_word/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTwiceThePoints)->Name("reader_line_growth_points/op")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThePointsOnce)->Name("reader_line_growth_points/limit")->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mapfiles/html_page.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/page_text.h"
+#include "mapfiles/map_words.h"
 #include "mapfiles/text_search.h"
 
 namespace {
@@ -72,14 +73,34 @@ void CheckBytePositions(std::string_view page, const PageText& text, const HtmlP
     fuzzing::Check(text.BytePosition(text.Utf8().size()) == page.size(), "the text's end is not the page's");
 }
 
-// A file in UTF-16 is a page; the rest goes by the searches of the tags.
+
+// Whether the first line (of the lines cut in memory) whose first field is a
+// shape keyword goes on with no CERN point.
+bool FirstShapeLineIsNcsa(std::string_view bytes) {
+    for (const std::string& line : CutLines(bytes)) {
+        std::size_t end = 0;
+        while (end < line.size() && !IsBlank(static_cast<unsigned char>(line[end]))) ++end;
+        const std::string_view keyword = std::string_view(line).substr(0, end);
+        bool shape = false;
+        for (const char* k : {"rect", "circle", "poly", "rectangle", "polygon"}) shape = shape || IsKeyword(keyword, k);
+        if (!shape) continue;
+        const std::string_view rest = TrimBlanks(std::string_view(line).substr(end));
+        return rest.empty() || rest[0] != '(';
+    }
+    return false;
+}
+
+// A file in UTF-16 is a page; the rest goes by the nine searches, where
+// brackets make a file CERN unless its first shape line is an NCSA line.
 MapType DetectBySearches(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return MapType::HTML;
     for (const char* tag : {"<HTML>", "<TOPIC>", "<H", "<IMG", "<MAP", "<BR>", "<P"}) {
         if (FindTextInBuffer(bytes, tag, 0).Found()) return MapType::HTML;
     }
     const TextMatch open = FindTextInBuffer(bytes, "(", 0);
-    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) return MapType::CERN;
+    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) {
+        return FirstShapeLineIsNcsa(bytes) ? MapType::NCSA : MapType::CERN;
+    }
     return MapType::NCSA;
 }
 

@@ -12,7 +12,9 @@
 
 #include "editing/map_model.h"
 #include "fuzz_support.h"
+#include "mapfiles/atomic_file.h"
 #include "mapfiles/map_reader.h"
+#include "mapfiles/map_source.h"
 #include "mapfiles/map_word_rules.h"
 #include "mapfiles/map_words.h"
 #include "mapfiles/html_page.h"
@@ -26,7 +28,9 @@ using namespace quorvel;
 // The map read from the bytes in memory.
 void ReadInMemory(std::string_view bytes, char type, const std::string& name, MapDocument& doc, ReadResult& result) {
     if (type != 'h') {
-        ReadMapWords(CutWords(type == 'n' || type == 'c' ? bytes : std::string_view()), type, doc, result);
+        const std::vector<std::string> lines = CutLines(type == 'n' || type == 'c' ? bytes : std::string_view());
+        LineList list(lines);
+        ReadServerMapLines(list, type, doc, result);
         return;
     }
     // The page's text as a browser decodes it (the caller has left out the
@@ -67,6 +71,36 @@ void CheckLimits(const MapDocument& doc, const ReadResult& result) {
     }
 }
 
+// A server map read from any bytes, written by the editor's rules and read
+// again, is the same map: a URL is one field, whatever it holds.
+void CheckRoundTrip(const MapDocument& read, char type) {
+    const std::string text = LinesText(type == 'n' ? NcsaLines(read) : CernLines(read));
+    const std::vector<std::string> lines = CutLines(text);
+    LineList list(lines);
+    MapDocument again;
+    ReadResult result;
+    ReadServerMapLines(list, type, again, result);
+    fuzzing::Check(result.ok(), "the map written reads back with an error");
+    fuzzing::Check(again.DefaultURL == read.DefaultURL, "the Default URL does not read back");
+    fuzzing::Check(again.HotSpots.size() == read.HotSpots.size(), "HotSpots do not read back");
+    for (std::size_t i = 0; i < read.HotSpots.size() && i < again.HotSpots.size(); ++i) {
+        const HotSpot& h = read.HotSpots[i];
+        const HotSpot& g = again.HotSpots[i];
+        fuzzing::Check(g.Kind == h.Kind && g.URL == h.URL, "a HotSpot's kind or URL does not read back");
+        if (h.Kind == HotSpotKind::Polygon) {
+            fuzzing::Check(g.LastCoord == h.LastCoord, "a polygon's values do not read back");
+            for (int k = 0; k <= h.LastCoord; ++k) {
+                fuzzing::Check(g.Value(static_cast<std::size_t>(k)) == h.Value(static_cast<std::size_t>(k)),
+                               "a polygon's values do not read back");
+            }
+        } else if (h.Kind == HotSpotKind::Rectangle || type == 'n') {
+            for (std::size_t k = 0; k < 4; ++k) fuzzing::Check(g.Value(k) == h.Value(k), "values do not read back");
+        } else {
+            fuzzing::Check(g.Value(0) == h.Value(0) && g.Value(1) == h.Value(1), "a circle's centre does not read back");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,5 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        memoryResult.mapFound == result.mapFound,
                    "result differs from the read in memory");
     fuzzing::Check(fromFile.MapName == name && fromFile.MapFileName.size() > 0, "names not recorded");
+    if ((type == 'n' || type == 'c') && result.ok() && result.droppedHotSpots == 0 && result.droppedValues == 0) {
+        CheckRoundTrip(fromFile, type);
+    }
     return 0;
 }

@@ -665,6 +665,22 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>the page holds %1 maps named &quot;%2&quot;; browsers use the first</source>
         <translation>die Seite enthält %1 Maps namens „%2“; Browser verwenden die erste</translation>
     </message>
+    <message>
+        <source>is written as a line of %1 bytes; Apache reads map lines of at most %2 bytes (its 8 KiB line buffer) and stops reading the map at a longer one, so this entry and all after it, the Default URL included, are lost there</source>
+        <translation>wird als Zeile von %1 Bytes geschrieben; Apache liest Map-Zeilen von höchstens %2 Bytes (sein Zeilenpuffer von 8 KiB) und hört bei einer längeren auf, die Map zu lesen, sodass dieser Eintrag und alle folgenden, die Standard-URL eingeschlossen, dort verloren gehen</translation>
+    </message>
+    <message>
+        <source>has a URL that runs a script where it is followed</source>
+        <translation>hat eine URL, die ein Skript ausführt, wo ihr gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the Default URL runs a script where it is followed</source>
+        <translation>die Standard-URL führt ein Skript aus, wo ihr gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the Default URL %1</source>
+        <translation>die Standard-URL %1</translation>
+    </message>
 </context>
 <context>
     <name>MapFileCommands</name>

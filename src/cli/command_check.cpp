@@ -4,6 +4,7 @@
 #include "cli/console.h"
 #include "cli/map_loading.h"
 #include "mapfiles/map_detection.h"
+#include "mapfiles/map_source.h"
 
 namespace quorvel::cli {
 
@@ -27,6 +28,7 @@ int RunCheck(const Arguments& args, const PictureSizeReader& pictures) {
     if (!loaded) return kExitCannotCheck;
     loaded->doc.MapType = loaded->type;
     if (loaded->type == MapType::HTML) context.PageMapNames = ListHtmlMaps(file);
+    context.ServerLineBytes = ServerLineBytes(loaded->doc, loaded->type);
     const std::vector<MapFinding> findings = CheckMap(loaded->doc, context);
     const std::string output = args.json ? FindingsJson(findings) : FindingsText(loaded->doc, findings);
     if (!WriteStandardOutput(output)) return kExitCannotCheck;

@@ -37,6 +37,7 @@ bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
         return false;
     }
     if (target.type != MapType::HTML && HasAreaTexts(doc)) ReportWarning(AreaTextsLostWarning(target.type));
+    if (const auto blanks = EncodedBlanksWarning(doc, target.type)) ReportWarning(*blanks);
     if (target.output == "-") return WriteStandardOutput(LinesText(LinesOf(doc, target)));
     const FileResult result = WriteMapFile(doc, target.output, target.type, target.mapName, target.picture);
     if (!result.ok) ReportError(result.message);

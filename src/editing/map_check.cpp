@@ -53,6 +53,13 @@ bool HasNegativeValue(const HotSpot& h) {
     return false;
 }
 
+std::string LineTooLong(std::size_t bytes) {
+    return FilledText(QUORVEL_TR("MapCheck", "is written as a line of %1 bytes; Apache reads map lines of at most %2 "
+                                             "bytes (its 8 KiB line buffer) and stops reading the map at a longer one, "
+                                             "so this entry and all after it, the Default URL included, are lost there"),
+                      {std::to_string(bytes), std::to_string(kApacheMapLineBytes)});
+}
+
 std::string SizeText(PictureSize picture) {
     return std::to_string(picture.width) + " x " + std::to_string(picture.height);
 }
@@ -68,6 +75,7 @@ public:
 
     std::vector<MapFinding> Run() && {
         for (std::size_t i = 0; i < doc_.HotSpots.size(); ++i) CheckHotSpot(static_cast<int>(i));
+        CheckDefaultUrl();
         CheckPageNames();
         return std::move(findings_);
     }
@@ -90,6 +98,8 @@ private:
                            "area they may skip)"));
         }
         if (h.URL.empty()) Add(i, FindingKind::EmptyUrl, QUORVEL_TR("MapCheck", "has an empty URL"));
+        if (IsScriptUrl(h.URL))
+            Add(i, FindingKind::UnsafeUrl, QUORVEL_TR("MapCheck", "has a URL that runs a script where it is followed"));
         const bool degenerate = CheckShape(i, h);
         if (!degenerate) CheckReach(i, h);
         if (doc_.MapType != MapType::HTML) CheckServerLimits(i, h);
@@ -158,6 +168,22 @@ private:
             Add(i, FindingKind::ServerLimit,
                 QUORVEL_TR("MapCheck", "holds a negative value, which Apache's server maps misread"));
         }
+        const auto index = static_cast<std::size_t>(i);
+        if (index < context_.ServerLineBytes.size() && context_.ServerLineBytes[index] > kApacheMapLineBytes) {
+            Add(i, FindingKind::ServerLimit, LineTooLong(context_.ServerLineBytes[index]));
+        }
+    }
+
+    void CheckDefaultUrl() {
+        if (IsScriptUrl(doc_.DefaultURL)) {
+            Add(kWholeMap, FindingKind::UnsafeUrl, QUORVEL_TR("MapCheck", "the Default URL runs a script where it is followed"));
+        }
+        const std::vector<std::size_t>& lines = context_.ServerLineBytes;
+        if (doc_.MapType != MapType::HTML && lines.size() == doc_.HotSpots.size() + 1 &&
+            lines.back() > kApacheMapLineBytes) {
+            Add(kWholeMap, FindingKind::ServerLimit,
+                FilledText(QUORVEL_TR("MapCheck", "the Default URL %1"), {LineTooLong(lines.back())}));
+        }
     }
 
     void CheckPageNames() {
@@ -189,6 +215,7 @@ std::string_view FindingKindName(FindingKind kind) {
         case FindingKind::NeverClickable: return "never-clickable";
         case FindingKind::DuplicateMapName: return "duplicate-map-name";
         case FindingKind::ServerLimit: return "server-limit";
+        case FindingKind::UnsafeUrl: return "unsafe-url";
     }
     return "unknown";
 }

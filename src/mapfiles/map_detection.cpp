@@ -1,5 +1,6 @@
 #include "mapfiles/map_detection.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "mapfiles/page_limits.h"
 #include "mapfiles/page_text.h"
 #include "storage/page_file.h"
+#include "mapfiles/map_words.h"
 #include "mapfiles/text_match.h"
 
 namespace quorvel {
@@ -87,6 +89,29 @@ std::string FirstBytes(FileBytes& file) {
     return first;
 }
 
+bool IsShapeKeyword(std::string_view word) {
+    for (const std::string_view shape : {"rect", "circle", "poly", "rectangle", "polygon"}) {
+        if (IsKeyword(word, shape)) return true;
+    }
+    return false;
+}
+
+// Whether the first line that starts with a shape keyword goes on as an NCSA
+// line does, with its URL ("rect a(1).htm 1,2 3,4"), not with a CERN point.
+// A file without such a line keeps what its brackets say.
+bool FirstShapeLineIsNcsa(const std::string& fileName) {
+    FileBytes file(fileName);
+    if (!file.IsOpen()) return false;
+    for (LineStream lines(file); lines.More(); lines.Next()) {
+        const std::string_view line = lines.Line();
+        const std::size_t end = std::min(line.find_first_of(" \t\v\f\r"), line.size());
+        if (!IsShapeKeyword(line.substr(0, end))) continue;
+        const std::string_view rest = TrimBlanks(line.substr(end));
+        return rest.empty() || rest[0] != '(';
+    }
+    return false;
+}
+
 }  // namespace
 
 // One reading of the file serves every pattern: the answer is that of searching
@@ -117,7 +142,9 @@ MapType DetectMapType(const std::string& fileName) {
         }
         pos += static_cast<std::int64_t>(block.size());
     }
-    return brackets.Complete() ? MapType::CERN : MapType::NCSA;
+    if (!brackets.Complete()) return MapType::NCSA;
+    // An NCSA URL may hold brackets too ("javascript:void(0)"): the lines decide.
+    return FirstShapeLineIsNcsa(fileName) ? MapType::NCSA : MapType::CERN;
 }
 
 std::vector<std::string> ListHtmlMaps(const std::string& fileName) { return ReadPageMapList(fileName).names; }

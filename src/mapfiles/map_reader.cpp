@@ -24,8 +24,8 @@ void StartDocument(MapDocument& doc, const std::string& fileName, const std::str
     doc.PageEncoding.clear();
 }
 
-// An NCSA or CERN map file: its words are walked as the file is read, so that
-// only the map itself is held, whatever the file's size. The map is read into
+// An NCSA or CERN map file: its lines are read one at a time, so that only the
+// map itself and the current line are held, whatever the file's size. The map is read into
 // a table of its own, which the document takes once no read error came up:
 // nothing of the document changes unless the file could be read.
 ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& name) {
@@ -33,8 +33,8 @@ ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char
     FileBytes file(fileName);
     MapDocument read;
     if (file.IsOpen()) {
-        WordStream words(file, 0, -1);
-        ReadServerMapWords(words, type, read, result);
+        LineStream lines(file);
+        ReadServerMapLines(lines, type, read, result);
     }
     if (file.Failed()) {
         ReadResult failed;

@@ -18,9 +18,8 @@ struct ReadResult {
     // What had to be left out because it went beyond the model's limits.
     int droppedHotSpots = 0;
     int droppedValues = 0;
-    // Pages only: coordinates that were not whole pixels and were rounded to
-    // the nearest one, and those beyond -32768 to 32767 that were held at the
-    // nearer end.
+    // Coordinates that were not whole pixels and were rounded to the nearest
+    // one, and those beyond -32768 to 32767 that were held at the nearer end.
     int roundedValues = 0;
     int clampedValues = 0;
     // Pages only: whether the page holds the map asked for. A map that is not

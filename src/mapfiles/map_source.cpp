@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "mapfiles/html_escape.h"
+#include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
 
 namespace quorvel {
@@ -40,36 +42,61 @@ std::string Pair(const HotSpot& h, std::size_t k) {
     return Join(Num(h.Value(2 * k)), ",", Num(h.Value(2 * k + 1)));
 }
 
+// The bytes a URL field cannot hold as they are, and the comma of a URL that
+// would read as a point.
+bool IsServerBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsServerBreak(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+const char* HotSpotWord(HotSpotKind kind) {
+    switch (kind) {
+        case HotSpotKind::Polygon: return "poly";
+        case HotSpotKind::Rectangle: return "rect";
+        case HotSpotKind::Circle: return "circle";
+    }
+    return "?";
+}
+
+std::string FormatName(MapType type) { return type == MapType::NCSA ? "an NCSA" : "a CERN"; }
+
 std::string NcsaLine(const HotSpot& h) {
     std::string line;
+    const std::string url = NcsaUrlField(h.URL);
     switch (h.Kind) {
         case HotSpotKind::Polygon:
-            line = Join("poly ", h.URL, " ");
+            line = Join("poly ", url, " ");
             for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join(Pair(h, k), " ");
             break;
         case HotSpotKind::Rectangle:
-            line = Join("rect ", h.URL, " ", Pair(h, 0), " ", Pair(h, 1), " ");
+            line = Join("rect ", url, " ", Pair(h, 0), " ", Pair(h, 1), " ");
             break;
         case HotSpotKind::Circle:
-            line = Join("circle ", h.URL, " ", Pair(h, 0), " ", Pair(h, 1), " ");
+            line = Join("circle ", url, " ", Pair(h, 0), " ", Pair(h, 1), " ");
             break;
     }
     return line;
 }
 
+// A URL that starts with a point would read as one more point of a CERN
+// polygon: its "(" is written "%28".
+std::string CernPolygonUrlField(const std::string& url) {
+    std::size_t p = 0;
+    return CernPointAt(url, p) ? "%28" + url.substr(1) : url;
+}
+
 std::string CernLine(const HotSpot& h) {
     std::string line;
+    const std::string url = ServerMapUrl(h.URL);
     switch (h.Kind) {
         case HotSpotKind::Polygon:
             line = "poly ";
             for (std::size_t k = 0; k < PolygonPairCount(h); ++k) line += Join("(", Pair(h, k), ") ");
-            line += h.URL;
+            line += CernPolygonUrlField(url);
             break;
         case HotSpotKind::Rectangle:
-            line = Join("rect (", Pair(h, 0), ") (", Pair(h, 1), ") ", h.URL);
+            line = Join("rect (", Pair(h, 0), ") (", Pair(h, 1), ") ", url);
             break;
         case HotSpotKind::Circle:
-            line = Join("circle (", Pair(h, 0), ") ", Num(Radius(h)), " ", h.URL);
+            line = Join("circle (", Pair(h, 0), ") ", Num(Radius(h)), " ", url);
             break;
     }
     return line;
@@ -113,6 +140,16 @@ void AppendAttributes(std::string& tag, const std::vector<AreaAttribute>& attrib
     }
 }
 
+// A line that ends in a backslash gets a blank after it: Apache would join the
+// next line to it.
+void KeepApart(std::string& line) {
+    if (!line.empty() && line.back() == '\\') line += ' ';
+}
+
+std::string DefaultLine(const MapDocument& doc) {
+    return doc.DefaultURL.empty() ? std::string() : Join("default ", ServerMapUrl(doc.DefaultURL));
+}
+
 template <typename LineOf>
 std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) {
     std::vector<std::string> lines;
@@ -120,11 +157,90 @@ std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) 
     for (const HotSpot& h : doc.HotSpots) {
         if (IsWritable(h)) lines.push_back(lineOf(h));
     }
-    if (!doc.DefaultURL.empty()) lines.push_back(Join("default ", doc.DefaultURL));
+    if (!doc.DefaultURL.empty()) lines.push_back(DefaultLine(doc));
+    for (std::string& line : lines) KeepApart(line);
     return lines;
 }
 
 }  // namespace
+
+std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type) {
+    if (type == MapType::HTML) return {};
+    const auto bytes = [](std::string line) {
+        if (line.empty()) return std::size_t{0};
+        KeepApart(line);
+        return line.size() + 2;
+    };
+    std::vector<std::size_t> sizes;
+    sizes.reserve(doc.HotSpots.size() + 1);
+    for (const HotSpot& h : doc.HotSpots) {
+        if (!IsWritable(h)) {
+            sizes.push_back(0);
+        } else {
+            sizes.push_back(bytes(type == MapType::NCSA ? NcsaLine(h) : CernLine(h)));
+        }
+    }
+    sizes.push_back(bytes(DefaultLine(doc)));
+    return sizes;
+}
+
+std::string ServerMapUrl(std::string_view url) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string field;
+    field.reserve(url.size());
+    for (const char c : url) {
+        if (IsServerBlank(c) || IsServerBreak(c)) {
+            const auto byte = static_cast<unsigned char>(c);
+            field += '%';
+            field += kHex[byte >> 4];
+            field += kHex[byte & 15];
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}
+
+std::string NcsaUrlField(std::string_view url) {
+    std::string field = ServerMapUrl(url);
+    if (!IsPointField(field)) return field;
+    const std::size_t comma = field.find(',');
+    return field.replace(comma, 1, "%2C");
+}
+
+bool HasServerLineBreak(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsServerBreak);
+}
+
+std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type) {
+    if (type == MapType::HTML) return std::nullopt;
+    const std::string why = " holds a line break, which " + FormatName(type) +
+                            " map file cannot hold: the server would read the rest as further lines of the map";
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        const HotSpot& h = doc.HotSpots[i];
+        if (IsWritable(h) && HasServerLineBreak(h.URL)) {
+            return Join("the URL of HotSpot ", Num(static_cast<long>(i) + 1), " (", HotSpotWord(h.Kind), ")", why);
+        }
+    }
+    if (HasServerLineBreak(doc.DefaultURL)) return "the Default URL" + why;
+    return std::nullopt;
+}
+
+std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType type) {
+    if (type == MapType::HTML) return std::nullopt;
+    const auto hasBlank = [](std::string_view url) { return std::any_of(url.begin(), url.end(), IsServerBlank); };
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
+        if (IsWritable(doc.HotSpots[i]) && hasBlank(doc.HotSpots[i].URL)) named.push_back(Num(static_cast<long>(i) + 1));
+    }
+    if (hasBlank(doc.DefaultURL)) named.push_back("the Default URL");
+    if (named.empty()) return std::nullopt;
+    std::string list;
+    for (std::size_t k = 0; k < named.size() && k < 5; ++k) list += (k ? ", " : "") + named[k];
+    if (named.size() > 5) list += ", ...";
+    return "Blanks inside URLs (HotSpots " + list + ") are written as %20, %09, %0B or %0C in " + FormatName(type) +
+           " map file, which is the same URL to a web server: a blank would end the URL there.";
+}
 
 bool IsWritable(const HotSpot& h) {
     return h.Kind == HotSpotKind::Polygon || h.Kind == HotSpotKind::Rectangle || h.Kind == HotSpotKind::Circle;

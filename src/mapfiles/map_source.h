@@ -1,6 +1,8 @@
 // The three texts of a map, line by line (each line without its line end).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +11,42 @@
 
 namespace quorvel {
 
+// The server-side map texts. A URL is one field of its line: the blanks
+// inside it (space, tab, vertical tab, form feed) are written percent-encoded
+// ("%20", "%09", "%0B", "%0C"), which is the same URL to a web server, and so
+// are line breaks ("%0A", "%0D") and NUL ("%00"), though a file is never
+// written with those (ServerMapRefusal); in an NCSA HotSpot's line, a URL of
+// the form "x,y" has its comma written "%2C", so that it is not read as the
+// first point; in a CERN polygon's line, the "(" of a URL that starts with a
+// point ("(7,8)x") is written "%28", so that it is not read as one more point.
 std::vector<std::string> NcsaLines(const MapDocument& doc);
 std::vector<std::string> CernLines(const MapDocument& doc);
+
+// For an NCSA or CERN map (`type`): the bytes of each HotSpot's line, its CR
+// LF included, by table index (0 for a HotSpot without a line), then those of
+// the Default URL's line (0 without one); empty for HTML. (The check of a map
+// holds them against Apache's line buffer.)
+std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type);
+
+// The URL as a field of a server-side map line (see above), and as the URL
+// field of an NCSA HotSpot's line.
+std::string ServerMapUrl(std::string_view url);
+std::string NcsaUrlField(std::string_view url);
+
+// Whether the text holds a byte that ends a line for Apache's map reader: a
+// line feed, a carriage return (which servers of other systems take for one)
+// or a NUL (Apache's line ends there).
+bool HasServerLineBreak(std::string_view text);
+
+// Why the map cannot be written as an NCSA or CERN map file (`type`), naming
+// the HotSpot ("HotSpot 3 (rect)") or the Default URL: a line break in a URL
+// would let the URL's text stand as lines of their own, which the server
+// reads as further entries of the map. Nothing for HTML, or when it can.
+std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type);
+
+// The warning that blanks inside the map's URLs are written percent-encoded
+// in a map file of `type`; nothing when there are none (or for HTML).
+std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType type);
 
 // Whether the HotSpot has one of the three kinds that the formats write; others
 // produce no line.

@@ -21,6 +21,9 @@ FileResult WriteLines(const std::string& fileName, const std::vector<std::string
 FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName) {
     if (const auto why = NulProblem(doc, mapName)) return FileResult::Failure("Cannot write \"" + fileName + "\": " + *why);
+    if (const std::optional<std::string> refusal = ServerMapRefusal(doc, type)) {
+        return FileResult::Failure("Cannot write \"" + fileName + "\": " + *refusal, *refusal);
+    }
     switch (type) {
         case MapType::NCSA:
             return WriteLines(fileName, NcsaLines(doc));

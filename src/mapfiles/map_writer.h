@@ -10,6 +10,8 @@
 
 namespace quorvel {
 
+// An NCSA or CERN map with a line break in a URL is refused, the file left as
+// it was (ServerMapRefusal).
 FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName);
 

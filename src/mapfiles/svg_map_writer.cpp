@@ -7,7 +7,7 @@
 #include "storage/atomic_file.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/picture_url.h"
-#include "mapfiles/script_url.h"
+#include "editing/script_url.h"
 
 namespace quorvel {
 

@@ -9,6 +9,7 @@
 #include "editing/map_scaling.h"
 #include "editing/undo/map_commands.h"
 #include "mapfiles/map_detection.h"
+#include "mapfiles/map_source.h"
 #include "shell/main_window.h"
 #include "shell/scale_map_dialog.h"
 
@@ -84,6 +85,7 @@ void MainWindow::onCheckMenuOpening() {
     if (doc_.MapType == MapType::HTML && !doc_.MapUntitled && QFileInfo::exists(QString::fromStdString(doc_.MapFileName))) {
         context.PageMapNames = ListHtmlMaps(doc_.MapFileName);
     }
+    context.ServerLineBytes = ServerLineBytes(doc_, doc_.MapType);
     const std::vector<MapFinding> findings = CheckMap(doc_, context);
     if (findings.empty()) {
         menu->addAction(tr("No problems found"))->setEnabled(false);

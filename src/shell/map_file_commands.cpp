@@ -11,6 +11,7 @@
 #include "mapfiles/map_detection.h"
 #include "shell/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
+#include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/svg_map_writer.h"
 #include "shell/map_file_notices.h"
@@ -190,6 +191,11 @@ void MapFileCommands::WarnOfNcsaServerLimits() {
 bool MapFileCommands::WriteAndSettle(const FileState& before) {
     if (doc_.MapType == MapType::NCSA) WarnOfNcsaServerLimits();
     if (doc_.MapType != MapType::HTML && HasAreaTexts(doc_)) host_.ShowWarning(AreaTextsLostWarning(doc_.MapType));
+    // A map the writer refuses (a line break in a URL) gets no warnings of
+    // what it would have written.
+    if (!ServerMapRefusal(doc_, doc_.MapType)) {
+        if (const auto blanks = EncodedBlanksWarning(doc_, doc_.MapType)) host_.ShowWarning(*blanks);
+    }
     doc_.MapUntitled = false;
     doc_.MapModified = false;
     FileResult written;

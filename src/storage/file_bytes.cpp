@@ -82,6 +82,7 @@ FileBytes::FileBytes(const std::string& fileName, std::size_t blockBytes) : file
         error_ = fileName_ + ": " + reason;
         return;
     }
+    openedSize_ = static_cast<std::int64_t>(st.st_size);
     // A file that grows while it is read is read in further blocks.
     const auto sizeOrMore = static_cast<std::size_t>(st.st_size) + 1;
     scan_.Reserve(std::max<std::size_t>(1, std::min(blockBytes, sizeOrMore)));

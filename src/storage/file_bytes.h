@@ -43,6 +43,8 @@ public:
     FileBytes& operator=(const FileBytes&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    // The file's size when it was opened (it may grow while it is read).
+    std::int64_t OpenedSize() const { return openedSize_; }
     // Set when opening or a read failed: "<file>: <reason>".
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
@@ -79,6 +81,7 @@ private:
 
     std::string fileName_;
     int fd_ = -1;
+    std::int64_t openedSize_ = 0;
     std::string error_;
     Buffer scan_;
     std::int64_t scanStart_ = 0;

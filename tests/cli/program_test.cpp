@@ -156,13 +156,13 @@ TEST_F(CliProgramTest, ReadOfAPageTakesItsFirstMapOrTheOneNamed) {
 }
 
 TEST_F(CliProgramTest, ReadWithTypeReadsTheFileAsThatFormat) {
-    // A CERN file read by the NCSA rules: "(" and ")" separate words, and
-    // "default" is a keyword in both.
-    Put("cern.map", "rect (1,2) (3,4) a.htm\r\ndefault x.htm\r\n");
+    // A CERN file read by the NCSA rules: the field after the keyword is the
+    // URL, "(3,4)" is no point, and "default" is a keyword in both.
+    Put("cern.map", "poly (1,2) (3,4) (5,6) a.htm\r\ndefault x.htm\r\n");
     const ProgramRun r = Run({"read", "cern.map", "--type", "ncsa"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, R"({"type":"ncsa","mapName":"","defaultUrl":"x.htm","hotspots":[)"
-                     R"({"kind":"rect","coords":[1,2,3,4],"url":""}]})" "\n");
+                     R"x({"kind":"poly","coords":[],"url":"(1,2)"}]})x" "\n");
 }
 
 TEST_F(CliProgramTest, ReadWarnsWhenTextsAreNotUtf8AndConvertKeepsTheirBytes) {
@@ -603,6 +603,21 @@ TEST_F(CliProgramTest, WriteWarnsOnceThatAServerMapCannotKeepAltTextsAndAttribut
     EXPECT_EQ(html.err, "");
 }
 
+// Blanks inside a URL would end its field in a server map's line: they are
+// written percent-encoded, and stderr says so; standard output gets the same
+// text as the file.
+TEST_F(CliProgramTest, WriteEncodesBlanksInServerMapUrlsWithAWarning) {
+    const std::string json = R"({"defaultUrl":"my index.htm","hotspots":[{"kind":"rect","coords":[1,2,3,4],)"
+                             R"("url":"evil.htm\t0,0 320,200"}]})";
+    const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "-"}, json);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "rect evil.htm%090,0%20320,200 1,2 3,4 \r\ndefault my%20index.htm\r\n");
+    EXPECT_EQ(r.err.rfind("quorvel-map: warning: Blanks inside URLs (HotSpots 1, the Default URL) are written as %20",
+                          0),
+              0u)
+        << r.err;
+}
+
 TEST_F(CliProgramTest, AFailedWriteNamesTheFileAndTheReason) {
     const ProgramRun r = Run({"write", "--type", "ncsa", "-o", "none/x.map"}, R"({"hotspots":[]})");
     EXPECT_EQ(r.status, 1);
@@ -752,6 +767,22 @@ TEST_F(CliProgramTest, CheckOfACleanMapSaysNothingAndEndsWithZero) {
     const ProgramRun json = Run({"check", "nav.map", "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out, "{\"findings\":[]}\n");
+}
+
+// check holds every line against Apache's 8 KiB line buffer as the writer
+// would write it, and names javascript: URLs.
+TEST_F(CliProgramTest, CheckReportsLongServerMapLinesAndScriptUrls) {
+    // "rect " + URL + " 1,2 3,4 " + CR LF: 8191 bytes with a URL of 8173.
+    const std::string fits(8173, 'u');
+    Put("long.map", "rect " + fits + " 1,2 30,40 \r\nrect " + fits + "x 1,2 30,40 \r\nrect javascript:void(0) 1,2 30,40 \r\n");
+    const ProgramRun json = Run({"check", "long.map", "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_NE(json.out.find(R"({"hotspot":1,"kind":"server-limit","message":"is written as a line of 8192 bytes; )"
+                            R"(Apache reads map lines of at most 8191 bytes)"),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out.find(R"({"hotspot":0,"kind":"server-limit")"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find(R"({"hotspot":2,"kind":"unsafe-url")"), std::string::npos) << json.out;
 }
 
 TEST_F(CliProgramTest, CheckEndsWithTwoForWhatItCannotRead) {

@@ -188,6 +188,55 @@ TEST(MapCheckTest, KindNamesAreTheJsonWords) {
     EXPECT_EQ(FindingKindName(FindingKind::NeverClickable), "never-clickable");
     EXPECT_EQ(FindingKindName(FindingKind::DuplicateMapName), "duplicate-map-name");
     EXPECT_EQ(FindingKindName(FindingKind::ServerLimit), "server-limit");
+    EXPECT_EQ(FindingKindName(FindingKind::UnsafeUrl), "unsafe-url");
+}
+
+// A URL is a script where a browser that follows it would run one: the
+// scheme in any case, after the leading controls and spaces browsers drop,
+// with the tabs and line breaks they take out.
+TEST(MapCheckTest, ScriptUrlsAsBrowsersTakeThem) {
+    const struct {
+        std::string url;
+        bool script;
+    } cases[] = {
+        {"javascript:void(0)", true},   {"JavaScript:alert(1)", true},    {" \x01\x1f javascript:x", true},
+        {"java\tscr\nipt:x", true},     {"VBScript:msgbox", true},         {"\x7fjavascript:x", false},
+        {"javascripts:x", false},        {"javascript", false},            {"http://x/javascript:y", false},
+        {"./javascript:x", false},       {"", false},                      {"vbscript", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsScriptUrl(c.url), c.script) << c.url;
+}
+
+TEST(MapCheckTest, ScriptUrlsAreUnsafeInEveryFormat) {
+    for (const MapType type : {MapType::NCSA, MapType::CERN, MapType::HTML}) {
+        MapDocument doc = Map(type, {Rect(10, 10, 50, 50, "javascript:void(0)"), Rect(60, 10, 90, 50)});
+        doc.DefaultURL = " VBSCRIPT:run";
+        const std::vector<MapFinding> found = CheckMap(doc, {kPicture, {}});
+        const std::vector<MapFinding> expected = {
+            {0, FindingKind::UnsafeUrl, "has a URL that runs a script where it is followed"},
+            {kWholeMap, FindingKind::UnsafeUrl, "the Default URL runs a script where it is followed"}};
+        EXPECT_EQ(found, expected) << static_cast<char>(type);
+    }
+}
+
+// Apache reads a map line of at most 8191 bytes, its line end included.
+TEST(MapCheckTest, ServerMapLinesLongerThanApachesBufferAreReported) {
+    const std::string longLine = "is written as a line of 8192 bytes; Apache reads map lines of at most 8191 bytes "
+                                 "(its 8 KiB line buffer) and stops reading the map at a longer one, so this entry and "
+                                 "all after it, the Default URL included, are lost there";
+    for (const MapType type : {MapType::NCSA, MapType::CERN}) {
+        MapDocument doc = Map(type, {Rect(10, 10, 50, 50), Rect(60, 10, 90, 50), Rect(10, 60, 50, 90)});
+        doc.DefaultURL = "d.htm";
+        MapCheckContext context{kPicture, {}};
+        context.ServerLineBytes = {8191, 8192, 20, 8192};
+        const std::vector<MapFinding> expected = {{1, FindingKind::ServerLimit, longLine},
+                                                  {kWholeMap, FindingKind::ServerLimit, "the Default URL " + longLine}};
+        EXPECT_EQ(CheckMap(doc, context), expected);
+    }
+    MapDocument page = Map(MapType::HTML, {Rect(10, 10, 50, 50)});
+    MapCheckContext context{kPicture, {}};
+    context.ServerLineBytes = {9000, 9000};
+    EXPECT_EQ(CheckMap(page, context), std::vector<MapFinding>{});
 }
 
 }  // namespace

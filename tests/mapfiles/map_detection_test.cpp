@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,36 @@ namespace {
 
 using testing::ReaderScratch;
 
-// The detection as nine separate searches from the start of the file.
+// Whether the first line that starts with a shape keyword is an NCSA line: its
+// second field is no CERN point.
+bool FirstShapeLineIsNcsa(const std::string& bytes) {
+    std::istringstream in(bytes);
+    std::string keyword;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string second;
+        if (!(fields >> keyword)) continue;
+        for (char& c : keyword) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (keyword != "rect" && keyword != "circle" && keyword != "poly" && keyword != "rectangle" &&
+            keyword != "polygon") {
+            continue;
+        }
+        return !(fields >> second) || second[0] != '(';
+    }
+    return false;
+}
+
+// The detection as nine separate searches from the start of the file; brackets
+// make a file CERN unless its first shape line is an NCSA line.
 MapType DetectBySearches(const std::string& bytes) {
     for (const char* tag : {"<HTML>", "<TOPIC>", "<H", "<IMG", "<MAP", "<BR>", "<P"}) {
         if (FindTextInBuffer(bytes, tag, 0).Found()) return MapType::HTML;
     }
     const TextMatch open = FindTextInBuffer(bytes, "(", 0);
-    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) return MapType::CERN;
+    if (open.Found() && FindTextInBuffer(bytes, ")", open.first).Found()) {
+        return FirstShapeLineIsNcsa(bytes) ? MapType::NCSA : MapType::CERN;
+    }
     return MapType::NCSA;
 }
 
@@ -57,7 +82,11 @@ const DetectCase kDetectCases[] = {
     {"tab after < is not skipped", "<\thtml>", MapType::NCSA},
     {"HTML tag wins over brackets", "rect (1,2) (3,4) a <P>", MapType::HTML},
     {"CERN by its brackets", "rect (10,20) (110,80) a.htm", MapType::CERN},
-    {"NCSA URL with brackets", "rect a(1).htm 1,2 3,4", MapType::CERN},
+    {"NCSA URL with brackets", "rect a(1).htm 1,2 3,4", MapType::NCSA},
+    {"NCSA javascript:void(0)", "default x.htm\r\n RECT\tjavascript:void(0) 1,2 3,4\r\n", MapType::NCSA},
+    {"CERN after a comment with an NCSA-looking line", "# rect\r\ncircle (1,2) 3 (a).htm\r\nrect a(1) 1,2 3,4",
+     MapType::CERN},
+    {"brackets outside any shape line", "default a(1).htm", MapType::CERN},
     {"closing bracket only before the first opening", "a ) b ( c", MapType::NCSA},
     {"closing bracket after the first opening far away", "( " + std::string(1000, 'x') + " )", MapType::CERN},
     {"NCSA", "rect a.htm 10,20 110,80 \r\ndefault index.htm\r\n", MapType::NCSA},

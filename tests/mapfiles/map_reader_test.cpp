@@ -52,36 +52,50 @@ TEST_P(ReadTable, ReadsTheExpectedMap) {
     EXPECT_EQ(result.droppedValues, 0);
 }
 
+// NCSA lines are read as Apache's mod_imagemap reads them: the keyword, the URL
+// as one whole field, then the points.
 const ReadCase kNcsa[] = {
     {"empty file", 'n', "", {}, ""},
     {"no keywords", 'n', "nothing to see here 1,2", {}, ""},
     {"rectangle with trailing space", 'n', "rect docs/a.htm 10,20 110,80 \r\n", {"r 10,20,110,80 [docs/a.htm]"}, ""},
-    {"keywords in any case", 'n',
-     "RECT a 1,2 3,4 \r\nRect b 5,6 7,8 \r\nrectangle c 9,10 11,12 \r\nPOLYGON d 1,2 3,4 5,6 \r\nCircle e 1,2 3,4 \r\n",
-     {"r 1,2,3,4 [a]", "r 5,6,7,8 [b]", "r 9,10,11,12 [c]", "p 1,2,3,4,5,6 [d]", "c 1,2,3,4 [e]"}, ""},
-    {"URL words joined without separators", 'n', "rect my page.htm 1,2 3,4", {"r 1,2,3,4 [mypage.htm]"}, ""},
-    {"separator characters of a URL are lost", 'n', "rect a=b,c(d)e<f\"g.htm 1,2 3,4",
-     {"r 1,2,3,4 [abcdefg.htm]"}, ""},
-    {"number word as URL starts the values", 'n', "rect 2001 10,20 30,40", {"r 2001,10,20,30 []"}, ""},
-    {"negative value ends a polygon", 'n', "poly a.htm 1,2 -3,4 5,6", {"p 1,2 [a.htm]"}, ""},
-    {"negative value in a rectangle", 'n', "rect a.htm 10,20 -5,40", {"r 10,20,-5,40 [a.htm]"}, ""},
-    {"signed value in a circle", 'n', "circle a.htm 10,20 +5,-40", {"c 10,20,5,-40 [a.htm]"}, ""},
-    {"default lower-cased, URLs keep case", 'n', "default Index.HTM\r\nrect Docs/A.htm 1,2 3,4",
-     {"r 1,2,3,4 [Docs/A.htm]"}, "index.htm"},
-    {"keyword inside a comment", 'n', "# default page\r\n", {}, "page"},
-    {"default consumes a keyword after it", 'n', "default rect a 1,2 3,4", {}, "rect"},
-    {"default as the last word", 'n', "rect a 1,2 3,4 default", {"r 1,2,3,4 [a]"}, ""},
-    {"later default wins", 'n', "default a.htm default b.htm", {}, "b.htm"},
-    {"tab makes one word", 'n', "rect\ta.htm 1,2 3,4", {}, ""},
-    {"last word without line end", 'n', "rect a.htm 10,20 110,80", {"r 10,20,110,80 [a.htm]"}, ""},
-    {"words run out inside the values", 'n', "rect a.htm 10,20", {"r 10,20,0,0 [a.htm]"}, ""},
-    {"URL runs to the end", 'n', "rect a.htm", {"r 0,0,0,0 [a.htm]"}, ""},
-    {"values beyond 16 bits keep their low 16 bits", 'n', "rect a 70000,-70000 32768,65535",
-     {"r 4464,-4464,-32768,-1 [a]"}, ""},
+    {"keywords in any case; Apache knows no rectangle or polygon", 'n',
+     "RECT a 1,2 3,4 \r\nRect b 5,6 7,8 \r\nrectangle c 9,10 11,12 \r\nPOLY d 1,2 3,4 5,6 \r\nPOLYGON x 1,2 3,4 5,6\r\n"
+     "Circle e 1,2 3,4 \r\n",
+     {"r 1,2,3,4 [a]", "r 5,6,7,8 [b]", "p 1,2,3,4,5,6 [d]", "c 1,2,3,4 [e]"}, ""},
+    {"a URL is one field, whatever it holds", 'n',
+     "rect page.php?id=5 1,2 3,4\r\nrect a=b,c(d)e<f\"g.htm 1,2 3,4\r\nrect javascript:void(0) 1,2 3,4\r\n"
+     "rect 'x'(y)=\"z\" 1,2 3,4",
+     {"r 1,2,3,4 [page.php?id=5]", "r 1,2,3,4 [a=b,c(d)e<f\"g.htm]", "r 1,2,3,4 [javascript:void(0)]",
+      "r 1,2,3,4 ['x'(y)=\"z\"]"},
+     ""},
+    {"tabs and other blanks separate fields", 'n', "\vrect\ta.htm\t1,2\f3,4\r\n", {"r 1,2,3,4 [a.htm]"}, ""},
+    {"a number is a URL as any other field", 'n', "rect 2001 10,20 30,40", {"r 10,20,30,40 [2001]"}, ""},
+    {"a point just after the keyword: no URL", 'n', "rect  10,20 30,40 \r\npoly 1,2 3,4 5,6",
+     {"r 10,20,30,40 []", "p 1,2,3,4,5,6 []"}, ""},
+    {"negative values", 'n', "poly a.htm 1,2 -3,4 5,-6\r\nrect b.htm -10,20 90,80\r\ncircle c.htm 10,20 +5,-40",
+     {"p 1,2,-3,4,5,-6 [a.htm]", "r -10,20,90,80 [b.htm]", "c 10,20,5,-40 [c.htm]"}, ""},
+    {"points of spaces, of several commas and spaces, with blanks before the second number", 'n',
+     "rect a 1 2 3 4\r\nrect b 1, 2 3 ,4\r\nrect c 1,\t2 3,\v4",
+     {"r 1,2,3,4 [a]", "r 1,2,3,4 [b]", "r 1,2,3,4 [c]"}, ""},
+    {"Apache's way past a point: one byte after the first number", 'n',
+     "rect a 1,2,3,4\r\nrect b 1 ,2 3,4\r\nrect c 1,,2 3,4\r\npoly d 1,2 3,4,5,6 7,8",
+     {"r 1,2,0,0 [a]", "r 1,2,0,0 [b]", "r 1,2,0,0 [c]", "p 1,2,3,4 [d]"},
+     ""},
+    {"Default URL and URLs keep their case", 'n', "default Index.HTM\r\nrect Docs/A.htm 1,2 3,4",
+     {"r 1,2,3,4 [Docs/A.htm]"}, "Index.HTM"},
+    {"a comment line holds nothing", 'n', "# default page\r\n  # rect a 1,2 3,4\r\n", {}, ""},
+    {"one entry per line: the rest of the line is no keyword", 'n', "default a.htm rect b 1,2 3,4", {}, "a.htm"},
+    {"default without URL", 'n', "rect a 1,2 3,4\r\ndefault", {"r 1,2,3,4 [a]"}, ""},
+    {"later default wins", 'n', "default a.htm\r\ndefault b.htm", {}, "b.htm"},
+    {"a line goes on after a backslash", 'n', "rect a.htm 10,20 \\\r\n110,80\r\n", {"r 10,20,110,80 [a.htm]"}, ""},
+    {"last line without line end", 'n', "rect a.htm 10,20 110,80", {"r 10,20,110,80 [a.htm]"}, ""},
+    {"values run out", 'n', "rect a.htm 10,20", {"r 10,20,0,0 [a.htm]"}, ""},
+    {"no values", 'n', "rect a.htm", {"r 0,0,0,0 [a.htm]"}, ""},
+    {"Apache's menu text after the values", 'n', "rect a.htm 10,20 30,40 \"Home page\"", {"r 10,20,30,40 [a.htm]"},
+     ""},
     {"circle keeps its point", 'n', "circle b.htm 200,150 203,154 ", {"c 200,150,203,154 [b.htm]"}, ""},
-    {"polygon URL takes keywords that follow", 'n', "poly a.htm rect b 1,2 3,4", {"p 1,2,3,4 [a.htmrectb]"}, ""},
     {"polygon without values", 'n', "poly a.htm", {"p  [a.htm]"}, ""},
-    {"odd polygon value count", 'n', "poly a 1,2 3", {"p 1,2,3 [a]"}, ""},
+    {"polygon values in pairs only", 'n', "poly a 1,2 3", {"p 1,2 [a]"}, ""},
     {"worked example", 'n',
      "rect a.htm 10,20 110,80 \r\ncircle b.htm 200,150 203,154 \r\npoly c.htm 5,5 60,5 30,40 \r\ndefault index.htm\r\n",
      {"r 10,20,110,80 [a.htm]", "c 200,150,203,154 [b.htm]", "p 5,5,60,5,30,40 [c.htm]"}, "index.htm"},
@@ -91,15 +105,17 @@ INSTANTIATE_TEST_SUITE_P(Ncsa, ReadTable, ::testing::ValuesIn(kNcsa));
 
 const ReadCase kCern[] = {
     {"circle gives the point right of the centre", 'c', "circle (200,150) 5 b.htm", {"c 200,150,205,150 [b.htm]"}, ""},
-    {"URL ends before default", 'c', "rect (10,20) (110,80) a.htm default x.htm", {"r 10,20,110,80 [a.htm]"}, "x.htm"},
-    {"polygon values end at the first word that is no number", 'c', "poly (1,2) (3,4) 123 c.htm",
-     {"p 1,2,3,4,123 [c.htm]"}, ""},
-    {"URL words joined, number words included", 'c', "rect (1,2) (3,4) my 2 page.htm", {"r 1,2,3,4 [my2page.htm]"}, ""},
-    {"keywords in any case start the next entry", 'c', "Rectangle (1,2) (3,4) a POLYGON (1,2) (3,4) (5,6) b CIRCLE (0,0) 1 c",
+    {"one entry per line", 'c', "rect (10,20) (110,80) a.htm\r\ndefault x.htm", {"r 10,20,110,80 [a.htm]"}, "x.htm"},
+    {"a URL is one field, whatever it holds", 'c',
+     "rect (1,2) (3,4) page.php?id=5\r\npoly (1,2) (3,4) (5,6) javascript:void(0)\r\ncircle (1,2) 3 (a)=\"b\",c",
+     {"r 1,2,3,4 [page.php?id=5]", "p 1,2,3,4,5,6 [javascript:void(0)]", "c 1,2,4,2 [(a)=\"b\",c]"}, ""},
+    {"polygon points end where no point stands", 'c', "poly (1,2) (3,4) 123 c.htm", {"p 1,2,3,4 [123]"}, ""},
+    {"blanks inside points", 'c', "rect ( 1 , 2 )( 3,4 ) a", {"r 1,2,3,4 [a]"}, ""},
+    {"keywords in any case", 'c', "Rectangle (1,2) (3,4) a\r\nPOLYGON (1,2) (3,4) (5,6) b\r\nCIRCLE (0,0) 1 c",
      {"r 1,2,3,4 [a]", "p 1,2,3,4,5,6 [b]", "c 0,0,1,0 [c]"}, ""},
-    {"default lower-cased", 'c', "default Index.HTM", {}, "index.htm"},
-    {"circle point wraps at 16 bits", 'c', "circle (32767,-5) 1 x", {"c 32767,-5,-32768,-5 [x]"}, ""},
-    {"circle radius beyond 16 bits", 'c', "circle (10,20) 70000 x", {"c 10,20,4474,20 [x]"}, ""},
+    {"Default URL keeps its case", 'c', "default Index.HTM", {}, "Index.HTM"},
+    {"circle point left of the centre where the right one is beyond 16 bits", 'c', "circle (32767,-5) 1 x",
+     {"c 32767,-5,32766,-5 [x]"}, ""},
     {"circle without radius", 'c', "circle (10,20)", {"c 10,20,0,0 []"}, ""},
     {"signed values", 'c', "rect (-10,+20) (30,-40) a", {"r -10,20,30,-40 [a]"}, ""},
     {"worked example", 'c',
@@ -107,6 +123,23 @@ const ReadCase kCern[] = {
      {"r 10,20,110,80 [a.htm]", "c 200,150,205,150 [b.htm]", "p 5,5,60,5,30,40 [c.htm]"}, "index.htm"},
 };
 INSTANTIATE_TEST_SUITE_P(Cern, ReadTable, ::testing::ValuesIn(kCern));
+
+// Values that are no whole pixels, or lie beyond 16 bits, are rounded and held
+// (and counted), never wrapped.
+TEST(ReadMapFile, ServerMapValuesRoundedAndHeld) {
+    ReaderScratch scratch;
+    MapDocument doc;
+    ReadResult result = ReadMapFile(doc, scratch.Write("a.map", "rect a 1.5,2.5 70000,-70000\r\n"), 'n', "");
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 2,2,32767,-32768 [a]"});
+    EXPECT_EQ(result.roundedValues, 2);
+    EXPECT_EQ(result.clampedValues, 2);
+    result = ReadMapFile(doc, scratch.Write("a.cern", "circle (10,20) 99999999999 x\r\nrect (1e2,0) (0,0) y"), 'c', "");
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(Describe(doc), (std::vector<std::string>{"c 10,20,-32768,20 [x]", "r 100,0,0,0 [y]"}));
+    EXPECT_EQ(result.clampedValues, 1);
+    EXPECT_EQ(result.roundedValues, 0);
+}
 
 const std::string kNavPage =
     "<html><body>\r\n"
@@ -258,29 +291,21 @@ TEST_P(ConversionErrors, EndTheReadAndKeepWhatWasRead) {
     EXPECT_EQ(doc.MapName, "m");
 }
 
+// Where a value should stand and a word is no number at all (where Apache
+// reads no point either), the read ends with the conversion error.
 const ErrorCase kErrors[] = {
-    {"NCSA second value not a number", 'n', "default d rect a 1,2 3,4\r\nrect b.htm 1,x 3,4\r\nrect c 5,6 7,8",
-     "'x' is not a valid integer value", {"r 1,2,3,4 [a]", "r 1,0,0,0 [b.htm]"}, "d"},
-    {"NCSA signed word after the first value", 'n', "circle a 1,2 3,4.5", "'4.5' is not a valid integer value",
-     {"c 1,2,3,0 [a]"}, ""},
-    {"NCSA number word beyond 32 bits", 'n', "poly a 1,2,99999999999,4", "'99999999999' is not a valid integer value",
-     {"p 1,2 [a]"}, ""},
-    {"NCSA first rectangle value beyond 32 bits", 'n', "rect a 2147483648,1 1,1",
-     "'2147483648' is not a valid integer value", {"r 0,0,0,0 [a]"}, ""},
+    {"NCSA second value not a number", 'n', "default d\r\nrect a 1,2 3,4\r\nrect b.htm 1,x 3,4\r\nrect c 5,6 7,8",
+     "'x' is not a valid integer value", {"r 1,2,3,4 [a]", "r 0,0,0,0 [b.htm]"}, "d"},
+    {"NCSA second point not a number", 'n', "circle a 1,2 3,y", "'y' is not a valid integer value",
+     {"c 1,2,0,0 [a]"}, ""},
+    {"NCSA word in place of the values", 'n', "rect a.htm my 1,2 3,4", "'my' is not a valid integer value",
+     {"r 0,0,0,0 [a.htm]"}, ""},
     {"CERN rectangle value", 'c', "rect (1,2) (a,4) x", "'a' is not a valid integer value", {"r 1,2,0,0 []"}, ""},
     {"CERN circle radius", 'c', "circle (1,2) r5 x", "'r5' is not a valid integer value", {"c 1,2,0,0 []"}, ""},
-    {"CERN value beyond 32 bits", 'c', "poly (1,2) (4294967296,1)", "'4294967296' is not a valid integer value",
-     {"p 1,2 []"}, ""},
+    {"NCSA blank inside a URL", 'n', "rect my page.htm 1,2 3,4", "'page.htm' is not a valid integer value",
+     {"r 0,0,0,0 [my]"}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, ConversionErrors, ::testing::ValuesIn(kErrors));
-
-TEST(ReadMapFile, SmallestValueStillConverts) {
-    ReaderScratch scratch;
-    MapDocument doc;
-    const ReadResult result = ReadMapFile(doc, scratch.Write("m.map", "rect a 1,-2147483648 2147483647,1"), 'n', "");
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 1,0,-1,1 [a]"});
-}
 
 // ---------------------------------------------------------------------------
 // Files that cannot be read
@@ -367,7 +392,7 @@ TEST(ReadMapFile, HotSpotsBeyondTheTableAreDroppedAndTheRestIsRead) {
     EXPECT_EQ(doc.HotSpots.back().URL, "u" + std::to_string(kMaxHotSpots - 1));
     EXPECT_EQ(result.droppedHotSpots, 3);
     EXPECT_EQ(result.droppedValues, 0);
-    EXPECT_EQ(doc.DefaultURL, "last.htm");
+    EXPECT_EQ(doc.DefaultURL, "Last.htm");
 }
 
 TEST(ReadMapFile, DroppedHotSpotStillRaisesItsConversionError) {
@@ -384,11 +409,13 @@ TEST(ReadMapFile, DroppedHotSpotStillRaisesItsConversionError) {
 }
 
 TEST(ReadMapFile, PolygonValuesBeyondTheLimitAreDropped) {
-    std::string values;
-    for (int i = 0; i < kMaxPolygonValues + 5; ++i) values += std::to_string(i % 1000) + " ";
     ReaderScratch scratch;
     MapDocument doc;
-    const std::string text = "poly (" + values + ") big rect (1,2) (3,4) next";
+    std::string points;
+    for (int i = 0; i < kMaxPolygonValues + 6; i += 2) {
+        points += "(" + std::to_string(i % 1000) + "," + std::to_string((i + 1) % 1000) + ") ";
+    }
+    const std::string text = "poly " + points + "big\r\nrect (1,2) (3,4) next";
     const ReadResult result = ReadMapFile(doc, scratch.Write("poly.map", text), 'c', "");
     ASSERT_TRUE(result.ok()) << result.message;
     ASSERT_EQ(doc.HotSpots.size(), 2u);
@@ -396,7 +423,7 @@ TEST(ReadMapFile, PolygonValuesBeyondTheLimitAreDropped) {
     EXPECT_EQ(poly.LastCoord, kMaxPolygonValues - 1);
     EXPECT_EQ(poly.Value(static_cast<std::size_t>(kMaxPolygonValues - 1)), (kMaxPolygonValues - 1) % 1000);
     EXPECT_EQ(poly.URL, "big");
-    EXPECT_EQ(result.droppedValues, 5);
+    EXPECT_EQ(result.droppedValues, 6);
     EXPECT_EQ(Describe(doc.HotSpots[1]), "r 1,2,3,4 [next]");
 }
 
@@ -410,15 +437,15 @@ TEST(ReadMapFile, UrlsKeepTheirFirst64KiBAndPageTextsAreWhole) {
     for (std::size_t i = 0; i < kMaxTextBytes / 4 + 1; ++i) wide += "\xc3\xa9";
     ReaderScratch scratch;
     MapDocument doc;
-    const std::string text = "rect " + half + " " + half + " 1,2 3,4\n"
-                             "rect " + half + "b " + wide + " 1,2 3,4\n"
+    const std::string text = "rect " + half + half + " 1,2 3,4\n"
+                             "rect " + half + "b" + wide + " 1,2 3,4\n"
                              "default " + std::string(kMaxTextBytes + 1, 'D') + "\n";
     const ReadResult result = ReadMapFile(doc, scratch.Write("long.map", text), 'n', "");
     ASSERT_TRUE(result.ok()) << result.message;
     ASSERT_EQ(doc.HotSpots.size(), 2u);
     EXPECT_EQ(doc.URL(0), half + half);
     EXPECT_EQ(doc.URL(1), half + "b" + wide.substr(0, kMaxTextBytes / 2 - 2));
-    EXPECT_EQ(doc.DefaultURL, std::string(kMaxTextBytes, 'd'));
+    EXPECT_EQ(doc.DefaultURL, std::string(kMaxTextBytes, 'D'));
 
     const std::string longText(kMaxTextBytes + 5, 'h');
     const std::string page = "<map name=\"m\"><area href=\"" + longText + "\" alt=\"" + std::string(300, 'A') +

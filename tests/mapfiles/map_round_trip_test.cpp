@@ -1,10 +1,12 @@
 // Random maps written in each format and read back give the same HotSpots, as
 // each format reads back: NCSA keeps a circle's point, CERN gives the point
-// right of the centre at the written radius, HTML a point on the circle of
-// that radius where it fits; NCSA and CERN give the
-// Default URL in lower case, HTML in its own case.
+// right of the centre at the written radius (left of it where that lies beyond
+// the model's values), HTML a point on the circle of that radius where it
+// fits; every URL and the Default URL in its own case, whatever it holds,
+// blanks percent-encoded in NCSA and CERN.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,13 +53,13 @@ class RandomMaps {
 public:
     explicit RandomMaps(unsigned seed) : rng_(seed) {}
 
-    // A map whose texts read back: URLs and the Default URL of word characters
-    // only, never a number word nor a keyword; the values that a format reads
-    // only as number words are not negative.
+    // A map with URLs of any bytes but line breaks (which the server maps
+    // refuse) and values of any sign.
     MapDocument Next(char type) {
+        type_ = type;
         MapDocument doc;
         const int count = static_cast<int>(rng_() % 12);
-        for (int i = 0; i < count; ++i) doc.HotSpots.push_back(NextHotSpot(type));
+        for (int i = 0; i < count; ++i) doc.HotSpots.push_back(NextHotSpot());
         if (rng_() % 3 != 0) doc.DefaultURL = Url();
         return doc;
     }
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    HotSpot NextHotSpot(char type) {
+    HotSpot NextHotSpot() {
         HotSpot h;
         h.URL = rng_() % 5 == 0 ? "" : Url();
         switch (rng_() % 3) {
@@ -78,17 +80,17 @@ private:
                 h.Kind = HotSpotKind::Polygon;
                 const std::size_t points = 3 + rng_() % 20;
                 h.Coords.clear();
-                for (std::size_t k = 0; k < 2 * points; ++k) h.Coords.push_back(NotNegative());
+                for (std::size_t k = 0; k < 2 * points; ++k) h.Coords.push_back(Any());
                 h.LastCoord = static_cast<std::int16_t>(2 * points - 1);
                 break;
             }
             case 1:
                 h.Kind = HotSpotKind::Rectangle;
-                h.Coords = {type == 'n' ? NotNegative() : Any(), Any(), Any(), Any()};
+                h.Coords = {Any(), Any(), Any(), Any()};
                 break;
             default:
                 h.Kind = HotSpotKind::Circle;
-                h.Coords = {type == 'n' ? NotNegative() : Any(), Any(), Any(), Any()};
+                h.Coords = {Any(), Any(), Any(), Any()};
                 break;
         }
         return h;
@@ -102,31 +104,28 @@ private:
             default: return static_cast<std::int16_t>(static_cast<int>(rng_() % 1200) - 200);
         }
     }
-    std::int16_t NotNegative() {
-        const std::int16_t v = Any();
-        return v < 0 ? static_cast<std::int16_t>(-(v + 1)) : v;
-    }
-
     std::string Url() {
-        static const std::vector<std::string> pieces = {"a", "B", "page", ".htm", "/", "docs", "~u", "%20", "?q", "&",
-                                                        "#top", ":", "x1", "7", "\xc3\xa9", "_", "-", ";", "http:", "'"};
+        // The pieces that once turned the editor's own files into other maps:
+        // separators, blanks, numbers and keywords inside a URL.
+        static const std::vector<std::string> pieces = {
+            "a",  "B", "page", ".htm", "/", "docs", "~u", "%20", "?q", "&", "#top", ":", "x1", "7", "\xc3\xa9", "_",
+            "-",  ";", "http:", "'", "=", ",", "(", ")", "\"", "<", ">", " ", "\t", "\v", "\f", "rect", "default",
+            "2001", "10,20", "-5", "javascript:void(0)", "?id=5", "\\"};
+        // A page's parser drops vertical tabs and form feeds from attribute values.
+        const auto fits = [this](const std::string& piece) { return type_ != 'h' || (piece != "\v" && piece != "\f"); };
         for (;;) {
             std::string url;
-            for (std::size_t i = 0, n = 1 + rng_() % 6; i < n; ++i) url += pieces[rng_() % pieces.size()];
+            for (std::size_t i = 0, n = 1 + rng_() % 6; i < n; ++i) {
+                const std::string& piece = pieces[rng_() % pieces.size()];
+                if (fits(piece)) url += piece;
+            }
             if (url.size() > 200) continue;
-            if (IsNumberWord(url) || IsAnyKeyword(url)) continue;
             return url;
         }
     }
-    static bool IsAnyKeyword(const std::string& url) {
-        for (const char* k : {"default", "circle", "rect", "rectangle", "poly", "polygon", "shape", "area", "href",
-                              "nohref", "coords"}) {
-            if (IsKeyword(url, k)) return true;
-        }
-        return false;
-    }
 
     std::mt19937 rng_;
+    char type_ = 'n';
 };
 
 // What the reader gives back for a written HotSpot.
@@ -138,8 +137,15 @@ Spot Expected(const HotSpot& h, char type) {
              }())
                  .front();
     if (h.Kind == HotSpotKind::Circle && type == 'c') {
+        // The point right of the centre, or left of it where the right one
+        // lies beyond the model's values; where neither fits, the end of the
+        // range farther from the centre.
         const long r = RoundHalfEven(CircleRadius(h));
-        s.values[2] = Low16Bits(static_cast<std::int32_t>((h.Value(0) + r) & 0xFFFF));
+        const long cx = h.Value(0);
+        const long right = cx + r;
+        const long left = cx - r;
+        const bool useLeft = right > 32767 && (left >= -32768 || cx + 32768 > 32767 - cx);
+        s.values[2] = static_cast<std::int16_t>(std::clamp(useLeft ? left : right, -32768L, 32767L));
         s.values[3] = h.Value(1);
     }
     if (h.Kind == HotSpotKind::Circle && type == 'h') {
@@ -150,6 +156,11 @@ Spot Expected(const HotSpot& h, char type) {
         s.values[2] = placed.Value(2);
         s.values[3] = placed.Value(3);
     }
+    // A server map's line holds a URL as one field: its blanks are written
+    // percent-encoded, the same URL to a web server.
+    if (type != 'h') s.url = type == 'n' ? NcsaUrlField(h.URL) : ServerMapUrl(h.URL);
+    std::size_t p = 0;
+    if (type == 'c' && h.Kind == HotSpotKind::Polygon && CernPointAt(s.url, p)) s.url.replace(0, 1, "%28");
     return s;
 }
 
@@ -170,7 +181,7 @@ void ExpectRoundTrip(char type, MapType mapType, unsigned seed) {
         std::vector<Spot> expected;
         for (const HotSpot& h : written.HotSpots) expected.push_back(Expected(h, type));
         ASSERT_EQ(SpotsOf(read), expected) << "round " << round << " of " << type;
-        const std::string defaultUrl = type == 'h' ? written.DefaultURL : LowerAscii(written.DefaultURL);
+        const std::string defaultUrl = type == 'h' ? written.DefaultURL : ServerMapUrl(written.DefaultURL);
         ASSERT_EQ(read.DefaultURL, defaultUrl) << "round " << round << " of " << type;
     }
 }

@@ -160,13 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "poly (1,2) (3,4) (5,6) p", "<area shape=\"polygon\" coords=\"1,2,3,4,5,6\" href=\"p\">"},
         SingleSpotCase{"rectangle short of values reads them as 0", Spot(HotSpotKind::Rectangle, {4, 5}, "r"),
                        "rect r 4,5 0,0 ", "rect (4,5) (0,0) r", "<area shape=\"rect\" coords=\"4,5,0,0\" href=\"r\">"},
-        SingleSpotCase{"server-side texts as stored; HTML escapes & and the double quote in values",
-                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "a \"b\" <c>&amp;"),
-                       "rect a \"b\" <c>&amp; 1,2 3,4 ", "rect (1,2) (3,4) a \"b\" <c>&amp;",
-                       "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a &quot;b&quot; <c>&amp;amp;\">"},
-        SingleSpotCase{"a plain URL stands as stored, line breaks included; a carriage return as a reference",
-                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "p?x=1;y=2#top\nnext\r\n"),
-                       "rect p?x=1;y=2#top\nnext\r\n 1,2 3,4 ", "rect (1,2) (3,4) p?x=1;y=2#top\nnext\r\n",
+        SingleSpotCase{"server-side texts as stored but blanks; HTML escapes & and the double quote in values",
+                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "a \"b\"\t<c>\v&amp;\f"),
+                       "rect a%20\"b\"%09<c>%0B&amp;%0C 1,2 3,4 ", "rect (1,2) (3,4) a%20\"b\"%09<c>%0B&amp;%0C",
+                       "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a &quot;b&quot;\t<c>\v&amp;amp;\f\">"},
+        SingleSpotCase{"a plain URL stands as stored in HTML, line breaks included, a carriage return as a "
+                       "reference; line breaks and NUL percent-encoded in the server-side texts",
+                       Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, std::string("p?x=1;y=2#top\nnext\r\n", 20)),
+                       "rect p?x=1;y=2#top%0Anext%0D%0A 1,2 3,4 ", "rect (1,2) (3,4) p?x=1;y=2#top%0Anext%0D%0A",
                        "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"p?x=1;y=2#top\nnext&#13;\n\">"}),
     [](const ::testing::TestParamInfo<SingleSpotCase>& info) { return "Case" + std::to_string(info.index); });
 

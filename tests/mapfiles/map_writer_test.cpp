@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "mapfiles/map_reader.h"
+#include "mapfiles/map_source.h"
 #include "mapfiles/writer_scratch.h"
 
 namespace quorvel {
@@ -356,6 +358,114 @@ TEST_F(MapWriterTest, StartTagWithoutEndTagLeavesThePageAndSaysSo) {
     EXPECT_THAT(r.message, HasSubstr(Path("page.htm")));
     EXPECT_THAT(r.message, HasSubstr("</map>"));
     EXPECT_EQ(PictureOf(folder.Path()), before);
+}
+
+// A URL read from a page may hold line breaks; in a server map each would
+// start a line of its own, which the server reads as further entries (here a
+// "base" and a rectangle over the whole picture that send every click away).
+// The writer refuses such a map for NCSA and CERN, names the HotSpot or the
+// Default URL, and leaves the file as it was.
+TEST_F(MapWriterTest, ServerMapWithALineBreakInAUrlIsRefusedAndTheFileKept) {
+    const std::string hijack = "http://site/a.htm\nbase http://evil.example/\nrect http://evil.example/steal 0,0 320,200";
+    struct Case {
+        std::string url;
+        std::string defaultUrl;
+        std::string named;
+    };
+    const Case cases[] = {
+        {hijack, "", "the URL of HotSpot 2 (rect)"},
+        {"a\rb", "", "the URL of HotSpot 2 (rect)"},
+        // (A NUL, where Apache's line ends too, is refused for every format:
+        // ATextWithANulIsRefusedForEveryFormat.)
+        {"a\r\nrect evil.htm 0,0 320,200", "", "the URL of HotSpot 2 (rect)"},
+        {"a.htm", "index.htm\ndefault http://evil.example/", "the Default URL"},
+    };
+    for (const MapType type : {MapType::NCSA, MapType::CERN}) {
+        for (const Case& c : cases) {
+            MapDocument doc = OneRectangle("first.htm", c.defaultUrl);
+            doc.HotSpots.push_back(doc.HotSpots[0]);
+            doc.HotSpots[1].URL = c.url;
+            WriteBytes(Path("x.map"), "old bytes");
+            const FileResult result = WriteMapFile(doc, Path("x.map"), type, "", kPicture);
+            EXPECT_FALSE(result.ok);
+            EXPECT_THAT(result.message, HasSubstr("\"" + Path("x.map") + "\": " + c.named + " holds a line break, "));
+            EXPECT_THAT(result.message, HasSubstr(type == MapType::NCSA ? "an NCSA map file" : "a CERN map file"));
+            EXPECT_EQ(ReadBytes(Path("x.map")), "old bytes");
+            EXPECT_EQ(ServerMapRefusal(doc, MapType::HTML), std::nullopt);
+        }
+    }
+}
+
+// Blanks inside a URL would end its field: they are written percent-encoded,
+// the same URL to a web server, with a warning; what is written reads back as
+// written, by the same rules that Apache reads it with.
+TEST_F(MapWriterTest, BlanksInsideServerMapUrlsArePercentEncoded) {
+    MapDocument doc = OneRectangle("evil.htm 0,0 320,200", "my\tindex.htm");
+    doc.HotSpots.push_back(doc.HotSpots[0]);
+    doc.HotSpots[1].URL = "a\vb\fc";
+    doc.HotSpots.push_back(doc.HotSpots[0]);
+    doc.HotSpots[2].URL = "plain.htm?id=5&(x)=\"y\"";
+    ASSERT_TRUE(WriteMapFile(doc, Path("n.map"), MapType::NCSA, "", kPicture).ok);
+    ASSERT_TRUE(WriteMapFile(doc, Path("c.map"), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("n.map")),
+              "rect evil.htm%200,0%20320,200 10,20 110,80 \r\nrect a%0Bb%0Cc 10,20 110,80 \r\n"
+              "rect plain.htm?id=5&(x)=\"y\" 10,20 110,80 \r\ndefault my%09index.htm\r\n");
+    EXPECT_EQ(ReadBytes(Path("c.map")),
+              "rect (10,20) (110,80) evil.htm%200,0%20320,200\r\nrect (10,20) (110,80) a%0Bb%0Cc\r\n"
+              "rect (10,20) (110,80) plain.htm?id=5&(x)=\"y\"\r\ndefault my%09index.htm\r\n");
+    for (const auto& [file, type] : {std::pair{"n.map", 'n'}, std::pair{"c.map", 'c'}}) {
+        MapDocument read;
+        ASSERT_TRUE(ReadMapFile(read, Path(file), type, "").ok());
+        ASSERT_EQ(read.HotSpots.size(), 3u);
+        EXPECT_EQ(read.URL(0), "evil.htm%200,0%20320,200") << file;
+        EXPECT_EQ(read.URL(1), "a%0Bb%0Cc") << file;
+        EXPECT_EQ(read.URL(2), "plain.htm?id=5&(x)=\"y\"") << file;
+        EXPECT_EQ(read.HotSpots[0].Coords, (std::vector<std::int16_t>{10, 20, 110, 80})) << file;
+        EXPECT_EQ(read.DefaultURL, "my%09index.htm") << file;
+    }
+    const std::optional<std::string> warning = EncodedBlanksWarning(doc, MapType::NCSA);
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_THAT(*warning, HasSubstr("HotSpots 1, 2, the Default URL"));
+    EXPECT_THAT(*warning, HasSubstr("%20"));
+    EXPECT_EQ(EncodedBlanksWarning(doc, MapType::HTML), std::nullopt);
+    EXPECT_EQ(EncodedBlanksWarning(OneRectangle("a.htm", "b.htm"), MapType::NCSA), std::nullopt);
+}
+
+// A URL that would read as the first point, and one that ends in a backslash
+// (which would join the next line to its own), still read back as written.
+TEST_F(MapWriterTest, ServerMapUrlsThatLookLikeValuesOrJoinLinesReadBack) {
+    MapDocument doc = OneRectangle("10,20", "dir\\");
+    doc.HotSpots.push_back(doc.HotSpots[0]);
+    doc.HotSpots[1].URL = "";
+    ASSERT_TRUE(WriteMapFile(doc, Path("n.map"), MapType::NCSA, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("n.map")), "rect 10%2C20 10,20 110,80 \r\nrect  10,20 110,80 \r\ndefault dir\\ \r\n");
+    MapDocument read;
+    ASSERT_TRUE(ReadMapFile(read, Path("n.map"), 'n', "").ok());
+    ASSERT_EQ(read.HotSpots.size(), 2u);
+    EXPECT_EQ(read.URL(0), "10%2C20");
+    EXPECT_EQ(read.URL(1), "");
+    EXPECT_EQ(read.DefaultURL, "dir\\");
+
+    // In CERN a polygon's URL follows its points: a leading "(" would start one more.
+    MapDocument poly;
+    HotSpot triangle;
+    triangle.Kind = HotSpotKind::Polygon;
+    triangle.Coords = {1, 2, 3, 4, 5, 6};
+    triangle.LastCoord = 5;
+    triangle.URL = "(7,8)";
+    poly.HotSpots.push_back(triangle);
+    ASSERT_TRUE(WriteMapFile(poly, Path("c.map"), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("c.map")), "poly (1,2) (3,4) (5,6) %287,8)\r\n");
+    ASSERT_TRUE(ReadMapFile(read, Path("c.map"), 'c', "").ok());
+    ASSERT_EQ(read.HotSpots.size(), 1u);
+    EXPECT_EQ(read.HotSpots[0].LastCoord, 5);
+    EXPECT_EQ(read.URL(0), "%287,8)");
+    // A URL that starts with "(" and no point stays as it is.
+    poly.HotSpots[0].URL = "(a)=(7,8)";
+    ASSERT_TRUE(WriteMapFile(poly, Path("c.map"), MapType::CERN, "", kPicture).ok);
+    EXPECT_EQ(ReadBytes(Path("c.map")), "poly (1,2) (3,4) (5,6) (a)=(7,8)\r\n");
+    ASSERT_TRUE(ReadMapFile(read, Path("c.map"), 'c', "").ok());
+    EXPECT_EQ(read.URL(0), "(a)=(7,8)");
 }
 
 }  // namespace

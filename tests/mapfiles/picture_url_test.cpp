@@ -8,7 +8,7 @@
 #include "editing/map_model.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/picture_url.h"
-#include "mapfiles/script_url.h"
+#include "editing/script_url.h"
 
 namespace quorvel {
 namespace {

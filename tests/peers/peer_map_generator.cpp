@@ -63,6 +63,24 @@ bool Check(bool ok, const std::string& what) {
     return ok;
 }
 
+// The URLs that once turned the editor's own NCSA files into other maps, each
+// still naming its HotSpot: a query with "=" and "&", brackets, quotes and
+// "<", and a javascript: URL. Both the server (its redirect) and the browser
+// (the area's href) must answer them as written.
+std::string HostileUrl(const std::string& plain, std::size_t index) {
+    const std::string stem = plain.substr(0, plain.size() - 4);  // without ".htm"
+    switch (index % 5) {
+        case 1: return "page.php?id=" + stem + "&x=(1)";
+        case 2: return "a(" + stem + ")=\"b\"'c'<d>.htm";
+        case 3: return "javascript:go('" + stem + "')";
+        default: return plain;
+    }
+}
+
+void UseHostileUrls(MapDocument& doc) {
+    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) doc.HotSpots[i].URL = HostileUrl(doc.HotSpots[i].URL, i);
+}
+
 bool WriteHotSpotList(const MapDocument& doc, const std::string& fileName) {
     std::ofstream out(fileName, std::ios::trunc);
     out << "index\tkind\turl\tvalues\n";
@@ -113,7 +131,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: peer_map_generator SEED OUTPUT_DIR WIDTH HEIGHT\n";
         return 2;
     }
-    const MapDocument doc = MakeRandomMap(args.seed, args.size);
+    MapDocument doc = MakeRandomMap(args.seed, args.size);
+    UseHostileUrls(doc);
     const std::string& dir = args.outputDir;
     const std::string mapName = "Peers" + std::to_string(args.seed);
     // The writer keeps only the file-name part of the picture's path.

@@ -109,7 +109,8 @@ def start_chromium(tools, seeds, width, height, work):
 
 def ask_apache(server, seeds):
     """The answers of mod_imagemap, as the HotSpot URL (the redirect's target
-    relative to the map's folder), NONE for "no content", or the raw reply.
+    relative to the map's folder, or as sent for a javascript: URL), NONE for
+    "no content", or the raw reply.
     The point (0,0) is not asked: mod_imagemap reads it as "no coordinates"
     (a convention of old text browsers) and answers with the map's default."""
     answers = {}
@@ -127,6 +128,9 @@ def ask_apache(server, seeds):
                 answers[s.seed].append(NONE)
             elif isinstance(reply, str) and reply.startswith(base):
                 answers[s.seed].append(reply[len(base):])
+            elif isinstance(reply, str) and reply.startswith("javascript:"):
+                # A URL with a scheme is sent as it stands.
+                answers[s.seed].append(reply)
             else:
                 answers[s.seed].append(f"reply {reply!r}")
     return answers

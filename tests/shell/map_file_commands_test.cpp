@@ -471,12 +471,12 @@ TEST_F(MapFileCommandsTest, OpeningAnNcsaFileGivesAnEmptyMapName) {
     ExpectScriptDone(script);
     EXPECT_EQ(doc.MapName, "");
     EXPECT_EQ(doc.MapType, MapType::NCSA);
-    EXPECT_EQ(doc.DefaultURL, "home.htm");
+    EXPECT_EQ(doc.DefaultURL, "Home.HTM");  // as Apache reads it, in its own case
     EXPECT_TRUE(host.questions.empty());  // nothing was modified
 
     // A save straight afterwards writes the map back as it was read.
     commands.onSaveMap();
-    EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault home.htm\r\n");
+    EXPECT_EQ(ReadBytes(Path("plain.map")), "rect x.htm 1,2 3,4 \r\ndefault Home.HTM\r\n");
 }
 
 TEST_F(MapFileCommandsTest, FileThatCannotBeOpenedEndsWithNoMapOpen) {
@@ -926,6 +926,43 @@ TEST_F(MapFileCommandsTest, OpenDialogStartsWithAnEmptyFileNameEachTime) {
     ExpectScriptDone(script);
     EXPECT_EQ(nameShown, "");
     EXPECT_EQ(doc.MapFileName, StdPath("first.map"));
+}
+
+// The editor saves through the writer's own rule: a URL with a line break
+// (as a page's area may give, or a pasted HotSpot) is refused with the
+// HotSpot named, the file not written and the map still modified; blanks are
+// written percent-encoded with one warning.
+TEST_F(MapFileCommandsTest, ServerMapSaveRefusesLineBreaksAndEncodesBlanks) {
+    for (const int typeIndex : {SaveMapDialog::kNcsa, SaveMapDialog::kCern}) {
+        SCOPED_TRACE(typeIndex);
+        host.errors.clear();
+        host.warnings.clear();
+        NewExampleMap();
+        doc.SetURL(1, "http://site/a.htm\nrect http://evil.example/steal 0,0 320,200");
+        ModalScript script;
+        const QString suffix = QString::number(typeIndex) + QStringLiteral(".map");
+        SaveAs(script, "broken" + suffix, typeIndex);
+        commands.onSaveMapAs();
+        ExpectScriptDone(script);
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_NE(host.errors[0].find("the URL of HotSpot 2 ("), std::string::npos) << host.errors[0];
+        EXPECT_NE(host.errors[0].find("holds a line break"), std::string::npos) << host.errors[0];
+        EXPECT_FALSE(QFileInfo::exists(Path("broken" + suffix)));
+        EXPECT_TRUE(doc.MapModified);
+
+        host.errors.clear();
+        NewExampleMap();
+        doc.SetURL(0, "evil.htm 0,0 320,200");
+        ModalScript second;
+        SaveAs(second, "blank" + suffix, typeIndex);
+        commands.onSaveMapAs();
+        ExpectScriptDone(second);
+        EXPECT_TRUE(host.errors.empty());
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_NE(host.warnings[0].find("%20"), std::string::npos) << host.warnings[0];
+        EXPECT_NE(ReadBytes(Path("blank" + suffix)).find("evil.htm%200,0%20320,200"), std::string::npos);
+        EXPECT_FALSE(doc.MapModified);
+    }
 }
 
 }  // namespace

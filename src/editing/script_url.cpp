@@ -1,4 +1,4 @@
-#include "mapfiles/script_url.h"
+#include "editing/script_url.h"
 
 #include <string>
 
