@@ -9,6 +9,7 @@
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_writer.h"
 #include "mapfiles/page_map_update.h"
+#include "mapfiles/picture_reference.h"
 
 namespace quorvel {
 
@@ -31,15 +32,19 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
 
     const HtmlPage html(page);
     std::vector<PageEdit> edits;
+    std::optional<std::string> warning;  // only a new map brings an <img> that refers to the picture
     if (const PageMap* map = html.FindMap(mapName)) {
         if (!map->endTagBegin) return Refusal(mapName, fileName, "its start tag is not followed by \"</map>\"");
         std::optional<std::vector<PageEdit>> update = MapUpdateEdits(page, html, *map, doc);
         if (!update) return Refusal(mapName, fileName, "its areas do not stand inside it in their order");
         edits = std::move(*update);
     } else {
-        edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true)));
+        edits.push_back(NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true, fileName)));
+        warning = ReferToPicture(imageName, fileName).warning;
     }
-    return rewrite.Replace(EditedPagePieces(page, edits));
+    FileResult result = rewrite.Replace(EditedPagePieces(page, edits));
+    if (result.ok && warning) result.warning = *warning;
+    return result;
 }
 
 }  // namespace quorvel

@@ -40,7 +40,7 @@ struct FileType {
 // stop, so that entry lists with "*".
 constexpr FileType kFileTypes[] = {
     {"Server Side Maps (*.map)", "*.map"},
-    {"HTML Client Side (*.htm)", "*.htm"},
+    {"HTML Client Side (*.htm *.html)", "*.htm *.html"},
     {"All files (*.*)", "*"},
     {"Scalable SVG map (*.svg)", "*.svg"},
 };
@@ -281,7 +281,8 @@ void SaveMapDialog::FillFolders() {
 void SaveMapDialog::FillFiles() {
     fileList->clear();
     const QDir here(folder_);
-    fileList->addItems(here.entryList({mask_}, QDir::Files, QDir::Name));
+    // A type's mask may hold several patterns, separated by blanks.
+    fileList->addItems(here.entryList(mask_.split(QLatin1Char(' '), Qt::SkipEmptyParts), QDir::Files, QDir::Name));
 }
 
 void SaveMapDialog::SetMask(const QString& mask) {

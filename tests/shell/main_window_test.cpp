@@ -562,8 +562,14 @@ TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Open Image");
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
-                                                      "BMP files (*.bmp)", "All files (*)"}));
+        const QStringList filters = dialog->nameFilters();
+        EXPECT_EQ(filters.mid(0, 4), QStringList({"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
+                                                  "BMP files (*.bmp)"}));
+        for (const char* type : {"*.jpeg", "*.png", "*.webp", "*.tif", "*.tiff"}) {
+            EXPECT_TRUE(filters.filter(type).size() >= 2) << type;  // its own entry and All pictures
+        }
+        EXPECT_TRUE(filters.filter("All pictures").size() == 1);
+        EXPECT_EQ(filters.back(), "All files (*)");
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(startPath).canonicalPath());
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");

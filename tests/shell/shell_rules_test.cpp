@@ -78,13 +78,21 @@ TEST(SaveChangesQuestion, NamesTheMapsFile) {
 }
 
 TEST(NameFilters, KeepTheDescriptionsAndLetAllFilesMatchEveryName) {
+    // Today's entries first, as they read; then every other type the picture
+    // layer reads, and all of them at once.
     EXPECT_EQ(NameFiltersFromFilter(kOpenImageFilter),
-              (std::vector<std::string>{"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
-                                        "BMP files (*.bmp)", "All files (*)"}));
+              (std::vector<std::string>{
+                  "GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)", "BMP files (*.bmp)",
+                  "JPEG files (*.jpeg)", "PNG files (*.png)", "WebP files (*.webp)", "TIFF files (*.tif *.tiff)",
+                  "Other pictures (*.ico *.icns *.tga *.mng *.wbmp *.pbm *.pgm *.ppm *.xbm *.xpm *.psd *.xcf *.sgi "
+                  "*.dpx *.cin *.dcx *.fits *.miff *.pcd *.pict *.sun *.viff *.xwd)",
+                  "All pictures (*.gif *.jpg *.jpeg *.pcx *.bmp *.png *.webp *.tif *.tiff *.ico *.icns *.tga *.mng *.wbmp *.pbm *.pgm *.ppm *.xbm *.xpm *.psd *.xcf *.sgi *.dpx *.cin *.dcx *.fits *.miff *.pcd *.pict *.sun *.viff *.xwd)", "All files (*)"}));
 }
 
 TEST(NameFilters, AddPatternsThatTheDescriptionDoesNotShow) {
     EXPECT_EQ(NameFiltersFromFilter("Maps|*.map;*.htm|Odd"), (std::vector<std::string>{"Maps (*.map *.htm)"}));
+    EXPECT_EQ(NameFiltersFromFilter("Pages (*.htm;*.html)|*.htm;*.html|Pages (*.htm *.html)|*.htm;*.html"),
+              (std::vector<std::string>{"Pages (*.htm *.html)", "Pages (*.htm *.html)"}));
     EXPECT_TRUE(NameFiltersFromFilter("").empty());
 }
 

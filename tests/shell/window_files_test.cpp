@@ -72,6 +72,18 @@ protected:
     QString Path(const QString& name) const { return QDir(workFolder.path()).filePath(name); }
     std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
 
+    // The pictures lie in a folder of their own: a page saved in the work
+    // folder refers to the window's picture by its path from there.
+    std::string FromWorkFolder(std::string html) const {
+        const std::string bare = "src=\"picture.bmp\"";
+        const std::string relative =
+            "src=\"" + QDir(workFolder.path()).relativeFilePath(pictures.filePath("picture.bmp")).toStdString() + "\"";
+        EXPECT_EQ(relative.rfind("src=\"../", 0), 0u) << relative;
+        const std::size_t at = html.find(bare);
+        if (at != std::string::npos) html.replace(at, bare.size(), relative);
+        return html;
+    }
+
     void ClickMenuBarCommand(QAction* command) {
         QMenuBar* bar = window->menuBar();
         const QRect place = bar->actionGeometry(command);
@@ -120,7 +132,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     ExpectScriptDone(saving);
     EXPECT_EQ(presetName, "Untitled");
     EXPECT_EQ(presetType, SaveMapDialog::kNcsa);
-    EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
+    EXPECT_EQ(ReadBytes(Path(c.file)), FromWorkFolder(c.bytes));
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
 
@@ -186,8 +198,9 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     EXPECT_EQ(Doc().MapName, "mymap");
     const std::string bodyLine = "<BODY>\r\n";
     const std::size_t afterBody = kPageRest.find(bodyLine) + bodyLine.size();
-    const std::string inserted = kPageHead + kPageRest.substr(0, afterBody) +
-                                 WithWindowPicture(testing::ExampleHtml("mymap")) + kPageRest.substr(afterBody);
+    const std::string inserted =
+        FromWorkFolder(kPageHead + kPageRest.substr(0, afterBody) + WithWindowPicture(testing::ExampleHtml("mymap")) +
+                       kPageRest.substr(afterBody));
     ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
 
