@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
     EXPECT_EQ(c.altTextLabel->buddy(), c.altTextField);
     EXPECT_EQ(c.drawingScrollArea->widget(), c.canvas);
     EXPECT_EQ(c.canvas->size(), QSize(400, 150));
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
 }
 
 // ---- Dialogs, made at their first use ----
@@ -313,17 +313,17 @@ TEST_F(MainWindowTest, NewMapAndCloseMapReturnToMoveEdit) {
 
 TEST_F(MainWindowTest, TitleFollowsTheDocument) {
     Start();
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);  // Open Image, cancelled
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     prompts->pictureChoices.push_back(Picture());
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
     ClickMenuItem(M().fileMenu, M().closeMapAction);
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     RunIdlePeriod();
     QTest::mouseClick(C().newMapButton, Qt::LeftButton);  // New Image Map
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
 }
 
 TEST_F(MainWindowTest, OpenImageShowsThePictureAtItsOwnSizeOnANewMap) {
@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, UnreadablePictureIsReportedAndANewMapStartsOnThePictureBe
     EXPECT_THAT(prompts->errors[0].toStdString(), HasSubstr(broken.toStdString()));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
     EXPECT_EQ(C().canvas->size(), QSize(120, 90));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -420,14 +420,15 @@ TEST_P(UnsavedChangesTest, CloseMapDependsOnTheAnswer) {
     if (c.mapStaysOpen) {
         EXPECT_TRUE(Doc().MapModified);
         EXPECT_EQ(Doc().LastHotSpot(), 0);
-        EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+        RunIdlePeriod();
+        EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");  // the changes are still unsaved
     } else {
         EXPECT_FALSE(Doc().MapModified);
         EXPECT_EQ(Doc().LastHotSpot(), -1);
         EXPECT_TRUE(Doc().DefaultURL.empty());
         EXPECT_TRUE(Doc().MapFileName.empty());
         EXPECT_TRUE(C().defaultUrlField->text().isEmpty());
-        EXPECT_EQ(window->windowTitle(), "Quorvel");
+        EXPECT_EQ(ShownTitle(), "Quorvel");
         EXPECT_TRUE(Doc().ImageLoaded);  // the picture stays
     }
 }

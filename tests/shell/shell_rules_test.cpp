@@ -47,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Quorvel - /www/index.htm [] \"HTML\""}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
+// The window's title: Qt's "[*]" after the file, a "[*]" of a name doubled.
+TEST(TitleBar, MarksWhereTheModifiedStarGoes) {
+    MapDocument doc;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel");
+    doc.MapOpen = doc.MapUntitled = true;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel - Untitled[*]");
+    doc.MapUntitled = false;
+    doc.MapFileName = "/www/a[*]b.htm";
+    doc.MapName = "n[*]";
+    doc.MapType = MapType::HTML;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel - /www/a[*][*]b.htm[*] [n[*][*]] \"HTML\"");
+    EXPECT_EQ(TitleBarText(doc), "Quorvel - /www/a[*]b.htm [n[*]] \"HTML\"");
+}
+
 TEST(TitleBar, KeepsItsFirst64KiB) {
     MapDocument doc;
     doc.MapOpen = true;

@@ -134,7 +134,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     EXPECT_EQ(presetType, SaveMapDialog::kNcsa);
     EXPECT_EQ(ReadBytes(Path(c.file)), FromWorkFolder(c.bytes));
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
 
     ClickMenuItem(M().fileMenu, M().closeMapAction);
     ASSERT_FALSE(Doc().MapOpen);
@@ -152,7 +152,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(Doc().MapName, c.typeIndex == SaveMapDialog::kHtml ? "nav" : "");
     EXPECT_EQ(C().defaultUrlField->text(), "index.htm");
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
     EXPECT_EQ(window->ActiveTool(), 0);
     EXPECT_TRUE(prompts->errors.empty());
     EXPECT_TRUE(prompts->confirmations.empty());
@@ -174,6 +174,45 @@ const std::string kPageRest = "\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\
 // the page is picked in the file list, and the map list in its saving mode
 // takes the typed name without its blank. Save Map from the tool bar then
 // replaces that map in the same page without asking anything.
+// The title's "*" and Save follow unsaved changes: a new map has them, a saved
+// one not (Save has nothing to do, Save As stays), an edit typed brings them
+// back, and Undo to the saved state takes them away again.
+TEST_F(WindowFilesTest, TheTitleAndSaveFollowTheModifiedState) {
+    StartWithExampleMap();
+    auto saveAvailable = [&] {
+        RunIdlePeriod();
+        EXPECT_EQ(C().saveMapButton->isEnabled(), M().saveMapAction->isEnabled());
+        return M().saveMapAction->isEnabled();
+    };
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");
+    EXPECT_TRUE(saveAvailable());
+
+    ModalScript saving;
+    SaveAs(saving, "a.map", SaveMapDialog::kNcsa);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
+    ExpectScriptDone(saving);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + " \"NCSA\"");
+    EXPECT_FALSE(saveAvailable());
+    EXPECT_TRUE(M().saveMapAsAction->isEnabled());
+    EXPECT_TRUE(Doc().MapModified == false);
+
+    C().defaultUrlField->setFocus();
+    QTest::keyClicks(C().defaultUrlField, "x");
+    EXPECT_TRUE(saveAvailable());
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + "* \"NCSA\"");
+
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
+    EXPECT_FALSE(saveAvailable());
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + " \"NCSA\"");
+    EXPECT_EQ(ReadBytes(Path("a.map")).substr(0, 4), "rect");
+
+    // A "[*]" of the file's name is shown as it stands.
+    Doc().MapFileName = StdPath("a[*]b.map");
+    Doc().MapModified = true;
+    window->UpdateTitleBar();
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a[*]b.map") + "* \"NCSA\"");
+}
+
 TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     WriteBytes(Path("page.htm"), kPageHead + kPageRest);
     StartWithExampleMap();
@@ -202,7 +241,7 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
         FromWorkFolder(kPageHead + kPageRest.substr(0, afterBody) + WithWindowPicture(testing::ExampleHtml("mymap")) +
                        kPageRest.substr(afterBody));
     ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
@@ -237,7 +276,7 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     ExpectScriptDone(first);
     const std::string saved = ReadBytes(Path("page.htm"));
     ASSERT_NE(saved.find("<map name=\"nav\">"), std::string::npos);
-    const QString title = window->windowTitle();
+    const QString title = ShownTitle();
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
@@ -254,7 +293,7 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     EXPECT_TRUE(prompts->errors[0].contains("another program changed it")) << prompts->errors[0].toStdString();
     EXPECT_EQ(ReadBytes(Path("page.htm")), saved + added);
     EXPECT_TRUE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(ShownTitle(), title);
 }
 
 // Exit with unsaved changes, Yes, and a save onto a pipe of the typed name
@@ -279,7 +318,7 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_TRUE(Doc().MapModified);
     EXPECT_TRUE(Doc().MapUntitled);
     EXPECT_EQ(Doc().HotSpots.size(), 3u);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");  // the changes are still unsaved
     EXPECT_FALSE(QFileInfo(Path("taken.map")).isFile());
 
     ClickMenuItem(M().fileMenu, M().exitAction);

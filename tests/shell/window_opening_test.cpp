@@ -64,7 +64,7 @@ protected:
         return drop.isAccepted();
     }
 
-    std::string Title() const { return window->windowTitle().toStdString(); }
+    std::string Title() const { return ShownTitle().toStdString(); }
 };
 
 TEST_F(WindowOpeningTest, APictureDroppedOpensWithANewMap) {
