@@ -127,7 +127,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     BuildFileMenu(bar, m);
     BuildEditMenu(bar, m);
     BuildViewMenu(bar, m);
-    m.sourceAction = bar->addAction("&Source");
+    m.sourceAction = bar->addAction("S&ource");  // Alt+S is the HotSpot URL field's
     m.sourceAction->setObjectName("sourceAction");
     m.checkMenu = Menu(bar, "checkMenu", "&Check");
     BuildToolsMenu(bar, m);

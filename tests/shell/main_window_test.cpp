@@ -27,6 +27,7 @@
 #include "shell/message_box_prompts.h"
 #include "shell/save_map_dialog.h"
 #include "shell/url_list_dialog.h"
+#include "support/example_map.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
@@ -53,7 +54,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
         {m.copyAction, "&Copy", "Ctrl+C"},         {m.pasteAction, "&Paste", "Ctrl+V"},
         {m.deleteAction, "&Delete", "Ctrl+Del"},   {m.bringToFrontAction, "Bring to &Front", "Ctrl+F"},
         {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.scaleMapAction, "Scale &Map...", ""},
-        {m.sourceAction, "&Source", ""},
+        {m.sourceAction, "S&ource", ""},
         {m.moveEditAction, "&Move/Edit", ""},      {m.polygonAction, "&Polygon", ""},
         {m.rectangleAction, "&Rectangle", ""},     {m.circleAction, "&Circle", ""},
         {m.addPointsAction, "&Add Points", ""},    {m.removePointsAction, "R&emove Points", ""},
@@ -96,12 +97,54 @@ TEST_F(MainWindowTest, ItemsAnswerTheDesktopsStandardKeysFirst) {
     EXPECT_GT(withDesktopKeys, 10);  // the platform does offer its keys here
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Check", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "S&ource", "&Check", "&Tools", "&Help"}));
     EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
     EXPECT_TRUE(m.moveEditAction->isChecked());
     EXPECT_TRUE(m.showHintsAction->isChecked());
     for (QAction* item : {m.polygonAction, m.rectangleAction, m.circleAction, m.addPointsAction, m.removePointsAction})
         EXPECT_FALSE(item->isChecked());
+}
+
+// The letter after "&" of a text, lower case; none for a text without one.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Alt and a letter reach one control of the window: the menu bar's items and
+// the labels of the fields share no letter (Alt+S is the HotSpot URL field's,
+// Source takes Alt+O).
+TEST_F(MainWindowTest, NoTwoControlsShareAnAltLetter) {
+    StartWithMap();
+    std::map<QChar, QStringList> owners;
+    for (QAction* top : window->menuBar()->actions()) owners[MnemonicOf(top->text())] << top->text();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() == window.get() && label->buddy()) owners[MnemonicOf(label->text())] << label->text();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() == window.get()) owners[MnemonicOf(button->text())] << button->text();
+    }
+    owners.erase(QChar());
+    for (const auto& [letter, texts] : owners) EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
+    EXPECT_EQ(owners[QChar('s')], QStringList({"Hot&Spot URL:"}));
+    EXPECT_EQ(owners[QChar('o')], QStringList({"S&ource"}));
+
+    // Alt+S takes the keyboard to the HotSpot URL field of the HotSpot clicked.
+    testing::AddExampleHotSpots(Doc());
+    window->RebuildBuffer();
+    QTest::mouseClick(C().canvas, Qt::LeftButton, {}, QPoint(50, 50));
+    RunIdlePeriod();
+    ASSERT_TRUE(C().hotSpotUrlField->isEnabled());
+    C().defaultUrlField->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
 }
 
 TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
