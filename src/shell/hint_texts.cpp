@@ -8,23 +8,23 @@ namespace {
 
 constexpr std::array<std::string_view, kHintPageCount> kPageNames{"Default", "1", "2", "3", "4", "5"};
 
-// Each entry is one line of the page's text area, spaces and spelling as they
-// stand; the text area wraps a line that is wider than itself.
+// Each entry is one line of the page's text area; the text area wraps a line
+// that is wider than itself.
 const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
     // Page "Default": Move/Edit
     {
         "To move an existing HotSpot, click on the ",
-        "inside of the HotSpot and drag it the desired ",
+        "inside of the HotSpot and drag it to the desired ",
         "position.",
         "",
         "To move an individual point on a polygon, ",
         "click on the vertex that you desire to move ",
         "and drag it to the desired position. ",
         "To change the size of a rectangle, click on ",
-        "anyone of the corners and drag it to the ",
+        "any one of the corners and drag it to the ",
         "desired position.",
         "To change the size of a circle, click on ",
-        "circumference of the circle and drag it to the ",
+        "the circumference of the circle and drag it to the ",
         "desired position.",
         "",
         "Press Escape during a drag to put the HotSpot ",
@@ -35,8 +35,8 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
     },
     // Page "1": Polygon
     {
-        "To create a polygon shaped HotSpot click the ",
-        "left mouse button at some  point on the edge ",
+        "To create a polygon shaped HotSpot, click the ",
+        "left mouse button at some point on the edge ",
         "of an area of interest in the image. Move the ",
         "mouse pointer to another point on the edge of ",
         "the area of interest, tracing its outline. Click ",
@@ -44,8 +44,8 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
         "points until you have outlined all but the final ",
         "connection back to the first point. To ",
         "complete the polygon, click the right mouse ",
-        "button. The Quorvel will finish the last ",
-        "edge of polygon automaticly.",
+        "button. Quorvel will finish the last ",
+        "edge of the polygon automatically.",
         "",
         "Enter completes the polygon too. Backspace ",
         "takes back the last point, and Escape ",
@@ -55,10 +55,10 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
     {
         "To create a rectangular shape HotSpot, click ",
         "on the image where you desire the upper left ",
-        "corner of the rectangle to apear. Then drag ",
+        "corner of the rectangle to appear. Then drag ",
         "the mouse to the position where you desire ",
         "the lower right corner of the rectangle to ",
-        "apear, and release the mouse button.",
+        "appear, and release the mouse button.",
         "",
         "Hold Shift while dragging to draw a square. ",
         "Press Escape before releasing the button to ",
@@ -68,31 +68,31 @@ const std::array<std::vector<std::string_view>, kHintPageCount> kPages{{
     {
         "To create a circle shaped HotSpot, click on ",
         "the image where you desire the center of the ",
-        "circle to apear. Then drag the mouse to the ",
+        "circle to appear. Then drag the mouse to the ",
         "position where you desire the edge of the ",
-        "circle to apear, and release the mouse button.",
+        "circle to appear, and release the mouse button.",
         "",
         "Press Escape before releasing the button to ",
         "draw nothing.",
     },
     // Page "4": Add Points
     {
-        "To add point to the polygon click on the ",
+        "To add points to a polygon, click on the ",
         "inside of the polygon you desire to add points ",
         "to. Then proceed as if you were creating a ",
         "new polygon shaped HotSpot. To complete ",
-        "the polygon, click the right mouse button. The ",
-        "Quorvel will finish the last edge of ",
-        "polygon automaticly.",
+        "the polygon, click the right mouse button. ",
+        "Quorvel will finish the last edge of the ",
+        "polygon automatically.",
         "",
         "Backspace takes back the last new point, and ",
         "Escape puts the polygon back as it was.",
     },
     // Page "5": Remove Points
     {
-        "To remove a point from the polygon click on ",
+        "To remove a point from a polygon, click on ",
         "the vertex you desire to remove. Once the ",
-        "polygon is left with less than three vertexes it ",
+        "polygon is left with fewer than three vertices, it ",
         "will be removed from the map.",
         "",
         "Edit > Undo (Ctrl+Z) brings a removed point ",

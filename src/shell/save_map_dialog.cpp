@@ -103,7 +103,7 @@ void SaveMapDialog::BuildControls() {
 
     mapTypeGroup = new QGroupBox("&Map Type", this);
     types_ = new QButtonGroup(this);
-    const char* captions[4] = {"N&SCA Server Side", "&CERN Server Side", "HTM&L Client Side", "Scala&ble SVG Map"};
+    const char* captions[4] = {"NC&SA Server Side", "&CERN Server Side", "HTM&L Client Side", "Scala&ble SVG Map"};
     auto* typeLayout = new QVBoxLayout(mapTypeGroup);
     for (int i = 0; i < 4; ++i) {
         typeButtons_[i] = new QRadioButton(captions[i], mapTypeGroup);

@@ -374,6 +374,7 @@ TEST_F(SaveMapDialogTest, TheHtmlTypeListsPagesOfBothEndings) {
     EXPECT_FALSE(Run(script));
     EXPECT_EQ(caption, "HTML Client Side (*.htm *.html)");
     EXPECT_EQ(files, QStringList({"page.htm", "site.html"}));
+    EXPECT_EQ(TypeButton(&dlg, SaveMapDialog::kNcsa)->text(), "NC&SA Server Side");  // spelled as the format is
 }
 
 // The file type list sets the file list's mask and the map type: its second
