@@ -12,7 +12,7 @@
 
 #include "editing/map_model.h"
 #include "fuzz_support.h"
-#include "mapfiles/atomic_file.h"
+#include "storage/atomic_file.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/map_word_rules.h"

@@ -50,8 +50,32 @@
         <translation>Serverseitige Maps (*.map)</translation>
     </message>
     <message>
-        <source>HTML Client Side (*.htm)</source>
-        <translation>HTML clientseitig (*.htm)</translation>
+        <source>HTML Client Side (*.htm *.html)</source>
+        <translation>HTML clientseitig (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpeg)</source>
+        <translation>JPEG-Dateien (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP files (*.webp)</source>
+        <translation>WebP-Dateien (*.webp)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tif *.tiff)</source>
+        <translation>TIFF-Dateien (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Other pictures</source>
+        <translation>Andere Bilder</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
     </message>
 </context>
 <context>
@@ -128,17 +152,17 @@
     <name>HintTexts</name>
     <message>
         <source>To move an existing HotSpot, click on the 
-inside of the HotSpot and drag it the desired 
+inside of the HotSpot and drag it to the desired 
 position.
 
 To move an individual point on a polygon, 
 click on the vertex that you desire to move 
 and drag it to the desired position. 
 To change the size of a rectangle, click on 
-anyone of the corners and drag it to the 
+any one of the corners and drag it to the 
 desired position.
 To change the size of a circle, click on 
-circumference of the circle and drag it to the 
+the circumference of the circle and drag it to the 
 desired position.
 
 Press Escape during a drag to put the HotSpot 
@@ -169,8 +193,8 @@ zehn), Tab wählt den nächsten aus, und Entf
 löscht ihn.</translation>
     </message>
     <message>
-        <source>To create a polygon shaped HotSpot click the 
-left mouse button at some  point on the edge 
+        <source>To create a polygon shaped HotSpot, click the 
+left mouse button at some point on the edge 
 of an area of interest in the image. Move the 
 mouse pointer to another point on the edge of 
 the area of interest, tracing its outline. Click 
@@ -178,8 +202,8 @@ again at this second point. Continue clicking
 points until you have outlined all but the final 
 connection back to the first point. To 
 complete the polygon, click the right mouse 
-button. The Quorvel will finish the last 
-edge of polygon automaticly.
+button. Quorvel will finish the last 
+edge of the polygon automatically.
 
 Enter completes the polygon too. Backspace 
 takes back the last point, and Escape 
@@ -204,10 +228,10 @@ zurück, und Escape verwirft das Polygon.</translation>
     <message>
         <source>To create a rectangular shape HotSpot, click 
 on the image where you desire the upper left 
-corner of the rectangle to apear. Then drag 
+corner of the rectangle to appear. Then drag 
 the mouse to the position where you desire 
 the lower right corner of the rectangle to 
-apear, and release the mouse button.
+appear, and release the mouse button.
 
 Hold Shift while dragging to draw a square. 
 Press Escape before releasing the button to 
@@ -227,9 +251,9 @@ wird nichts gezeichnet.</translation>
     <message>
         <source>To create a circle shaped HotSpot, click on 
 the image where you desire the center of the 
-circle to apear. Then drag the mouse to the 
+circle to appear. Then drag the mouse to the 
 position where you desire the edge of the 
-circle to apear, and release the mouse button.
+circle to appear, and release the mouse button.
 
 Press Escape before releasing the button to 
 draw nothing.</source>
@@ -244,13 +268,13 @@ Mit Escape vor dem Loslassen der Maustaste
 wird nichts gezeichnet.</translation>
     </message>
     <message>
-        <source>To add point to the polygon click on the 
+        <source>To add points to a polygon, click on the 
 inside of the polygon you desire to add points 
 to. Then proceed as if you were creating a 
 new polygon shaped HotSpot. To complete 
-the polygon, click the right mouse button. The 
-Quorvel will finish the last edge of 
-polygon automaticly.
+the polygon, click the right mouse button. 
+Quorvel will finish the last edge of the 
+polygon automatically.
 
 Backspace takes back the last new point, and 
 Escape puts the polygon back as it was.</source>
@@ -267,9 +291,9 @@ zurück, und Escape stellt das Polygon wieder
 her, wie es war.</translation>
     </message>
     <message>
-        <source>To remove a point from the polygon click on 
+        <source>To remove a point from a polygon, click on 
 the vertex you desire to remove. Once the 
-polygon is left with less than three vertexes it 
+polygon is left with fewer than three vertices, it 
 will be removed from the map.
 
 Edit &gt; Undo (Ctrl+Z) brings a removed point 
@@ -472,7 +496,7 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Ü&amp;ber Quorvel</translation>
     </message>
     <message>
-        <source>&amp;Source</source>
+        <source>S&amp;ource</source>
         <translation>&amp;Quelltext</translation>
     </message>
     <message>
@@ -1190,8 +1214,8 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Vorhandene &amp;Map bearbeiten:</translation>
     </message>
     <message>
-        <source>&amp;Insert New Map at the Begining of the File:</source>
-        <translation>Neue Map am Anfang der Datei &amp;einfügen:</translation>
+        <source>&amp;Insert New Map Where the Body Starts:</source>
+        <translation>Neue Map dort &amp;einfügen, wo der Body beginnt:</translation>
     </message>
     <message>
         <source>Map &amp;Name:</source>
@@ -1262,8 +1286,8 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Serverseitige Maps (*.map)</translation>
     </message>
     <message>
-        <source>HTML Client Side (*.htm)</source>
-        <translation>HTML clientseitig (*.htm)</translation>
+        <source>HTML Client Side (*.htm *.html)</source>
+        <translation>HTML clientseitig (*.htm *.html)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -1298,7 +1322,7 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>&amp;Map-Typ</translation>
     </message>
     <message>
-        <source>N&amp;SCA Server Side</source>
+        <source>NC&amp;SA Server Side</source>
         <translation>NC&amp;SA serverseitig</translation>
     </message>
     <message>

@@ -41,6 +41,7 @@ bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
     if (target.output == "-") return WriteStandardOutput(LinesText(LinesOf(doc, target)));
     const FileResult result = WriteMapFile(doc, target.output, target.type, target.mapName, target.picture);
     if (!result.ok) ReportError(result.message);
+    else if (!result.warning.empty()) ReportWarning(result.warning);
     return result.ok;
 }
 
@@ -55,6 +56,7 @@ bool SaveSvgMap(const MapDocument& doc, const std::string& output, const std::st
     }
     const FileResult result = WriteSvgMapFile(doc, output, picture, size);
     if (!result.ok) ReportError(result.message);
+    else if (!result.warning.empty()) ReportWarning(result.warning);
     return result.ok;
 }
 

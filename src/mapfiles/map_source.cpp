@@ -7,6 +7,7 @@
 #include "mapfiles/html_escape.h"
 #include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
+#include "mapfiles/picture_reference.h"
 
 namespace quorvel {
 
@@ -271,13 +272,13 @@ std::string HtmlDefaultAreaTag(std::string_view defaultURL, const std::vector<Ar
 }
 
 std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
-                                   bool withImgLine) {
+                                   bool withImgLine, std::string_view savedFile) {
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 4);
     const std::string name = EscapeAttributeValue(mapName);
     if (withImgLine) {
         lines.push_back(
-            Join("<img src=\"", EscapeAttributeValue(PictureUrl(imageName)), "\" usemap=\"#", name, "\">"));
+            Join("<img src=\"", EscapeAttributeValue(ReferToPicture(imageName, savedFile).url), "\" usemap=\"#", name, "\">"));
     }
     lines.push_back(Join("<map name=\"", name, "\">"));
     for (const HotSpot& h : doc.HotSpots) {

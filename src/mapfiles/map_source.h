@@ -54,14 +54,16 @@ bool IsWritable(const HotSpot& h);
 
 // The HTML client-side map: the <img> line (when withImgLine), the <map> line,
 // one area line per HotSpot, the default line and "</map>". `imageName` is the
-// picture's path as the picture layer reports it; only the part after its last
-// "/", "\" or ":" is written, percent-encoded where a browser would otherwise
-// ask for another file (PictureUrl). Attribute values are escaped
+// picture's path as the picture layer reports it; the <img> refers to it from
+// the file `savedFile` (ReferToPicture): by its path relative to that file,
+// or, in the same folder or with no file, by the part after its last "/", "\"
+// or ":" alone, percent-encoded where a browser would otherwise ask for
+// another file (PictureUrl). Attribute values are escaped
 // (EscapeAttributeValue), so that a URL without "&", a double quote or a
 // carriage return stands exactly as stored.
 
 std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
-                                   bool withImgLine = true);
+                                   bool withImgLine = true, std::string_view savedFile = {});
 
 // A HotSpot's area tag: shape, coords and href in that order, then alt when the
 // HotSpot has one, then its kept attributes in their order; " />" ends it in

@@ -6,6 +6,7 @@
 #include "storage/atomic_file.h"
 #include "mapfiles/hotspot_rules.h"
 #include "mapfiles/map_source.h"
+#include "mapfiles/picture_reference.h"
 
 namespace quorvel {
 
@@ -35,7 +36,8 @@ FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, Map
             if (QFileInfo::exists(QString::fromStdString(fileName))) {
                 return InsertMapIntoHtml(doc, fileName, mapName, imageName);
             }
-            return WriteLines(fileName, HtmlLines(doc, imageName, mapName));
+            return WithPictureWarning(WriteLines(fileName, HtmlLines(doc, imageName, mapName, true, fileName)),
+                                      ReferToPicture(imageName, fileName));
     }
     return FileResult::Failure("Cannot write \"" + fileName + "\": the map type '" +
                                std::string(1, static_cast<char>(type)) + "' is not NCSA, CERN or HTML");

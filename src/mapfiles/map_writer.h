@@ -12,6 +12,9 @@ namespace quorvel {
 
 // An NCSA or CERN map with a line break in a URL is refused, the file left as
 // it was (ServerMapRefusal).
+// A new HTML file, and a new map put into a page, refer to the picture from
+// `fileName` (ReferToPicture); the result's warning says when that reference
+// does not find it.
 FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName);
 

@@ -15,6 +15,7 @@
 #include "mapfiles/page_byte_edits.h"
 #include "mapfiles/page_map_update.h"
 #include "mapfiles/page_text.h"
+#include "mapfiles/picture_reference.h"
 
 namespace quorvel {
 
@@ -76,6 +77,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     const HtmlPage html(page);
     if (html.Refusal()) return Refusal(mapName, fileName, *html.Refusal());
     std::vector<PageEdit> edits;
+    std::optional<std::string> warning;  // only a new map brings an <img> that refers to the picture
     if (const PageMap* map = html.FindMap(mapName)) {
         if (!map->endTagBegin) return Refusal(mapName, fileName, MissingEndTag(page, *map));
         std::optional<std::vector<PageEdit>> update = MapUpdateEdits(page, html, *map, doc);
@@ -83,12 +85,13 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
         edits = std::move(*update);
     } else {
         if (const auto problem = NewMapNameProblem(mapName)) return Refusal(mapName, fileName, *problem);
-        std::optional<PageEdit> edit = NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true));
+        std::optional<PageEdit> edit = NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true, fileName));
         if (!edit) {
             return Refusal(mapName, fileName,
                            "it is a frameset page (<frameset>), which has no body to hold a map and a picture");
         }
         edits.push_back(std::move(*edit));
+        warning = ReferToPicture(imageName, fileName).warning;
     }
     const std::optional<std::vector<PageEdit>> byteEdits = PageByteEdits(*text, std::move(edits));
     if (!byteEdits) {
@@ -101,7 +104,9 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     if (const std::optional<std::string> change = EncodingChange(*text, pieces)) {
         return Refusal(mapName, fileName, *change);
     }
-    return rewrite.Replace(pieces);
+    FileResult result = rewrite.Replace(pieces);
+    if (result.ok && warning) result.warning = *warning;
+    return result;
 }
 
 }  // namespace quorvel

@@ -38,9 +38,10 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
     return length;
 }
 
-bool NeedsEncoding(unsigned char byte) {
-    return byte <= 0x20 || byte == 0x7F || std::string_view("\"#%<>?\\`{}").find(static_cast<char>(byte)) !=
-                                                  std::string_view::npos;
+bool NeedsEncoding(unsigned char byte, std::string_view alsoEncoded) {
+    const auto c = static_cast<char>(byte);
+    return byte <= 0x20 || byte == 0x7F || std::string_view("\"#%<>?\\`{}").find(c) != std::string_view::npos ||
+           alsoEncoded.find(c) != std::string_view::npos;
 }
 
 void AppendEncoded(std::string& out, unsigned char byte) {
@@ -50,10 +51,7 @@ void AppendEncoded(std::string& out, unsigned char byte) {
     out += kHex[byte & 0x0F];
 }
 
-}  // namespace
-
-std::string PictureUrl(std::string_view imageName) {
-    const std::string name = PictureFileName(imageName);
+std::string EncodedSegment(std::string_view name, std::string_view alsoEncoded) {
     std::string url;
     url.reserve(name.size());
     for (std::size_t pos = 0; pos < name.size();) {
@@ -69,11 +67,17 @@ std::string PictureUrl(std::string_view imageName) {
             }
             continue;
         }
-        if (NeedsEncoding(byte)) AppendEncoded(url, byte);
+        if (NeedsEncoding(byte, alsoEncoded)) AppendEncoded(url, byte);
         else url += static_cast<char>(byte);
         ++pos;
     }
     return url;
 }
+
+}  // namespace
+
+std::string PictureUrl(std::string_view imageName) { return EncodedSegment(PictureFileName(imageName), {}); }
+
+std::string FolderSegmentUrl(std::string_view folder) { return EncodedSegment(folder, ":"); }
 
 }  // namespace quorvel

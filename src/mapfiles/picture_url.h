@@ -18,4 +18,9 @@ namespace quorvel {
 // themselves. A plain name ("LOGO.GIF", "caf\u00e9.png") keeps its bytes.
 std::string PictureUrl(std::string_view imageName);
 
+// One folder of a relative picture path, encoded as PictureUrl encodes the
+// name, and ":" as well: in the first segment of a relative URL a colon would
+// make the folder's name read as a scheme.
+std::string FolderSegmentUrl(std::string_view folder);
+
 }  // namespace quorvel

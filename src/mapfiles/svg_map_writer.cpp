@@ -8,6 +8,7 @@
 #include "mapfiles/map_source.h"
 #include "mapfiles/picture_url.h"
 #include "editing/script_url.h"
+#include "mapfiles/picture_reference.h"
 
 namespace quorvel {
 
@@ -185,12 +186,13 @@ bool IsKnownKind(HotSpotKind kind) {
 
 }  // namespace
 
-SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size) {
+SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
+                      std::string_view savedFile) {
     // The viewBox is the picture: without one there is nothing to scale.
     if (size.width <= 0 || size.height <= 0) return {{}, "no picture is open to lay the map over"};
     SvgBuilder svg(size);
     // Percent-encoded, the name is ASCII whatever bytes the file system holds.
-    const auto picture = XmlText(PictureUrl(imageName), "the picture's name", svg.problem);
+    const auto picture = XmlText(ReferToPicture(imageName, savedFile).url, "the picture's name", svg.problem);
     if (!picture) return {{}, svg.problem};
     svg.Begin(*picture);
     if (!doc.DefaultURL.empty()) {
@@ -208,9 +210,9 @@ SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, Pictur
 
 FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size) {
-    const SvgMapText svg = MakeSvgMap(doc, imageName, size);
+    const SvgMapText svg = MakeSvgMap(doc, imageName, size, fileName);
     if (!svg.problem.empty()) return FileResult::Failure("Cannot write \"" + fileName + "\": " + svg.problem);
-    return ReplaceFileContent(fileName, {svg.text});
+    return WithPictureWarning(ReplaceFileContent(fileName, {svg.text}), ReferToPicture(imageName, fileName));
 }
 
 }  // namespace quorvel

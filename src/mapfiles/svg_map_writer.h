@@ -22,15 +22,17 @@ struct SvgMapText {
 };
 
 // The SVG of the map over a picture of `size`. `imageName` is the picture's
-// path as the picture layer reports it; only the part after its last "/", "\"
-// or ":" goes into the file. SVG paints later elements over earlier ones, so
+// path as the picture layer reports it; the file refers to it from
+// `savedFile` (ReferToPicture), by the bare name when there is none. SVG paints later elements over earlier ones, so
 // the Default URL comes first, as a link the size of the picture, and the
 // HotSpots follow from the back of the table to the front (index 0 last).
 // A text XML cannot hold (invalid UTF-8, control characters) is refused with
 // a message naming it, and so is a picture of no size (none was opened).
-SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size);
+SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
+                      std::string_view savedFile = {});
 
-// Writes the SVG map to `fileName`, replacing the file atomically.
+// Writes the SVG map to `fileName`, replacing the file atomically; the
+// result's warning says when its <image> does not find the picture.
 FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size);
 

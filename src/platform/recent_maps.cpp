@@ -37,9 +37,7 @@ std::string Numbered(const char* key, std::size_t n) { return key + std::to_stri
 }  // namespace
 
 std::vector<RecentMap> WithRecentMap(std::vector<RecentMap> list, const RecentMap& entry) {
-    std::erase_if(list, [&](const RecentMap& old) {
-        return old.mapFile == entry.mapFile && old.mapName == entry.mapName;
-    });
+    std::erase_if(list, [&](const RecentMap& old) { return old.mapFile == entry.mapFile; });
     list.insert(list.begin(), entry);
     if (list.size() > kMaxRecentMaps) list.resize(kMaxRecentMaps);
     return list;
@@ -57,7 +55,9 @@ RecentMapsRead ReadRecentMaps() {
     for (std::size_t i = 1; i <= entries && result.maps.size() < kMaxRecentMaps; ++i) {
         RecentMap entry{Decoded(group.values, Numbered("mapFile", i)), Decoded(group.values, Numbered("mapName", i)),
                         Decoded(group.values, Numbered("picture", i))};
-        if (!entry.mapFile.isEmpty()) result.maps.push_back(entry);
+        const bool listed = std::any_of(result.maps.begin(), result.maps.end(),
+                                        [&](const RecentMap& newer) { return newer.mapFile == entry.mapFile; });
+        if (!entry.mapFile.isEmpty() && !listed) result.maps.push_back(entry);
     }
     return result;
 }

@@ -20,15 +20,18 @@ struct RecentMap {
     bool operator==(const RecentMap&) const = default;
 };
 
-// `entry` at the front; an older entry for the same map (file and map name)
-// goes, and the list keeps its newest kMaxRecentMaps.
+// `entry` at the front; an older entry for the same file goes, whatever map of
+// the page it named (one entry per file: the latest wins), and the list keeps
+// its newest kMaxRecentMaps.
 std::vector<RecentMap> WithRecentMap(std::vector<RecentMap> list, const RecentMap& entry);
 
 struct RecentMapsRead {
     std::vector<RecentMap> maps;
     QString error;  // names the profile file and the reason; empty when it read well
 };
-// Entries without a map file are left out, and no more than kMaxRecentMaps are read.
+// Entries without a map file are left out, so is an entry for a file listed
+// before it (a list kept by an earlier version may have one file twice), and
+// no more than kMaxRecentMaps are read.
 RecentMapsRead ReadRecentMaps();
 // Empty on success, else a message naming the profile file and the reason.
 QString WriteRecentMaps(const std::vector<RecentMap>& maps);

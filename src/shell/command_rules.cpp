@@ -10,6 +10,7 @@ IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboa
         .selectionCommands = selected,
         .pictureCommands = doc.ImageLoaded,
         .mapCommands = doc.MapOpen,
+        .saveMap = CanSave(doc),
     };
 }
 
@@ -17,7 +18,7 @@ FileMenuEnabling FileMenuRule(const MapDocument& doc) {
     return FileMenuEnabling{
         .newMap = doc.ImageLoaded,
         .openMap = doc.ImageLoaded,
-        .saveMap = doc.MapOpen,
+        .saveMap = CanSave(doc),
         .saveMapAs = doc.MapOpen,
         .closeMap = doc.MapOpen,
     };

@@ -16,13 +16,17 @@ inline bool CanPaste(const MapDocument& doc, const HotSpotClipboard& clipboard) 
     return doc.MapOpen && clipboard.ClipboardFull;
 }
 
+// Save has something to do for a new map or one with unsaved changes.
+inline bool CanSave(const MapDocument& doc) { return doc.MapOpen && (doc.MapUntitled || doc.MapModified); }
+
 // What the idle handler sets, each time the event queue runs empty.
 struct IdleEnabling {
     bool emptyHotSpotUrlField;  // nothing is selected
     bool paste;                 // the Paste button
     bool selectionCommands;     // Cut, Copy, Bring to Front, Send to Back, the HotSpot URL field and its URL List button
     bool pictureCommands;       // New Map, Open Map
-    bool mapCommands;           // Save Map, the Default URL field and its URL List button, Source, the six tools
+    bool mapCommands;           // the Default URL field and its URL List button, Source, the six tools
+    bool saveMap;               // the Save Map button (CanSave)
 };
 IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
 

@@ -18,7 +18,8 @@ void ApplyIdleEnabling(const MainWindowControls& c, const MainMenuItems& menu, c
         w->setEnabled(rule.selectionCommands);
     c.newMapButton->setEnabled(rule.pictureCommands);
     c.openMapButton->setEnabled(rule.pictureCommands);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.saveMapButton, c.defaultUrlField, c.defaultUrlListButton}) w->setEnabled(rule.mapCommands);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.defaultUrlField, c.defaultUrlListButton}) w->setEnabled(rule.mapCommands);
+    c.saveMapButton->setEnabled(rule.saveMap);
     for (QToolButton* tool : c.toolButtons()) tool->setEnabled(rule.mapCommands);
     menu.sourceAction->setEnabled(rule.mapCommands);
 }

@@ -27,10 +27,14 @@ std::string QtPatterns(std::string_view patterns) {
 
 std::string NameFilter(std::string description, std::string_view patterns) {
     const std::string qtPatterns = QtPatterns(patterns);
-    std::string shown(1, '(');
-    shown.append(patterns).push_back(')');
-    if (description.size() >= shown.size() && description.ends_with(shown))
-        description.erase(description.size() - shown.size());
+    // The description may show the patterns as given or as Qt lists them.
+    for (const std::string_view listed : {patterns, std::string_view(qtPatterns)}) {
+        const std::string shown = "(" + std::string(listed) + ")";
+        if (description.ends_with(shown)) {
+            description.erase(description.size() - shown.size());
+            break;
+        }
+    }
     while (!description.empty() && description.back() == ' ') description.pop_back();
     return description + " (" + qtPatterns + ")";
 }

@@ -16,17 +16,17 @@ constexpr std::array<const char*, kHintPageCount> kPages{
     // Page "Default": Move/Edit
     QUORVEL_TRANSLATE_NOOP("HintTexts",
                            "To move an existing HotSpot, click on the \n"
-                           "inside of the HotSpot and drag it the desired \n"
+                           "inside of the HotSpot and drag it to the desired \n"
                            "position.\n"
                            "\n"
                            "To move an individual point on a polygon, \n"
                            "click on the vertex that you desire to move \n"
                            "and drag it to the desired position. \n"
                            "To change the size of a rectangle, click on \n"
-                           "anyone of the corners and drag it to the \n"
+                           "any one of the corners and drag it to the \n"
                            "desired position.\n"
                            "To change the size of a circle, click on \n"
-                           "circumference of the circle and drag it to the \n"
+                           "the circumference of the circle and drag it to the \n"
                            "desired position.\n"
                            "\n"
                            "Press Escape during a drag to put the HotSpot \n"
@@ -36,8 +36,8 @@ constexpr std::array<const char*, kHintPageCount> kPages{
                            "deletes it."),
     // Page "1": Polygon
     QUORVEL_TRANSLATE_NOOP("HintTexts",
-                           "To create a polygon shaped HotSpot click the \n"
-                           "left mouse button at some  point on the edge \n"
+                           "To create a polygon shaped HotSpot, click the \n"
+                           "left mouse button at some point on the edge \n"
                            "of an area of interest in the image. Move the \n"
                            "mouse pointer to another point on the edge of \n"
                            "the area of interest, tracing its outline. Click \n"
@@ -45,8 +45,8 @@ constexpr std::array<const char*, kHintPageCount> kPages{
                            "points until you have outlined all but the final \n"
                            "connection back to the first point. To \n"
                            "complete the polygon, click the right mouse \n"
-                           "button. The Quorvel will finish the last \n"
-                           "edge of polygon automaticly.\n"
+                           "button. Quorvel will finish the last \n"
+                           "edge of the polygon automatically.\n"
                            "\n"
                            "Enter completes the polygon too. Backspace \n"
                            "takes back the last point, and Escape \n"
@@ -55,10 +55,10 @@ constexpr std::array<const char*, kHintPageCount> kPages{
     QUORVEL_TRANSLATE_NOOP("HintTexts",
                            "To create a rectangular shape HotSpot, click \n"
                            "on the image where you desire the upper left \n"
-                           "corner of the rectangle to apear. Then drag \n"
+                           "corner of the rectangle to appear. Then drag \n"
                            "the mouse to the position where you desire \n"
                            "the lower right corner of the rectangle to \n"
-                           "apear, and release the mouse button.\n"
+                           "appear, and release the mouse button.\n"
                            "\n"
                            "Hold Shift while dragging to draw a square. \n"
                            "Press Escape before releasing the button to \n"
@@ -67,29 +67,29 @@ constexpr std::array<const char*, kHintPageCount> kPages{
     QUORVEL_TRANSLATE_NOOP("HintTexts",
                            "To create a circle shaped HotSpot, click on \n"
                            "the image where you desire the center of the \n"
-                           "circle to apear. Then drag the mouse to the \n"
+                           "circle to appear. Then drag the mouse to the \n"
                            "position where you desire the edge of the \n"
-                           "circle to apear, and release the mouse button.\n"
+                           "circle to appear, and release the mouse button.\n"
                            "\n"
                            "Press Escape before releasing the button to \n"
                            "draw nothing."),
     // Page "4": Add Points
     QUORVEL_TRANSLATE_NOOP("HintTexts",
-                           "To add point to the polygon click on the \n"
+                           "To add points to a polygon, click on the \n"
                            "inside of the polygon you desire to add points \n"
                            "to. Then proceed as if you were creating a \n"
                            "new polygon shaped HotSpot. To complete \n"
-                           "the polygon, click the right mouse button. The \n"
-                           "Quorvel will finish the last edge of \n"
-                           "polygon automaticly.\n"
+                           "the polygon, click the right mouse button. \n"
+                           "Quorvel will finish the last edge of the \n"
+                           "polygon automatically.\n"
                            "\n"
                            "Backspace takes back the last new point, and \n"
                            "Escape puts the polygon back as it was."),
     // Page "5": Remove Points
     QUORVEL_TRANSLATE_NOOP("HintTexts",
-                           "To remove a point from the polygon click on \n"
+                           "To remove a point from a polygon, click on \n"
                            "the vertex you desire to remove. Once the \n"
-                           "polygon is left with less than three vertexes it \n"
+                           "polygon is left with fewer than three vertices, it \n"
                            "will be removed from the map.\n"
                            "\n"
                            "Edit > Undo (Ctrl+Z) brings a removed point \n"

@@ -146,7 +146,8 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     BuildFileMenu(bar, m);
     BuildEditMenu(bar, m);
     BuildViewMenu(bar, m);
-    m.sourceAction = bar->addAction(Translated(QT_TRANSLATE_NOOP("MainMenu", "&Source")));
+    // Alt+S is the HotSpot URL field's.
+    m.sourceAction = bar->addAction(Translated(QT_TRANSLATE_NOOP("MainMenu", "S&ource")));
     m.sourceAction->setObjectName("sourceAction");
     m.checkMenu = Menu(bar, "checkMenu", QT_TRANSLATE_NOOP("MainMenu", "&Check"));
     BuildToolsMenu(bar, m);

@@ -178,6 +178,8 @@ void MainWindow::onClientResized() {
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
+    // Edits mark the document in many places; the title's "*" follows here.
+    setWindowModified(doc_.MapOpen && doc_.MapModified);
     SyncHotSpotList();
     UpdateSelectionStatus();
 }
@@ -278,7 +280,10 @@ void MainWindow::FirstActivation() {
 
 void MainWindow::onFileMenuOpening() { ApplyFileMenuEnabling(menu_, FileMenuRule(doc_)); }
 
-void MainWindow::UpdateTitleBar() { setWindowTitle(ToQString(TitleBarText(doc_))); }
+void MainWindow::UpdateTitleBar() {
+    setWindowTitle(ToQString(WindowTitlePattern(doc_)));
+    setWindowModified(doc_.MapOpen && doc_.MapModified);
+}
 
 std::string MainWindow::ImageName() const { return image_.ImageName().toStdString(); }
 

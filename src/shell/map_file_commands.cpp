@@ -176,6 +176,7 @@ void MapFileCommands::ExportSvgMap(const std::string& fileName) {
         written = WriteSvgMapFile(doc_, fileName, host_.ImageName(), host_.ImageSize());
     }
     if (!written.ok) host_.ShowError(written.message);
+    else if (!written.warning.empty()) host_.ShowWarning(written.warning);
 }
 
 // What common NCSA servers would not read as the editor does, once per save.
@@ -209,6 +210,7 @@ bool MapFileCommands::WriteAndSettle(const FileState& before) {
         return false;
     }
     doc_.PageEncoding = doc_.MapType == MapType::HTML ? PageEncodingOfFile(doc_.MapFileName) : std::string();
+    if (!written.warning.empty()) host_.ShowWarning(written.warning);
     host_.UpdateTitleBar();
     host_.MapFileSettled();
     return true;

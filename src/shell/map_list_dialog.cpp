@@ -77,7 +77,7 @@ void MapListDialog::BuildControls() {
     newMapPanel = new QFrame(this);
     newMapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     newMapPanel->setGeometry(15, 130, 306, 55);
-    newMapChoice = new PanelRadioButton(tr("&Insert New Map at the Begining of the File:"), newMapPanel);
+    newMapChoice = new PanelRadioButton(tr("&Insert New Map Where the Body Starts:"), newMapPanel);
     newMapChoice->setGeometry(5, 5, 294, 17);
     mapNameLabel = new QLabel(tr("Map &Name:"), newMapPanel);
     mapNameLabel->move(23, 24);

@@ -24,8 +24,23 @@ constexpr const char* kFilterContext = "FileFilter";
     QT_TRANSLATE_NOOP("FileFilter", "GIF files (*.gif)"),        QT_TRANSLATE_NOOP("FileFilter", "JPEG files (*.jpg)"),
     QT_TRANSLATE_NOOP("FileFilter", "PCX files (*.pcx)"),        QT_TRANSLATE_NOOP("FileFilter", "BMP files (*.bmp)"),
     QT_TRANSLATE_NOOP("FileFilter", "All files (*)"),            QT_TRANSLATE_NOOP("FileFilter", "Server Side Maps (*.map)"),
-    QT_TRANSLATE_NOOP("FileFilter", "HTML Client Side (*.htm)"),
+    QT_TRANSLATE_NOOP("FileFilter", "HTML Client Side (*.htm *.html)"),
+    QT_TRANSLATE_NOOP("FileFilter", "JPEG files (*.jpeg)"),      QT_TRANSLATE_NOOP("FileFilter", "PNG files (*.png)"),
+    QT_TRANSLATE_NOOP("FileFilter", "WebP files (*.webp)"),      QT_TRANSLATE_NOOP("FileFilter", "TIFF files (*.tif *.tiff)"),
+    QT_TRANSLATE_NOOP("FileFilter", "Other pictures"),           QT_TRANSLATE_NOOP("FileFilter", "All pictures"),
 };
+
+// A filter by its English text; one whose description was given without its
+// patterns ("Other pictures") by its description, the patterns kept.
+QString TranslatedFilter(const std::string& filter) {
+    const QString whole = QCoreApplication::translate(kFilterContext, filter.c_str());
+    if (whole != QString::fromStdString(filter)) return whole;
+    const std::size_t patterns = filter.find(" (");
+    if (patterns == std::string::npos) return whole;
+    const std::string description = filter.substr(0, patterns);
+    return QCoreApplication::translate(kFilterContext, description.c_str()) +
+           QString::fromStdString(filter.substr(patterns));
+}
 
 }  // namespace
 
@@ -37,7 +52,7 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title, std::strin
     setFileMode(QFileDialog::ExistingFile);
     QStringList filters;
     for (const std::string& f : NameFiltersFromFilter(filter))
-        filters << QCoreApplication::translate(kFilterContext, f.c_str());
+        filters << TranslatedFilter(f);
     setNameFilters(filters);
     AddHelpButton(helpContext);
 }

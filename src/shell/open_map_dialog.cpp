@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kHelpContext = 70;
 constexpr std::string_view kOpenMapFilter =
-    "Server Side Maps (*.map)|*.map|HTML Client Side (*.htm)|*.htm|All files (*.*)|*.*";
+    "Server Side Maps (*.map)|*.map|HTML Client Side (*.htm *.html)|*.htm;*.html|All files (*.*)|*.*";
 
 }  // namespace
 

@@ -40,7 +40,7 @@ struct FileType {
 // stop, so that entry lists with "*".
 constexpr FileType kFileTypes[] = {
     {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "Server Side Maps (*.map)"), "*.map"},
-    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "HTML Client Side (*.htm)"), "*.htm"},
+    {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "HTML Client Side (*.htm *.html)"), "*.htm *.html"},
     {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "All files (*.*)"), "*"},
     {QT_TRANSLATE_NOOP("quorvel::SaveMapDialog", "Scalable SVG map (*.svg)"), "*.svg"},
 };
@@ -103,7 +103,7 @@ void SaveMapDialog::BuildControls() {
 
     mapTypeGroup = new QGroupBox(tr("&Map Type"), this);
     types_ = new QButtonGroup(this);
-    const QString captions[4] = {tr("N&SCA Server Side"), tr("&CERN Server Side"), tr("HTM&L Client Side"), tr("Scala&ble SVG Map")};
+    const QString captions[4] = {tr("NC&SA Server Side"), tr("&CERN Server Side"), tr("HTM&L Client Side"), tr("Scala&ble SVG Map")};
     auto* typeLayout = new QVBoxLayout(mapTypeGroup);
     for (int i = 0; i < 4; ++i) {
         typeButtons_[i] = new QRadioButton(captions[i], mapTypeGroup);
@@ -281,7 +281,8 @@ void SaveMapDialog::FillFolders() {
 void SaveMapDialog::FillFiles() {
     fileList->clear();
     const QDir here(folder_);
-    fileList->addItems(here.entryList({mask_}, QDir::Files, QDir::Name));
+    // A type's mask may hold several patterns, separated by blanks.
+    fileList->addItems(here.entryList(mask_.split(QLatin1Char(' '), Qt::SkipEmptyParts), QDir::Files, QDir::Name));
 }
 
 void SaveMapDialog::SetMask(const QString& mask) {

@@ -10,10 +10,11 @@ struct FileResult {
     bool ok = true;
     std::string message;  // empty on success
     std::string reason;   // where known, the reason alone, without the file's name
+    std::string warning;  // on success, what the user should still be told; empty when nothing
 
     static FileResult Success() { return {}; }
     static FileResult Failure(std::string why, std::string reason = {}) {
-        return {false, std::move(why), std::move(reason)};
+        return {false, std::move(why), std::move(reason), {}};
     }
 };
 

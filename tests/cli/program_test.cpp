@@ -649,7 +649,11 @@ TEST_F(CliProgramTest, ConvertAndWriteMakeTheSvgMapOverThePicture) {
     Put("pics/logo.bmp", ::quorvel::testing::GreyBmpBytes(320, 200));
     const ProgramRun toFile = Run({"convert", "nav.map", "--to", "svg", "-o", "nav.svg", "--picture", "pics/logo.bmp"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
-    EXPECT_EQ(ReadBytes(Dir() / "nav.svg"), kExampleSvg);
+    EXPECT_EQ(toFile.err, "");
+    // The file refers to the picture from its own folder; printed, the bare name stands.
+    std::string fromHere = kExampleSvg;
+    fromHere.replace(fromHere.find("\"logo.bmp\""), 10, "\"pics/logo.bmp\"");
+    EXPECT_EQ(ReadBytes(Dir() / "nav.svg"), fromHere);
     EXPECT_EQ(ReadBytes(Dir() / "nav.map"), kNcsa);
 
     const ProgramRun printed = Run({"write", "--type", "svg", "-o", "-", "--picture", "pics/logo.bmp"}, kNcsaJson);
@@ -660,6 +664,41 @@ TEST_F(CliProgramTest, ConvertAndWriteMakeTheSvgMapOverThePicture) {
     const ProgramRun intoDir = Run({"convert", "nav.map", "--to", "svg", "-o", "out", "--picture", "pics/logo.bmp"});
     EXPECT_EQ(intoDir.status, 0) << intoDir.err;
     EXPECT_EQ(FolderListing(Dir() / "out"), std::vector<std::string>{"nav.svg"});
+    EXPECT_NE(ReadBytes(Dir() / "out/nav.svg").find("<image href=\"../pics/logo.bmp\""), std::string::npos);
+}
+
+TEST_F(CliProgramTest, ANewPageRefersToItsPictureFromItsFolderAndWarnsWhenItCannot) {
+    Put("nav.map", "rect a.htm 1,1 5,5\r\n");
+    fs::create_directory(Dir() / "pics");
+    fs::create_directory(Dir() / "pages");
+    Put("pics/logo.bmp", ::quorvel::testing::GreyBmpBytes(20, 10));
+    const std::string rest = "<map name=\"nav\">\r\n<area shape=\"rect\" coords=\"1,1,5,5\" href=\"a.htm\">\r\n"
+                             "<area shape=\"default\" nohref>\r\n</map>\r\n";
+    struct Case {
+        std::string output;
+        std::string picture;
+        std::string img;
+    };
+    const std::vector<Case> cases{
+        {"pages/a.htm", "pics/logo.bmp", "../pics/logo.bmp"},
+        {"pics/b.htm", "pics/logo.bmp", "logo.bmp"},
+        {"c.htm", "pics/logo.bmp", "pics/logo.bmp"},
+        {"pages/d.htm", (Dir() / "pics/logo.bmp").string(), "../pics/logo.bmp"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = Run({"convert", "nav.map", "--to", "html", "--map", "nav", "-o", c.output, "--picture",
+                                  c.picture});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "") << c.output;
+        EXPECT_EQ(ReadBytes(Dir() / c.output), "<img src=\"" + c.img + "\" usemap=\"#nav\">\r\n" + rest) << c.output;
+    }
+    // A picture that is not where its path leads: the bare name, as before, and a warning.
+    const ProgramRun gone = Run({"convert", "nav.map", "--to", "html", "--map", "nav", "-o", "pages/e.htm",
+                                 "--picture", "pics/gone.bmp"});
+    EXPECT_EQ(gone.status, 0) << gone.err;
+    EXPECT_EQ(ReadBytes(Dir() / "pages/e.htm"), "<img src=\"gone.bmp\" usemap=\"#nav\">\r\n" + rest);
+    EXPECT_EQ(gone.err, "quorvel-map: warning: \"pages/e.htm\" refers to its picture as \"gone.bmp\", which does not "
+                        "find it: there is no picture at \"pics/gone.bmp\"\n");
 }
 
 TEST_F(CliProgramTest, TheAltTextOfAHotSpotIsItsLinksTitleEscaped) {

@@ -3,7 +3,9 @@
 
 For each name of a table (blanks, "#", "?", "%", quotes, UTF-8 and bytes that
 are not UTF-8), a folder holds a picture under that name alone and the map
-quorvel-map writes over it, as an HTML map and as an SVG map. Chromium opens
+quorvel-map writes over it, as an HTML map and as an SVG map; for each place of
+another table, the maps are saved in one folder and the picture lies in another
+(or the same, or above), and the maps must refer to it from their own folder. Chromium opens
 both: each must load the picture (the only file it could find), and nothing
 it asks for may fail. An SVG map whose alt text holds carriage returns must
 give them back as its <title> text. Everything runs on local files; Chromium
@@ -71,6 +73,34 @@ def name_job(program, work, index, name):
     return {"id": repr(name), "folder": folder, "width": WIDTH, "height": HEIGHT}
 
 
+# Where the maps are saved and where their picture lies, both under the job's
+# folder: each map must refer to the picture by its path from the map's own folder.
+PLACES = [
+    ("pages", "pics"),
+    ("pages/deep", ""),
+    ("", "pics dir#1/%20?"),
+    ("a:b", "c:d"),
+]
+
+
+def place_job(program, work, index, map_folder, picture_folder):
+    """The picture and the maps in folders of their own, written from the job's folder."""
+    folder = os.path.join(work, f"p{index}")
+    os.mkdir(folder)
+    for sub in (map_folder, picture_folder):
+        os.makedirs(os.path.join(folder, sub), exist_ok=True)
+    picture = os.path.join(picture_folder, "p i#c.png")
+    with open(os.path.join(folder, picture), "wb") as f:
+        f.write(png(WIDTH, HEIGHT))
+    with open(os.path.join(folder, "nav.map"), "wb") as f:
+        f.write(b"rect a.htm 1,1 5,5\r\n")
+    for kind, name in (("html", "map.htm"), ("svg", "map.svg")):
+        run_program(program, ["convert", "nav.map", "--to", kind, "-o", os.path.join(map_folder, name),
+                              "--picture", picture], folder)
+    return {"id": f"maps in {map_folder!r}, picture in {picture_folder!r}",
+            "folder": os.path.join(folder, map_folder), "width": WIDTH, "height": HEIGHT}
+
+
 def title_job(program, work):
     folder = os.path.join(work, "title")
     os.mkdir(folder)
@@ -95,6 +125,7 @@ def main():
                 raise RuntimeError("missing: " + ", ".join(missing) + INSTALL_HINT)
             program = os.path.abspath(args.generator)
             jobs = [name_job(program, work, i, name) for i, name in enumerate(NAMES)]
+            jobs += [place_job(program, work, i, *place) for i, place in enumerate(PLACES)]
             driver = ChromiumDriver(node, "chromium_picture_names.mjs", chromium, jobs,
                                     os.path.join(work, "jobs.json"), os.path.join(work, "results.json"),
                                     settings={"titleJob": title_job(program, work)})
@@ -102,11 +133,11 @@ def main():
         except RuntimeError as e:
             print(f"FAILED: {e}")
             return 1
-    print(f"{result['loaded']} pictures loaded from {len(NAMES)} names in HTML and SVG maps, "
-          f"{len(result['problems'])} problems")
+    print(f"{result['loaded']} pictures loaded from {len(NAMES)} names and {len(PLACES)} places "
+          f"in HTML and SVG maps, {len(result['problems'])} problems")
     for problem in result["problems"]:
         print("FAILED: " + problem)
-    if result["loaded"] != 2 * len(NAMES):
+    if result["loaded"] != 2 * (len(NAMES) + len(PLACES)):
         print("FAILED: not every picture was loaded")
         return 1
     return 1 if result["problems"] else 0

@@ -92,6 +92,23 @@ TEST(HelpViewer, TheBookHoldsExactlyTheTopicsOfTheTable) {
     EXPECT_EQ(files, expected);
 }
 
+// Misspellings the texts once had, and one that says what no longer happens.
+const char* const kWrongTexts[] = {"apear",  "begining", "automaticly", "anyone of the", "NSCA",
+                                   "vertexes", "Begining of the File"};
+
+TEST(HelpViewer, TheTopicsAreSpelledRight) {
+    for (const HelpTopic& topic : HelpTopics()) {
+        if (topic.contextNumber == kHelpLicense) continue;  // the license's own words
+        QTextDocument document;
+        document.setHtml(ReadResource(Str(kHelpResourceFolder) + Str(topic.file)));
+        const QString text = document.toPlainText().simplified();
+        ASSERT_FALSE(text.isEmpty()) << topic.file;
+        for (const char* wrong : kWrongTexts) {
+            EXPECT_FALSE(text.contains(QLatin1String(wrong), Qt::CaseInsensitive)) << topic.file << ": " << wrong;
+        }
+    }
+}
+
 TEST(HelpViewer, EveryLinkLeadsToATopicThatExists) {
     for (const HelpTopic& topic : HelpTopics()) {
         const QString html = ReadResource(Str(kHelpResourceFolder) + Str(topic.file));

@@ -48,15 +48,20 @@ TEST(RecentMapList, NewestFirstWithoutDuplicatesAndAtMostEight) {
     EXPECT_EQ(std::count(list.begin(), list.end(), Entry(5)), 1);
     EXPECT_EQ(list.back(), Entry(3));
 
-    // The same page holds other maps: each is an entry of its own.
-    list = WithRecentMap({}, Entry(1, "nav"));
+    // One entry per file: a page's other map, or the file with and without a
+    // map name, takes the place of the entry before, and the latest wins.
+    list = WithRecentMap({Entry(2)}, Entry(1, "nav"));
     list = WithRecentMap(list, Entry(1, "footer"));
-    EXPECT_EQ(list, (std::vector<RecentMap>{Entry(1, "footer"), Entry(1, "nav")}));
+    EXPECT_EQ(list, (std::vector<RecentMap>{Entry(1, "footer"), Entry(2)}));
+    list = WithRecentMap(list, Entry(1));
+    EXPECT_EQ(list, (std::vector<RecentMap>{Entry(1), Entry(2)}));
+    list = WithRecentMap(list, Entry(2, "nav"));
+    EXPECT_EQ(list, (std::vector<RecentMap>{Entry(2, "nav"), Entry(1)}));
     // The picture of the latest opening counts.
     RecentMap other = Entry(1, "nav");
     other.picture = "/pictures/new.png";
     list = WithRecentMap(list, other);
-    EXPECT_EQ(list, (std::vector<RecentMap>{other, Entry(1, "footer")}));
+    EXPECT_EQ(list, (std::vector<RecentMap>{other, Entry(2, "nav")}));
 }
 
 TEST_F(RecentMapsTest, ReadBackAsWrittenBesideTheHintsSetting) {
@@ -75,6 +80,13 @@ TEST_F(RecentMapsTest, ReadBackAsWrittenBesideTheHintsSetting) {
 
     ASSERT_EQ(WriteRecentMaps({Entry(3)}), QString());  // a shorter list leaves nothing of the longer
     EXPECT_EQ(ReadRecentMaps().maps, (std::vector<RecentMap>{Entry(3)}));
+}
+
+// A list kept by an earlier version may name one file twice ("site.map" and
+// "site.map [nav]"): the newer, listed first, is read.
+TEST_F(RecentMapsTest, AFileListedTwiceIsReadOnce) {
+    ASSERT_EQ(WriteRecentMaps({Entry(1, "nav"), Entry(2), Entry(1), Entry(3), Entry(2, "top")}), QString());
+    EXPECT_EQ(ReadRecentMaps().maps, (std::vector<RecentMap>{Entry(1, "nav"), Entry(2), Entry(3)}));
 }
 
 TEST_F(RecentMapsTest, EntriesWithoutAMapFileAndBeyondEightAreNotRead) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -179,6 +180,13 @@ protected:
     }
 
     MapDocument& Doc() { return window->Document(); }
+
+    // The title the window system shows: Qt's "[*]" replaced by "*" while the
+    // window is marked modified and left out otherwise.
+    QString ShownTitle() const {
+        window->winId();  // the shown title belongs to the native window
+        return window->windowHandle()->title();
+    }
     const MainWindowControls& C() { return window->Controls(); }
     const MainMenuItems& M() { return window->Menu(); }
 

@@ -27,6 +27,7 @@
 #include "shell/message_box_prompts.h"
 #include "shell/save_map_dialog.h"
 #include "shell/url_list_dialog.h"
+#include "support/example_map.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
 
@@ -53,7 +54,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndChecks) {
         {m.copyAction, "&Copy", "Ctrl+C"},         {m.pasteAction, "&Paste", "Ctrl+V"},
         {m.deleteAction, "&Delete", "Ctrl+Del"},   {m.bringToFrontAction, "Bring to &Front", "Ctrl+F"},
         {m.sendToBackAction, "Send to &Back", "Ctrl+B"}, {m.scaleMapAction, "Scale &Map...", ""},
-        {m.sourceAction, "&Source", ""},
+        {m.sourceAction, "S&ource", ""},
         {m.moveEditAction, "&Move/Edit", ""},      {m.polygonAction, "&Polygon", ""},
         {m.rectangleAction, "&Rectangle", ""},     {m.circleAction, "&Circle", ""},
         {m.addPointsAction, "&Add Points", ""},    {m.removePointsAction, "R&emove Points", ""},
@@ -96,12 +97,54 @@ TEST_F(MainWindowTest, ItemsAnswerTheDesktopsStandardKeysFirst) {
     EXPECT_GT(withDesktopKeys, 10);  // the platform does offer its keys here
     QStringList bar;
     for (QAction* top : window->menuBar()->actions()) bar << top->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Source", "&Check", "&Tools", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "S&ource", "&Check", "&Tools", "&Help"}));
     EXPECT_EQ(m.sourceAction->menu(), nullptr);  // a command, no submenu
     EXPECT_TRUE(m.moveEditAction->isChecked());
     EXPECT_TRUE(m.showHintsAction->isChecked());
     for (QAction* item : {m.polygonAction, m.rectangleAction, m.circleAction, m.addPointsAction, m.removePointsAction})
         EXPECT_FALSE(item->isChecked());
+}
+
+// The letter after "&" of a text, lower case; none for a text without one.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Alt and a letter reach one control of the window: the menu bar's items and
+// the labels of the fields share no letter (Alt+S is the HotSpot URL field's,
+// Source takes Alt+O).
+TEST_F(MainWindowTest, NoTwoControlsShareAnAltLetter) {
+    StartWithMap();
+    std::map<QChar, QStringList> owners;
+    for (QAction* top : window->menuBar()->actions()) owners[MnemonicOf(top->text())] << top->text();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() == window.get() && label->buddy()) owners[MnemonicOf(label->text())] << label->text();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() == window.get()) owners[MnemonicOf(button->text())] << button->text();
+    }
+    owners.erase(QChar());
+    for (const auto& [letter, texts] : owners) EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
+    EXPECT_EQ(owners[QChar('s')], QStringList({"Hot&Spot URL:"}));
+    EXPECT_EQ(owners[QChar('o')], QStringList({"S&ource"}));
+
+    // Alt+S takes the keyboard to the HotSpot URL field of the HotSpot clicked.
+    testing::AddExampleHotSpots(Doc());
+    window->RebuildBuffer();
+    QTest::mouseClick(C().canvas, Qt::LeftButton, {}, QPoint(50, 50));
+    RunIdlePeriod();
+    ASSERT_TRUE(C().hotSpotUrlField->isEnabled());
+    C().defaultUrlField->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), C().hotSpotUrlField);
 }
 
 TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
@@ -132,7 +175,7 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
     EXPECT_EQ(c.altTextLabel->buddy(), c.altTextField);
     EXPECT_EQ(c.drawingScrollArea->widget(), c.canvas);
     EXPECT_EQ(c.canvas->size(), QSize(400, 150));
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
 }
 
 // ---- Dialogs, made at their first use ----
@@ -314,17 +357,17 @@ TEST_F(MainWindowTest, NewMapAndCloseMapReturnToMoveEdit) {
 
 TEST_F(MainWindowTest, TitleFollowsTheDocument) {
     Start();
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);  // Open Image, cancelled
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     prompts->pictureChoices.push_back(Picture());
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
     ClickMenuItem(M().fileMenu, M().closeMapAction);
-    EXPECT_EQ(window->windowTitle(), "Quorvel");
+    EXPECT_EQ(ShownTitle(), "Quorvel");
     RunIdlePeriod();
     QTest::mouseClick(C().newMapButton, Qt::LeftButton);  // New Image Map
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
 }
 
 TEST_F(MainWindowTest, OpenImageShowsThePictureAtItsOwnSizeOnANewMap) {
@@ -357,7 +400,7 @@ TEST_F(MainWindowTest, UnreadablePictureIsReportedAndANewMapStartsOnThePictureBe
     EXPECT_THAT(prompts->errors[0].toStdString(), HasSubstr(broken.toStdString()));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
     EXPECT_EQ(C().canvas->size(), QSize(120, 90));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -421,14 +464,15 @@ TEST_P(UnsavedChangesTest, CloseMapDependsOnTheAnswer) {
     if (c.mapStaysOpen) {
         EXPECT_TRUE(Doc().MapModified);
         EXPECT_EQ(Doc().LastHotSpot(), 0);
-        EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+        RunIdlePeriod();
+        EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");  // the changes are still unsaved
     } else {
         EXPECT_FALSE(Doc().MapModified);
         EXPECT_EQ(Doc().LastHotSpot(), -1);
         EXPECT_TRUE(Doc().DefaultURL.empty());
         EXPECT_TRUE(Doc().MapFileName.empty());
         EXPECT_TRUE(C().defaultUrlField->text().isEmpty());
-        EXPECT_EQ(window->windowTitle(), "Quorvel");
+        EXPECT_EQ(ShownTitle(), "Quorvel");
         EXPECT_TRUE(Doc().ImageLoaded);  // the picture stays
     }
 }
@@ -563,8 +607,14 @@ TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Open Image");
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
-                                                      "BMP files (*.bmp)", "All files (*)"}));
+        const QStringList filters = dialog->nameFilters();
+        EXPECT_EQ(filters.mid(0, 4), QStringList({"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
+                                                  "BMP files (*.bmp)"}));
+        for (const char* type : {"*.jpeg", "*.png", "*.webp", "*.tif", "*.tiff"}) {
+            EXPECT_TRUE(filters.filter(type).size() >= 2) << type;  // its own entry and All pictures
+        }
+        EXPECT_TRUE(filters.filter("All pictures").size() == 1);
+        EXPECT_EQ(filters.back(), "All files (*)");
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(startPath).canonicalPath());
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");

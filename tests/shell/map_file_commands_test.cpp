@@ -71,6 +71,7 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     std::string defaultUrlField;
+    std::string imageName = testing::kExampleImage;  // the fixture puts a LOGO.GIF beside the maps
     bool hourglass = false;
     bool hourglassDuringMessage = false;
     struct Title {
@@ -99,7 +100,7 @@ public:
         log.push_back("reset");
         return true;
     }
-    std::string ImageName() const override { return testing::kExampleImage; }
+    std::string ImageName() const override { return imageName; }
     PictureSize ImageSize() const override { return {320, 200}; }
     void RebuildBuffer() override { log.push_back("rebuild"); }
     void ChooseMoveEditTool() override { log.push_back("move/edit"); }
@@ -144,6 +145,9 @@ protected:
         startDir = QDir::currentPath();
         QDir::setCurrent(folder.path());
         host.commands = &commands;
+        // The picture beside the maps, so that a page names it alone.
+        WriteBytes(Path("LOGO.GIF"), "GIF89a");
+        host.imageName = StdPath("LOGO.GIF");
     }
     void TearDown() override { QDir::setCurrent(startDir); }
 
@@ -803,6 +807,39 @@ TEST_F(MapFileCommandsTest, NegativeCoordinatesInAnNcsaMapAreWarnedOfOnceAndWrit
         }
         EXPECT_NE(ReadBytes(Path(name)).find("-10,5"), std::string::npos);
         EXPECT_FALSE(doc.MapModified);
+    }
+}
+
+// A new page and an SVG map whose picture is not where its path leads are
+// written with its bare name, and the save says so once, naming the file; a
+// server map names no picture and says nothing of it.
+TEST_F(MapFileCommandsTest, ASaveWhosePictureCannotBeFoundIsWarnedOf) {
+    host.imageName = "/no such folder/LOGO.GIF";
+    struct Case {
+        int typeIndex;
+        QString file;
+        bool warned;
+    };
+    for (const Case& c : {Case{SaveMapDialog::kHtml, "p.htm", true}, Case{SaveMapDialog::kSvg, "p.svg", true},
+                          Case{SaveMapDialog::kNcsa, "p.map", false}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        host.warnings.clear();
+        NewExampleMap();
+        ModalScript script;
+        SaveAs(script, c.file, c.typeIndex);
+        if (c.typeIndex == SaveMapDialog::kHtml) NewMapName(script, "m");
+        commands.onSaveMapAs();
+        ExpectScriptDone(script);
+        EXPECT_TRUE(host.errors.empty());
+        if (!c.warned) {
+            EXPECT_TRUE(host.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_EQ(host.warnings[0], "\"" + StdPath(c.file) +
+                                        "\" refers to its picture as \"LOGO.GIF\", which does not find it: there is no "
+                                        "picture at \"/no such folder/LOGO.GIF\"");
+        EXPECT_NE(ReadBytes(Path(c.file)).find("=\"LOGO.GIF\""), std::string::npos);
     }
 }
 

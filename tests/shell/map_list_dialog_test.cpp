@@ -68,6 +68,9 @@ TEST_F(MapListDialogTest, OpeningModeWithMapsSelectsTheFirstAndFocusesTheList) {
     EXPECT_EQ(Run(script), QDialog::Accepted);
     EXPECT_EQ(seen.caption, "Open Client Side Map");
     EXPECT_EQ(seen.radio1Caption, "&Open Existing Map:");
+    // A new map goes where the page's body starts, and the choice says so.
+    EXPECT_EQ(dlg.newMapChoice->text(), "&Insert New Map Where the Body Starts:");
+    EXPECT_LE(dlg.newMapChoice->sizeHint().width(), dlg.newMapChoice->width());
     EXPECT_TRUE(seen.radio1Checked);
     EXPECT_FALSE(seen.radio2Checked);
     EXPECT_TRUE(seen.radio1Enabled);

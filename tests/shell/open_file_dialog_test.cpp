@@ -102,6 +102,13 @@ TEST_P(CompleterTest, ItsListGoesWithTheDialog) {
     }
 }
 
+// Open Map offers pages of both endings under one entry.
+TEST(OpenMapDialogTypes, PagesEndInHtmOrHtml) {
+    OpenMapDialog dialog;
+    EXPECT_EQ(dialog.nameFilters(),
+              QStringList({"Server Side Maps (*.map)", "HTML Client Side (*.htm *.html)", "All files (*)"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, CompleterTest,
     ::testing::Values(

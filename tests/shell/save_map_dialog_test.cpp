@@ -359,6 +359,24 @@ TEST_F(SaveMapDialogTest, DoubleClickWithHtmlTypeClosesWithoutAsking) {
     EXPECT_EQ(dlg.SaveMapType, 3);
 }
 
+// Pages end in .htm or .html: the HTML type lists both.
+TEST_F(SaveMapDialogTest, TheHtmlTypeListsPagesOfBothEndings) {
+    Touch("site.html");
+    QStringList files;
+    QString caption;
+    ModalScript script;
+    script.On<SaveMapDialog>("save dialog", [&](SaveMapDialog* d) {
+        QTest::keyClick(d->fileTypeList, Qt::Key_Down);
+        caption = d->fileTypeList->currentText();
+        files = Items(d->fileList);
+        d->cancelButton->click();
+    });
+    EXPECT_FALSE(Run(script));
+    EXPECT_EQ(caption, "HTML Client Side (*.htm *.html)");
+    EXPECT_EQ(files, QStringList({"page.htm", "site.html"}));
+    EXPECT_EQ(TypeButton(&dlg, SaveMapDialog::kNcsa)->text(), "NC&SA Server Side");  // spelled as the format is
+}
+
 // The file type list sets the file list's mask and the map type: its second
 // entry HTML, the first and the third NCSA.
 TEST_F(SaveMapDialogTest, FileTypeListSwitchesTheMapTypeAndTheMask) {

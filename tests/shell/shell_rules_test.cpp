@@ -47,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Quorvel - /www/index.htm [] \"HTML\""}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
+// The window's title: Qt's "[*]" after the file, a "[*]" of a name doubled.
+TEST(TitleBar, MarksWhereTheModifiedStarGoes) {
+    MapDocument doc;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel");
+    doc.MapOpen = doc.MapUntitled = true;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel - Untitled[*]");
+    doc.MapUntitled = false;
+    doc.MapFileName = "/www/a[*]b.htm";
+    doc.MapName = "n[*]";
+    doc.MapType = MapType::HTML;
+    EXPECT_EQ(WindowTitlePattern(doc), "Quorvel - /www/a[*][*]b.htm[*] [n[*][*]] \"HTML\"");
+    EXPECT_EQ(TitleBarText(doc), "Quorvel - /www/a[*]b.htm [n[*]] \"HTML\"");
+}
+
 TEST(TitleBar, KeepsItsFirst64KiB) {
     MapDocument doc;
     doc.MapOpen = true;
@@ -78,13 +92,21 @@ TEST(SaveChangesQuestion, NamesTheMapsFile) {
 }
 
 TEST(NameFilters, KeepTheDescriptionsAndLetAllFilesMatchEveryName) {
+    // Today's entries first, as they read; then every other type the picture
+    // layer reads, and all of them at once.
     EXPECT_EQ(NameFiltersFromFilter(kOpenImageFilter),
-              (std::vector<std::string>{"GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)",
-                                        "BMP files (*.bmp)", "All files (*)"}));
+              (std::vector<std::string>{
+                  "GIF files (*.gif)", "JPEG files (*.jpg)", "PCX files (*.pcx)", "BMP files (*.bmp)",
+                  "JPEG files (*.jpeg)", "PNG files (*.png)", "WebP files (*.webp)", "TIFF files (*.tif *.tiff)",
+                  "Other pictures (*.ico *.icns *.tga *.mng *.wbmp *.pbm *.pgm *.ppm *.xbm *.xpm *.psd *.xcf *.sgi "
+                  "*.dpx *.cin *.dcx *.fits *.miff *.pcd *.pict *.sun *.viff *.xwd)",
+                  "All pictures (*.gif *.jpg *.jpeg *.pcx *.bmp *.png *.webp *.tif *.tiff *.ico *.icns *.tga *.mng *.wbmp *.pbm *.pgm *.ppm *.xbm *.xpm *.psd *.xcf *.sgi *.dpx *.cin *.dcx *.fits *.miff *.pcd *.pict *.sun *.viff *.xwd)", "All files (*)"}));
 }
 
 TEST(NameFilters, AddPatternsThatTheDescriptionDoesNotShow) {
     EXPECT_EQ(NameFiltersFromFilter("Maps|*.map;*.htm|Odd"), (std::vector<std::string>{"Maps (*.map *.htm)"}));
+    EXPECT_EQ(NameFiltersFromFilter("Pages (*.htm;*.html)|*.htm;*.html|Pages (*.htm *.html)|*.htm;*.html"),
+              (std::vector<std::string>{"Pages (*.htm *.html)", "Pages (*.htm *.html)"}));
     EXPECT_TRUE(NameFiltersFromFilter("").empty());
 }
 

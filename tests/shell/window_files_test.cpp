@@ -72,6 +72,18 @@ protected:
     QString Path(const QString& name) const { return QDir(workFolder.path()).filePath(name); }
     std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
 
+    // The pictures lie in a folder of their own: a page saved in the work
+    // folder refers to the window's picture by its path from there.
+    std::string FromWorkFolder(std::string html) const {
+        const std::string bare = "src=\"picture.bmp\"";
+        const std::string relative =
+            "src=\"" + QDir(workFolder.path()).relativeFilePath(pictures.filePath("picture.bmp")).toStdString() + "\"";
+        EXPECT_EQ(relative.rfind("src=\"../", 0), 0u) << relative;
+        const std::size_t at = html.find(bare);
+        if (at != std::string::npos) html.replace(at, bare.size(), relative);
+        return html;
+    }
+
     void ClickMenuBarCommand(QAction* command) {
         QMenuBar* bar = window->menuBar();
         const QRect place = bar->actionGeometry(command);
@@ -120,9 +132,9 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     ExpectScriptDone(saving);
     EXPECT_EQ(presetName, "Untitled");
     EXPECT_EQ(presetType, SaveMapDialog::kNcsa);
-    EXPECT_EQ(ReadBytes(Path(c.file)), c.bytes);
+    EXPECT_EQ(ReadBytes(Path(c.file)), FromWorkFolder(c.bytes));
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
 
     ClickMenuItem(M().fileMenu, M().closeMapAction);
     ASSERT_FALSE(Doc().MapOpen);
@@ -140,7 +152,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     EXPECT_FALSE(Doc().MapModified);
     EXPECT_EQ(Doc().MapName, c.typeIndex == SaveMapDialog::kHtml ? "nav" : "");
     EXPECT_EQ(C().defaultUrlField->text(), "index.htm");
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath(c.file) + c.title);
     EXPECT_EQ(window->ActiveTool(), 0);
     EXPECT_TRUE(prompts->errors.empty());
     EXPECT_TRUE(prompts->confirmations.empty());
@@ -162,6 +174,45 @@ const std::string kPageRest = "\r\n<BODY>\r\n<P>Hello</P>\r\n</BODY>\r\n</HTML>\
 // the page is picked in the file list, and the map list in its saving mode
 // takes the typed name without its blank. Save Map from the tool bar then
 // replaces that map in the same page without asking anything.
+// The title's "*" and Save follow unsaved changes: a new map has them, a saved
+// one not (Save has nothing to do, Save As stays), an edit typed brings them
+// back, and Undo to the saved state takes them away again.
+TEST_F(WindowFilesTest, TheTitleAndSaveFollowTheModifiedState) {
+    StartWithExampleMap();
+    auto saveAvailable = [&] {
+        RunIdlePeriod();
+        EXPECT_EQ(C().saveMapButton->isEnabled(), M().saveMapAction->isEnabled());
+        return M().saveMapAction->isEnabled();
+    };
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");
+    EXPECT_TRUE(saveAvailable());
+
+    ModalScript saving;
+    SaveAs(saving, "a.map", SaveMapDialog::kNcsa);
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
+    ExpectScriptDone(saving);
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + " \"NCSA\"");
+    EXPECT_FALSE(saveAvailable());
+    EXPECT_TRUE(M().saveMapAsAction->isEnabled());
+    EXPECT_TRUE(Doc().MapModified == false);
+
+    C().defaultUrlField->setFocus();
+    QTest::keyClicks(C().defaultUrlField, "x");
+    EXPECT_TRUE(saveAvailable());
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + "* \"NCSA\"");
+
+    QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
+    EXPECT_FALSE(saveAvailable());
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a.map") + " \"NCSA\"");
+    EXPECT_EQ(ReadBytes(Path("a.map")).substr(0, 4), "rect");
+
+    // A "[*]" of the file's name is shown as it stands.
+    Doc().MapFileName = StdPath("a[*]b.map");
+    Doc().MapModified = true;
+    window->UpdateTitleBar();
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("a[*]b.map") + "* \"NCSA\"");
+}
+
 TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     WriteBytes(Path("page.htm"), kPageHead + kPageRest);
     StartWithExampleMap();
@@ -186,10 +237,11 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
     EXPECT_EQ(Doc().MapName, "mymap");
     const std::string bodyLine = "<BODY>\r\n";
     const std::size_t afterBody = kPageRest.find(bodyLine) + bodyLine.size();
-    const std::string inserted = kPageHead + kPageRest.substr(0, afterBody) +
-                                 WithWindowPicture(testing::ExampleHtml("mymap")) + kPageRest.substr(afterBody);
+    const std::string inserted =
+        FromWorkFolder(kPageHead + kPageRest.substr(0, afterBody) + WithWindowPicture(testing::ExampleHtml("mymap")) +
+                       kPageRest.substr(afterBody));
     ASSERT_EQ(ReadBytes(Path("page.htm")), inserted);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
+    EXPECT_EQ(ShownTitle().toStdString(), "Quorvel - " + StdPath("page.htm") + " [mymap] \"HTML\"");
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
@@ -224,7 +276,7 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     ExpectScriptDone(first);
     const std::string saved = ReadBytes(Path("page.htm"));
     ASSERT_NE(saved.find("<map name=\"nav\">"), std::string::npos);
-    const QString title = window->windowTitle();
+    const QString title = ShownTitle();
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
@@ -241,7 +293,7 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     EXPECT_TRUE(prompts->errors[0].contains("another program changed it")) << prompts->errors[0].toStdString();
     EXPECT_EQ(ReadBytes(Path("page.htm")), saved + added);
     EXPECT_TRUE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(ShownTitle(), title);
 }
 
 // Exit with unsaved changes, Yes, and a save onto a pipe of the typed name
@@ -266,7 +318,7 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
     EXPECT_TRUE(Doc().MapModified);
     EXPECT_TRUE(Doc().MapUntitled);
     EXPECT_EQ(Doc().HotSpots.size(), 3u);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled*");  // the changes are still unsaved
     EXPECT_FALSE(QFileInfo(Path("taken.map")).isFile());
 
     ClickMenuItem(M().fileMenu, M().exitAction);

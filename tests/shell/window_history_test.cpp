@@ -102,7 +102,7 @@ TEST_F(WindowHistoryTest, TheModifiedFlagFollowsTheHistoryThroughASave) {
     testing::ExpectScriptDone(saving);
     Reactivate();
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_EQ(window->windowTitle(), "Quorvel - " + Path("saved.map") + " \"NCSA\"");
+    EXPECT_EQ(ShownTitle(), "Quorvel - " + Path("saved.map") + " \"NCSA\"");
 
     Mouse().Click({30, 30});
     Key(Qt::Key_Right);  // a change after the save
@@ -118,7 +118,7 @@ TEST_F(WindowHistoryTest, TheModifiedFlagFollowsTheHistoryThroughASave) {
     EXPECT_TRUE(prompts->confirmations.empty());
     EXPECT_FALSE(M().undoAction->isEnabled());
     EXPECT_FALSE(M().redoAction->isEnabled());
-    EXPECT_EQ(window->windowTitle(), "Quorvel - Untitled");
+    EXPECT_EQ(ShownTitle(), "Quorvel - Untitled");
 }
 
 TEST_F(WindowHistoryTest, UndoingAChangeMadeAfterTheSaveStillAsksNothingOnClose) {

@@ -70,7 +70,7 @@ TEST_F(GermanWindowTest, MenusAndControlsAreGerman) {
 // it; a new map's name is the German word too, as in the title bar.
 TEST_F(GermanWindowTest, TheSaveChangesQuestionAndTheTitleAreGerman) {
     StartWithMap();
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Quorvel - Unbenannt"));
+    EXPECT_EQ(ShownTitle(), QString::fromUtf8("Quorvel - Unbenannt"));
     Doc().MapModified = true;
     prompts->confirmAnswers.push_back(Answer::No);
     ClickMenuItem(M().fileMenu, M().newMapAction);

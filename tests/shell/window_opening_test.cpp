@@ -68,7 +68,7 @@ protected:
         return drop.isAccepted();
     }
 
-    std::string Title() const { return window->windowTitle().toStdString(); }
+    std::string Title() const { return ShownTitle().toStdString(); }
 };
 
 TEST_F(WindowOpeningTest, APictureDroppedOpensWithANewMap) {
@@ -479,6 +479,25 @@ TEST_F(RecentMapsWindowTest, MapsOpenedAndSavedAreListedWithTheirPicturesForTheN
     ASSERT_EQ(Doc().HotSpots.size(), 1u);
     EXPECT_EQ(Doc().HotSpots[0].URL, "t.html");
     EXPECT_TRUE(prompts->errors.empty());
+}
+
+// One entry per file: the page's other map opened later takes the place of
+// the first, and so on the next run.
+TEST_F(RecentMapsWindowTest, APageIsListedOnceWithTheMapOpenedLast) {
+    Start();
+    const QString picture = Picture(QSize(100, 80), QColor(1, 2, 3), "world.bmp");
+    const QString map = File("world.map", kTwoRectangles);
+    window->OpenFiles({picture, map});
+    const QString page = File("page.htm", kPageOfTwoMaps);
+    for (const char* name : {"top", "side"}) {
+        ModalScript script;
+        PickMap(script, name);
+        ASSERT_TRUE(window->OpenMapFile(page));
+        ExpectScriptDone(script);
+    }
+    EXPECT_EQ(RecentCaptions(), QStringList({"&1 page.htm [side] (world.bmp)", "&2 world.map (world.bmp)"}));
+    Restart();
+    EXPECT_EQ(RecentCaptions(), QStringList({"&1 page.htm [side] (world.bmp)", "&2 world.map (world.bmp)"}));
 }
 
 // A page that no longer holds the map kept for it shows its map list.

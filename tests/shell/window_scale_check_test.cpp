@@ -224,7 +224,13 @@ TEST_F(WindowScaleCheckTest, SaveMapAsSvgTakesTheOpenPicturesSize) {
     ExpectScriptDone(script);
     const std::string svg = testing::ReadBytes(QDir(workFolder.path()).filePath("m.svg"));
     EXPECT_NE(svg.find("viewBox=\"0 0 240 240\""), std::string::npos) << svg;
-    EXPECT_NE(svg.find("<image href=\"picture.bmp\" width=\"240\" height=\"240\"/>"), std::string::npos) << svg;
+    // The picture lies in a folder of its own: the SVG refers to it from its folder.
+    const QString reference = QDir(workFolder.path()).relativeFilePath(pictures.filePath("picture.bmp"));
+    ASSERT_TRUE(reference.startsWith("../")) << reference.toStdString();
+    EXPECT_NE(svg.find("<image href=\"" + reference.toStdString() + "\" width=\"240\" height=\"240\"/>"),
+              std::string::npos)
+        << svg;
+    EXPECT_TRUE(prompts->warnings.empty());
     EXPECT_TRUE(Doc().MapUntitled);  // the map itself is still to be saved
 }
 
