@@ -6,21 +6,8 @@
 #   scripts/take-screenshot.sh [BUILD]     (needs a built editor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-editor="$PWD/$build/src/shell/quorvel"
-find_subimage="$PWD/$build/tests/window/find_subimage"
-out="$PWD/docs/screenshot.png"
-[[ -x "$editor" && -x "$find_subimage" ]] || { echo "build the editor first (make build)"; exit 1; }
-
-if [[ -z "${QUORVEL_IN_XVFB:-}" ]]; then
-  QUORVEL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
-
-source tests/window/window_lib.sh
-make_private_home
-# Hints off, so that the hints window stays out of the picture.
-mkdir -p "$XDG_CONFIG_HOME/Quorvel"
-printf '[Quorvel]\nHints=NO\n' >"$XDG_CONFIG_HOME/Quorvel/Quorvel.ini"
+shot=screenshot.png
+source scripts/screenshot_lib.sh "$@"
 
 # A picture like a site's navigation banner: three buttons on a gradient.
 gm convert -size 480x260 gradient:'#f4f1e8-#c9d6df' \
