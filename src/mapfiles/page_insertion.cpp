@@ -105,7 +105,7 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
         return Refusal(mapName, fileName, *change);
     }
     FileResult result = rewrite.Replace(pieces);
-    if (result.ok && warning) result.warning = *warning;
+    if (result.ok && warning) result.warning = result.warning.empty() ? *warning : result.warning + "\n" + *warning;
     return result;
 }
 

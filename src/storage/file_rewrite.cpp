@@ -317,6 +317,9 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
     // private and takes the target's mode before it gets its name.
     WorkFile work = CreateBeside(path_, ".new-", fd_ >= 0 ? 0600 : 0666);
     if (work.fd < 0) return FolderFailure("a new file", work.err);
+    // What a replacement of a file that cannot be read loses: the save goes
+    // on, and says so.
+    std::string lostAsAWhole;
     int err = WritePieces(work.fd, pieces);
     if (err == 0 && fd_ >= 0) {
         // A new file that cannot be what the old one was (another owner's, a
@@ -330,6 +333,7 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
             ::unlink(work.path.c_str());
             return ReplaceInPlace(pieces, "a new file in its place could not keep " + lost);
         }
+        lostAsAWhole = lost;
     }
     if (err == 0) err = Sync(work.fd);
     if (const int closed = Close(work.fd); err == 0) err = closed;
@@ -338,7 +342,12 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
         return Failure(Reason(err));
     }
     if (FileResult placed = PutNewFileInPlace(work.path, pieces); !placed.ok) return placed;
-    return SyncFolder();
+    FileResult done = SyncFolder();
+    if (done.ok && !lostAsAWhole.empty()) {
+        done.warning = "\"" + path_ + "\" is saved, but as a new file that could not keep " + lostAsAWhole +
+                       ": the file cannot be read, so it could not be written in place, which keeps them";
+    }
+    return done;
 }
 
 // The new file is gone again after any failure.

@@ -244,12 +244,21 @@ TEST_F(FileMetadataTest, APageWrittenInPlaceToKeepItsOwnerIsStillLeftToAnotherPr
 TEST_F(FileMetadataTest, AWriteOnlyPageReplacedByAnotherMemberKeepsItsGroup) {
     const std::string place = Folder(0, kSharedGroup, 0775);
     const std::string page = PageIn(place, kOwner, kSharedGroup, 0620);
-    const ChildResult r = testing::RunInChild(AsUser(kOtherMember, kOtherMember, {kSharedGroup}), [&] {
-        return WriteMapFile(OneRect(), page, MapType::NCSA, "", "logo.gif");
-    });
+    // The warning of the save comes back as the child's note.
+    const ChildResult r = testing::RunInChildWithNote(AsUser(kOtherMember, kOtherMember, {kSharedGroup}),
+                                                      [&](std::string& note) {
+                                                          FileResult written =
+                                                              WriteMapFile(OneRect(), page, MapType::NCSA, "", "logo.gif");
+                                                          note = written.warning;
+                                                          return written;
+                                                      });
     ASSERT_TRUE(r.ran);
     ASSERT_TRUE(r.result.ok) << r.result.message;
     EXPECT_EQ(ReadBytes(page), "rect a.htm 1,2 3,4 \r\n");
+    // The owner could not be kept, and the save says so.
+    EXPECT_THAT(r.note, HasSubstr(page));
+    EXPECT_THAT(r.note, HasSubstr("could not keep its owner"));
+    EXPECT_THAT(r.note, HasSubstr("cannot be read"));
     const struct stat after = StatusOf(page);
     EXPECT_EQ(after.st_uid, kOtherMember);
     EXPECT_EQ(after.st_gid, kSharedGroup);
