@@ -48,6 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
     CreateHotSpotList();
+    CreateCheckFindings();
     ConnectControls();
     ConnectMenu();
     ConnectViewMenu();
@@ -143,6 +144,7 @@ void MainWindow::ConnectMenu() {
     connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
     connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
     connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
+    connect(m.checkMapAction, &QAction::triggered, this, &MainWindow::onCheckMap);
 
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
