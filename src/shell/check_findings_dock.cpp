@@ -1,6 +1,7 @@
 #include "shell/check_findings_dock.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -62,17 +63,18 @@ CheckFindingsDock::CheckFindingsDock(QWidget* parent)
 
     connect(kindFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
     connect(checkAgainButton_, &QPushButton::clicked, this, &CheckFindingsDock::checkAgainRequested);
-    // A click chooses the row again even when it is selected already, which
-    // brings its HotSpot back into view; the keys choose the row they reach.
+    // A click chooses its row (again, when it is selected already, which
+    // brings its HotSpot back into view); the keys choose the row they reach.
+    // The press of a click moves the current row too: that move waits for
+    // the click, so that one click reports its row once.
     auto choose = [this](QListWidgetItem* item) {
         if (!item) return;
         const int index = item->data(kHotSpotRole).toInt();
         if (index != kWholeMap) emit hotSpotChosen(index);
     };
     connect(list_, &QListWidget::itemClicked, this, choose);
-    connect(list_, &QListWidget::itemActivated, this, choose);
     connect(list_, &QListWidget::currentItemChanged, this, [this, choose](QListWidgetItem* item) {
-        if (item && list_->hasFocus()) choose(item);
+        if (list_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) choose(item);
     });
 }
 
