@@ -1095,7 +1095,7 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Prüfbefunde</translation>
     </message>
     <message>
-        <source>Check &amp;Again</source>
+        <source>Check A&amp;gain</source>
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>

@@ -29,7 +29,7 @@ constexpr int kKindRole = Qt::UserRole + 1;
 CheckFindingsDock::CheckFindingsDock(QWidget* parent)
     : QDockWidget(tr("Check Findings"), parent),
       kindFilter_(new QComboBox),
-      checkAgainButton_(new QPushButton(tr("Check &Again"))),
+      checkAgainButton_(new QPushButton(tr("Check A&gain"))),
       summary_(new QLabel),
       list_(new QListWidget) {
     setObjectName("checkFindingsDock");
