@@ -12,10 +12,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "editing/map_canvas.h"
 #include "platform/help_viewer.h"
+#include "shell/check_findings_dock.h"
 #include "shell/control_states.h"
 #include "shell/document_state.h"
 #include "shell/idle_hook.h"
@@ -183,6 +185,7 @@ void MainWindow::AppIdle() {
     // Edits mark the document in many places; the title's "*" follows here.
     setWindowModified(doc_.MapOpen && doc_.MapModified);
     SyncHotSpotList();
+    checkFindingsDock_->CheckAgainButton()->setEnabled(doc_.MapOpen);
     UpdateSelectionStatus();
 }
 

@@ -277,6 +277,10 @@ TEST_F(WindowCheckFindingsTest, CheckMenuWithoutAMap) {
     ASSERT_EQ(M().checkMenu->actions().size(), 1);
     EXPECT_EQ(M().checkMenu->actions().at(0)->text(), "Check &Map");
     EXPECT_FALSE(M().checkMapAction->isEnabled());
+    // The panel shown without a map has nothing to check again.
+    ClickMenuItem(M().viewMenu, M().checkFindingsAction);
+    RunIdlePeriod();
+    EXPECT_FALSE(Dock().CheckAgainButton()->isEnabled());
 }
 
 TEST_F(WindowCheckFindingsTest, CheckOfACleanMap) {
@@ -285,6 +289,8 @@ TEST_F(WindowCheckFindingsTest, CheckOfACleanMap) {
     EXPECT_TRUE(Dock().isVisible());
     EXPECT_EQ(Dock().List()->count(), 0);
     EXPECT_EQ(Dock().Summary()->text(), "No problems found");
+    RunIdlePeriod();
+    EXPECT_TRUE(Dock().CheckAgainButton()->isEnabled());
 }
 
 TEST_F(WindowCheckFindingsTest, TheViewMenuShowsAndHidesThePanel) {
