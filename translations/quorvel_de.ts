@@ -507,6 +507,14 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>&amp;Trace Region</source>
         <translation>Bereich &amp;nachzeichnen</translation>
     </message>
+    <message>
+        <source>Check &amp;Findings</source>
+        <translation>Prüf&amp;befunde</translation>
+    </message>
+    <message>
+        <source>Check &amp;Map</source>
+        <translation>&amp;Map prüfen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -1081,6 +1089,45 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::CheckFindingsDock</name>
+    <message>
+        <source>Check Findings</source>
+        <translation>Prüfbefunde</translation>
+    </message>
+    <message>
+        <source>Check A&amp;gain</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Kind of finding shown</source>
+        <translation>Gezeigte Art von Befunden</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Findings of the map check</source>
+        <translation>Befunde der Map-Prüfung</translation>
+    </message>
+    <message>
+        <source>Not checked yet: choose Check Map in the Check menu.</source>
+        <translation>Noch nicht geprüft: Wählen Sie Map prüfen im Menü Prüfen.</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation>Befunde: %1</translation>
+    </message>
+    <message>
+        <source>Findings: %1 of %2 shown</source>
+        <translation>Befunde: %1 von %2 gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::HelpWindow</name>
     <message>
         <source>&amp;Contents</source>
@@ -1171,14 +1218,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Map skalieren</translation>
     </message>
     <message>
-        <source>No map is open</source>
-        <translation>Keine Map geöffnet</translation>
-    </message>
-    <message>
-        <source>No problems found</source>
-        <translation>Keine Probleme gefunden</translation>
-    </message>
-    <message>
         <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
         <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
     </message>
@@ -1205,6 +1244,10 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Open a picture before its map: %1 is a map file.</source>
         <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
+    </message>
+    <message>
+        <source>HotSpot %1 %2 &quot;%3&quot; (%4): %5</source>
+        <translation>HotSpot %1 %2 „%3“ (%4): %5</translation>
     </message>
 </context>
 <context>

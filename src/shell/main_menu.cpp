@@ -110,6 +110,8 @@ void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
     m.viewMenu->addSeparator();
     m.hotSpotListAction =
         CheckItem(m.viewMenu, "hotSpotListAction", QT_TRANSLATE_NOOP("MainMenu", "HotSpot &List"), true);
+    m.checkFindingsAction =
+        CheckItem(m.viewMenu, "checkFindingsAction", QT_TRANSLATE_NOOP("MainMenu", "Check &Findings"), false);
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {
@@ -150,6 +152,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     m.sourceAction = bar->addAction(Translated(QT_TRANSLATE_NOOP("MainMenu", "S&ource")));
     m.sourceAction->setObjectName("sourceAction");
     m.checkMenu = Menu(bar, "checkMenu", QT_TRANSLATE_NOOP("MainMenu", "&Check"));
+    m.checkMapAction = Item(m.checkMenu, "checkMapAction", QT_TRANSLATE_NOOP("MainMenu", "Check &Map"));
     BuildToolsMenu(bar, m);
     BuildHelpMenu(bar, m);
     return m;

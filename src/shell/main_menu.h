@@ -32,8 +32,8 @@ struct MainMenuItems {
     QAction* sendToBackAction = nullptr;
     QAction* scaleMapAction = nullptr;
 
-    // The findings of the map check, filled each time the menu opens.
     QMenu* checkMenu = nullptr;
+    QAction* checkMapAction = nullptr;  // checks the map, its findings in their panel
 
     QMenu* viewMenu = nullptr;
     QAction* zoomInAction = nullptr;       // Ctrl++ and Ctrl+=
@@ -41,6 +41,7 @@ struct MainMenuItems {
     QAction* actualSizeAction = nullptr;   // Ctrl+0
     QAction* fitInWindowAction = nullptr;
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
+    QAction* checkFindingsAction = nullptr;  // shows or hides the findings of the map check
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

@@ -12,10 +12,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "editing/map_canvas.h"
 #include "platform/help_viewer.h"
+#include "shell/check_findings_dock.h"
 #include "shell/control_states.h"
 #include "shell/document_state.h"
 #include "shell/idle_hook.h"
@@ -48,6 +50,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
     CreateHotSpotList();
+    CreateCheckFindings();
     ConnectControls();
     ConnectMenu();
     ConnectViewMenu();
@@ -143,6 +146,7 @@ void MainWindow::ConnectMenu() {
     connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
     connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
     connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
+    connect(m.checkMapAction, &QAction::triggered, this, &MainWindow::onCheckMap);
 
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
@@ -181,6 +185,7 @@ void MainWindow::AppIdle() {
     // Edits mark the document in many places; the title's "*" follows here.
     setWindowModified(doc_.MapOpen && doc_.MapModified);
     SyncHotSpotList();
+    checkFindingsDock_->CheckAgainButton()->setEnabled(doc_.MapOpen);
     UpdateSelectionStatus();
 }
 

@@ -51,6 +51,7 @@ class AboutDialog;
 class HintWindow;
 class HotSpotListModel;
 class HotSpotListDock;
+class CheckFindingsDock;
 class ScaleMapDialog;
 
 class MainWindow : public QMainWindow {
@@ -159,8 +160,9 @@ public:
     void onScaleMap();
     bool ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor& yFactor);
     void onCheckMenuOpening();
-    // Makes the HotSpot the selection, as a click on it would.
-    void SelectFoundHotSpot(int index);
+    // Checks the map as it is now and shows the findings in their panel.
+    void onCheckMap();
+    CheckFindingsDock* checkFindingsDock() const { return checkFindingsDock_; }
     // The picture's size as the file logic takes it.
     PictureSize ImageSize() const;
     // Hints, About, help and the profile setting.
@@ -290,6 +292,7 @@ private:
     void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
     void CreateHotSpotList();   // main_window_list.cpp
+    void CreateCheckFindings();  // main_window_check.cpp
     void ConnectViewMenu();     // main_window_list.cpp
     void ScrollHotSpotIntoView(int row);
     void RebuildRecentMenu();
@@ -344,6 +347,7 @@ private:
     std::unique_ptr<MapFileCommands> fileCommands_;
     HotSpotListModel* hotSpotListModel_ = nullptr;
     HotSpotListDock* hotSpotListDock_ = nullptr;
+    CheckFindingsDock* checkFindingsDock_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
 };

@@ -1,4 +1,4 @@
-// Scale Map, the map check of the Check menu, and the offer to keep a map over
+// Scale Map, the map check of the Check menu with its findings panel, and the offer to keep a map over
 // a picture of another size.
 #include <QAction>
 #include <QFileInfo>
@@ -10,6 +10,8 @@
 #include "editing/undo/map_commands.h"
 #include "mapfiles/map_detection.h"
 #include "mapfiles/map_source.h"
+#include "shell/check_findings_dock.h"
+#include "shell/hotspot_list_dock.h"
 #include "shell/main_window.h"
 #include "shell/scale_map_dialog.h"
 
@@ -19,18 +21,19 @@ namespace {
 
 QString SizeText(PictureSize size) { return MainWindow::tr("%1 x %2").arg(size.width).arg(size.height); }
 
-// How a finding reads in the Check menu: the HotSpot (index from 0, kind and
-// URL), then what is wrong with it.
+// How a finding reads in its panel: the HotSpot (numbered from 1 as the
+// HotSpot list counts its rows, kind, URL and alt text), then what is wrong
+// with it.
 QString FindingCaption(const MapDocument& doc, const MapFinding& finding) {
     const QString message = QString::fromStdString(finding.Message);
     if (finding.HotSpot == kWholeMap) return MainWindow::tr("Page: %1").arg(message);
     const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(finding.HotSpot)];
-    // Menu captions take "&" for a shortcut letter.
-    QString url = QString::fromUtf8(h.URL.data(), static_cast<qsizetype>(h.URL.size()));
-    url.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return MainWindow::tr("HotSpot %1 %2 \"%3\": %4")
-        .arg(finding.HotSpot)
-        .arg(QString::fromLatin1(HotSpotKindWord(h.Kind)), url, QString(message).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    const QString url = QString::fromUtf8(h.URL.data(), static_cast<qsizetype>(h.URL.size()));
+    const QString kind = QString::fromLatin1(HotSpotKindWord(h.Kind));
+    if (!h.Alt) return MainWindow::tr("HotSpot %1 %2 \"%3\": %4").arg(finding.HotSpot + 1).arg(kind, url, message);
+    return MainWindow::tr("HotSpot %1 %2 \"%3\" (%4): %5")
+        .arg(finding.HotSpot + 1)
+        .arg(kind, url, QString::fromStdString(*h.Alt), message);
 }
 
 }  // namespace
@@ -71,13 +74,21 @@ void MainWindow::onScaleMap() {
     ScaleMapAsOneStep(dialog->XFactor, dialog->YFactor);
 }
 
-void MainWindow::onCheckMenuOpening() {
-    QMenu* menu = menu_.checkMenu;
-    menu->clear();
-    if (!doc_.MapOpen) {
-        menu->addAction(tr("No map is open"))->setEnabled(false);
-        return;
-    }
+// The findings open in their own panel (a page's many findings overflow a
+// menu), under the HotSpot list, where it takes nothing of the drawing area's
+// height; the panel starts hidden and opens at the first check.
+void MainWindow::CreateCheckFindings() {
+    checkFindingsDock_ = new CheckFindingsDock(this);
+    splitDockWidget(hotSpotListDock_, checkFindingsDock_, Qt::Vertical);
+    checkFindingsDock_->hide();
+    connect(checkFindingsDock_, &CheckFindingsDock::hotSpotChosen, this, &MainWindow::onHotSpotRowChosen);
+    connect(checkFindingsDock_, &CheckFindingsDock::checkAgainRequested, this, &MainWindow::onCheckMap);
+}
+
+void MainWindow::onCheckMenuOpening() { menu_.checkMapAction->setEnabled(doc_.MapOpen); }
+
+void MainWindow::onCheckMap() {
+    if (!doc_.MapOpen) return;
     FinishPendingToolEdit();
     MapCheckContext context;
     if (doc_.ImageLoaded && !image_.Image().isNull()) context.Picture = ImageSize();
@@ -86,25 +97,13 @@ void MainWindow::onCheckMenuOpening() {
         context.PageMapNames = ListHtmlMaps(doc_.MapFileName);
     }
     context.ServerLineBytes = ServerLineBytes(doc_, doc_.MapType);
-    const std::vector<MapFinding> findings = CheckMap(doc_, context);
-    if (findings.empty()) {
-        menu->addAction(tr("No problems found"))->setEnabled(false);
-        return;
+    std::vector<CheckFindingsDock::Row> rows;
+    for (const MapFinding& finding : CheckMap(doc_, context)) {
+        rows.push_back({FindingCaption(doc_, finding), finding.Kind, finding.HotSpot});
     }
-    for (const MapFinding& finding : findings) {
-        QAction* item = menu->addAction(FindingCaption(doc_, finding));
-        if (finding.HotSpot == kWholeMap) continue;
-        const int index = finding.HotSpot;
-        connect(item, &QAction::triggered, this, [this, index] { SelectFoundHotSpot(index); });
-    }
-}
-
-void MainWindow::SelectFoundHotSpot(int index) {
-    if (index < 0 || index > doc_.LastHotSpot()) return;  // the map changed since
-    FinishPendingToolEdit();
-    doc_.SelectedHotSpot = static_cast<std::uint16_t>(index);
-    SetHotSpotUrlText(doc_.URL(index));
-    RebuildBuffer();
+    checkFindingsDock_->ShowFindings(rows);
+    checkFindingsDock_->show();
+    checkFindingsDock_->raise();
 }
 
 bool MainWindow::OfferToKeepMapOver(const QString& file) {

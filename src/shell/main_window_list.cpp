@@ -11,6 +11,7 @@
 #include "editing/hotspot_shapes.h"
 #include "editing/map_canvas.h"
 #include "editing/undo/map_commands.h"
+#include "shell/check_findings_dock.h"
 #include "shell/command_rules.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
@@ -52,10 +53,14 @@ void MainWindow::CreateHotSpotList() {
 }
 
 void MainWindow::ConnectViewMenu() {
-    connect(menu_.viewMenu, &QMenu::aboutToShow, this,
-            [this] { menu_.hotSpotListAction->setChecked(!hotSpotListDock_->isHidden()); });
+    connect(menu_.viewMenu, &QMenu::aboutToShow, this, [this] {
+        menu_.hotSpotListAction->setChecked(!hotSpotListDock_->isHidden());
+        menu_.checkFindingsAction->setChecked(!checkFindingsDock_->isHidden());
+    });
     connect(menu_.hotSpotListAction, &QAction::triggered, this,
             [this](bool checked) { hotSpotListDock_->setVisible(checked); });
+    connect(menu_.checkFindingsAction, &QAction::triggered, this,
+            [this](bool checked) { checkFindingsDock_->setVisible(checked); });
 }
 
 void MainWindow::SyncHotSpotList() {

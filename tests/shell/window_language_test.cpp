@@ -1,9 +1,11 @@
 // The editor started under a German locale (LANG, LC_ALL and LC_MESSAGES are
 // de_DE.UTF-8 for this test): its menus, controls, questions, hints, help
 // pages and Qt's own buttons speak German.
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include "platform/help_book.h"
 #include "platform/help_viewer.h"
 #include "platform/help_window.h"
+#include "shell/check_findings_dock.h"
 #include "shell/hint_dialog.h"
 // GCC 12 reports the optional QString copied in the fixture's scripted
 // picture choice as maybe uninitialised when inlined here; it is not.
@@ -88,19 +91,25 @@ TEST_F(GermanWindowTest, TheUndoItemNamesTheStepInGerman) {
 }
 
 // The findings are built by the Qt-free map check, the caption around them by
-// the window: both German.
-TEST_F(GermanWindowTest, TheCheckMenuFindingsAreGerman) {
-    StartWith({testing::MakeRect(0, 0, 100, 100, "a.htm"), testing::MakeRect(10, 10, 20, 20, "b.htm"),
-               testing::MakeRect(150, 150, 150, 200, "")});
-    OpenMenu(M().checkMenu);
+// the window: both German, the panel's own texts too.
+TEST_F(GermanWindowTest, TheCheckFindingsAreGerman) {
+    HotSpot hidden = testing::MakeRect(10, 10, 20, 20, "b.htm");
+    hidden.Alt = "Zweiter";
+    StartWith({testing::MakeRect(0, 0, 100, 100, "a.htm"), hidden, testing::MakeRect(150, 150, 150, 200, "")});
+    EXPECT_EQ(M().checkMapAction->text(), QString::fromUtf8("&Map prüfen"));
+    ClickMenuItem(M().checkMenu, M().checkMapAction);
+    const CheckFindingsDock& dock = *window->checkFindingsDock();
     QStringList captions;
-    for (QAction* item : M().checkMenu->actions()) captions << item->text();
+    for (int i = 0; i < dock.List()->count(); ++i) captions << dock.List()->item(i)->text();
     EXPECT_EQ(captions, (QStringList{
-                            QString::fromUtf8("HotSpot 1 rect „b.htm“: kann nie angeklickt werden: HotSpots vor ihm "
-                                              "verdecken jedes seiner Pixel"),
-                            QString::fromUtf8("HotSpot 2 rect „“: hat eine leere URL"),
-                            QString::fromUtf8("HotSpot 2 rect „“: ist ein Rechteck ohne Breite"),
+                            QString::fromUtf8("HotSpot 2 rect „b.htm“ (Zweiter): kann nie angeklickt werden: HotSpots "
+                                              "vor ihm verdecken jedes seiner Pixel"),
+                            QString::fromUtf8("HotSpot 3 rect „“: hat eine leere URL"),
+                            QString::fromUtf8("HotSpot 3 rect „“: ist ein Rechteck ohne Breite"),
                         }));
+    EXPECT_EQ(dock.windowTitle(), QString::fromUtf8("Prüfbefunde"));
+    EXPECT_EQ(dock.KindFilter()->itemText(0), "Alle Arten");
+    EXPECT_EQ(dock.Summary()->text(), "Befunde: 3");
 }
 
 TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {

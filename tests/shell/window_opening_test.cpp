@@ -19,8 +19,9 @@
 #include "editing/map_canvas.h"
 #include "main_window_fixture.h"
 #include "platform/recent_maps.h"
-#include "shell/source_dialog.h"
+#include "shell/check_findings_dock.h"
 #include "shell/hotspot_list_dock.h"
+#include "shell/source_dialog.h"
 #include "support/byte_files.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
@@ -546,6 +547,28 @@ TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
     EXPECT_EQ(window->size(), size);
     EXPECT_FALSE(window->hotSpotListDock()->isVisible());
     EXPECT_EQ(window->ZoomFactor(), 4.0);
+}
+
+// The findings panel starts hidden; opened, it is open again at the next run,
+// where it was placed.
+TEST_F(RecentMapsWindowTest, TheFindingsPanelIsKeptForTheNextRunAsTheHotSpotListIs) {
+    Start();
+    EXPECT_FALSE(window->checkFindingsDock()->isVisible());
+    window->checkFindingsDock()->show();
+    window->removeDockWidget(window->checkFindingsDock());
+    window->addDockWidget(Qt::LeftDockWidgetArea, window->checkFindingsDock());
+    window->checkFindingsDock()->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->close());
+
+    window.reset();
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    prompts = scripted.get();
+    window = std::make_unique<TestWindow>(std::move(scripted));
+    window->RestoreWindowLayout();
+    Start();
+    EXPECT_TRUE(window->checkFindingsDock()->isVisible());
+    EXPECT_EQ(window->dockWidgetArea(window->checkFindingsDock()), Qt::LeftDockWidgetArea);
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
-// Scale Map, the Check menu and the offer to scale a map to a new picture,
+// Scale Map, the Check menu with its findings panel and the offer to scale a map to a new picture,
 // through the real widgets.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
 #include "map_window_fixture.h"
+#include "shell/check_findings_dock.h"
+#include "shell/hotspot_list_model.h"
 #include "shell/save_map_dialog.h"
 #include "shell/scale_map_dialog.h"
 #include "support/map_file_steps.h"
@@ -149,39 +155,159 @@ TEST_F(WindowScaleCheckTest, ScaleMapNeedsAnOpenMap) {
     EXPECT_FALSE(M().scaleMapAction->isEnabled());
 }
 
-TEST_F(WindowScaleCheckTest, CheckMenuListsTheFindingsAndPickingOneSelectsItsHotSpot) {
-    StartWith({Rect(0, 0, 100, 100, "a.htm"), Rect(10, 10, 20, 20, "b.htm"), Rect(150, 150, 150, 200, "")});
-    OpenMenu(M().checkMenu);
-    QStringList captions;
-    for (QAction* item : M().checkMenu->actions()) captions << item->text();
-    EXPECT_EQ(captions, (QStringList{
-                            "HotSpot 1 rect \"b.htm\": can never be clicked: HotSpots in front of it cover every pixel of it",
-                            "HotSpot 2 rect \"\": has an empty URL",
-                            "HotSpot 2 rect \"\": is a rectangle of no width",
-                        }));
-    // The menu is filled anew each time it opens: the item is taken from the open menu.
-    QMenu* menu = M().checkMenu;
-    menu->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Selected(), 1);
-    EXPECT_EQ(C().hotSpotUrlField->text(), "b.htm");
+// The findings panel's rows as it shows them: the hidden rows left out.
+QStringList ShownRows(const CheckFindingsDock& dock) {
+    QStringList rows;
+    for (int i = 0; i < dock.List()->count(); ++i) {
+        if (!dock.List()->item(i)->isHidden()) rows << dock.List()->item(i)->text();
+    }
+    return rows;
 }
 
-TEST_F(WindowScaleCheckTest, CheckMenuWithoutAMap) {
+void ClickFinding(const CheckFindingsDock& dock, int row) {
+    QListWidget* list = dock.List();
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCoreApplication::processEvents();
+}
+
+class WindowCheckFindingsTest : public MapWindowTest {
+protected:
+    CheckFindingsDock& Dock() { return *window->checkFindingsDock(); }
+    void CheckFromTheMenu() {
+        OpenMenu(M().checkMenu);
+        ASSERT_TRUE(M().checkMapAction->isEnabled());
+        ClickMenuItem(M().checkMenu, M().checkMapAction);
+    }
+    std::vector<HotSpot> Faulty() {
+        HotSpot hidden = Rect(10, 10, 20, 20, "b.htm");
+        hidden.Alt = "Second & last";
+        return {Rect(0, 0, 100, 100, "a.htm"), hidden, Rect(150, 150, 150, 200, "")};
+    }
+};
+
+// The HotSpots are numbered from 1 as the HotSpot list counts its rows; the
+// alt text follows the URL.
+TEST_F(WindowCheckFindingsTest, CheckMapListsTheFindingsInTheirPanelNumberedFromOne) {
+    StartWith(Faulty());
+    EXPECT_FALSE(Dock().isVisible());  // nothing checked yet
+    CheckFromTheMenu();
+    ASSERT_TRUE(Dock().isVisible());
+    EXPECT_EQ(ShownRows(Dock()),
+              (QStringList{
+                  "HotSpot 2 rect \"b.htm\" (Second & last): can never be clicked: HotSpots in front of it cover "
+                  "every pixel of it",
+                  "HotSpot 3 rect \"\": has an empty URL",
+                  "HotSpot 3 rect \"\": is a rectangle of no width",
+              }));
+    EXPECT_EQ(Dock().Summary()->text(), "Findings: 3");
+    // The HotSpot list's row of the HotSpot the panel calls 2.
+    EXPECT_TRUE(window->hotSpotListModel()->index(1, 0).data().toString().contains("b.htm"));
+}
+
+TEST_F(WindowCheckFindingsTest, PickingAFindingSelectsItsHotSpotAndScrollsToIt) {
+    StartWithMap(QSize(2000, 1500));
+    window->ShowHints = false;
+    ASSERT_TRUE(Doc().AppendHotSpot(Rect(10, 10, 40, 40, "near.html")));
+    ASSERT_TRUE(Doc().AppendHotSpot(Rect(1900, 1400, 1900, 1450, "far.html")));  // no width
+    window->RebuildBuffer();
+    RunIdlePeriod();
+    window->onHotSpotRowChosen(0);
+    QScrollArea* area = C().drawingScrollArea;
+    const auto shown = [area] {
+        return QRect(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(),
+                     area->viewport()->width(), area->viewport()->height());
+    };
+    ASSERT_FALSE(shown().contains(QRect(1900, 1400, 1, 51)));
+    CheckFromTheMenu();
+    ASSERT_EQ(ShownRows(Dock()), QStringList{"HotSpot 2 rect \"far.html\": is a rectangle of no width"});
+    ClickFinding(Dock(), 0);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(C().hotSpotUrlField->text(), "far.html");
+    EXPECT_TRUE(shown().contains(QRect(1900, 1400, 1, 51))) << shown().x() << "," << shown().y() << " "
+                                                            << shown().width() << "x" << shown().height();
+}
+
+TEST_F(WindowCheckFindingsTest, TheKindFilterShowsOneKindOfFinding) {
+    StartWith(Faulty());
+    CheckFromTheMenu();
+    QComboBox* filter = Dock().KindFilter();
+    EXPECT_EQ(filter->currentText(), "All kinds");
+    filter->setCurrentIndex(filter->findText("no-size"));
+    EXPECT_EQ(ShownRows(Dock()), QStringList{"HotSpot 3 rect \"\": is a rectangle of no width"});
+    EXPECT_EQ(Dock().Summary()->text(), "Findings: 1 of 3 shown");
+    filter->setCurrentIndex(filter->findText("empty-url"));
+    EXPECT_EQ(ShownRows(Dock()), QStringList{"HotSpot 3 rect \"\": has an empty URL"});
+    // The chosen kind stays chosen when the map is checked again.
+    QTest::mouseClick(Dock().CheckAgainButton(), Qt::LeftButton);
+    EXPECT_EQ(filter->currentText(), "empty-url");
+    EXPECT_EQ(ShownRows(Dock()), QStringList{"HotSpot 3 rect \"\": has an empty URL"});
+    filter->setCurrentIndex(filter->findText("outside"));
+    EXPECT_EQ(ShownRows(Dock()), QStringList{});
+    EXPECT_EQ(Dock().Summary()->text(), "Findings: 0 of 3 shown");
+    filter->setCurrentIndex(0);
+    EXPECT_EQ(ShownRows(Dock()).size(), 3);
+    // Every kind of finding can be chosen, by its name.
+    EXPECT_EQ(filter->count(), 11);
+    EXPECT_NE(filter->findText("unsafe-url"), -1);
+    EXPECT_NE(filter->findText("duplicate-map-name"), -1);
+}
+
+// The panel shows the findings of the map as it was when checked; Check Again
+// and the menu item both check it as it is now.
+TEST_F(WindowCheckFindingsTest, CheckAgainAndTheMenuRefreshThePanel) {
+    StartWith(Faulty());
+    CheckFromTheMenu();
+    ASSERT_EQ(Dock().List()->count(), 3);
+    Doc().HotSpots[2].URL = "c.htm";
+    QTest::mouseClick(Dock().CheckAgainButton(), Qt::LeftButton);
+    EXPECT_EQ(Dock().List()->count(), 2);
+    EXPECT_EQ(Dock().List()->item(1)->text(), "HotSpot 3 rect \"c.htm\": is a rectangle of no width");
+    Doc().HotSpots[2].Coords = {150, 150, 160, 200};
+    Dock().hide();
+    CheckFromTheMenu();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_EQ(Dock().List()->count(), 1);
+}
+
+TEST_F(WindowCheckFindingsTest, CheckMenuWithoutAMap) {
     Start();
     OpenMenu(M().checkMenu);
     ASSERT_EQ(M().checkMenu->actions().size(), 1);
-    EXPECT_EQ(M().checkMenu->actions().at(0)->text(), "No map is open");
-    EXPECT_FALSE(M().checkMenu->actions().at(0)->isEnabled());
+    EXPECT_EQ(M().checkMenu->actions().at(0)->text(), "Check &Map");
+    EXPECT_FALSE(M().checkMapAction->isEnabled());
+    // The panel shown without a map has nothing to check again.
+    ClickMenuItem(M().viewMenu, M().checkFindingsAction);
+    RunIdlePeriod();
+    EXPECT_FALSE(Dock().CheckAgainButton()->isEnabled());
 }
 
-TEST_F(WindowScaleCheckTest, CheckMenuOfACleanMap) {
+TEST_F(WindowCheckFindingsTest, CheckOfACleanMap) {
     StartWith({Rect(0, 0, 100, 100, "a.htm")});
-    OpenMenu(M().checkMenu);
-    ASSERT_EQ(M().checkMenu->actions().size(), 1);
-    EXPECT_EQ(M().checkMenu->actions().at(0)->text(), "No problems found");
+    CheckFromTheMenu();
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_EQ(Dock().List()->count(), 0);
+    EXPECT_EQ(Dock().Summary()->text(), "No problems found");
+    RunIdlePeriod();
+    EXPECT_TRUE(Dock().CheckAgainButton()->isEnabled());
+}
+
+TEST_F(WindowCheckFindingsTest, TheViewMenuShowsAndHidesThePanel) {
+    StartWith(Faulty());
+    OpenMenu(M().viewMenu);
+    EXPECT_FALSE(M().checkFindingsAction->isChecked());
+    ClickMenuItem(M().viewMenu, M().checkFindingsAction);
+    EXPECT_TRUE(Dock().isVisible());
+    EXPECT_EQ(Dock().Summary()->text(), "Not checked yet: choose Check Map in the Check menu.");
+    Dock().close();  // the panel's own close button
+    OpenMenu(M().viewMenu);
+    EXPECT_FALSE(M().checkFindingsAction->isChecked());
+    CheckFromTheMenu();
+    OpenMenu(M().viewMenu);
+    EXPECT_TRUE(M().checkFindingsAction->isChecked());
+    ClickMenuItem(M().viewMenu, M().checkFindingsAction);
+    EXPECT_FALSE(Dock().isVisible());
 }
 
 TEST_F(WindowScaleCheckTest, OpeningAPictureOfAnotherSizeOffersToScaleTheMap) {
