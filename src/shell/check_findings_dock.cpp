@@ -91,6 +91,13 @@ void CheckFindingsDock::ShowFindings(const std::vector<Row>& rows) {
     ApplyFilter();
 }
 
+void CheckFindingsDock::Forget() {
+    checked_ = false;
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    ShowSummary();
+}
+
 void CheckFindingsDock::ShowKind(std::optional<FindingKind> kind) {
     kindFilter_->setCurrentIndex(kind ? kindFilter_->findData(static_cast<int>(*kind)) : 0);
 }

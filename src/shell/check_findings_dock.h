@@ -32,6 +32,9 @@ public:
     // The rows of a check just made, replacing those of the last one; the
     // chosen kind stays chosen.
     void ShowFindings(const std::vector<Row>& rows);
+    // Forgets the last check, as a map new to the window has not been checked:
+    // its rows would name HotSpots of another map.
+    void Forget();
     // Shows the kind (nullopt: every kind) and hides the other rows.
     void ShowKind(std::optional<FindingKind> kind);
 

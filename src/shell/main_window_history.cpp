@@ -14,6 +14,7 @@
 #include "editing/move_edit_tool.h"
 #include "editing/undo/change_commands.h"
 #include "editing/undo/map_commands.h"
+#include "shell/check_findings_dock.h"
 #include "shell/drawing_area_keys.h"
 #include "shell/history_keys.h"
 #include "shell/main_window.h"
@@ -110,7 +111,12 @@ void MainWindow::ApplyStep(QUndoCommand* step) {
     ShowDocumentAfterHistoryStep();
 }
 
-void MainWindow::StartHistory() { history_->clear(); }
+// A map begins (New, Open, Close Map): no history, and no findings of the map
+// before it.
+void MainWindow::StartHistory() {
+    history_->clear();
+    if (checkFindingsDock_) checkFindingsDock_->Forget();
+}
 
 void MainWindow::MarkHistorySaved() {
     if (!doc_.MapModified) history_->setClean();

@@ -271,6 +271,18 @@ TEST_F(WindowCheckFindingsTest, CheckAgainAndTheMenuRefreshThePanel) {
     EXPECT_EQ(Dock().List()->count(), 1);
 }
 
+// A map new to the window has not been checked: the findings of the one
+// before it (whose rows name its HotSpots) are gone.
+TEST_F(WindowCheckFindingsTest, ANewMapForgetsTheFindingsOfTheOneBefore) {
+    StartWith(Faulty());
+    CheckFromTheMenu();
+    ASSERT_GT(Dock().List()->count(), 0);
+    Doc().MapModified = false;
+    ClickMenuItem(M().fileMenu, M().newMapAction);
+    EXPECT_EQ(Dock().List()->count(), 0);
+    EXPECT_TRUE(Dock().Summary()->text().startsWith("Not checked yet")) << Dock().Summary()->text().toStdString();
+}
+
 TEST_F(WindowCheckFindingsTest, CheckMenuWithoutAMap) {
     Start();
     OpenMenu(M().checkMenu);
