@@ -9,6 +9,7 @@
 #include "mapfiles/picture_url.h"
 #include "editing/script_url.h"
 #include "mapfiles/picture_reference.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -189,7 +190,7 @@ bool IsKnownKind(HotSpotKind kind) {
 SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
                       std::string_view savedFile) {
     // The viewBox is the picture: without one there is nothing to scale.
-    if (size.width <= 0 || size.height <= 0) return {{}, "no picture is open to lay the map over"};
+    if (size.width <= 0 || size.height <= 0) return {{}, QUORVEL_TR("SvgMapWriter", "no picture is open to lay the map over")};
     SvgBuilder svg(size);
     // Percent-encoded, the name is ASCII whatever bytes the file system holds.
     const auto picture = XmlText(ReferToPicture(imageName, savedFile).url, "the picture's name", svg.problem);
@@ -211,7 +212,10 @@ SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, Pictur
 FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size) {
     const SvgMapText svg = MakeSvgMap(doc, imageName, size, fileName);
-    if (!svg.problem.empty()) return FileResult::Failure("Cannot write \"" + fileName + "\": " + svg.problem);
+    if (!svg.problem.empty()) {
+        return FileResult::Failure(
+            FilledText(QUORVEL_TR("MapWriter", "Cannot write \"%1\": %2"), {fileName, svg.problem}));
+    }
     return WithPictureWarning(ReplaceFileContent(fileName, {svg.text}), ReferToPicture(imageName, fileName));
 }
 

@@ -1,6 +1,7 @@
 // The editor started under a German locale (LANG, LC_ALL and LC_MESSAGES are
 // de_DE.UTF-8 for this test): its menus, controls, questions, hints, help
-// pages and Qt's own buttons speak German.
+// pages, file errors and Qt's own buttons speak German.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <sys/stat.h>
 
 #include "platform/help_book.h"
 #include "platform/help_viewer.h"
@@ -101,6 +103,30 @@ TEST_F(GermanWindowTest, TheCheckMenuFindingsAreGerman) {
                             QString::fromUtf8("HotSpot 2 rect „“: hat eine leere URL"),
                             QString::fromUtf8("HotSpot 2 rect „“: ist ein Rechteck ohne Breite"),
                         }));
+}
+
+// The messages of files that cannot be read or written are built below the
+// window, by the file layer and the map writer: German too, the system's own
+// reason aside.
+TEST_F(GermanWindowTest, FileErrorsAreGerman) {
+    StartWithMap();
+    const QString pipe = QDir(workFolder.path()).filePath("pipe.map");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    Doc().MapModified = false;
+    EXPECT_FALSE(window->OpenMapFile(pipe));
+    Doc().MapFileName = pipe.toStdString();
+    Doc().MapType = MapType::NCSA;
+    Doc().MapUntitled = false;
+    Doc().MapModified = true;
+    EXPECT_FALSE(window->SaveMap());
+
+    std::vector<std::string> shown;
+    for (const QString& error : prompts->errors) shown.push_back(error.toStdString());
+    const std::string file = pipe.toStdString();
+    EXPECT_EQ(shown, (std::vector<std::string>{file + ": keine reguläre Datei (ein FIFO)",
+                                               "„" + file + "“ kann nicht geschrieben werden: keine reguläre Datei "
+                                                            "(ein FIFO)"}));
 }
 
 TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {
