@@ -339,6 +339,29 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>HotSpotRules</name>
+    <message>
+        <source>the map name holds a NUL character, which no map file can hold</source>
+        <translation>der Map-Name enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a NUL character, which no map file can hold</source>
+        <translation>die Standard-URL enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL holds a NUL character, which no map file can hold</source>
+        <translation>die URL von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text holds a NUL character, which no map file can hold</source>
+        <translation>der Alternativtext von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s attribute &quot;%2&quot; holds a NUL character, which no map file can hold</source>
+        <translation>das Attribut „%2“ von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1180,6 +1203,46 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>no picture is open to lay the map over</source>
         <translation>es ist kein Bild geöffnet, über das die Map gelegt werden könnte</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s name is not valid UTF-8</source>
+        <translation>der Name des Bildes ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s name holds a control character, which SVG cannot carry</source>
+        <translation>der Name des Bildes enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL is not valid UTF-8</source>
+        <translation>die Standard-URL ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a control character, which SVG cannot carry</source>
+        <translation>die Standard-URL enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL is a script URL (javascript:), which the SVG map would run in the page that embeds it</source>
+        <translation>die Standard-URL ist eine Skript-URL (javascript:), die die SVG-Map in der Seite ausführen würde, die sie einbettet</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL is not valid UTF-8</source>
+        <translation>die URL von HotSpot %1 ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL holds a control character, which SVG cannot carry</source>
+        <translation>die URL von HotSpot %1 enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL is a script URL (javascript:), which the SVG map would run in the page that embeds it</source>
+        <translation>die URL von HotSpot %1 ist eine Skript-URL (javascript:), die die SVG-Map in der Seite ausführen würde, die sie einbettet</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text is not valid UTF-8</source>
+        <translation>der Alternativtext von HotSpot %1 ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text holds a control character, which SVG cannot carry</source>
+        <translation>der Alternativtext von HotSpot %1 enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
     </message>
 </context>
 <context>
