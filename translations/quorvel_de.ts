@@ -889,6 +889,28 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>PageAdmission</name>
+    <message>
+        <source>%1, which would make reading it take very long; real pages stay far below that</source>
+        <translation>%1, was das Lesen sehr lange dauern ließe; echte Seiten bleiben weit darunter</translation>
+    </message>
+    <message>
+        <source>reading the page needs about %1 of memory, more than the %2 left to this program</source>
+        <translation>das Lesen der Seite braucht etwa %1 Speicher, mehr als die %2, die diesem Programm bleiben</translation>
+    </message>
+    <message>
+        <source>the memory ran out after %1 while the page was read</source>
+        <translation>der Speicher ging nach %1 beim Lesen der Seite aus</translation>
+    </message>
+</context>
+<context>
+    <name>PageByteEdits</name>
+    <message>
+        <source>browsers would read the saved page as %1 instead of %2</source>
+        <translation>Browser würden die gespeicherte Seite als %1 statt als %2 lesen</translation>
+    </message>
+</context>
+<context>
     <name>PageEncoding</name>
     <message>
         <source>the page declares the encoding &quot;%1&quot;, which Quorvel does not know</source>
@@ -942,6 +964,17 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>PagePicture</name>
+    <message>
+        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;); open its picture first, then the map</source>
+        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;); öffnen Sie zuerst ihr Bild, dann die Map</translation>
+    </message>
+    <message>
+        <source>%1: the picture of the map &quot;%2&quot; is not a file beside the page: %3</source>
+        <translation>%1: das Bild der Map „%2“ ist keine Datei neben der Seite: %3</translation>
+    </message>
+</context>
+<context>
     <name>PagePrescan</name>
     <message>
         <source>%1 (line %2)</source>
@@ -962,6 +995,17 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>a tag has more than %1 attributes</source>
         <translation>ein Tag hat mehr als %1 Attribute</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>the converter for the encoding %1 is missing (%2)</source>
+        <translation>der Konverter für die Kodierung %1 fehlt (%2)</translation>
+    </message>
+    <message>
+        <source>the page cannot be decoded as %1 (%2)</source>
+        <translation>die Seite kann nicht als %1 dekodiert werden (%2)</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,24 @@ TEST_F(GermanWindowTest, FileErrorsAreGerman) {
                                                             "(ein FIFO)"}));
 }
 
+// The map file library's refusals, here a server map that cannot hold a URL
+// with a line break, come in German, and nothing is written.
+TEST_F(GermanWindowTest, TheMapWritersRefusalsAreGerman) {
+    StartWith({testing::MakeRect(10, 10, 50, 50, "a\nb.htm")});
+    const QString file = QDir(workFolder.path()).filePath("nav.map");
+    Doc().MapFileName = file.toStdString();
+    Doc().MapType = MapType::CERN;
+    Doc().MapUntitled = false;
+    Doc().MapModified = true;
+    EXPECT_FALSE(window->SaveMap());
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0].toStdString(),
+              "„" + file.toStdString() +
+                  "“ kann nicht geschrieben werden: die URL von HotSpot 1 (rect) enthält einen Zeilenumbruch, den "
+                  "eine CERN-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map");
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {
     HintWindow hints;
     EXPECT_EQ(hints.windowTitle(), "TIPPS");
