@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Fails when a source file includes from a layer above its own, or from a
 # room beside it on the same floor. The floors, from the ground up:
-#   0 storage   files read whole and replaced safely (POSIX and the standard library)
-#   1 editing   the map model, its geometry and tools; the drawing area
-#   2 mapfiles  the map formats, pages, reading, detection (Qt Core only)
-#   2 platform  pictures, the profile, the help book, colours
-#   3 shell     the editor's window, commands and dialogs
-#   3 cli       quorvel-map
+#   0 text      the texts for people: the translation hook and templates
+#   1 storage   files read whole and replaced safely (POSIX and the standard library)
+#   2 editing   the map model, its geometry and tools; the drawing area
+#   3 mapfiles  the map formats, pages, reading, detection (Qt Core only)
+#   3 platform  pictures, the profile, the help book, colours
+#   4 shell     the editor's window, commands and dialogs
+#   4 cli       quorvel-map
+# text lies under storage, not beside it, because storage's messages go
+# through the translation hook too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A floor=([storage]=0 [editing]=1 [mapfiles]=2 [platform]=2 [shell]=3 [cli]=3)
+declare -A floor=([text]=0 [storage]=1 [editing]=2 [mapfiles]=3 [platform]=3 [shell]=4 [cli]=4)
 status=0
 for room in "${!floor[@]}"; do
   [[ -d "src/$room" ]] || continue

@@ -8,7 +8,7 @@
                                             leaves one unfinished or holds one the code dropped
 
 Both collect the same way: lupdate over the editor's sources (quorvel-map, in src/cli, stays
-English), with QUORVEL_TR and QUORVEL_TRANSLATE_NOOP (src/editing/ui_text.h) read as
+English), with QUORVEL_TR and QUORVEL_TRANSLATE_NOOP (src/text/ui_text.h) read as
 QT_TRANSLATE_NOOP. The check works on copies and leaves the tree as it is.
 """
 import argparse
@@ -20,7 +20,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCES = ["src/shell", "src/mapfiles", "src/editing", "src/platform"]
+SOURCES = ["src/shell", "src/mapfiles", "src/editing", "src/platform", "src/storage"]
 OPTIONS = ["-I", str(ROOT / "src"), "-extensions", "cpp,h", "-locations", "none", "-no-ui-lines", "-silent",
            "-tr-function-alias", "QT_TRANSLATE_NOOP+=QUORVEL_TR,QT_TRANSLATE_NOOP+=QUORVEL_TRANSLATE_NOOP"]
 

@@ -339,6 +339,29 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>HotSpotRules</name>
+    <message>
+        <source>the map name holds a NUL character, which no map file can hold</source>
+        <translation>der Map-Name enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a NUL character, which no map file can hold</source>
+        <translation>die Standard-URL enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL holds a NUL character, which no map file can hold</source>
+        <translation>die URL von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text holds a NUL character, which no map file can hold</source>
+        <translation>der Alternativtext von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s attribute &quot;%2&quot; holds a NUL character, which no map file can hold</source>
+        <translation>das Attribut „%2“ von HotSpot %1 enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -832,10 +855,195 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>MapSource</name>
+    <message>
+        <source>the URL of HotSpot %1 (%2) holds a line break, which an NCSA map file cannot hold: the server would read the rest as further lines of the map</source>
+        <translation>die URL von HotSpot %1 (%2) enthält einen Zeilenumbruch, den eine NCSA-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map</translation>
+    </message>
+    <message>
+        <source>the URL of HotSpot %1 (%2) holds a line break, which a CERN map file cannot hold: the server would read the rest as further lines of the map</source>
+        <translation>die URL von HotSpot %1 (%2) enthält einen Zeilenumbruch, den eine CERN-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a line break, which an NCSA map file cannot hold: the server would read the rest as further lines of the map</source>
+        <translation>die Standard-URL enthält einen Zeilenumbruch, den eine NCSA-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a line break, which a CERN map file cannot hold: the server would read the rest as further lines of the map</source>
+        <translation>die Standard-URL enthält einen Zeilenumbruch, den eine CERN-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map</translation>
+    </message>
+    <message>
+        <source>the Default URL</source>
+        <translation>die Standard-URL</translation>
+    </message>
+    <message>
+        <source>Blanks inside URLs (HotSpots %1) are written as %20, %09, %0B or %0C in an NCSA map file, which is the same URL to a web server: a blank would end the URL there.</source>
+        <translation>Leerraum in URLs (HotSpots %1) wird in einer NCSA-Map-Datei als %20, %09, %0B oder %0C geschrieben, was für einen Webserver dieselbe URL ist: Ein Leerzeichen würde die URL dort beenden.</translation>
+    </message>
+    <message>
+        <source>Blanks inside URLs (HotSpots %1) are written as %20, %09, %0B or %0C in a CERN map file, which is the same URL to a web server: a blank would end the URL there.</source>
+        <translation>Leerraum in URLs (HotSpots %1) wird in einer CERN-Map-Datei als %20, %09, %0B oder %0C geschrieben, was für einen Webserver dieselbe URL ist: Ein Leerzeichen würde die URL dort beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>MapWriter</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the map type &apos;%1&apos; is not NCSA, CERN or HTML</source>
+        <translation>der Map-Typ „%1“ ist weder NCSA noch CERN noch HTML</translation>
+    </message>
+</context>
+<context>
+    <name>PageAdmission</name>
+    <message>
+        <source>%1, which would make reading it take very long; real pages stay far below that</source>
+        <translation>%1, was das Lesen sehr lange dauern ließe; echte Seiten bleiben weit darunter</translation>
+    </message>
+    <message>
+        <source>reading the page needs about %1 of memory, more than the %2 left to this program</source>
+        <translation>das Lesen der Seite braucht etwa %1 Speicher, mehr als die %2, die diesem Programm bleiben</translation>
+    </message>
+    <message>
+        <source>the memory ran out after %1 while the page was read</source>
+        <translation>der Speicher ging nach %1 beim Lesen der Seite aus</translation>
+    </message>
+</context>
+<context>
+    <name>PageByteEdits</name>
+    <message>
+        <source>browsers would read the saved page as %1 instead of %2</source>
+        <translation>Browser würden die gespeicherte Seite als %1 statt als %2 lesen</translation>
+    </message>
+</context>
+<context>
+    <name>PageEncoding</name>
+    <message>
+        <source>the page declares the encoding &quot;%1&quot;, which Quorvel does not know</source>
+        <translation>die Seite gibt die Kodierung „%1“ an, die Quorvel nicht kennt</translation>
+    </message>
+</context>
+<context>
+    <name>PageInsertion</name>
+    <message>
+        <source>Cannot put the map &quot;%1&quot; into &quot;%2&quot;: %3; the page was left unchanged</source>
+        <translation>Die Map „%1“ kann nicht in „%2“ eingefügt werden: %3; die Seite blieb unverändert</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>its start tag is not followed by &quot;&lt;/map&gt;&quot;</source>
+        <translation>auf ihr Start-Tag folgt kein „&lt;/map&gt;“</translation>
+    </message>
+    <message>
+        <source>the &quot;&lt;/map&gt;&quot; at %1 stands inside the &lt;%2&gt; opened within the map and not closed before it, so browsers ignore it there and the map runs on past it; close the &lt;%2&gt; before &quot;&lt;/map&gt;&quot;</source>
+        <translation>das „&lt;/map&gt;“ in %1 steht innerhalb des &lt;%2&gt;, das in der Map geöffnet und vor ihm nicht geschlossen wurde, sodass Browser es dort übergehen und die Map darüber hinaus weiterläuft; schließen Sie das &lt;%2&gt; vor „&lt;/map&gt;“</translation>
+    </message>
+    <message>
+        <source>a page cannot hold that map name as it is (a browser reads it otherwise: a NUL or a byte that is not UTF-8 becomes U+FFFD)</source>
+        <translation>eine Seite kann diesen Map-Namen nicht unverändert aufnehmen (ein Browser liest ihn anders: Ein NUL oder ein Byte, das kein UTF-8 ist, wird zu U+FFFD)</translation>
+    </message>
+    <message>
+        <source>a page in ISO-2022-JP cannot be changed in place</source>
+        <translation>eine Seite in ISO-2022-JP kann nicht an Ort und Stelle geändert werden</translation>
+    </message>
+    <message>
+        <source>its areas do not stand inside it in their order</source>
+        <translation>ihre Bereiche stehen nicht in ihrer Reihenfolge in ihr</translation>
+    </message>
+    <message>
+        <source>it is a frameset page (&lt;frameset&gt;), which has no body to hold a map and a picture</source>
+        <translation>sie ist eine Frameset-Seite (&lt;frameset&gt;), die keinen Body hat, der eine Map und ein Bild aufnehmen könnte</translation>
+    </message>
+    <message>
+        <source>the map holds a character that %1 cannot hold where it stands (in a tag or attribute name, or a C1 control character, which no character reference gives back)</source>
+        <translation>die Map enthält ein Zeichen, das %1 an seiner Stelle nicht aufnehmen kann (in einem Tag- oder Attributnamen, oder ein C1-Steuerzeichen, das keine Zeichenreferenz wiedergibt)</translation>
+    </message>
+</context>
+<context>
+    <name>PageLimits</name>
+    <message>
+        <source>the page is %1, more than the %2 that a page read as HTML may have</source>
+        <translation>die Seite hat %1, mehr als die %2, die eine als HTML gelesene Seite haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>PagePicture</name>
+    <message>
+        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;); open its picture first, then the map</source>
+        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;); öffnen Sie zuerst ihr Bild, dann die Map</translation>
+    </message>
+    <message>
+        <source>%1: the picture of the map &quot;%2&quot; is not a file beside the page: %3</source>
+        <translation>%1: das Bild der Map „%2“ ist keine Datei neben der Seite: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrescan</name>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>the page has more than %1 tags, comments and doctypes</source>
+        <translation>die Seite hat mehr als %1 Tags, Kommentare und Doctypes</translation>
+    </message>
+    <message>
+        <source>the parser would build more than %1 elements from the page</source>
+        <translation>der Parser würde aus der Seite mehr als %1 Elemente bauen</translation>
+    </message>
+    <message>
+        <source>the page nests elements more than %1 deep</source>
+        <translation>die Seite schachtelt Elemente mehr als %1 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>a tag has more than %1 attributes</source>
+        <translation>ein Tag hat mehr als %1 Attribute</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>the converter for the encoding %1 is missing (%2)</source>
+        <translation>der Konverter für die Kodierung %1 fehlt (%2)</translation>
+    </message>
+    <message>
+        <source>the page cannot be decoded as %1 (%2)</source>
+        <translation>die Seite kann nicht als %1 dekodiert werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Cannot read picture %1: %2</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReference</name>
+    <message>
+        <source>%1 refers to its picture as %2, which does not find it: %3</source>
+        <translation>%1 verweist auf sein Bild als %2, womit es nicht gefunden wird: %3</translation>
+    </message>
+    <message>
+        <source>no picture is known</source>
+        <translation>es ist kein Bild bekannt</translation>
+    </message>
+    <message>
+        <source>there is no picture at %1</source>
+        <translation>unter %1 liegt kein Bild</translation>
+    </message>
+    <message>
+        <source>no relative path leads from it to %1</source>
+        <translation>kein relativer Pfad führt von ihr zu %1</translation>
+    </message>
+    <message>
+        <source>a URL cannot name the picture %1 by its &quot;\&quot; or &quot;:&quot;</source>
+        <translation>eine URL kann das Bild %1 nicht mit seinem „\“ oder „:“ benennen</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1129,172 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Page in %1</source>
         <translation>Seite in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>not a regular file (a folder)</source>
+        <translation>keine reguläre Datei (ein Ordner)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a FIFO)</source>
+        <translation>keine reguläre Datei (ein FIFO)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>keine reguläre Datei (ein Gerät)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a socket)</source>
+        <translation>keine reguläre Datei (ein Socket)</translation>
+    </message>
+    <message>
+        <source>not a regular file (not a file of data)</source>
+        <translation>keine reguläre Datei (keine Datei mit Daten)</translation>
+    </message>
+    <message>
+        <source>its extended attribute &quot;%1&quot; (%2)</source>
+        <translation>ihr erweitertes Attribut „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>its extended attributes (%1)</source>
+        <translation>ihre erweiterten Attribute (%1)</translation>
+    </message>
+    <message>
+        <source>its lack of an ACL (%1)</source>
+        <translation>das Fehlen einer ACL (%1)</translation>
+    </message>
+    <message>
+        <source>its owner and mode (%1)</source>
+        <translation>ihren Eigentümer und ihre Zugriffsrechte (%1)</translation>
+    </message>
+    <message>
+        <source>its owner (user %1)</source>
+        <translation>ihren Eigentümer (Benutzer %1)</translation>
+    </message>
+    <message>
+        <source>its group (group %1)</source>
+        <translation>ihre Gruppe (Gruppe %1)</translation>
+    </message>
+    <message>
+        <source>its mode (%1)</source>
+        <translation>ihre Zugriffsrechte (%1)</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being saved; nothing was written, so that program&apos;s change is kept</source>
+        <translation>ein anderes Programm hat sie während des Speicherns geändert; es wurde nichts geschrieben, damit die Änderung dieses Programms erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>another program created it while it was being saved; nothing was written, so that program&apos;s file is kept</source>
+        <translation>ein anderes Programm hat sie während des Speicherns angelegt; es wurde nichts geschrieben, damit die Datei dieses Programms erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for %1 seconds; nothing was written</source>
+        <translation>ein anderes Programm hält sie seit %1 Sekunden gesperrt; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder %1 does not accept a new file: %2</source>
+        <translation>ihr Ordner %1 nimmt keine neue Datei an: %2</translation>
+    </message>
+    <message>
+        <source>a new file in its place could not keep %1</source>
+        <translation>eine neue Datei an ihrer Stelle könnte %1 nicht behalten</translation>
+    </message>
+    <message>
+        <source>%1 is saved, but as a new file that could not keep %2: the file cannot be read, so it could not be written in place, which keeps them</source>
+        <translation>%1 ist gespeichert, aber als neue Datei, die %2 nicht behalten konnte: Die Datei kann nicht gelesen werden und konnte daher nicht an Ort und Stelle geschrieben werden, was sie behalten hätte</translation>
+    </message>
+    <message>
+        <source>its folder is sticky, where only the owner may replace it</source>
+        <translation>ihr Ordner ist „sticky“, dort darf nur der Eigentümer sie ersetzen</translation>
+    </message>
+    <message>
+        <source>the new content is in place, but its folder %1 could not be written to disk: %2</source>
+        <translation>der neue Inhalt ist an seinem Platz, aber ihr Ordner %1 konnte nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1; it was being written in place rather than replaced, since %2</source>
+        <translation>%1; sie wurde an Ort und Stelle geschrieben statt ersetzt, da %2</translation>
+    </message>
+    <message>
+        <source>its folder %1 is sticky, so only the file&apos;s owner (or the folder&apos;s) may replace it there, and it cannot be written in place since it cannot be read: %2</source>
+        <translation>ihr Ordner %1 ist „sticky“, sodass dort nur der Eigentümer der Datei (oder der des Ordners) sie ersetzen darf, und sie kann nicht an Ort und Stelle geschrieben werden, da sie nicht gelesen werden kann: %2</translation>
+    </message>
+    <message>
+        <source>%1; it was given back its old content</source>
+        <translation>%1; sie hat ihren alten Inhalt zurückbekommen</translation>
+    </message>
+    <message>
+        <source>%1; its old content could not be put back and is kept in %2</source>
+        <translation>%1; ihr alter Inhalt konnte nicht zurückgeschrieben werden und liegt in %2</translation>
+    </message>
+    <message>
+        <source>its folder %1 does not accept the copy of the old content that is kept while a file with several hard links is written in place: %2</source>
+        <translation>ihr Ordner %1 nimmt die Kopie des alten Inhalts nicht an, die aufbewahrt wird, während eine Datei mit mehreren harten Links an Ort und Stelle geschrieben wird: %2</translation>
+    </message>
+    <message>
+        <source>the copy of its old content could not be written beside it: %1</source>
+        <translation>die Kopie ihres alten Inhalts konnte nicht neben sie geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SvgMapWriter</name>
+    <message>
+        <source>no picture is open to lay the map over</source>
+        <translation>es ist kein Bild geöffnet, über das die Map gelegt werden könnte</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s name is not valid UTF-8</source>
+        <translation>der Name des Bildes ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s name holds a control character, which SVG cannot carry</source>
+        <translation>der Name des Bildes enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL is not valid UTF-8</source>
+        <translation>die Standard-URL ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the Default URL holds a control character, which SVG cannot carry</source>
+        <translation>die Standard-URL enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the Default URL is a script URL (javascript:), which the SVG map would run in the page that embeds it</source>
+        <translation>die Standard-URL ist eine Skript-URL (javascript:), die die SVG-Map in der Seite ausführen würde, die sie einbettet</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL is not valid UTF-8</source>
+        <translation>die URL von HotSpot %1 ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL holds a control character, which SVG cannot carry</source>
+        <translation>die URL von HotSpot %1 enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s URL is a script URL (javascript:), which the SVG map would run in the page that embeds it</source>
+        <translation>die URL von HotSpot %1 ist eine Skript-URL (javascript:), die die SVG-Map in der Seite ausführen würde, die sie einbettet</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text is not valid UTF-8</source>
+        <translation>der Alternativtext von HotSpot %1 ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>HotSpot %1&apos;s alt text holds a control character, which SVG cannot carry</source>
+        <translation>der Alternativtext von HotSpot %1 enthält ein Steuerzeichen, das SVG nicht aufnehmen kann</translation>
     </message>
 </context>
 <context>

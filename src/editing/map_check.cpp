@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "editing/hotspot_reach.h"
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include "editing/hotspot_rows.h"
 #include "editing/outline_simplify.h"
 #include "editing/outline_trace.h"
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "editing/hit_testing.h"
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

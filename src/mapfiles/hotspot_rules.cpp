@@ -1,5 +1,7 @@
 #include "mapfiles/hotspot_rules.h"
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -77,19 +79,33 @@ std::optional<std::string> HotSpotProblem(const HotSpot& h) {
 }
 
 std::optional<std::string> NulProblem(const MapDocument& doc, std::string_view mapName) {
+    // The editor shows these when it saves: one whole sentence for each place.
     const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
-    const auto problem = [](const std::string& what) {
-        return what + " holds a NUL character, which no map file can hold";
-    };
-    if (holdsNul(mapName)) return problem("the map name");
-    if (holdsNul(doc.DefaultURL)) return problem("the Default URL");
+    if (holdsNul(mapName)) {
+        return QUORVEL_TR("HotSpotRules", "the map name holds a NUL character, which no map file can hold");
+    }
+    if (holdsNul(doc.DefaultURL)) {
+        return QUORVEL_TR("HotSpotRules", "the Default URL holds a NUL character, which no map file can hold");
+    }
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
         const HotSpot& h = doc.HotSpots[i];
-        const std::string name = "HotSpot " + std::to_string(i);
-        if (holdsNul(h.URL)) return problem(name + "'s URL");
-        if (h.Alt && holdsNul(*h.Alt)) return problem(name + "'s alt text");
+        const std::string number = std::to_string(i);
+        if (holdsNul(h.URL)) {
+            return FilledText(
+                QUORVEL_TR("HotSpotRules", "HotSpot %1's URL holds a NUL character, which no map file can hold"),
+                {number});
+        }
+        if (h.Alt && holdsNul(*h.Alt)) {
+            return FilledText(
+                QUORVEL_TR("HotSpotRules", "HotSpot %1's alt text holds a NUL character, which no map file can hold"),
+                {number});
+        }
         for (const AreaAttribute& a : h.Attributes) {
-            if (holdsNul(a.Value)) return problem(name + "'s attribute \"" + a.Name + "\"");
+            if (holdsNul(a.Value)) {
+                return FilledText(QUORVEL_TR("HotSpotRules", "HotSpot %1's attribute \"%2\" holds a NUL character, "
+                                                             "which no map file can hold"),
+                                  {number, a.Name});
+            }
         }
     }
     return std::nullopt;

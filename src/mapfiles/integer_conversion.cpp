@@ -1,6 +1,6 @@
 #include "mapfiles/integer_conversion.h"
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

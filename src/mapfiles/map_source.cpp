@@ -8,6 +8,7 @@
 #include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
 #include "mapfiles/picture_reference.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -57,7 +58,6 @@ const char* HotSpotWord(HotSpotKind kind) {
     return "?";
 }
 
-std::string FormatName(MapType type) { return type == MapType::NCSA ? "an NCSA" : "a CERN"; }
 
 std::string NcsaLine(const HotSpot& h) {
     std::string line;
@@ -215,16 +215,28 @@ bool HasServerLineBreak(std::string_view text) {
 
 std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type) {
     if (type == MapType::HTML) return std::nullopt;
-    const std::string why = " holds a line break, which " + FormatName(type) +
-                            " map file cannot hold: the server would read the rest as further lines of the map";
+    // One whole sentence for each format and each URL, for the translations.
+    const bool ncsa = type == MapType::NCSA;
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
         const HotSpot& h = doc.HotSpots[i];
         if (IsWritable(h) && HasServerLineBreak(h.URL)) {
-            return Join("the URL of HotSpot ", Num(static_cast<long>(i) + 1), " (", HotSpotWord(h.Kind), ")", why);
+            const std::string pattern =
+                ncsa ? QUORVEL_TR("MapSource",
+                                  "the URL of HotSpot %1 (%2) holds a line break, which an NCSA map file cannot hold: "
+                                  "the server would read the rest as further lines of the map")
+                     : QUORVEL_TR("MapSource",
+                                  "the URL of HotSpot %1 (%2) holds a line break, which a CERN map file cannot hold: "
+                                  "the server would read the rest as further lines of the map");
+            return FilledText(pattern, {Num(static_cast<long>(i) + 1), HotSpotWord(h.Kind)});
         }
     }
-    if (HasServerLineBreak(doc.DefaultURL)) return "the Default URL" + why;
-    return std::nullopt;
+    if (!HasServerLineBreak(doc.DefaultURL)) return std::nullopt;
+    return ncsa ? QUORVEL_TR("MapSource",
+                             "the Default URL holds a line break, which an NCSA map file cannot hold: the server would "
+                             "read the rest as further lines of the map")
+                : QUORVEL_TR("MapSource",
+                             "the Default URL holds a line break, which a CERN map file cannot hold: the server would "
+                             "read the rest as further lines of the map");
 }
 
 std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType type) {
@@ -234,13 +246,21 @@ std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType 
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
         if (IsWritable(doc.HotSpots[i]) && hasBlank(doc.HotSpots[i].URL)) named.push_back(Num(static_cast<long>(i) + 1));
     }
-    if (hasBlank(doc.DefaultURL)) named.push_back("the Default URL");
+    if (hasBlank(doc.DefaultURL)) named.push_back(QUORVEL_TR("MapSource", "the Default URL"));
     if (named.empty()) return std::nullopt;
     std::string list;
     for (std::size_t k = 0; k < named.size() && k < 5; ++k) list += (k ? ", " : "") + named[k];
     if (named.size() > 5) list += ", ...";
-    return "Blanks inside URLs (HotSpots " + list + ") are written as %20, %09, %0B or %0C in " + FormatName(type) +
-           " map file, which is the same URL to a web server: a blank would end the URL there.";
+    // The "%20" of the text stays as it is: the template takes one value only.
+    const std::string pattern =
+        type == MapType::NCSA
+            ? QUORVEL_TR("MapSource",
+                         "Blanks inside URLs (HotSpots %1) are written as %20, %09, %0B or %0C in an NCSA map file, "
+                         "which is the same URL to a web server: a blank would end the URL there.")
+            : QUORVEL_TR("MapSource",
+                         "Blanks inside URLs (HotSpots %1) are written as %20, %09, %0B or %0C in a CERN map file, "
+                         "which is the same URL to a web server: a blank would end the URL there.");
+    return FilledText(pattern, {list});
 }
 
 bool IsWritable(const HotSpot& h) {

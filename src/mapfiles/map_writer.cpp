@@ -7,6 +7,7 @@
 #include "mapfiles/hotspot_rules.h"
 #include "mapfiles/map_source.h"
 #include "mapfiles/picture_reference.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -21,9 +22,12 @@ FileResult WriteLines(const std::string& fileName, const std::vector<std::string
 
 FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName) {
-    if (const auto why = NulProblem(doc, mapName)) return FileResult::Failure("Cannot write \"" + fileName + "\": " + *why);
+    const auto cannotWrite = [&fileName](const std::string& why) {
+        return FilledText(QUORVEL_TR("MapWriter", "Cannot write \"%1\": %2"), {fileName, why});
+    };
+    if (const auto why = NulProblem(doc, mapName)) return FileResult::Failure(cannotWrite(*why));
     if (const std::optional<std::string> refusal = ServerMapRefusal(doc, type)) {
-        return FileResult::Failure("Cannot write \"" + fileName + "\": " + *refusal, *refusal);
+        return FileResult::Failure(cannotWrite(*refusal), *refusal);
     }
     switch (type) {
         case MapType::NCSA:
@@ -39,8 +43,8 @@ FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, Map
             return WithPictureWarning(WriteLines(fileName, HtmlLines(doc, imageName, mapName, true, fileName)),
                                       ReferToPicture(imageName, fileName));
     }
-    return FileResult::Failure("Cannot write \"" + fileName + "\": the map type '" +
-                               std::string(1, static_cast<char>(type)) + "' is not NCSA, CERN or HTML");
+    return FileResult::Failure(cannotWrite(FilledText(
+        QUORVEL_TR("MapWriter", "the map type '%1' is not NCSA, CERN or HTML"), {std::string(1, static_cast<char>(type))})));
 }
 
 }  // namespace quorvel

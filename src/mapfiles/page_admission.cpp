@@ -4,14 +4,9 @@
 
 #include "mapfiles/page_prescan.h"
 #include "mapfiles/parse_memory.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
-
-namespace {
-
-constexpr const char* kWhy = ", which would make reading it take very long; real pages stay far below that";
-
-}  // namespace
 
 PageAdmission AdmitPage(std::string_view bytes, const PageLimits& limits) {
     PageAdmission admission;
@@ -21,21 +16,25 @@ PageAdmission AdmitPage(std::string_view bytes, const PageLimits& limits) {
     }
     PageScan scan = ScanPage(bytes, limits);
     if (scan.refusal) {
-        admission.refusal = *scan.refusal + kWhy;
+        admission.refusal = FilledText(QUORVEL_TR("PageAdmission", "%1, which would make reading it take very long; "
+                                                                   "real pages stay far below that"),
+                                       {*scan.refusal});
         return admission;
     }
     const std::optional<std::uint64_t> left = limits.memory ? limits.memory : MemoryLeftToProgram();
     admission.memoryBudget = left.value_or(std::numeric_limits<std::uint64_t>::max());
     const std::uint64_t needed = ParserMemoryEstimate(bytes.size(), scan);
     if (needed > admission.memoryBudget) {
-        admission.refusal = "reading the page needs about " + MegabytesText(needed) + " of memory, more than the " +
-                            MegabytesText(admission.memoryBudget) + " left to this program";
+        admission.refusal = FilledText(QUORVEL_TR("PageAdmission", "reading the page needs about %1 of memory, more "
+                                                                   "than the %2 left to this program"),
+                                       {MegabytesText(needed), MegabytesText(admission.memoryBudget)});
     }
     return admission;
 }
 
 std::string OutOfParserMemory(std::uint64_t takenBytes) {
-    return "the memory ran out after " + MegabytesText(takenBytes) + " while the page was read";
+    return FilledText(QUORVEL_TR("PageAdmission", "the memory ran out after %1 while the page was read"),
+                      {MegabytesText(takenBytes)});
 }
 
 }  // namespace quorvel

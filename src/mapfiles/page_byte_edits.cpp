@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 std::optional<std::vector<PageEdit>> PageByteEdits(const PageText& text, std::vector<PageEdit> edits) {
@@ -27,7 +29,8 @@ std::optional<std::string> EncodingChange(const PageText& text, const std::vecto
         return std::nullopt;
     }
     const std::string now = after.encoding ? std::string(after.encoding->kind->name) : after.problem;
-    return "browsers would read the saved page as " + now + " instead of " + std::string(text.EncodingName());
+    return FilledText(QUORVEL_TR("PageByteEdits", "browsers would read the saved page as %1 instead of %2"),
+                      {now, text.EncodingName()});
 }
 
 }  // namespace quorvel

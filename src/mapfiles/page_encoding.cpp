@@ -2,13 +2,15 @@
 
 #include "mapfiles/encoding_prescan.h"
 #include "mapfiles/utf8_check.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
 namespace {
 
 std::string Unknown(const std::string& label) {
-    return "the page declares the encoding \"" + label + "\", which Quorvel does not know";
+    return FilledText(QUORVEL_TR("PageEncoding", "the page declares the encoding \"%1\", which Quorvel does not know"),
+                      {label});
 }
 
 }  // namespace

@@ -16,14 +16,16 @@
 #include "mapfiles/page_map_update.h"
 #include "mapfiles/page_text.h"
 #include "mapfiles/picture_reference.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
 namespace {
 
 FileResult Refusal(const std::string& mapName, const std::string& fileName, const std::string& why) {
-    return FileResult::Failure("Cannot put the map \"" + mapName + "\" into \"" + fileName + "\": " + why +
-                               "; the page was left unchanged");
+    return FileResult::Failure(FilledText(
+        QUORVEL_TR("PageInsertion", "Cannot put the map \"%1\" into \"%2\": %3; the page was left unchanged"),
+        {mapName, fileName, why}));
 }
 
 // Line and column (from 1) of a byte of the page, for messages.
@@ -32,14 +34,17 @@ std::string LineAndColumn(std::string_view page, std::size_t at) {
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return FilledText(QUORVEL_TR("PageInsertion", "line %1, column %2"),
+                      {std::to_string(line), std::to_string(column)});
 }
 
 std::string MissingEndTag(std::string_view page, const PageMap& map) {
-    if (!map.ignoredEndTag) return "its start tag is not followed by \"</map>\"";
-    return "the \"</map>\" at " + LineAndColumn(page, *map.ignoredEndTag) + " stands inside the <" +
-           map.ignoredEndTagInside + "> opened within the map and not closed before it, so browsers ignore it " +
-           "there and the map runs on past it; close the <" + map.ignoredEndTagInside + "> before \"</map>\"";
+    if (!map.ignoredEndTag) return QUORVEL_TR("PageInsertion", "its start tag is not followed by \"</map>\"");
+    return FilledText(QUORVEL_TR("PageInsertion",
+                                 "the \"</map>\" at %1 stands inside the <%2> opened within the map and not closed "
+                                 "before it, so browsers ignore it there and the map runs on past it; close the <%2> "
+                                 "before \"</map>\""),
+                      {LineAndColumn(page, *map.ignoredEndTag), map.ignoredEndTagInside});
 }
 
 // A new map must be found again under its name: the page reads the name
@@ -49,8 +54,9 @@ std::string MissingEndTag(std::string_view page, const PageMap& map) {
 std::optional<std::string> NewMapNameProblem(const std::string& mapName) {
     const HtmlPage probe("<map name=\"" + EscapeAttributeValue(mapName) + "\"></map>");
     if (!probe.Maps().empty() && probe.Maps().front().name == mapName) return std::nullopt;
-    return std::string("a page cannot hold that map name as it is (a browser reads it otherwise: a NUL or a byte "
-                       "that is not UTF-8 becomes U+FFFD)");
+    return QUORVEL_TR("PageInsertion",
+                      "a page cannot hold that map name as it is (a browser reads it otherwise: a NUL or a byte "
+                      "that is not UTF-8 becomes U+FFFD)");
 }
 
 }  // namespace
@@ -71,7 +77,8 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     // In ISO-2022-JP the meaning of a byte depends on the escapes before it:
     // text put between two bytes of such a page may be read otherwise.
     if (text->EncodingName() == "ISO-2022-JP") {
-        return Refusal(mapName, fileName, "a page in ISO-2022-JP cannot be changed in place");
+        return Refusal(mapName, fileName,
+                       QUORVEL_TR("PageInsertion", "a page in ISO-2022-JP cannot be changed in place"));
     }
 
     const HtmlPage html(page);
@@ -81,14 +88,18 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     if (const PageMap* map = html.FindMap(mapName)) {
         if (!map->endTagBegin) return Refusal(mapName, fileName, MissingEndTag(page, *map));
         std::optional<std::vector<PageEdit>> update = MapUpdateEdits(page, html, *map, doc);
-        if (!update) return Refusal(mapName, fileName, "its areas do not stand inside it in their order");
+        if (!update) {
+            return Refusal(mapName, fileName,
+                           QUORVEL_TR("PageInsertion", "its areas do not stand inside it in their order"));
+        }
         edits = std::move(*update);
     } else {
         if (const auto problem = NewMapNameProblem(mapName)) return Refusal(mapName, fileName, *problem);
         std::optional<PageEdit> edit = NewMapEdit(page, html, HtmlLines(doc, imageName, mapName, true, fileName));
         if (!edit) {
             return Refusal(mapName, fileName,
-                           "it is a frameset page (<frameset>), which has no body to hold a map and a picture");
+                           QUORVEL_TR("PageInsertion", "it is a frameset page (<frameset>), which has no body to "
+                                                       "hold a map and a picture"));
         }
         edits.push_back(std::move(*edit));
         warning = ReferToPicture(imageName, fileName).warning;
@@ -96,9 +107,11 @@ FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName
     const std::optional<std::vector<PageEdit>> byteEdits = PageByteEdits(*text, std::move(edits));
     if (!byteEdits) {
         return Refusal(mapName, fileName,
-                       "the map holds a character that " + std::string(text->EncodingName()) +
-                           " cannot hold where it stands (in a tag or attribute name, or a C1 control character, "
-                           "which no character reference gives back)");
+                       FilledText(QUORVEL_TR("PageInsertion",
+                                             "the map holds a character that %1 cannot hold where it stands (in a "
+                                             "tag or attribute name, or a C1 control character, which no character "
+                                             "reference gives back)"),
+                                  {text->EncodingName()}));
     }
     const std::vector<std::string_view> pieces = EditedPagePieces(bytes, *byteEdits);
     if (const std::optional<std::string> change = EncodingChange(*text, pieces)) {

@@ -1,6 +1,7 @@
 #include "mapfiles/page_limits.h"
 
 #include "storage/page_file.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -11,8 +12,8 @@ std::string MegabytesText(std::uint64_t bytes) {
 
 std::optional<std::string> PageSizeRefusal(std::uint64_t bytes, const PageLimits& limits) {
     if (bytes <= limits.bytes) return std::nullopt;
-    return "the page is " + MegabytesText(bytes) + ", more than the " + MegabytesText(limits.bytes) +
-           " that a page read as HTML may have";
+    return FilledText(QUORVEL_TR("PageLimits", "the page is %1, more than the %2 that a page read as HTML may have"),
+                      {MegabytesText(bytes), MegabytesText(limits.bytes)});
 }
 
 std::optional<std::string> ReadWholePage(const std::string& fileName, std::string& content) {

@@ -6,6 +6,7 @@
 
 #include "mapfiles/page_limits.h"
 #include "storage/page_file.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 namespace {
@@ -48,12 +49,17 @@ PagePicture FindPagePicture(const std::string& pageFile, const std::string& mapN
     std::string bytes;
     if (const std::optional<std::string> why = ReadWholePage(pageFile, bytes)) return {{}, pageFile + ": " + *why};
     const std::optional<std::string> source = PictureSourceOfMap(HtmlPage(bytes), mapName);
-    if (!source)
-        return {{}, pageFile + ": no <img> of the page shows the map \"" + mapName + "\" (an <img src=... usemap=\"#" +
-                        mapName + "\">); open its picture first, then the map"};
+    if (!source) {
+        return {{}, FilledText(QUORVEL_TR("PagePicture", "%1: no <img> of the page shows the map \"%2\" (an <img "
+                                                         "src=... usemap=\"#%2\">); open its picture first, then the map"),
+                               {pageFile, mapName})};
+    }
     const std::optional<std::string> path = PicturePathBesidePage(pageFile, *source);
-    if (!path)
-        return {{}, pageFile + ": the picture of the map \"" + mapName + "\" is not a file beside the page: " + *source};
+    if (!path) {
+        return {{}, FilledText(QUORVEL_TR("PagePicture",
+                                          "%1: the picture of the map \"%2\" is not a file beside the page: %3"),
+                               {pageFile, mapName, *source})};
+    }
     return {*path, {}};
 }
 

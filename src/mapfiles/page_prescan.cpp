@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -137,27 +139,30 @@ private:
 
     void Refuse(std::string why) {
         const auto line = 1 + std::count(page_.begin(), page_.begin() + static_cast<std::ptrdiff_t>(std::min(pos_, page_.size())), '\n');
-        scan_.refusal = why + " (line " + std::to_string(line) + ")";
+        scan_.refusal = FilledText(QUORVEL_TR("PagePrescan", "%1 (line %2)"), {why, std::to_string(line)});
     }
 
     // A tag, comment or doctype; all but end tags make a node.
     bool CountToken(bool makesNode = true) {
         if (makesNode) ++scan_.nodes;
         if (++scan_.tokens <= limits_.tokens) return true;
-        Refuse("the page has more than " + std::to_string(limits_.tokens) + " tags, comments and doctypes");
+        Refuse(FilledText(QUORVEL_TR("PagePrescan", "the page has more than %1 tags, comments and doctypes"),
+                          {std::to_string(limits_.tokens)}));
         return false;
     }
 
     void Push(int id, std::size_t attributes = 0, std::size_t kind = 0) {
         if (++scan_.elements > limits_.tokens) {
-            Refuse("the parser would build more than " + std::to_string(limits_.tokens) + " elements from the page");
+            Refuse(FilledText(QUORVEL_TR("PagePrescan", "the parser would build more than %1 elements from the page"),
+                              {std::to_string(limits_.tokens)}));
             return;
         }
         stack_.push_back({id, Last(id), attributes, kind});
         last_[static_cast<std::size_t>(id)] = stack_.size();
         scan_.deepest = std::max(scan_.deepest, stack_.size());
         if (stack_.size() > limits_.nesting) {
-            Refuse("the page nests elements more than " + std::to_string(limits_.nesting) + " deep");
+            Refuse(FilledText(QUORVEL_TR("PagePrescan", "the page nests elements more than %1 deep"),
+                              {std::to_string(limits_.nesting)}));
         }
     }
 
@@ -394,7 +399,8 @@ private:
             ++scan_.attributes;
             if (++attributes > limits_.attributes) {
                 pos_ = p;
-                Refuse("a tag has more than " + std::to_string(limits_.attributes) + " attributes");
+                Refuse(FilledText(QUORVEL_TR("PagePrescan", "a tag has more than %1 attributes"),
+                                  {std::to_string(limits_.attributes)}));
                 return;
             }
             while (p < page_.size() && IsSpace(page_[p])) ++p;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "mapfiles/utf8_check.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -23,8 +24,8 @@ Converter OpenConverter(const PageEncodingKind& kind, std::string& problem) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(kind.converter, &status));
     if (U_FAILURE(status)) {
-        problem = "the converter for the encoding " + std::string(kind.name) + " is missing (" +
-                  u_errorName(status) + ")";
+        problem = FilledText(QUORVEL_TR("PageText", "the converter for the encoding %1 is missing (%2)"),
+                             {kind.name, u_errorName(status)});
         converter.reset();
     }
     return converter;
@@ -213,8 +214,8 @@ bool PageText::DecodeWithConverter(std::string_view bytes, std::string& problem)
                     static_cast<std::size_t>(callStart - bytes.data()));
         if (status == U_BUFFER_OVERFLOW_ERROR) continue;
         if (U_FAILURE(status)) {
-            problem = "the page cannot be decoded as " + std::string(encoding_.kind->name) + " (" +
-                      u_errorName(status) + ")";
+            problem = FilledText(QUORVEL_TR("PageText", "the page cannot be decoded as %1 (%2)"),
+                                 {encoding_.kind->name, u_errorName(status)});
             return false;
         }
         break;

@@ -9,6 +9,7 @@
 #include "mapfiles/picture_url.h"
 #include "editing/script_url.h"
 #include "mapfiles/picture_reference.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -24,16 +25,56 @@ bool IsXmlCharacter(char32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// Where a text stands in the map, as the whole sentences that say why the SVG
+// map cannot carry it ("%1" the HotSpot's number); a place that never holds a
+// URL has no sentence for a script.
+struct TextPlace {
+    std::string notUtf8;
+    std::string control;
+    std::string script;
+    std::string number;
+};
+
+TextPlace PictureNamePlace() {
+    return {QUORVEL_TR("SvgMapWriter", "the picture's name is not valid UTF-8"),
+            QUORVEL_TR("SvgMapWriter", "the picture's name holds a control character, which SVG cannot carry"),
+            {},
+            {}};
+}
+
+TextPlace DefaultUrlPlace() {
+    return {QUORVEL_TR("SvgMapWriter", "the Default URL is not valid UTF-8"),
+            QUORVEL_TR("SvgMapWriter", "the Default URL holds a control character, which SVG cannot carry"),
+            QUORVEL_TR("SvgMapWriter", "the Default URL is a script URL (javascript:), which the SVG map would run "
+                                       "in the page that embeds it"),
+            {}};
+}
+
+TextPlace HotSpotUrlPlace(int index) {
+    return {QUORVEL_TR("SvgMapWriter", "HotSpot %1's URL is not valid UTF-8"),
+            QUORVEL_TR("SvgMapWriter", "HotSpot %1's URL holds a control character, which SVG cannot carry"),
+            QUORVEL_TR("SvgMapWriter", "HotSpot %1's URL is a script URL (javascript:), which the SVG map would run "
+                                       "in the page that embeds it"),
+            std::to_string(index)};
+}
+
+TextPlace HotSpotAltPlace(int index) {
+    return {QUORVEL_TR("SvgMapWriter", "HotSpot %1's alt text is not valid UTF-8"),
+            QUORVEL_TR("SvgMapWriter", "HotSpot %1's alt text holds a control character, which SVG cannot carry"),
+            {},
+            std::to_string(index)};
+}
+
 // The text as a QString, or why XML cannot carry it.
-std::optional<QString> XmlText(std::string_view utf8, const std::string& what, std::string& problem) {
+std::optional<QString> XmlText(std::string_view utf8, const TextPlace& what, std::string& problem) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.toUtf8() != QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))) {
-        problem = what + " is not valid UTF-8";
+        problem = FilledText(what.notUtf8, {what.number});
         return std::nullopt;
     }
     for (const char32_t c : text.toUcs4()) {
         if (!IsXmlCharacter(c)) {
-            problem = what + " holds a control character, which SVG cannot carry";
+            problem = FilledText(what.control, {what.number});
             return std::nullopt;
         }
     }
@@ -44,9 +85,9 @@ std::optional<QString> XmlText(std::string_view utf8, const std::string& what, s
 // the page that embeds the map (target="_top"): a javascript: URL would run
 // its script there, with that page's rights. The map is refused rather than
 // written with such a link.
-std::optional<QString> LinkUrl(std::string_view utf8, const std::string& what, std::string& problem) {
+std::optional<QString> LinkUrl(std::string_view utf8, const TextPlace& what, std::string& problem) {
     if (IsScriptUrl(utf8)) {
-        problem = what + " is a script URL (javascript:), which the SVG map would run in the page that embeds it";
+        problem = FilledText(what.script, {what.number});
         return std::nullopt;
     }
     return XmlText(utf8, what, problem);
@@ -84,12 +125,11 @@ public:
 
     // False when a text of the HotSpot cannot be carried.
     bool HotSpotLink(const HotSpot& h, int index) {
-        const std::string name = "HotSpot " + std::to_string(index);
-        const auto url = LinkUrl(h.URL, name + "'s URL", problem);
+        const auto url = LinkUrl(h.URL, HotSpotUrlPlace(index), problem);
         if (!url) return false;
         std::optional<QString> alt;
         if (h.Alt) {
-            alt = XmlText(*h.Alt, name + "'s alt text", problem);
+            alt = XmlText(*h.Alt, HotSpotAltPlace(index), problem);
             if (!alt) return false;
         }
         BeginLink(*url, alt ? &*alt : nullptr);
@@ -189,14 +229,16 @@ bool IsKnownKind(HotSpotKind kind) {
 SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
                       std::string_view savedFile) {
     // The viewBox is the picture: without one there is nothing to scale.
-    if (size.width <= 0 || size.height <= 0) return {{}, "no picture is open to lay the map over"};
+    if (size.width <= 0 || size.height <= 0) {
+        return {{}, QUORVEL_TR("SvgMapWriter", "no picture is open to lay the map over")};
+    }
     SvgBuilder svg(size);
     // Percent-encoded, the name is ASCII whatever bytes the file system holds.
-    const auto picture = XmlText(ReferToPicture(imageName, savedFile).url, "the picture's name", svg.problem);
+    const auto picture = XmlText(ReferToPicture(imageName, savedFile).url, PictureNamePlace(), svg.problem);
     if (!picture) return {{}, svg.problem};
     svg.Begin(*picture);
     if (!doc.DefaultURL.empty()) {
-        const auto url = LinkUrl(doc.DefaultURL, "the Default URL", svg.problem);
+        const auto url = LinkUrl(doc.DefaultURL, DefaultUrlPlace(), svg.problem);
         if (!url) return {{}, svg.problem};
         svg.DefaultLink(*url);
     }
@@ -211,7 +253,10 @@ SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, Pictur
 FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size) {
     const SvgMapText svg = MakeSvgMap(doc, imageName, size, fileName);
-    if (!svg.problem.empty()) return FileResult::Failure("Cannot write \"" + fileName + "\": " + svg.problem);
+    if (!svg.problem.empty()) {
+        return FileResult::Failure(
+            FilledText(QUORVEL_TR("MapWriter", "Cannot write \"%1\": %2"), {fileName, svg.problem}));
+    }
     return WithPictureWarning(ReplaceFileContent(fileName, {svg.text}), ReferToPicture(imageName, fileName));
 }
 

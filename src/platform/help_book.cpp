@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editing/text_marks.h"
+#include "text/text_marks.h"
 
 namespace quorvel {
 namespace {

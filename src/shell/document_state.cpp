@@ -1,6 +1,6 @@
 #include "shell/document_state.h"
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

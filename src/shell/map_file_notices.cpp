@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 namespace {

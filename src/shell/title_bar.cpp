@@ -1,6 +1,6 @@
 #include "shell/title_bar.h"
 
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 

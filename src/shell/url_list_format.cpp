@@ -1,7 +1,7 @@
 #include "shell/url_list_format.h"
 
 #include "editing/map_model.h"
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 namespace {

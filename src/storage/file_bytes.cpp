@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -17,16 +19,14 @@ namespace {
 constexpr std::size_t kPeekBytes = 16 * 1024;
 constexpr std::int64_t kPeekBack = 4 * 1024;
 
-// What a file that is not a regular file is, for the message.
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a file of data";
+// What a file that is not a regular file is, one whole phrase for each kind.
+std::string NotRegularFile(mode_t mode) {
+    if (S_ISDIR(mode)) return QUORVEL_TR("Storage", "not a regular file (a folder)");
+    if (S_ISFIFO(mode)) return QUORVEL_TR("Storage", "not a regular file (a FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QUORVEL_TR("Storage", "not a regular file (a device)");
+    if (S_ISSOCK(mode)) return QUORVEL_TR("Storage", "not a regular file (a socket)");
+    return QUORVEL_TR("Storage", "not a regular file (not a file of data)");
 }
-
-std::string NotRegularFile(mode_t mode) { return std::string("not a regular file (") + KindOf(mode) + ")"; }
 
 }  // namespace
 

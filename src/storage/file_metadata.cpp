@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -67,7 +69,7 @@ void AddLoss(std::string& lost, const std::string& what) {
 }
 
 std::string AttributeLoss(const std::string& name, int err) {
-    return "its extended attribute \"" + name + "\" (" + std::strerror(err) + ")";
+    return FilledText(QUORVEL_TR("Storage", "its extended attribute \"%1\" (%2)"), {name, std::strerror(err)});
 }
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
@@ -81,7 +83,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 void KeepAttributes(int from, int to, std::string& lost) {
     const Attributes theirs = AttributeNames(from);
     if (theirs.err != 0) {
-        AddLoss(lost, std::string("its extended attributes (") + std::strerror(theirs.err) + ")");
+        AddLoss(lost, FilledText(QUORVEL_TR("Storage", "its extended attributes (%1)"), {std::strerror(theirs.err)}));
         return;
     }
     for (const std::string& name : theirs.names) {
@@ -89,7 +91,7 @@ void KeepAttributes(int from, int to, std::string& lost) {
     }
     if (!Contains(theirs.names, kAccessAcl) && Contains(AttributeNames(to).names, kAccessAcl) &&
         ::fremovexattr(to, kAccessAcl) != 0) {
-        AddLoss(lost, std::string("its lack of an ACL (") + std::strerror(errno) + ")");
+        AddLoss(lost, FilledText(QUORVEL_TR("Storage", "its lack of an ACL (%1)"), {std::strerror(errno)}));
     }
 }
 
@@ -98,7 +100,9 @@ void KeepAttributes(int from, int to, std::string& lost) {
 std::string KeepMetadataOf(int from, const struct stat& target, int to) {
     std::string lost;
     struct stat now {};
-    if (::fstat(to, &now) != 0) return std::string("its owner and mode (") + std::strerror(errno) + ")";
+    if (::fstat(to, &now) != 0) {
+        return FilledText(QUORVEL_TR("Storage", "its owner and mode (%1)"), {std::strerror(errno)});
+    }
     // The owner comes first: changing it clears the set-user-ID and
     // set-group-ID bits and file capabilities, which are set again afterwards.
     if (now.st_uid != target.st_uid || now.st_gid != target.st_gid) {
@@ -108,13 +112,13 @@ std::string KeepMetadataOf(int from, const struct stat& target, int to) {
     }
     const bool ownerKept = now.st_uid == target.st_uid;
     const bool groupKept = now.st_gid == target.st_gid;
-    if (!ownerKept) AddLoss(lost, "its owner (user " + std::to_string(target.st_uid) + ")");
-    if (!groupKept) AddLoss(lost, "its group (group " + std::to_string(target.st_gid) + ")");
+    if (!ownerKept) AddLoss(lost, FilledText(QUORVEL_TR("Storage", "its owner (user %1)"), {std::to_string(target.st_uid)}));
+    if (!groupKept) AddLoss(lost, FilledText(QUORVEL_TR("Storage", "its group (group %1)"), {std::to_string(target.st_gid)}));
     KeepAttributes(from, to, lost);
     // The set-ID bits are not carried over to a file that now belongs to
     // someone else. With an ACL the group bits are its mask, as they were.
     const mode_t mode = target.st_mode & (ownerKept && groupKept ? 07777 : 0777);
-    if (::fchmod(to, mode) != 0) AddLoss(lost, std::string("its mode (") + std::strerror(errno) + ")");
+    if (::fchmod(to, mode) != 0) AddLoss(lost, FilledText(QUORVEL_TR("Storage", "its mode (%1)"), {std::strerror(errno)}));
     return lost;
 }
 

@@ -17,6 +17,7 @@
 #include "storage/file_bytes.h"
 #include "storage/file_metadata.h"
 #include "storage/file_size_signal.h"
+#include "text/ui_text.h"
 
 namespace quorvel {
 
@@ -79,10 +80,16 @@ bool FollowLinks(std::string& path, int& err) {
     return false;
 }
 
-const std::string kChangedMeanwhile =
-    "another program changed it while it was being saved; nothing was written, so that program's change is kept";
-const std::string kCreatedMeanwhile =
-    "another program created it while it was being saved; nothing was written, so that program's file is kept";
+std::string ChangedMeanwhile() {
+    return QUORVEL_TR("Storage",
+                      "another program changed it while it was being saved; nothing was written, so that program's "
+                      "change is kept");
+}
+std::string CreatedMeanwhile() {
+    return QUORVEL_TR("Storage",
+                      "another program created it while it was being saved; nothing was written, so that program's "
+                      "file is kept");
+}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -184,13 +191,14 @@ FileRewrite::~FileRewrite() {
 }
 
 FileResult FileRewrite::Failure(const std::string& reason) const {
-    FileResult result = FileResult::Failure("Cannot write " + Quoted(fileName_) + ": " + reason);
+    FileResult result = FileResult::Failure(
+        FilledText(QUORVEL_TR("Storage", "Cannot write \"%1\": %2"), {fileName_, reason}));
     result.reason = reason;
     return result;
 }
 
-FileResult FileRewrite::FolderFailure(const std::string& what, int err) const {
-    return Failure("its folder " + Quoted(ShownFolder(folder_)) + " does not accept " + what + ": " + Reason(err));
+FileResult FileRewrite::FolderFailure(const std::string& pattern, int err) const {
+    return Failure(FilledText(pattern, {Quoted(ShownFolder(folder_)), Reason(err)}));
 }
 
 FileResult FileRewrite::Open() {
@@ -228,7 +236,7 @@ FileResult FileRewrite::Open() {
         struct stat named {};
         if (::fstat(fd_, &locked) != 0) return Failure(Reason(errno));
         // A FIFO or device put in the file's place after the first look.
-        if (!S_ISREG(locked.st_mode)) return Failure("not a regular file");
+        if (!S_ISREG(locked.st_mode)) return Failure(QUORVEL_TR("Storage", "not a regular file"));
         if (::stat(path_.c_str(), &named) == 0 && SameFile(locked, named)) {
             opened_ = locked;
             return FileResult::Success();
@@ -245,12 +253,14 @@ FileResult FileRewrite::LockedTooLong() {
     const auto seconds = std::chrono::duration<double>(lockWait_).count();
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", seconds);
-    return Failure("another program has kept it locked for " + std::string(shown) + " seconds; nothing was written");
+    return Failure(FilledText(
+        QUORVEL_TR("Storage", "another program has kept it locked for %1 seconds; nothing was written"), {shown}));
 }
 
 FileResult FileRewrite::Read() {
     const auto failure = [this](int err) {
-        return FileResult::Failure("Cannot read " + Quoted(fileName_) + ": " + Reason(err), Reason(err));
+        return FileResult::Failure(
+            FilledText(QUORVEL_TR("Storage", "Cannot read \"%1\": %2"), {fileName_, Reason(err)}), Reason(err));
     };
     if (fd_ < 0) return failure(ENOENT);
     if (!readable_) return failure(EACCES);
@@ -285,10 +295,10 @@ FileResult FileRewrite::CheckUnchanged() const {
     struct stat named {};
     const bool namedExists = ::stat(path_.c_str(), &named) == 0;
     if (!namedExists && errno != ENOENT) return Failure(Reason(errno));
-    if (fd_ < 0) return namedExists ? Failure(kCreatedMeanwhile) : FileResult::Success();
+    if (fd_ < 0) return namedExists ? Failure(CreatedMeanwhile()) : FileResult::Success();
     struct stat now {};
     if (::fstat(fd_, &now) != 0) return Failure(Reason(errno));
-    if (!namedExists || !SameFile(named, opened_) || !SameContentStamp(now, opened_)) return Failure(kChangedMeanwhile);
+    if (!namedExists || !SameFile(named, opened_) || !SameContentStamp(now, opened_)) return Failure(ChangedMeanwhile());
     return FileResult::Success();
 }
 
@@ -316,7 +326,7 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
     // A new file gets the usual mode (the umask applies); a replacement starts
     // private and takes the target's mode before it gets its name.
     WorkFile work = CreateBeside(path_, ".new-", fd_ >= 0 ? 0600 : 0666);
-    if (work.fd < 0) return FolderFailure("a new file", work.err);
+    if (work.fd < 0) return FolderFailure(QUORVEL_TR("Storage", "its folder %1 does not accept a new file: %2"), work.err);
     // What a replacement of a file that cannot be read loses: the save goes
     // on, and says so.
     std::string lostAsAWhole;
@@ -331,7 +341,8 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
         if (!lost.empty() && readable_) {
             ::close(work.fd);
             ::unlink(work.path.c_str());
-            return ReplaceInPlace(pieces, "a new file in its place could not keep " + lost);
+            return ReplaceInPlace(
+                pieces, FilledText(QUORVEL_TR("Storage", "a new file in its place could not keep %1"), {lost}));
         }
         lostAsAWhole = lost;
     }
@@ -344,8 +355,10 @@ FileResult FileRewrite::ReplaceByRename(const std::vector<std::string_view>& pie
     if (FileResult placed = PutNewFileInPlace(work.path, pieces); !placed.ok) return placed;
     FileResult done = SyncFolder();
     if (done.ok && !lostAsAWhole.empty()) {
-        done.warning = "\"" + path_ + "\" is saved, but as a new file that could not keep " + lostAsAWhole +
-                       ": the file cannot be read, so it could not be written in place, which keeps them";
+        done.warning = FilledText(QUORVEL_TR("Storage",
+                                             "%1 is saved, but as a new file that could not keep %2: the file "
+                                             "cannot be read, so it could not be written in place, which keeps them"),
+                                  {Quoted(path_), lostAsAWhole});
     }
     return done;
 }
@@ -361,7 +374,7 @@ FileResult FileRewrite::PutNewFileInPlace(const std::string& newFile, const std:
     if (fd_ < 0) {
         const int err = RenameWithoutReplacing(newFile, path_);
         if (err != 0) dropNewFile();
-        if (err == EEXIST) return Failure(kCreatedMeanwhile);
+        if (err == EEXIST) return Failure(CreatedMeanwhile());
         return err == 0 ? FileResult::Success() : Failure(Reason(err));
     }
     if (::rename(newFile.c_str(), path_.c_str()) == 0) return FileResult::Success();
@@ -370,7 +383,8 @@ FileResult FileRewrite::PutNewFileInPlace(const std::string& newFile, const std:
     // In a sticky folder only a file's owner (or the folder's) may replace it;
     // written in place, the file keeps its name and owner.
     if ((err == EPERM || err == EACCES) && InFolderWithStickyBit()) {
-        if (readable_) return ReplaceInPlace(pieces, "its folder is sticky, where only the owner may replace it");
+        if (readable_) return ReplaceInPlace(pieces,
+                                  QUORVEL_TR("Storage", "its folder is sticky, where only the owner may replace it"));
         return StickyFolderFailure(err);
     }
     return Failure(Reason(err));
@@ -389,8 +403,9 @@ int FileRewrite::SyncFolderError() const {
 FileResult FileRewrite::SyncFolder() const {
     const int err = SyncFolderError();
     if (err == 0) return FileResult::Success();
-    return Failure("the new content is in place, but its folder " + Quoted(ShownFolder(folder_)) +
-                   " could not be written to disk: " + Reason(err));
+    return Failure(FilledText(
+        QUORVEL_TR("Storage", "the new content is in place, but its folder %1 could not be written to disk: %2"),
+        {Quoted(ShownFolder(folder_)), Reason(err)}));
 }
 
 // Every name of a file with several hard links must go on seeing the new
@@ -402,16 +417,19 @@ FileResult FileRewrite::ReplaceInPlace(const std::vector<std::string_view>& piec
     // Saying why the file was written in place explains a failure that a
     // replacement by a new file would not have met.
     if (!result.ok && !why.empty()) {
-        result = Failure(result.reason + "; it was being written in place rather than replaced, since " + why);
+        result = Failure(FilledText(
+            QUORVEL_TR("Storage", "%1; it was being written in place rather than replaced, since %2"),
+            {result.reason, why}));
     }
     return result;
 }
 
 FileResult FileRewrite::StickyFolderFailure(int err) const {
-    return Failure("its folder " + Quoted(ShownFolder(folder_)) +
-                   " is sticky, so only the file's owner (or the folder's) may replace it there, and it cannot be "
-                   "written in place since it cannot be read: " +
-                   Reason(err));
+    return Failure(FilledText(QUORVEL_TR("Storage",
+                                         "its folder %1 is sticky, so only the file's owner (or the folder's) may "
+                                         "replace it there, and it cannot be written in place since it cannot be "
+                                         "read: %2"),
+                              {Quoted(ShownFolder(folder_)), Reason(err)}));
 }
 
 FileResult FileRewrite::WriteInPlaceKeepingCopy(const std::vector<std::string_view>& pieces) {
@@ -445,9 +463,10 @@ FileResult FileRewrite::WriteInPlaceKeepingCopy(const std::vector<std::string_vi
     // The old content fitted before, so it goes back in.
     if (WriteInPlace({bytes_}, static_cast<off_t>(bytes_.size())) == 0) {
         dropCopy();
-        return Failure(Reason(err) + "; it was given back its old content");
+        return Failure(FilledText(QUORVEL_TR("Storage", "%1; it was given back its old content"), {Reason(err)}));
     }
-    return Failure(Reason(err) + "; its old content could not be put back and is kept in " + Quoted(copy));
+    return Failure(FilledText(QUORVEL_TR("Storage", "%1; its old content could not be put back and is kept in %2"),
+                              {Reason(err), Quoted(copy)}));
 }
 
 // The old bytes in a new file beside the target, on disk with its name, so
@@ -455,8 +474,9 @@ FileResult FileRewrite::WriteInPlaceKeepingCopy(const std::vector<std::string_vi
 FileResult FileRewrite::KeepCopyOfOldBytes(std::string& copyPath) const {
     WorkFile copy = CreateBeside(path_, ".old-", 0600);
     if (copy.fd < 0) {
-        return FolderFailure("the copy of the old content that is kept while a file with several hard links is "
-                             "written in place",
+        return FolderFailure(QUORVEL_TR("Storage",
+                                        "its folder %1 does not accept the copy of the old content that is kept "
+                                        "while a file with several hard links is written in place: %2"),
                              copy.err);
     }
     int err = WriteAllAt(copy.fd, bytes_, 0);
@@ -465,7 +485,8 @@ FileResult FileRewrite::KeepCopyOfOldBytes(std::string& copyPath) const {
     if (err == 0) err = SyncFolderError();
     if (err != 0) {
         ::unlink(copy.path.c_str());
-        return Failure("the copy of its old content could not be written beside it: " + Reason(err));
+        return Failure(FilledText(
+            QUORVEL_TR("Storage", "the copy of its old content could not be written beside it: %1"), {Reason(err)}));
     }
     copyPath = copy.path;
     return FileResult::Success();

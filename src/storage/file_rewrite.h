@@ -66,7 +66,7 @@ public:
 
 private:
     FileResult Failure(const std::string& reason) const;
-    FileResult FolderFailure(const std::string& what, int err) const;
+    FileResult FolderFailure(const std::string& pattern, int err) const;
     FileResult CheckUnchanged() const;
     FileResult LockedTooLong();
     FileResult ReplaceByRename(const std::vector<std::string_view>& pieces);

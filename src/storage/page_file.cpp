@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/ui_text.h"
+
 namespace quorvel {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName, std::strin
     } else if (S_ISDIR(st.st_mode)) {
         problem = std::strerror(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-        problem = "not a regular file";
+        problem = QUORVEL_TR("Storage", "not a regular file");
     } else if (refuseSize) {
         if (const auto tooLarge = refuseSize(static_cast<std::uint64_t>(st.st_size))) problem = *tooLarge;
     }

@@ -861,14 +861,22 @@ TEST_F(CliProgramTest, SpeaksEnglishUnderAGermanLocale) {
     qputenv("LC_ALL", "de_DE.UTF-8");
     qputenv("LANG", "de_DE.UTF-8");
     Put("nav.map", kNcsa);
+    ASSERT_EQ(::mkfifo((Dir() / "pipe.map").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((Dir() / "pipe.gif").c_str(), 0600), 0);
     const ProgramRun missing = Run({"check", "missing.map"});
     const ProgramRun picture = Run({"write", "--type", "svg", "-o", "nav.svg", "--picture", "gone.gif"}, kNcsaJson);
+    // The file layer's own messages, which the editor shows in German.
+    const ProgramRun fifoMap = Run({"write", "--type", "ncsa", "-o", "pipe.map"}, kNcsaJson);
+    const ProgramRun fifoPicture = Run({"check", "nav.map", "--picture", "pipe.gif"});
     qputenv("LC_ALL", savedAll);
     qputenv("LANG", savedLang);
     // The system's own reason (strerror) follows the C library's locale.
     EXPECT_EQ(missing.err.rfind("quorvel-map: cannot read \"missing.map\": ", 0), 0u) << missing.err;
     EXPECT_EQ(picture.err.rfind("quorvel-map: Cannot read picture " + (Dir() / "gone.gif").string() + ": ", 0), 0u)
         << picture.err;
+    EXPECT_EQ(fifoMap.err, "quorvel-map: Cannot write \"pipe.map\": not a regular file (a FIFO)\n");
+    EXPECT_EQ(fifoPicture.err, "quorvel-map: Cannot read picture " + (Dir() / "pipe.gif").string() +
+                                   ": not a regular file (a FIFO)\n");
 }
 
 // A picture named by --picture that is a FIFO with no writer is refused at

@@ -1,6 +1,6 @@
 // The texts of the Qt-free units: whole templates with numbered places, and
 // the hook through which the shell hands them the user's language.
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The editor started under a German locale (LANG, LC_ALL and LC_MESSAGES are
 // de_DE.UTF-8 for this test): its menus, controls, questions, hints, help
-// pages and Qt's own buttons speak German.
+// pages, file errors and Qt's own buttons speak German.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <sys/stat.h>
 
 #include "platform/help_book.h"
 #include "platform/help_viewer.h"
@@ -110,6 +112,48 @@ TEST_F(GermanWindowTest, TheCheckFindingsAreGerman) {
     EXPECT_EQ(dock.windowTitle(), QString::fromUtf8("Prüfbefunde"));
     EXPECT_EQ(dock.KindFilter()->itemText(0), "Alle Arten");
     EXPECT_EQ(dock.Summary()->text(), "Befunde: 3");
+}
+
+// The messages of files that cannot be read or written are built below the
+// window, by the file layer and the map writer: German too, the system's own
+// reason aside.
+TEST_F(GermanWindowTest, FileErrorsAreGerman) {
+    StartWithMap();
+    const QString pipe = QDir(workFolder.path()).filePath("pipe.map");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    Doc().MapModified = false;
+    EXPECT_FALSE(window->OpenMapFile(pipe));
+    Doc().MapFileName = pipe.toStdString();
+    Doc().MapType = MapType::NCSA;
+    Doc().MapUntitled = false;
+    Doc().MapModified = true;
+    EXPECT_FALSE(window->SaveMap());
+
+    std::vector<std::string> shown;
+    for (const QString& error : prompts->errors) shown.push_back(error.toStdString());
+    const std::string file = pipe.toStdString();
+    EXPECT_EQ(shown, (std::vector<std::string>{file + ": keine reguläre Datei (ein FIFO)",
+                                               "„" + file + "“ kann nicht geschrieben werden: keine reguläre Datei "
+                                                            "(ein FIFO)"}));
+}
+
+// The map file library's refusals, here a server map that cannot hold a URL
+// with a line break, come in German, and nothing is written.
+TEST_F(GermanWindowTest, TheMapWritersRefusalsAreGerman) {
+    StartWith({testing::MakeRect(10, 10, 50, 50, "a\nb.htm")});
+    const QString file = QDir(workFolder.path()).filePath("nav.map");
+    Doc().MapFileName = file.toStdString();
+    Doc().MapType = MapType::CERN;
+    Doc().MapUntitled = false;
+    Doc().MapModified = true;
+    EXPECT_FALSE(window->SaveMap());
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_EQ(prompts->errors[0].toStdString(),
+              "„" + file.toStdString() +
+                  "“ kann nicht geschrieben werden: die URL von HotSpot 1 (rect) enthält einen Zeilenumbruch, den "
+                  "eine CERN-Map-Datei nicht aufnehmen kann: Der Server läse den Rest als weitere Zeilen der Map");
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(GermanWindowTest, HintsAndHelpAreGerman) {

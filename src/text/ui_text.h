@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/text_marks.h"
+#include "text/text_marks.h"
 
 namespace quorvel {
 

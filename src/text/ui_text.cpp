@@ -1,4 +1,4 @@
-#include "editing/ui_text.h"
+#include "text/ui_text.h"
 
 #include <utility>
 
