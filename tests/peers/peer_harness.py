@@ -75,6 +75,19 @@ PLAYWRIGHT_MISSING = "playwright-core in tests/peers/node_modules"
 INSTALL_HINT = " (scripts/install-deps.sh installs them)"
 
 
+def find_browser_tools():
+    """Chromium and node for the drivers that run a browser, with
+    playwright-core beside this module; a RuntimeError names what is missing."""
+    chromium = find_chromium()
+    node = shutil.which("node")
+    missing = [name for name, where in (("chromium", chromium), ("node", node)) if not where]
+    if not playwright_installed():
+        missing.append(PLAYWRIGHT_MISSING)
+    if missing:
+        raise RuntimeError("missing: " + ", ".join(missing) + INSTALL_HINT)
+    return chromium, node
+
+
 class ChromiumDriver:
     """One run of a node script beside this module that drives `chromium`
     through the `jobs`; started at once, its results are waited for apart, so

@@ -24,7 +24,7 @@ import tempfile
 # The helper module beside this script is imported from the source tree, which
 # must not get a byte-code cache.
 sys.dont_write_bytecode = True
-from peer_harness import INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, find_chromium, playwright_installed
+from peer_harness import ChromiumDriver, find_browser_tools
 
 
 def compare(expected, results):
@@ -48,12 +48,10 @@ def main():
     p.add_argument("--generator", required=True, help="the new_map_place_generator program")
     p.add_argument("--keep", action="store_true", help="keep the work folder")
     args = p.parse_args()
-    chromium, node = find_chromium(), shutil.which("node")
-    missing = [what for what, where in (("chromium", chromium), ("node", node)) if not where]
-    if not playwright_installed():
-        missing.append(PLAYWRIGHT_MISSING)
-    if missing:
-        print("missing: " + ", ".join(missing) + INSTALL_HINT, file=sys.stderr)
+    try:
+        chromium, node = find_browser_tools()
+    except RuntimeError as missing:
+        print(missing, file=sys.stderr)
         return 1
     work = tempfile.mkdtemp(prefix="quorvel-new-map-")
     try:

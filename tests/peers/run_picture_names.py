@@ -14,15 +14,13 @@ is started here and stopped by its own id.
 
 import json
 import os
-import shutil
 import struct
 import subprocess
 import sys
 import zlib
 
 sys.dont_write_bytecode = True
-from peer_harness import (INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, argument_parser, find_chromium,
-                          playwright_installed, work_folder)
+from peer_harness import ChromiumDriver, argument_parser, find_browser_tools, work_folder
 
 NAMES = [
     b"LOGO.png",
@@ -116,13 +114,7 @@ def main():
     args = argument_parser(__doc__, "the quorvel-map program").parse_args()
     with work_folder("quorvel-picture-names-", args.keep) as work:
         try:
-            chromium = find_chromium()
-            node = shutil.which("node")
-            missing = [name for name, where in (("chromium", chromium), ("node", node)) if not where]
-            if not playwright_installed():
-                missing.append(PLAYWRIGHT_MISSING)
-            if missing:
-                raise RuntimeError("missing: " + ", ".join(missing) + INSTALL_HINT)
+            chromium, node = find_browser_tools()
             program = os.path.abspath(args.generator)
             jobs = [name_job(program, work, i, name) for i, name in enumerate(NAMES)]
             jobs += [place_job(program, work, i, *place) for i, place in enumerate(PLACES)]

@@ -12,30 +12,17 @@ its own id.
 """
 
 import os
-import shutil
 import sys
 
 # The helper module beside this script is imported from the source tree, which
 # must not get a byte-code cache.
 sys.dont_write_bytecode = True
-from peer_harness import (INSTALL_HINT, PLAYWRIGHT_MISSING, ChromiumDriver, argument_parser, find_chromium,
-                          playwright_installed, run_generator, work_folder)
-
-
-def find_tools():
-    chromium = find_chromium()
-    node = shutil.which("node")
-    missing = [name for name, where in (("chromium", chromium), ("node", node)) if not where]
-    if not playwright_installed():
-        missing.append(PLAYWRIGHT_MISSING)
-    if missing:
-        raise RuntimeError("missing: " + ", ".join(missing) + INSTALL_HINT)
-    return chromium, node
+from peer_harness import ChromiumDriver, argument_parser, find_browser_tools, run_generator, work_folder
 
 
 def compare_maps(args, work):
     """The whole comparison in the work folder; the exit status."""
-    chromium, node = find_tools()
+    chromium, node = find_browser_tools()
     generator = os.path.abspath(args.generator)
     jobs = [{"id": seed, "folder": run_generator(generator, seed, args.width, args.height, work)}
             for seed in args.seeds]
