@@ -17,10 +17,10 @@ constexpr int kHotSpots = 5000;
 
 // HotSpots of every kind in turn at random places, up to a twentieth of the
 // picture's width in size, overlapping each other as a dense map's do.
-MapDocument LargeMap() {
+MapModel LargeMap() {
     std::mt19937 random(17);
     auto between = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); };
-    MapDocument doc;
+    MapModel doc;
     doc.MapType = MapType::HTML;
     for (int i = 0; i < kHotSpots; ++i) {
         HotSpot h;
@@ -55,7 +55,7 @@ MapDocument LargeMap() {
 }
 
 void CheckOp(benchmark::State& state) {
-    const MapDocument doc = LargeMap();
+    const MapModel doc = LargeMap();
     const MapCheckContext context{kPicture, {}};
     for (auto _ : state) benchmark::DoNotOptimize(CheckMap(doc, context));
     // Comparing each row with the HotSpots in front of it may cost twice the
@@ -64,7 +64,7 @@ void CheckOp(benchmark::State& state) {
 }
 
 void CheckLimit(benchmark::State& state) {
-    const MapDocument doc = LargeMap();
+    const MapModel doc = LargeMap();
     std::vector<PixelRun> runs;
     for (auto _ : state) {
         std::size_t count = 0;

@@ -53,7 +53,7 @@ Inputs& Files() {
 
 void ReadLastMap(benchmark::State& state, const std::string& file, const char* encoding, double aim) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         const ReadResult r = ReadMapFile(doc, file, 'h', "map200");
         if (!r.ok() || doc.HotSpots.size() != 10 || r.encoding != encoding) {
             state.SkipWithError("the map did not read back in the page's encoding");

@@ -182,7 +182,7 @@ void ListLimit(benchmark::State& state) { BareParse(state, Files().page); }
 
 void ReadPageOp(benchmark::State& state) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         const ReadResult r = ReadMapFile(doc, Files().page, 'h', "map200");
         if (!r.ok() || doc.HotSpots.size() != 10) state.SkipWithError("the map did not read back");
         benchmark::DoNotOptimize(doc.HotSpots.data());
@@ -196,7 +196,7 @@ void ReadPageLimit(benchmark::State& state) { BareParse(state, Files().page); }
 // time itself; beside it, the parser's pass over the page.
 void OpenPolygonPageOp(benchmark::State& state) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         if (DetectMapType(Files().polygonPage) != MapType::HTML) state.SkipWithError("not taken for a page");
         const std::vector<std::string> names = ListHtmlMaps(Files().polygonPage);
         const ReadResult r = ReadMapFile(doc, Files().polygonPage, 'h', names.empty() ? "" : names.front());
@@ -211,7 +211,7 @@ void OpenPolygonPageLimit(benchmark::State& state) { BareParse(state, Files().po
 
 void ReadOp(benchmark::State& state) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         const ReadResult r = ReadMapFile(doc, Files().ncsaMap, 'n', "");
         if (!r.ok() || doc.HotSpots.size() != kMapHotSpots) state.SkipWithError("the map did not read back");
         benchmark::DoNotOptimize(doc.HotSpots.data());
@@ -269,7 +269,7 @@ constexpr std::int64_t kWordBytes = 50'000'000;
 
 void ReadWords(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         const ReadResult r = ReadMapFile(doc, file, 'n', "");
         if (!r.ok() || doc.HotSpots.empty()) state.SkipWithError("the word file did not read");
         benchmark::DoNotOptimize(doc.HotSpots.data());
@@ -336,7 +336,7 @@ const LineFiles& Lines() {
 // conversion error (the repeated word) or read a HotSpot (the polygon).
 void ReadLine(benchmark::State& state, const std::string& file, bool errors) {
     for (auto _ : state) {
-        MapDocument doc;
+        MapModel doc;
         const ReadResult r = ReadMapFile(doc, file, 'n', "");
         if (errors != (r.status == ReadResult::Status::ConversionError) || doc.HotSpots.size() != 1) {
             state.SkipWithError("the line did not read as expected");

@@ -24,8 +24,8 @@ namespace {
 using namespace quorvel;
 using bench::GeneratedPage;
 
-MapDocument TenHotSpots() {
-    MapDocument doc;
+MapModel TenHotSpots() {
+    MapModel doc;
     for (int i = 0; i < 10; ++i) {
         HotSpot h;
         h.Kind = i % 2 ? HotSpotKind::Circle : HotSpotKind::Rectangle;
@@ -55,7 +55,7 @@ PageFile& Page() {
 std::int64_t PageBytes() { return static_cast<std::int64_t>(std::filesystem::file_size(Page().Path())); }
 
 void RunInsertion(benchmark::State& state, double aim) {
-    const MapDocument doc = TenHotSpots();
+    const MapModel doc = TenHotSpots();
     for (auto _ : state) {
         // The last map of the page: the search runs through nearly all of it.
         const FileResult r = InsertMapIntoHtml(doc, Page().Path(), "map200", "/pics/pic200.gif");

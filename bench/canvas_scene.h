@@ -62,7 +62,7 @@ public:
     CanvasScene(const CanvasScene&) = delete;
     CanvasScene& operator=(const CanvasScene&) = delete;
 
-    MapDocument& Doc() { return doc_; }
+    MapModel& Doc() { return doc_; }
     MapCanvas& Canvas() { return *canvas_; }
     ToolController& Tools() { return tools_; }
     int Paints() const { return counter_.paints; }
@@ -70,7 +70,7 @@ public:
     static void DeliverRepaints();
 
 private:
-    MapDocument doc_;
+    MapModel doc_;
     QScrollArea view_;     // the scroll box
     MapCanvas* canvas_;    // owned by view_
     CanvasHost host_;

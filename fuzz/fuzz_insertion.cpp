@@ -68,7 +68,7 @@ void WriteAll(const std::string& path, std::string_view bytes) {
 }
 
 // The document's map after the change the byte `choice` picks.
-void Change(MapDocument& doc, unsigned char choice) {
+void Change(MapModel& doc, unsigned char choice) {
     HotSpot h;
     h.Kind = HotSpotKind::Polygon;
     h.Coords = {1, 2, 3, 4, 5, 6};
@@ -99,7 +99,7 @@ bool IsAsciiText(std::string_view text) {
     return true;
 }
 
-bool SameMap(const MapDocument& a, const MapDocument& b) {
+bool SameMap(const MapModel& a, const MapModel& b) {
     return a.HotSpots == b.HotSpots && a.DefaultURL == b.DefaultURL;
 }
 
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Quorvel does not know is neither read nor written.
     std::string problem;
     const std::optional<PageText> text = PageText::Decode(page, problem);
-    MapDocument doc;
+    MapModel doc;
     const ReadResult read = ReadMapFile(doc, path, 'h', mapName);
     if (!text) {
         Check(!read.ok(), "a page of an unknown encoding was read");
@@ -195,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The page holds the map that was saved, and saving it again changes nothing.
-    MapDocument again;
+    MapModel again;
     const ReadResult reread = ReadMapFile(again, path, 'h', mapName);
     Check(reread.ok(), "the saved page cannot be read");
     // A new map's name is found again, control characters and all (an empty

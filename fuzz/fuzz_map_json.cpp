@@ -29,7 +29,7 @@ void CheckText(const std::string& text, const char* tooLong, const char* notMapT
 }
 
 void CheckLimits(const cli::JsonMap& map) {
-    const MapDocument& doc = map.doc;
+    const MapModel& doc = map.doc;
     fuzzing::Check(doc.HotSpots.size() <= static_cast<std::size_t>(kMaxHotSpots), "too many HotSpots");
     fuzzing::Check(!doc.HasSelection(), "a HotSpot selected after reading");
     CheckText(doc.DefaultURL, "Default URL too long", "Default URL not a map text");
@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const cli::MapFromJsonResult second = cli::MapFromJson(written.json);
     fuzzing::Check(second.map.has_value(), "the written JSON is refused on reading it again");
-    const MapDocument& a = first.map->doc;
-    const MapDocument& b = second.map->doc;
+    const MapModel& a = first.map->doc;
+    const MapModel& b = second.map->doc;
     fuzzing::Check(second.map->type == type, "type differs after the round trip");
     fuzzing::Check(b.MapName == a.MapName, "map name differs after the round trip");
     fuzzing::Check(b.DefaultURL == a.DefaultURL, "Default URL differs after the round trip");

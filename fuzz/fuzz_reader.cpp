@@ -26,7 +26,7 @@ namespace {
 using namespace quorvel;
 
 // The map read from the bytes in memory.
-void ReadInMemory(std::string_view bytes, char type, const std::string& name, MapDocument& doc, ReadResult& result) {
+void ReadInMemory(std::string_view bytes, char type, const std::string& name, MapModel& doc, ReadResult& result) {
     if (type != 'h') {
         const std::vector<std::string> lines = CutLines(type == 'n' || type == 'c' ? bytes : std::string_view());
         LineList list(lines);
@@ -48,7 +48,7 @@ void ReadInMemory(std::string_view bytes, char type, const std::string& name, Ma
     fuzzing::Check(reading.hotSpotAreas.size() == reading.hotSpots.size(), "a HotSpot without its area");
 }
 
-void CheckLimits(const MapDocument& doc, const ReadResult& result) {
+void CheckLimits(const MapModel& doc, const ReadResult& result) {
     fuzzing::Check(static_cast<int>(doc.HotSpots.size()) <= kMaxHotSpots, "too many HotSpots");
     fuzzing::Check(LimitText(doc.DefaultURL) == doc.DefaultURL, "Default URL longer than 64 KiB");
     for (const HotSpot& h : doc.HotSpots) {
@@ -73,11 +73,11 @@ void CheckLimits(const MapDocument& doc, const ReadResult& result) {
 
 // A server map read from any bytes, written by the editor's rules and read
 // again, is the same map: a URL is one field, whatever it holds.
-void CheckRoundTrip(const MapDocument& read, char type) {
+void CheckRoundTrip(const MapModel& read, char type) {
     const std::string text = LinesText(type == 'n' ? NcsaLines(read) : CernLines(read));
     const std::vector<std::string> lines = CutLines(text);
     LineList list(lines);
-    MapDocument again;
+    MapModel again;
     ReadResult result;
     ReadServerMapLines(list, type, again, result);
     fuzzing::Check(result.ok(), "the map written reads back with an error");
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name(newline == std::string_view::npos ? std::string_view() : rest.substr(0, newline));
     if (newline != std::string_view::npos) rest.remove_prefix(newline + 1);
 
-    MapDocument fromFile;
+    MapModel fromFile;
     const ReadResult result = ReadMapFile(fromFile, fuzzing::WriteInput("map.txt", rest), type, name);
     // A page that declares an encoding Quorvel does not know is refused with
     // the reason; every other file is read.
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckLimits(fromFile, result);
 
-    MapDocument fromMemory;
+    MapModel fromMemory;
     ReadResult memoryResult;
     ReadInMemory(rest, type, name, fromMemory, memoryResult);
     fuzzing::Check(fromMemory.HotSpots == fromFile.HotSpots, "HotSpots differ from the read in memory");

@@ -6,7 +6,7 @@
 
 namespace quorvel::cli {
 
-std::string FindingsText(const MapDocument& doc, const std::vector<MapFinding>& findings) {
+std::string FindingsText(const MapModel& doc, const std::vector<MapFinding>& findings) {
     std::string text;
     for (const MapFinding& f : findings) {
         if (f.HotSpot == kWholeMap) {

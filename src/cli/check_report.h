@@ -12,7 +12,7 @@ namespace quorvel::cli {
 //   hotspot INDEX KIND "URL": MESSAGE
 //   page: MESSAGE
 // Nothing at all when there are no findings.
-std::string FindingsText(const MapDocument& doc, const std::vector<MapFinding>& findings);
+std::string FindingsText(const MapModel& doc, const std::vector<MapFinding>& findings);
 
 // {"findings":[{"hotspot":INDEX,"kind":"...","message":"..."},...]} and a line
 // break; "hotspot" is null for a finding about the page. Invalid UTF-8 in a

@@ -58,7 +58,7 @@ int RunWrite(const Arguments& args, const PictureSizeReader& pictures) {
         ReportError("standard input: " + parsed.error);
         return kExitFailure;
     }
-    MapDocument& doc = parsed.map->doc;
+    MapModel& doc = parsed.map->doc;
     const std::string mapName = args.map ? *args.map : doc.MapName;
     if (html && mapName.empty()) return UsageFailure("an HTML map needs a name: give --map");
     doc.MapName = mapName;

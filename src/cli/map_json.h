@@ -33,13 +33,13 @@ struct MapJsonText {
 // `type` is the format the map was read from; `encoding`, for a page, the
 // page's encoding as browsers name it, given as "encoding" after "type":
 //   {"type":"html","encoding":"windows-1252","mapName":"nav",...}
-MapJsonText MapToJson(const MapDocument& doc, MapType type, std::string_view encoding = {});
+MapJsonText MapToJson(const MapModel& doc, MapType type, std::string_view encoding = {});
 // One HotSpot as an element of "hotspots" (its members named "hotspots[0].url"
 // and so on in `notUtf8`).
 MapJsonText HotSpotToJson(const HotSpot& hotSpot);
 
 struct JsonMap {
-    MapDocument doc;                // HotSpots, DefaultURL, MapName; nothing selected
+    MapModel doc;                // HotSpots, DefaultURL, MapName; nothing selected
     std::optional<MapType> type;    // the "type" member, when given
 };
 

@@ -155,7 +155,7 @@ public:
         return Fail(object, path, "the member \"" + std::string(key) + "\" is missing");
     }
 
-    bool HotSpotEntry(const JsonValue& v, const std::string& path, MapDocument& doc) {
+    bool HotSpotEntry(const JsonValue& v, const std::string& path, MapModel& doc) {
         if (!Expect(v, JsonValue::Kind::Object, path)) return false;
         if (!OnlyKnownMembers(v, path, {"kind", "coords", "url", "nohref", "alt", "attributes"})) return false;
         const JsonValue* kindValue = nullptr;
@@ -178,7 +178,7 @@ public:
         return true;
     }
 
-    bool HotSpots(const JsonValue& root, MapDocument& doc) {
+    bool HotSpots(const JsonValue& root, MapModel& doc) {
         const JsonValue* list = nullptr;
         if (!Required(root, "hotspots", "the map", list) || !Expect(*list, JsonValue::Kind::Array, "hotspots")) return false;
         // The parse itself has refused more HotSpots than a map holds.

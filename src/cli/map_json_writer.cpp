@@ -90,7 +90,7 @@ void AddHotSpot(JsonBuilder& b, const HotSpot& h, std::size_t index) {
 
 }  // namespace
 
-MapJsonText MapToJson(const MapDocument& doc, MapType type, std::string_view encoding) {
+MapJsonText MapToJson(const MapModel& doc, MapType type, std::string_view encoding) {
     JsonBuilder b;
     b.text = "{\"type\":" + JsonQuote(MapTypeName(type));
     if (!encoding.empty()) b.text += ",\"encoding\":" + JsonQuote(encoding);

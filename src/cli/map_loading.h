@@ -10,7 +10,7 @@
 namespace quorvel::cli {
 
 struct LoadedMap {
-    MapDocument doc;
+    MapModel doc;
     MapType type = MapType::NCSA;  // the format read
     std::string encoding;          // a page's encoding ("windows-1252"); empty for a map file
 };

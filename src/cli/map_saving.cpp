@@ -15,7 +15,7 @@ namespace quorvel::cli {
 
 namespace {
 
-std::vector<std::string> LinesOf(const MapDocument& doc, const SaveTarget& target) {
+std::vector<std::string> LinesOf(const MapModel& doc, const SaveTarget& target) {
     switch (target.type) {
         case MapType::NCSA: return NcsaLines(doc);
         case MapType::CERN: return CernLines(doc);
@@ -31,7 +31,7 @@ bool IsExistingPage(const std::string& output) {
     return output != "-" && std::filesystem::exists(output, ec);
 }
 
-bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
+bool SaveMap(const MapModel& doc, const SaveTarget& target) {
     if (const auto problem = LineBreakProblem(doc, target.type)) {
         ReportError((target.output == "-" ? std::string("standard output") : Quoted(target.output)) + ": " + *problem);
         return false;
@@ -45,7 +45,7 @@ bool SaveMap(const MapDocument& doc, const SaveTarget& target) {
     return result.ok;
 }
 
-bool SaveSvgMap(const MapDocument& doc, const std::string& output, const std::string& picture, PictureSize size) {
+bool SaveSvgMap(const MapModel& doc, const std::string& output, const std::string& picture, PictureSize size) {
     if (output == "-") {
         const SvgMapText svg = MakeSvgMap(doc, picture, size);
         if (!svg.problem.empty()) {

@@ -21,11 +21,11 @@ struct SaveTarget {
 // failure. A map that an NCSA or CERN map file cannot hold (a URL with a line
 // break) is refused; alt texts and attributes, which such a file has no place
 // for, are left out with a warning.
-bool SaveMap(const MapDocument& doc, const SaveTarget& target);
+bool SaveMap(const MapModel& doc, const SaveTarget& target);
 
 // The SVG map over the picture file `picture` of `size`, into the file or
 // printed for "-".
-bool SaveSvgMap(const MapDocument& doc, const std::string& output, const std::string& picture, PictureSize size);
+bool SaveSvgMap(const MapModel& doc, const std::string& output, const std::string& picture, PictureSize size);
 
 // Whether `output` names an existing file, so that an HTML map would go into it.
 bool IsExistingPage(const std::string& output);

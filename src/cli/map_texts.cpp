@@ -5,7 +5,7 @@
 
 namespace quorvel::cli {
 
-std::optional<std::string> LineBreakProblem(const MapDocument& doc, MapType type) {
+std::optional<std::string> LineBreakProblem(const MapModel& doc, MapType type) {
     if (type == MapType::HTML) return std::nullopt;
     const std::string format = type == MapType::NCSA ? "an NCSA" : "a CERN";
     const auto problem = [&](const std::string& member) {

@@ -19,6 +19,6 @@ namespace quorvel::cli {
 // an NCSA or CERN map file is made of lines, so a URL or the Default URL with
 // a line break in it (which a page's map may hold) would change what the file
 // means. The problem names the member, as "hotspots[2].url".
-std::optional<std::string> LineBreakProblem(const MapDocument& doc, MapType type);
+std::optional<std::string> LineBreakProblem(const MapModel& doc, MapType type);
 
 }  // namespace quorvel::cli

@@ -98,7 +98,7 @@ bool HotSpotContains(const HotSpot& hotSpot, int x, int y) {
     return false;
 }
 
-int FindHotSpotAt(const MapDocument& doc, int x, int y) {
+int FindHotSpotAt(const MapModel& doc, int x, int y) {
     for (int i = 0; i <= doc.LastHotSpot(); ++i) {
         if (HotSpotContains(doc.HotSpots[static_cast<std::size_t>(i)], x, y)) return i;
     }
@@ -153,7 +153,7 @@ bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTol
     return false;
 }
 
-std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y, PickTolerance tolerance) {
+std::optional<VertexRef> FindVertexNear(const MapModel& doc, int x, int y, PickTolerance tolerance) {
     for (int i = 0; i <= doc.LastHotSpot(); ++i) {
         const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(i)];
         if (h.Kind != HotSpotKind::Polygon) continue;
@@ -162,7 +162,7 @@ std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y, Pi
     return std::nullopt;
 }
 
-RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y, PickTolerance tolerance) {
+RemovePointsResult RemovePointsAt(MapModel& doc, int x, int y, PickTolerance tolerance) {
     const auto found = FindVertexNear(doc, x, y, tolerance);
     if (!found) return RemovePointsResult::Nothing;
     doc.MapModified = true;

@@ -57,7 +57,7 @@ bool HotSpotContains(const HotSpot& hotSpot, int x, int y);
 
 // The first HotSpot, searching from index 0 (the front) upwards, that contains
 // the point; kNotFound when none does.
-int FindHotSpotAt(const MapDocument& doc, int x, int y);
+int FindHotSpotAt(const MapModel& doc, int x, int y);
 
 // The handle grabbed by a press: which values a drag moves.
 struct DragHandle {
@@ -89,7 +89,7 @@ struct VertexRef {
 
 // The first polygon vertex near the point, searching the polygons from index 0
 // upwards and each one's vertices in order. Rectangles and circles are skipped.
-std::optional<VertexRef> FindVertexNear(const MapDocument& doc, int x, int y, PickTolerance tolerance = {});
+std::optional<VertexRef> FindVertexNear(const MapModel& doc, int x, int y, PickTolerance tolerance = {});
 
 // What a Remove Points press did.
 enum class RemovePointsResult { Nothing, VertexRemoved, PolygonRemoved };
@@ -98,6 +98,6 @@ enum class RemovePointsResult { Nothing, VertexRemoved, PolygonRemoved };
 // polygon of four or more vertices (the selection is kept), and a polygon of
 // three or fewer is removed whole (the selection is cleared). Either sets
 // MapModified; the caller repaints. At most one vertex goes per press.
-RemovePointsResult RemovePointsAt(MapDocument& doc, int x, int y, PickTolerance tolerance = {});
+RemovePointsResult RemovePointsAt(MapModel& doc, int x, int y, PickTolerance tolerance = {});
 
 }  // namespace quorvel

@@ -76,7 +76,7 @@ void ClipRuns(std::vector<PixelRun>& runs, const PixelBox& box) {
 
 }  // namespace
 
-std::vector<HotSpotReach> ComputeReach(const MapDocument& doc, std::optional<PictureSize> picture) {
+std::vector<HotSpotReach> ComputeReach(const MapModel& doc, std::optional<PictureSize> picture) {
     std::vector<HotSpotReach> reach(doc.HotSpots.size());
     std::vector<std::optional<PixelBox>> boxes;
     boxes.reserve(doc.HotSpots.size());

@@ -24,6 +24,6 @@ struct HotSpotReach {
 };
 
 // One entry per HotSpot, in table order.
-std::vector<HotSpotReach> ComputeReach(const MapDocument& doc, std::optional<PictureSize> picture);
+std::vector<HotSpotReach> ComputeReach(const MapModel& doc, std::optional<PictureSize> picture);
 
 }  // namespace quorvel

@@ -25,7 +25,7 @@ int ClampedToWidgetSize(std::int64_t length) {
 
 }  // namespace
 
-MapCanvas::MapCanvas(const MapDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+MapCanvas::MapCanvas(const MapModel& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);  // the rubber band of a polygon follows the bare mouse
     // A click on the drawing area takes the keyboard from the URL fields, so

@@ -49,7 +49,7 @@ public:
     static constexpr QSize kInitialSize{400, 150};
 
     // The canvas paints `doc`, which must outlive it.
-    explicit MapCanvas(const MapDocument& doc, QWidget* parent = nullptr);
+    explicit MapCanvas(const MapModel& doc, QWidget* parent = nullptr);
 
     // A newly opened picture: kept as loaded, copied into the buffer, and the
     // canvas takes its size at the zoom. A null picture leaves the canvas empty.
@@ -142,7 +142,7 @@ private:
     QPoint OnShown(CanvasPoint p) const;
     int RadiusOnShown(int radius) const;
 
-    const MapDocument& doc_;
+    const MapModel& doc_;
     QImage image_;    // the picture as loaded
     QImage gbuffer_;  // the picture with every outline, at actual size
     QImage shown_;    // what the widget shows; null while there is no picture

@@ -70,7 +70,7 @@ bool IsKnownKind(HotSpotKind kind) {
 
 class Checker {
 public:
-    Checker(const MapDocument& doc, const MapCheckContext& context)
+    Checker(const MapModel& doc, const MapCheckContext& context)
         : doc_(doc), context_(context), reach_(ComputeReach(doc, context.Picture)) {}
 
     std::vector<MapFinding> Run() && {
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    const MapDocument& doc_;
+    const MapModel& doc_;
     const MapCheckContext& context_;
     std::vector<HotSpotReach> reach_;
     std::vector<MapFinding> findings_;
@@ -229,7 +229,7 @@ std::string_view HotSpotKindWord(HotSpotKind kind) {
     return "unknown";
 }
 
-std::vector<MapFinding> CheckMap(const MapDocument& doc, const MapCheckContext& context) {
+std::vector<MapFinding> CheckMap(const MapModel& doc, const MapCheckContext& context) {
     return Checker(doc, context).Run();
 }
 

@@ -63,7 +63,7 @@ struct MapCheckContext {
 // counts as given: a decorative area); the server limits of the NCSA and CERN
 // maps only; unsafe URLs of every map. A HotSpot of no size or too few points gets no finding about the
 // picture's edges or its reach: browsers never hit it anyway.
-std::vector<MapFinding> CheckMap(const MapDocument& doc, const MapCheckContext& context);
+std::vector<MapFinding> CheckMap(const MapModel& doc, const MapCheckContext& context);
 
 // How the findings name a HotSpot's kind: "rect", "circle", "poly".
 std::string_view HotSpotKindWord(HotSpotKind kind);

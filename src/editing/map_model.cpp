@@ -22,11 +22,11 @@ bool HotSpot::operator==(const HotSpot& other) const {
            Attributes == other.Attributes;
 }
 
-void MapDocument::SetURL(int i, std::string_view url) {
+void MapModel::SetURL(int i, std::string_view url) {
     HotSpots.at(static_cast<std::size_t>(i)).URL = LimitText(url);
 }
 
-bool MapDocument::AppendHotSpot(HotSpotKind kind, std::vector<std::int16_t> values, std::int16_t lastCoord,
+bool MapModel::AppendHotSpot(HotSpotKind kind, std::vector<std::int16_t> values, std::int16_t lastCoord,
                                 const std::string* url) {
     HotSpot h;
     h.Kind = kind;
@@ -37,63 +37,63 @@ bool MapDocument::AppendHotSpot(HotSpotKind kind, std::vector<std::int16_t> valu
     return AppendHotSpot(std::move(h));
 }
 
-bool MapDocument::AppendHotSpot(HotSpot h) {
+bool MapModel::AppendHotSpot(HotSpot h) {
     if (IsFull()) return false;
     HotSpots.push_back(std::move(h));
     Select(LastHotSpot());
     return true;
 }
 
-void MapDocument::RemoveHotSpot(int i) {
+void MapModel::RemoveHotSpot(int i) {
     HotSpots.erase(HotSpots.begin() + i);
     SelectedHotSpot = kNoSelection;
 }
 
 // Every reorder is a rotation of a stretch of the table by one place; the whole
 // entry (kind, values, LastCoord, URL, alt text and attributes) moves.
-void MapDocument::MoveLastTo(int k) {
+void MapModel::MoveLastTo(int k) {
     const int last = LastHotSpot();
     if (k < last) std::rotate(HotSpots.begin() + k, HotSpots.end() - 1, HotSpots.end());
     Select(k);
 }
 
-void MapDocument::MoveToFront(int i) {
+void MapModel::MoveToFront(int i) {
     if (i != 0) std::rotate(HotSpots.begin(), HotSpots.begin() + i, HotSpots.begin() + i + 1);
     Select(0);
 }
 
-void MapDocument::MoveToBack(int i) {
+void MapModel::MoveToBack(int i) {
     if (i != LastHotSpot()) std::rotate(HotSpots.begin() + i, HotSpots.begin() + i + 1, HotSpots.end());
     Select(LastHotSpot());
 }
 
-bool MapDocument::InsertAtFront(const HotSpot& h) {
+bool MapModel::InsertAtFront(const HotSpot& h) {
     if (IsFull()) return false;
     HotSpots.insert(HotSpots.begin(), h);
     Select(0);
     return true;
 }
 
-bool MapDocument::InsertHotSpot(int i, HotSpot h) {
+bool MapModel::InsertHotSpot(int i, HotSpot h) {
     if (IsFull()) return false;
     HotSpots.insert(HotSpots.begin() + i, std::move(h));
     Select(i);
     return true;
 }
 
-void MapDocument::MoveHotSpot(int from, int to) {
+void MapModel::MoveHotSpot(int from, int to) {
     const auto first = HotSpots.begin();
     if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
     if (to < from) std::rotate(first + to, first + from, first + from + 1);
     Select(to);
 }
 
-void MapDocument::ReplaceHotSpot(int i, HotSpot h) {
+void MapModel::ReplaceHotSpot(int i, HotSpot h) {
     HotSpots.at(static_cast<std::size_t>(i)) = std::move(h);
     Select(i);
 }
 
-void MapDocument::RemoveVertex(int i, int j) {
+void MapModel::RemoveVertex(int i, int j) {
     HotSpot& h = HotSpots.at(static_cast<std::size_t>(i));
     std::vector<std::int16_t> kept;
     kept.reserve(h.Coords.size());
@@ -110,7 +110,7 @@ void MapDocument::RemoveVertex(int i, int j) {
     h.LastCoord = static_cast<std::int16_t>(h.LastCoord - 2);
 }
 
-void MapDocument::ClearHotSpots() {
+void MapModel::ClearHotSpots() {
     HotSpots.clear();
     SelectedHotSpot = kNoSelection;
 }

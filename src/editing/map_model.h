@@ -87,7 +87,7 @@ struct HotSpotClipboard {
     }
 };
 
-class MapDocument {
+class MapModel {
 public:
     // Table order is z-order: index 0 is the front.
     std::vector<HotSpot> HotSpots;

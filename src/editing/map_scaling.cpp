@@ -100,7 +100,7 @@ std::int64_t ScaledValue(std::int64_t value, ScaleFactor factor) {
     return quotient;
 }
 
-ScaleResult ScaleMap(MapDocument& doc, ScaleFactor xFactor, ScaleFactor yFactor) {
+ScaleResult ScaleMap(MapModel& doc, ScaleFactor xFactor, ScaleFactor yFactor) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int16_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int16_t>::max();
     // All results first, so that a refusal leaves the map as it was.

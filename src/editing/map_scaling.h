@@ -60,6 +60,6 @@ struct ScaleResult {
 // When any result would leave the signed 16-bit range, nothing changes and the
 // message names the HotSpot and the value. Neither MapModified nor the
 // selection is touched: one call is the whole step a command can undo.
-ScaleResult ScaleMap(MapDocument& doc, ScaleFactor xFactor, ScaleFactor yFactor);
+ScaleResult ScaleMap(MapModel& doc, ScaleFactor xFactor, ScaleFactor yFactor);
 
 }  // namespace quorvel

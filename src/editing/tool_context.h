@@ -14,7 +14,7 @@
 namespace quorvel {
 
 struct ToolContext {
-    MapDocument& Doc;
+    MapModel& Doc;
     ToolHost& Host;
     FeedbackPen& Pen;
     EditingState& State;

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-ToolController::ToolController(MapDocument& doc, ToolHost& host, FeedbackSurface& surface)
+ToolController::ToolController(MapModel& doc, ToolHost& host, FeedbackSurface& surface)
     : doc_(doc), host_(host), pen_(surface), ctx_{doc_, host_, pen_, state_} {}
 
 EditingTool& ToolController::ActiveToolUnit() {

@@ -2,7 +2,7 @@
 // handlers, the choice of tool, and the editing state they share.
 //
 // How the main window uses it (one ToolController for the window's lifetime,
-// made with the window's MapDocument, the window as ToolHost, and the paint
+// made with the window's MapModel, the window as ToolHost, and the paint
 // box canvas as FeedbackSurface):
 //   - PaintBoxMouseDown: from the paint box's press and double-click events
 //     (the second press of a double click arrives as a double click); the
@@ -46,7 +46,7 @@ namespace quorvel {
 
 class ToolController {
 public:
-    ToolController(MapDocument& doc, ToolHost& host, FeedbackSurface& surface);
+    ToolController(MapModel& doc, ToolHost& host, FeedbackSurface& surface);
     ToolController(const ToolController&) = delete;
     ToolController& operator=(const ToolController&) = delete;
 
@@ -110,7 +110,7 @@ public:
 private:
     EditingTool& ActiveToolUnit();
 
-    MapDocument& doc_;
+    MapModel& doc_;
     ToolHost& host_;
     FeedbackPen pen_;
     EditingState state_;

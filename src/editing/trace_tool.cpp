@@ -7,7 +7,7 @@ namespace {
 
 PixelPoint Pixel(CanvasPoint p) { return {p.x, p.y}; }
 
-bool SelectedPolygon(const MapDocument& doc) {
+bool SelectedPolygon(const MapModel& doc) {
     return doc.HasSelection() && doc.HotSpots[doc.SelectedHotSpot].Kind == HotSpotKind::Polygon;
 }
 

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-bool HasAreaTexts(const MapDocument& doc) {
+bool HasAreaTexts(const MapModel& doc) {
     return std::any_of(doc.HotSpots.begin(), doc.HotSpots.end(),
                        [](const HotSpot& h) { return h.Alt.has_value() || !h.Attributes.empty(); });
 }

@@ -9,7 +9,7 @@
 namespace quorvel {
 
 // True when some HotSpot has an alt text (alt="" included) or kept attributes.
-bool HasAreaTexts(const MapDocument& doc);
+bool HasAreaTexts(const MapModel& doc);
 
 // The warning given once when such a map is saved as an NCSA or CERN map file,
 // which has no place for them.

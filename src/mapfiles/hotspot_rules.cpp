@@ -78,7 +78,7 @@ std::optional<std::string> HotSpotProblem(const HotSpot& h) {
     return std::nullopt;
 }
 
-std::optional<std::string> NulProblem(const MapDocument& doc, std::string_view mapName) {
+std::optional<std::string> NulProblem(const MapModel& doc, std::string_view mapName) {
     // The editor shows these when it saves: one whole sentence for each place.
     const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
     if (holdsNul(mapName)) {

@@ -44,6 +44,6 @@ std::optional<std::string> HotSpotProblem(const HotSpot& h);
 // Why no map file can hold `doc`, or nothing: a NUL in its Default URL, its
 // name or a text of a HotSpot (which a page reads as U+FFFD and at which a
 // server map's line ends). The problem names the text, as "HotSpot 2's URL".
-std::optional<std::string> NulProblem(const MapDocument& doc, std::string_view mapName);
+std::optional<std::string> NulProblem(const MapModel& doc, std::string_view mapName);
 
 }  // namespace quorvel

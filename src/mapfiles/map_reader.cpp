@@ -16,7 +16,7 @@ namespace quorvel {
 
 namespace {
 
-void StartDocument(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
+void StartDocument(MapModel& doc, const std::string& fileName, const std::string& mapName) {
     doc.HotSpots.clear();
     doc.DefaultURL.clear();
     doc.MapFileName = fileName;
@@ -28,10 +28,10 @@ void StartDocument(MapDocument& doc, const std::string& fileName, const std::str
 // map itself and the current line are held, whatever the file's size. The map is read into
 // a table of its own, which the document takes once no read error came up:
 // nothing of the document changes unless the file could be read.
-ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& name) {
+ReadResult ReadServerMapFile(MapModel& doc, const std::string& fileName, char type, const std::string& name) {
     ReadResult result;
     FileBytes file(fileName);
-    MapDocument read;
+    MapModel read;
     if (file.IsOpen()) {
         LineStream lines(file);
         ReadServerMapLines(lines, type, read, result);
@@ -51,7 +51,7 @@ ReadResult ReadServerMapFile(MapDocument& doc, const std::string& fileName, char
 }
 
 // A page: read whole and parsed; the map is the first that usemap would pick.
-ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::string& mapName) {
+ReadResult ReadPage(MapModel& doc, const std::string& fileName, const std::string& mapName) {
     ReadResult result;
     std::string page;
     // Nothing of the document changes unless the whole file could be read.
@@ -91,7 +91,7 @@ ReadResult ReadPage(MapDocument& doc, const std::string& fileName, const std::st
 
 }  // namespace
 
-ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName) {
+ReadResult ReadMapFile(MapModel& doc, const std::string& fileName, char type, const std::string& mapName) {
     // The name as given: one listed from a page is whole, however long.
     const std::string& name = mapName;
     if (type == 'n' || type == 'c') return ReadServerMapFile(doc, fileName, type, name);

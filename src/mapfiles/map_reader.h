@@ -35,6 +35,6 @@ struct ReadResult {
 // any other reads an empty map). A page is read by an HTML parser: the map is
 // the first that `usemap="#mapName"` would pick, its HotSpots its areas. The caller sets the selection, MapType and the
 // document flags, and puts doc.DefaultURL into the Default URL field.
-ReadResult ReadMapFile(MapDocument& doc, const std::string& fileName, char type, const std::string& mapName);
+ReadResult ReadMapFile(MapModel& doc, const std::string& fileName, char type, const std::string& mapName);
 
 }  // namespace quorvel

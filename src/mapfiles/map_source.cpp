@@ -147,12 +147,12 @@ void KeepApart(std::string& line) {
     if (!line.empty() && line.back() == '\\') line += ' ';
 }
 
-std::string DefaultLine(const MapDocument& doc) {
+std::string DefaultLine(const MapModel& doc) {
     return doc.DefaultURL.empty() ? std::string() : Join("default ", ServerMapUrl(doc.DefaultURL));
 }
 
 template <typename LineOf>
-std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) {
+std::vector<std::string> ServerSideLines(const MapModel& doc, LineOf lineOf) {
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 1);
     for (const HotSpot& h : doc.HotSpots) {
@@ -165,7 +165,7 @@ std::vector<std::string> ServerSideLines(const MapDocument& doc, LineOf lineOf) 
 
 }  // namespace
 
-std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type) {
+std::vector<std::size_t> ServerLineBytes(const MapModel& doc, MapType type) {
     if (type == MapType::HTML) return {};
     const auto bytes = [](std::string line) {
         if (line.empty()) return std::size_t{0};
@@ -213,7 +213,7 @@ bool HasServerLineBreak(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsServerBreak);
 }
 
-std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type) {
+std::optional<std::string> ServerMapRefusal(const MapModel& doc, MapType type) {
     if (type == MapType::HTML) return std::nullopt;
     // One whole sentence for each format and each URL, for the translations.
     const bool ncsa = type == MapType::NCSA;
@@ -239,7 +239,7 @@ std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type
                              "read the rest as further lines of the map");
 }
 
-std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType type) {
+std::optional<std::string> EncodedBlanksWarning(const MapModel& doc, MapType type) {
     if (type == MapType::HTML) return std::nullopt;
     const auto hasBlank = [](std::string_view url) { return std::any_of(url.begin(), url.end(), IsServerBlank); };
     std::vector<std::string> named;
@@ -267,9 +267,9 @@ bool IsWritable(const HotSpot& h) {
     return h.Kind == HotSpotKind::Polygon || h.Kind == HotSpotKind::Rectangle || h.Kind == HotSpotKind::Circle;
 }
 
-std::vector<std::string> NcsaLines(const MapDocument& doc) { return ServerSideLines(doc, NcsaLine); }
+std::vector<std::string> NcsaLines(const MapModel& doc) { return ServerSideLines(doc, NcsaLine); }
 
-std::vector<std::string> CernLines(const MapDocument& doc) { return ServerSideLines(doc, CernLine); }
+std::vector<std::string> CernLines(const MapModel& doc) { return ServerSideLines(doc, CernLine); }
 
 std::string HtmlAreaTag(const HotSpot& h, bool selfClosing) {
     std::string tag = Join("<area shape=\"", HtmlShape(h.Kind), "\" coords=\"", HtmlCoords(h), "\"");
@@ -291,7 +291,7 @@ std::string HtmlDefaultAreaTag(std::string_view defaultURL, const std::vector<Ar
     return tag;
 }
 
-std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
+std::vector<std::string> HtmlLines(const MapModel& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine, std::string_view savedFile) {
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 4);

@@ -19,14 +19,14 @@ namespace quorvel {
 // the form "x,y" has its comma written "%2C", so that it is not read as the
 // first point; in a CERN polygon's line, the "(" of a URL that starts with a
 // point ("(7,8)x") is written "%28", so that it is not read as one more point.
-std::vector<std::string> NcsaLines(const MapDocument& doc);
-std::vector<std::string> CernLines(const MapDocument& doc);
+std::vector<std::string> NcsaLines(const MapModel& doc);
+std::vector<std::string> CernLines(const MapModel& doc);
 
 // For an NCSA or CERN map (`type`): the bytes of each HotSpot's line, its CR
 // LF included, by table index (0 for a HotSpot without a line), then those of
 // the Default URL's line (0 without one); empty for HTML. (The check of a map
 // holds them against Apache's line buffer.)
-std::vector<std::size_t> ServerLineBytes(const MapDocument& doc, MapType type);
+std::vector<std::size_t> ServerLineBytes(const MapModel& doc, MapType type);
 
 // The URL as a field of a server-side map line (see above), and as the URL
 // field of an NCSA HotSpot's line.
@@ -42,11 +42,11 @@ bool HasServerLineBreak(std::string_view text);
 // the HotSpot ("HotSpot 3 (rect)") or the Default URL: a line break in a URL
 // would let the URL's text stand as lines of their own, which the server
 // reads as further entries of the map. Nothing for HTML, or when it can.
-std::optional<std::string> ServerMapRefusal(const MapDocument& doc, MapType type);
+std::optional<std::string> ServerMapRefusal(const MapModel& doc, MapType type);
 
 // The warning that blanks inside the map's URLs are written percent-encoded
 // in a map file of `type`; nothing when there are none (or for HTML).
-std::optional<std::string> EncodedBlanksWarning(const MapDocument& doc, MapType type);
+std::optional<std::string> EncodedBlanksWarning(const MapModel& doc, MapType type);
 
 // Whether the HotSpot has one of the three kinds that the formats write; others
 // produce no line.
@@ -62,7 +62,7 @@ bool IsWritable(const HotSpot& h);
 // (EscapeAttributeValue), so that a URL without "&", a double quote or a
 // carriage return stands exactly as stored.
 
-std::vector<std::string> HtmlLines(const MapDocument& doc, std::string_view imageName, std::string_view mapName,
+std::vector<std::string> HtmlLines(const MapModel& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine = true, std::string_view savedFile = {});
 
 // A HotSpot's area tag: shape, coords and href in that order, then alt when the

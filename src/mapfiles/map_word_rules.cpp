@@ -92,7 +92,7 @@ std::optional<std::string_view> FirstNonNumber(std::string_view text, std::size_
 // the values as the model holds them, and the conversion error.
 class LineWalk {
 public:
-    LineWalk(LineSource& lines, MapDocument& doc, ReadResult& result) : lines_(lines), doc_(doc), result_(result) {}
+    LineWalk(LineSource& lines, MapModel& doc, ReadResult& result) : lines_(lines), doc_(doc), result_(result) {}
     virtual ~LineWalk() = default;
 
     void Run() {
@@ -182,7 +182,7 @@ protected:
 
 private:
     LineSource& lines_;
-    MapDocument& doc_;
+    MapModel& doc_;
     ReadResult& result_;
     HotSpot dropped_;
 };
@@ -298,7 +298,7 @@ private:
 
 }  // namespace
 
-void ReadServerMapLines(LineSource& lines, char type, MapDocument& doc, ReadResult& result) {
+void ReadServerMapLines(LineSource& lines, char type, MapModel& doc, ReadResult& result) {
     switch (type) {
         case 'n': NcsaWalk(lines, doc, result).Run(); break;
         case 'c': CernWalk(lines, doc, result).Run(); break;

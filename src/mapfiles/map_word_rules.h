@@ -33,6 +33,6 @@ namespace quorvel {
 //
 // Values are rounded to whole pixels and held within -32768 to 32767, and
 // counted in `result`.
-void ReadServerMapLines(LineSource& lines, char type, MapDocument& doc, ReadResult& result);
+void ReadServerMapLines(LineSource& lines, char type, MapModel& doc, ReadResult& result);
 
 }  // namespace quorvel

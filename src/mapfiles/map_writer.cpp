@@ -20,7 +20,7 @@ FileResult WriteLines(const std::string& fileName, const std::vector<std::string
 
 }  // namespace
 
-FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
+FileResult WriteMapFile(const MapModel& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName) {
     const auto cannotWrite = [&fileName](const std::string& why) {
         return FilledText(QUORVEL_TR("MapWriter", "Cannot write \"%1\": %2"), {fileName, why});

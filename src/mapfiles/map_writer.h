@@ -15,12 +15,12 @@ namespace quorvel {
 // A new HTML file, and a new map put into a page, refer to the picture from
 // `fileName` (ReferToPicture); the result's warning says when that reference
 // does not find it.
-FileResult WriteMapFile(const MapDocument& doc, const std::string& fileName, MapType type,
+FileResult WriteMapFile(const MapModel& doc, const std::string& fileName, MapType type,
                         const std::string& mapName, const std::string& imageName);
 
 // Puts the map into an existing page: replaces the map of that name, or inserts
 // a new one after <HTML> (or at the start of the page).
-FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName, const std::string& mapName,
+FileResult InsertMapIntoHtml(const MapModel& doc, const std::string& fileName, const std::string& mapName,
                              const std::string& imageName);
 
 }  // namespace quorvel

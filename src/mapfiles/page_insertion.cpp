@@ -61,7 +61,7 @@ std::optional<std::string> NewMapNameProblem(const std::string& mapName) {
 
 }  // namespace
 
-FileResult InsertMapIntoHtml(const MapDocument& doc, const std::string& fileName, const std::string& mapName,
+FileResult InsertMapIntoHtml(const MapModel& doc, const std::string& fileName, const std::string& mapName,
                              const std::string& imageName) {
     // One read under the page's lock, held until the page is replaced; the
     // parser runs over these bytes, and they are what is kept.

@@ -105,7 +105,7 @@ public:
         : page_(page), areas_(html.AreasOf(map)), reading_(ReadPageMap(html, map)),
           inner_(map.startTagEnd), limit_(*map.endTagBegin) {}
 
-    std::optional<std::vector<PageEdit>> Run(const MapDocument& doc) {
+    std::optional<std::vector<PageEdit>> Run(const MapModel& doc) {
         if (!PlaceSlots()) return std::nullopt;
         selfClosing_ = std::any_of(areas_.begin(), areas_.end(),
                                    [this](const PageArea& a) { return a.end >= 2 && page_[a.end - 2] == '/'; });
@@ -141,7 +141,7 @@ private:
         return page_.substr(slots_[slot].tagBegin, slots_[slot].tagEnd - slots_[slot].tagBegin);
     }
 
-    void MakeItems(const MapDocument& doc) {
+    void MakeItems(const MapModel& doc) {
         // The page's areas by the tag the model would write for them.
         std::unordered_map<std::string, std::vector<std::size_t>> slotsByTag;
         for (std::size_t j = reading_.hotSpots.size(); j-- > 0;) {
@@ -167,7 +167,7 @@ private:
 
     // The page's first default area takes a changed Default URL and keeps its
     // other attributes.
-    bool UpdateDefaultArea(const MapDocument& doc) {
+    bool UpdateDefaultArea(const MapModel& doc) {
         if (!reading_.defaultArea || doc.DefaultURL == reading_.defaultURL) return true;
         const PageArea& area = areas_[*reading_.defaultArea];
         if (!Inside(area)) return false;
@@ -291,7 +291,7 @@ private:
 }  // namespace
 
 std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const HtmlPage& html, const PageMap& map,
-                                                    const MapDocument& doc) {
+                                                    const MapModel& doc) {
     if (!map.endTagBegin) return std::nullopt;
     return MapUpdate(page, html, map).Run(doc);
 }

@@ -36,7 +36,7 @@ struct PageEdit {
 // the parser placed the map's areas out of their order in the page (the page
 // then cannot be changed area by area).
 std::optional<std::vector<PageEdit>> MapUpdateEdits(std::string_view page, const HtmlPage& html, const PageMap& map,
-                                                    const MapDocument& doc);
+                                                    const MapModel& doc);
 
 // The edit that puts a map new to the page, `lines`, at the page's place for a
 // new map (HtmlPage::NewMapPosition), starting on a line of its own: each line

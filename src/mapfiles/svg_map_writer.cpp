@@ -226,7 +226,7 @@ bool IsKnownKind(HotSpotKind kind) {
 
 }  // namespace
 
-SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
+SvgMapText MakeSvgMap(const MapModel& doc, std::string_view imageName, PictureSize size,
                       std::string_view savedFile) {
     // The viewBox is the picture: without one there is nothing to scale.
     if (size.width <= 0 || size.height <= 0) {
@@ -250,7 +250,7 @@ SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, Pictur
     return {svg.Finish(), {}};
 }
 
-FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
+FileResult WriteSvgMapFile(const MapModel& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size) {
     const SvgMapText svg = MakeSvgMap(doc, imageName, size, fileName);
     if (!svg.problem.empty()) {

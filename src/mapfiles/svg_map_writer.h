@@ -28,12 +28,12 @@ struct SvgMapText {
 // HotSpots follow from the back of the table to the front (index 0 last).
 // A text XML cannot hold (invalid UTF-8, control characters) is refused with
 // a message naming it, and so is a picture of no size (none was opened).
-SvgMapText MakeSvgMap(const MapDocument& doc, std::string_view imageName, PictureSize size,
+SvgMapText MakeSvgMap(const MapModel& doc, std::string_view imageName, PictureSize size,
                       std::string_view savedFile = {});
 
 // Writes the SVG map to `fileName`, replacing the file atomically; the
 // result's warning says when its <image> does not find the picture.
-FileResult WriteSvgMapFile(const MapDocument& doc, const std::string& fileName, std::string_view imageName,
+FileResult WriteSvgMapFile(const MapModel& doc, const std::string& fileName, std::string_view imageName,
                            PictureSize size);
 
 }  // namespace quorvel

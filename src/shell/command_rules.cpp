@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+IdleEnabling AppIdleRule(const MapModel& doc, const HotSpotClipboard& clipboard) {
     const bool selected = HotSpotSelected(doc);
     return IdleEnabling{
         .emptyHotSpotUrlField = !selected,
@@ -14,7 +14,7 @@ IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboa
     };
 }
 
-FileMenuEnabling FileMenuRule(const MapDocument& doc) {
+FileMenuEnabling FileMenuRule(const MapModel& doc) {
     return FileMenuEnabling{
         .newMap = doc.ImageLoaded,
         .openMap = doc.ImageLoaded,
@@ -24,7 +24,7 @@ FileMenuEnabling FileMenuRule(const MapDocument& doc) {
     };
 }
 
-EditMenuEnabling EditMenuRule(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+EditMenuEnabling EditMenuRule(const MapModel& doc, const HotSpotClipboard& clipboard) {
     const bool selected = HotSpotSelected(doc);
     return EditMenuEnabling{
         .cut = selected,

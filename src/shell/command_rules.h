@@ -8,16 +8,16 @@
 namespace quorvel {
 
 // A HotSpot counts as selected while the selection is not above the last one.
-inline bool HotSpotSelected(const MapDocument& doc) { return doc.HasSelection(); }
+inline bool HotSpotSelected(const MapModel& doc) { return doc.HasSelection(); }
 
 // Paste needs a HotSpot on the clipboard and a map to put it in: pasting into a
 // closed document would change data the user cannot see.
-inline bool CanPaste(const MapDocument& doc, const HotSpotClipboard& clipboard) {
+inline bool CanPaste(const MapModel& doc, const HotSpotClipboard& clipboard) {
     return doc.MapOpen && clipboard.ClipboardFull;
 }
 
 // Save has something to do for a new map or one with unsaved changes.
-inline bool CanSave(const MapDocument& doc) { return doc.MapOpen && (doc.MapUntitled || doc.MapModified); }
+inline bool CanSave(const MapModel& doc) { return doc.MapOpen && (doc.MapUntitled || doc.MapModified); }
 
 // What the idle handler sets, each time the event queue runs empty.
 struct IdleEnabling {
@@ -28,7 +28,7 @@ struct IdleEnabling {
     bool mapCommands;           // the Default URL field and its URL List button, Source, the six tools
     bool saveMap;               // the Save Map button (CanSave)
 };
-IdleEnabling AppIdleRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
+IdleEnabling AppIdleRule(const MapModel& doc, const HotSpotClipboard& clipboard);
 
 // The File menu; Open Image and Exit are always available.
 struct FileMenuEnabling {
@@ -38,7 +38,7 @@ struct FileMenuEnabling {
     bool saveMapAs;
     bool closeMap;
 };
-FileMenuEnabling FileMenuRule(const MapDocument& doc);
+FileMenuEnabling FileMenuRule(const MapModel& doc);
 
 // The Edit menu.
 struct EditMenuEnabling {
@@ -49,9 +49,9 @@ struct EditMenuEnabling {
     bool bringToFront;
     bool sendToBack;
 };
-EditMenuEnabling EditMenuRule(const MapDocument& doc, const HotSpotClipboard& clipboard);
+EditMenuEnabling EditMenuRule(const MapModel& doc, const HotSpotClipboard& clipboard);
 
 // The six tool items of the Tools menu.
-inline bool ToolsAvailable(const MapDocument& doc) { return doc.MapOpen; }
+inline bool ToolsAvailable(const MapModel& doc) { return doc.MapOpen; }
 
 }  // namespace quorvel

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-void ResetDocument(MapDocument& doc) {
+void ResetDocument(MapModel& doc) {
     doc.MapOpen = false;
     doc.MapUntitled = false;
     doc.MapModified = false;
@@ -15,7 +15,7 @@ void ResetDocument(MapDocument& doc) {
     doc.ClearHotSpots();
 }
 
-void StartNewMap(MapDocument& doc) {
+void StartNewMap(MapModel& doc) {
     doc.MapOpen = true;
     doc.MapUntitled = true;
     doc.MapModified = false;
@@ -27,7 +27,7 @@ void StartNewMap(MapDocument& doc) {
     doc.ClearHotSpots();
 }
 
-std::string SaveChangesQuestion(const MapDocument& doc) {
+std::string SaveChangesQuestion(const MapModel& doc) {
     // A new map's name is the word the user reads, in the user's language.
     const std::string name = doc.MapUntitled ? QUORVEL_TR("DocumentState", "Untitled") : doc.MapFileName;
     return LimitText(FilledText(QUORVEL_TR("DocumentState", "Save changes to file %1?"), {name}));

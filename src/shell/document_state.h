@@ -12,13 +12,13 @@ namespace quorvel {
 // Closing the map: no map open, no file, no name, no Default URL, an empty
 // table with nothing selected, no unsaved changes. The picture, ImageLoaded and
 // MapType stay.
-void ResetDocument(MapDocument& doc);
+void ResetDocument(MapModel& doc);
 
 // New Map: an open, untitled, unmodified NCSA map named "Untitled" with an
 // empty table and nothing selected.
-void StartNewMap(MapDocument& doc);
+void StartNewMap(MapModel& doc);
 
 // "Save changes to file <MapFileName>?", at most kMaxTextBytes bytes.
-std::string SaveChangesQuestion(const MapDocument& doc);
+std::string SaveChangesQuestion(const MapModel& doc);
 
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 namespace quorvel {
 namespace {
 
-int Selected(const MapDocument& doc) { return doc.SelectedHotSpot; }
+int Selected(const MapModel& doc) { return doc.SelectedHotSpot; }
 
 EditOutcome Redraw(MapChange change) {
     EditOutcome outcome;
@@ -23,7 +23,7 @@ EditOutcome Refused(std::string why) {
 
 }  // namespace
 
-EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
+EditOutcome CopyHotSpot(MapModel& doc, HotSpotClipboard& clipboard) {
     if (!HotSpotSelected(doc)) return {};
     clipboard.Put(doc.HotSpots.at(doc.SelectedHotSpot));
     EditOutcome outcome;
@@ -31,7 +31,7 @@ EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     return outcome;
 }
 
-EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
+EditOutcome CutHotSpot(MapModel& doc, HotSpotClipboard& clipboard) {
     if (!HotSpotSelected(doc)) return {};
     CopyHotSpot(doc, clipboard);
     const int index = Selected(doc);
@@ -43,7 +43,7 @@ EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     return outcome;
 }
 
-EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
+EditOutcome DeleteHotSpot(MapModel& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc)) return {};
     const int index = Selected(doc);
     MapChange change = MapChange::Removed(EditAction::Delete, index, doc.HotSpots.at(doc.SelectedHotSpot));
@@ -52,7 +52,7 @@ EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
     return Redraw(std::move(change));
 }
 
-EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
+EditOutcome PasteHotSpot(MapModel& doc, HotSpotClipboard& clipboard) {
     if (!CanPaste(doc, clipboard)) return {};
     // The same refusal as every other way of adding a HotSpot at the limit.
     if (!doc.InsertAtFront(clipboard.Entry)) return Refused(TooManyHotSpotsMessage());
@@ -62,14 +62,14 @@ EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard) {
     return outcome;
 }
 
-EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
+EditOutcome BringHotSpotToFront(MapModel& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == 0) return {};
     const int from = Selected(doc);
     doc.MoveToFront(from);
     return Redraw(MapChange::Reordered(EditAction::BringToFront, from, 0));
 }
 
-EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& /*clipboard*/) {
+EditOutcome SendHotSpotToBack(MapModel& doc, HotSpotClipboard& /*clipboard*/) {
     if (!HotSpotSelected(doc) || Selected(doc) == doc.LastHotSpot()) return {};
     const int from = Selected(doc);
     doc.MoveToBack(from);

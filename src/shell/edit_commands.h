@@ -23,18 +23,18 @@ struct EditOutcome {
 };
 
 // The selected HotSpot, whole, onto the clipboard; the map is not changed.
-EditOutcome CopyHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome CopyHotSpot(MapModel& doc, HotSpotClipboard& clipboard);
 // Copy, then remove the selected HotSpot; the map is modified.
-EditOutcome CutHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome CutHotSpot(MapModel& doc, HotSpotClipboard& clipboard);
 // Remove the selected HotSpot, leaving the clipboard alone; the map is modified.
-EditOutcome DeleteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome DeleteHotSpot(MapModel& doc, HotSpotClipboard& clipboard);
 // The clipboard's HotSpot at the front (index 0), selected, its URL for the
 // field; the map is modified. Refused with a message when the table is full.
-EditOutcome PasteHotSpot(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome PasteHotSpot(MapModel& doc, HotSpotClipboard& clipboard);
 // The selected HotSpot to index 0 / to the last index, still selected. The
 // map's modified flag is left as it was here; the window's undo history,
 // which each change joins, marks the map modified.
-EditOutcome BringHotSpotToFront(MapDocument& doc, HotSpotClipboard& clipboard);
-EditOutcome SendHotSpotToBack(MapDocument& doc, HotSpotClipboard& clipboard);
+EditOutcome BringHotSpotToFront(MapModel& doc, HotSpotClipboard& clipboard);
+EditOutcome SendHotSpotToBack(MapModel& doc, HotSpotClipboard& clipboard);
 
 }  // namespace quorvel

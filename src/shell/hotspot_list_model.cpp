@@ -27,7 +27,7 @@ QString KindName(HotSpotKind kind) {
 
 }  // namespace
 
-HotSpotListModel::HotSpotListModel(const MapDocument& doc, QObject* parent)
+HotSpotListModel::HotSpotListModel(const MapModel& doc, QObject* parent)
     : QAbstractListModel(parent),
       doc_(doc),
       polygonIcon_(GlyphIcon(Glyph::Polygon)),

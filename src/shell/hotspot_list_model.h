@@ -24,7 +24,7 @@ namespace quorvel {
 class HotSpotListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit HotSpotListModel(const MapDocument& doc, QObject* parent = nullptr);
+    explicit HotSpotListModel(const MapModel& doc, QObject* parent = nullptr);
 
     // Moves the HotSpot at `from` so that it ends at `to` in the z-order, as
     // one change of the map. Set by the window; a drag of a row runs it.
@@ -64,7 +64,7 @@ private:
     bool MoveRowBefore(int from, int before);
     const HotSpot* At(int row) const;
 
-    const MapDocument& doc_;
+    const MapModel& doc_;
     int rows_ = 0;  // the row count the views know
     mutable std::unordered_map<int, ShownRow> shown_;
     QIcon polygonIcon_;

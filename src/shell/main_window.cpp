@@ -76,7 +76,7 @@ MainWindow::~MainWindow() {
     delete controls_.client;
 }
 
-// The model's defaults come with MapDocument and HotSpotClipboard themselves,
+// The model's defaults come with MapModel and HotSpotClipboard themselves,
 // the tool's (Move/Edit) with the ToolController; what is left is the window's
 // own state.
 void MainWindow::SetInitialState() {
@@ -387,7 +387,7 @@ void MainWindow::onDelete() { RunEditCommand(&DeleteHotSpot); }
 void MainWindow::onBringToFront() { RunEditCommand(&BringHotSpotToFront); }
 void MainWindow::onSendToBack() { RunEditCommand(&SendHotSpotToBack); }
 
-void MainWindow::RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&)) {
+void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&)) {
     FinishPendingToolEdit();
     const EditOutcome outcome = command(doc_, clipboard_);
     if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));

@@ -61,8 +61,8 @@ public:
     explicit MainWindow(std::unique_ptr<UserPrompts> prompts = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MapDocument& Document() { return doc_; }
-    const MapDocument& Document() const { return doc_; }
+    MapModel& Document() { return doc_; }
+    const MapModel& Document() const { return doc_; }
     const HotSpotClipboard& Clipboard() const { return clipboard_; }
     // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points,
     // 6 Trace.
@@ -280,7 +280,7 @@ private:
     // command is done with (the map kept and scaled, or the user cancelled);
     // false goes on as Open Image does, closing the map.
     bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
-    void RunEditCommand(EditOutcome (*command)(MapDocument&, HotSpotClipboard&));
+    void RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&));
     // The system clipboard's HotSpot, when it holds one, becomes the window's.
     void TakeClipboardHotSpot();
     void CreateTools();         // main_window_tools.cpp
@@ -310,7 +310,7 @@ private:
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
-    MapDocument doc_;
+    MapModel doc_;
     // The HotSpot that Paste puts in: the system clipboard's whenever it holds
     // one, else the last one this window copied.
     HotSpotClipboard clipboard_;

@@ -24,7 +24,7 @@ QString SizeText(PictureSize size) { return MainWindow::tr("%1 x %2").arg(size.w
 // How a finding reads in its panel: the HotSpot (numbered from 1 as the
 // HotSpot list counts its rows, kind, URL and alt text), then what is wrong
 // with it.
-QString FindingCaption(const MapDocument& doc, const MapFinding& finding) {
+QString FindingCaption(const MapModel& doc, const MapFinding& finding) {
     const QString message = QString::fromStdString(finding.Message);
     if (finding.HotSpot == kWholeMap) return MainWindow::tr("Page: %1").arg(message);
     const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(finding.HotSpot)];

@@ -165,7 +165,7 @@ void BuildUrlPanel(MainWindowControls& c) {
         Label(c.urlPanel, "altTextLabel", QT_TRANSLATE_NOOP("MainWindowControls", "&Alt Text:"), 59, c.altTextField);
 }
 
-void BuildDrawingArea(MainWindowControls& c, const MapDocument& doc) {
+void BuildDrawingArea(MainWindowControls& c, const MapModel& doc) {
     const int top = kToolBarHeight + kUrlPanelHeight;
     c.drawingFrame = Panel(c.client, "drawingFrame", QRect(kPaletteWidth, top, 569, 310));
     c.drawingScrollArea = new QScrollArea(c.drawingFrame);
@@ -189,7 +189,7 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
     if (onResize) onResize();
 }
 
-MainWindowControls BuildMainWindowControls(ClientArea* client, const MapDocument& doc) {
+MainWindowControls BuildMainWindowControls(ClientArea* client, const MapModel& doc) {
     MainWindowControls c;
     c.client = client;
     BuildToolBar(c);

@@ -90,7 +90,7 @@ struct MainWindowControls {
 };
 
 // Builds every control on `client`; the paint box paints `doc`.
-MainWindowControls BuildMainWindowControls(ClientArea* client, const MapDocument& doc);
+MainWindowControls BuildMainWindowControls(ClientArea* client, const MapModel& doc);
 
 // The controls for a client area of `width` x `height`.
 void ApplyClientLayout(const MainWindowControls& controls, int width, int height);

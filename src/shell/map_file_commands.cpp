@@ -63,7 +63,7 @@ std::string OutOfMemoryMessage(const std::string& file) {
 
 }  // namespace
 
-MapFileCommands::MapFileCommands(MapDocument& doc, FileCommandHost& host, QWidget* dialogParent)
+MapFileCommands::MapFileCommands(MapModel& doc, FileCommandHost& host, QWidget* dialogParent)
     : doc_(doc), host_(host), dialogParent_(dialogParent) {}
 
 OpenMapDialog& MapFileCommands::openMapDialog() {

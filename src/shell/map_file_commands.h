@@ -55,7 +55,7 @@ public:
 class MapFileCommands {
 public:
     // `dialogParent` parents the dialogs (normally the main window).
-    MapFileCommands(MapDocument& doc, FileCommandHost& host, QWidget* dialogParent);
+    MapFileCommands(MapModel& doc, FileCommandHost& host, QWidget* dialogParent);
     ~MapFileCommands();
     MapFileCommands(const MapFileCommands&) = delete;
     MapFileCommands& operator=(const MapFileCommands&) = delete;
@@ -108,7 +108,7 @@ private:
     void ShowReadLosses(const ReadResult& read);
     void EndFailedOpen(const std::string& message);
 
-    MapDocument& doc_;
+    MapModel& doc_;
     FileCommandHost& host_;
     QWidget* dialogParent_;
     QPointer<OpenMapDialog> openMapDialog_;

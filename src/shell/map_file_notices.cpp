@@ -63,7 +63,7 @@ constexpr const char* kReadAdjustmentNotices[3][3] = {
 
 }  // namespace
 
-bool HasLongNcsaPolygon(const MapDocument& doc) {
+bool HasLongNcsaPolygon(const MapModel& doc) {
     return std::any_of(doc.HotSpots.begin(), doc.HotSpots.end(), [](const HotSpot& h) {
         return h.Kind == HotSpotKind::Polygon && PolygonPointCount(h) > kNcsaServerPolygonPoints;
     });
@@ -98,7 +98,7 @@ bool HasNegativeValue(const HotSpot& h) {
 
 }  // namespace
 
-bool HasNegativeNcsaCoordinate(const MapDocument& doc) {
+bool HasNegativeNcsaCoordinate(const MapModel& doc) {
     return std::any_of(doc.HotSpots.begin(), doc.HotSpots.end(), HasNegativeValue);
 }
 

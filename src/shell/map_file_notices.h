@@ -13,14 +13,14 @@ namespace quorvel {
 inline constexpr int kNcsaServerPolygonPoints = 100;
 
 // True when some polygon of the map has more points than those servers read.
-bool HasLongNcsaPolygon(const MapDocument& doc);
+bool HasLongNcsaPolygon(const MapModel& doc);
 std::string LongNcsaPolygonWarning();
 
 // True when some value an NCSA map file would hold is negative (a HotSpot
 // reaching left of or above the picture). Common NCSA servers do not read
 // such values: there a rectangle or polygon with one is never hit, and a
 // circle may take every click.
-bool HasNegativeNcsaCoordinate(const MapDocument& doc);
+bool HasNegativeNcsaCoordinate(const MapModel& doc);
 std::string NegativeNcsaCoordinateWarning();
 
 // Says how many HotSpots and values a read left out; empty when it left out

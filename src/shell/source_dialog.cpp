@@ -83,7 +83,7 @@ QPlainTextEdit* SourceDialog::AddPage(const QString& page) {
     return memo;
 }
 
-void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
+void SourceDialog::Fill(const MapModel& doc, std::string_view imageName) {
     ncsaPage->clear();
     cernPage->clear();
     htmlPage->clear();
@@ -98,7 +98,7 @@ void SourceDialog::Fill(const MapDocument& doc, std::string_view imageName) {
     encodingLabel->setVisible(inPage);
 }
 
-void SourceDialog::ShowSource(const MapDocument& doc, std::string_view imageName) {
+void SourceDialog::ShowSource(const MapModel& doc, std::string_view imageName) {
     {
         WaitCursor busy;
         Fill(doc, imageName);

@@ -26,11 +26,11 @@ public:
     // The Source command: fills the three memos from the map, with the
     // hourglass while it works, and shows the dialog modally. `imageName` is
     // the picture's path as the picture layer reports it.
-    void ShowSource(const MapDocument& doc, std::string_view imageName);
+    void ShowSource(const MapModel& doc, std::string_view imageName);
 
     // Puts the map's lines into the memos, each kept up to 64 KiB (LimitText),
     // and makes the Close button the active control.
-    void Fill(const MapDocument& doc, std::string_view imageName);
+    void Fill(const MapModel& doc, std::string_view imageName);
 
     QTabWidget* pages = nullptr;
     QPlainTextEdit* ncsaPage = nullptr;  // NCSA

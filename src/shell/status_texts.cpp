@@ -40,12 +40,12 @@ std::string CursorText(int x, int y) {
     return FilledText(QUORVEL_TR("StatusTexts", "x %1, y %2"), {std::to_string(x), std::to_string(y)});
 }
 
-std::string PageEncodingText(const MapDocument& doc) {
+std::string PageEncodingText(const MapModel& doc) {
     if (doc.PageEncoding.empty() || doc.MapType != MapType::HTML) return {};
     return FilledText(QUORVEL_TR("StatusTexts", "Page in %1"), {doc.PageEncoding});
 }
 
-std::string SelectionText(const MapDocument& doc) {
+std::string SelectionText(const MapModel& doc) {
     if (!doc.HasSelection()) return {};
     const HotSpot& h = doc.HotSpots.at(doc.SelectedHotSpot);
     switch (h.Kind) {

@@ -16,9 +16,9 @@ std::string CursorText(int x, int y);
 // The selected HotSpot's kind and coordinates: "Rectangle 10,20 - 50,40",
 // "Circle 120,90 radius 30", "Polygon of 4 points 20,60 - 90,140" (a
 // polygon's bounding box); nothing without a selection.
-std::string SelectionText(const MapDocument& doc);
+std::string SelectionText(const MapModel& doc);
 // "Page in windows-1252" for a map read from or saved into a page; nothing
 // for a map that is in no page.
-std::string PageEncodingText(const MapDocument& doc);
+std::string PageEncodingText(const MapModel& doc);
 
 }  // namespace quorvel

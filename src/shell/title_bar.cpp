@@ -37,7 +37,7 @@ struct TitleParts {
     std::string rest;      // the map's name and type
 };
 
-TitleParts PartsOf(const MapDocument& doc) {
+TitleParts PartsOf(const MapModel& doc) {
     std::string title(kProgramTitle);
     if (!doc.MapOpen) return {title, {}};
     // A new map has no file and shows no type.
@@ -52,12 +52,12 @@ TitleParts PartsOf(const MapDocument& doc) {
 
 }  // namespace
 
-std::string TitleBarText(const MapDocument& doc) {
+std::string TitleBarText(const MapModel& doc) {
     const TitleParts parts = PartsOf(doc);
     return LimitText(parts.document + parts.rest);
 }
 
-std::string WindowTitlePattern(const MapDocument& doc) {
+std::string WindowTitlePattern(const MapModel& doc) {
     const TitleParts parts = PartsOf(doc);
     if (!doc.MapOpen) return parts.document;
     return LimitText(EscapedMarks(parts.document) + std::string(kModifiedMark) + EscapedMarks(parts.rest));

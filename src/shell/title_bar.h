@@ -17,12 +17,12 @@ inline constexpr std::string_view kProgramTitle = "Quorvel";
 std::string_view MapTypeName(MapType type);
 
 // At most kMaxTextBytes bytes (LimitText).
-std::string TitleBarText(const MapDocument& doc);
+std::string TitleBarText(const MapModel& doc);
 
 // The same title as the window takes it: "[*]" right after the map's file (or
 // "Untitled"), which Qt shows as "*" while the window is marked modified and
 // leaves out otherwise; a "[*]" in a name is doubled, so that Qt shows it as
 // it stands.
-std::string WindowTitlePattern(const MapDocument& doc);
+std::string WindowTitlePattern(const MapModel& doc);
 
 }  // namespace quorvel

@@ -9,8 +9,8 @@
 namespace quorvel::cli {
 namespace {
 
-MapDocument WorkedExample() {
-    MapDocument doc;
+MapModel WorkedExample() {
+    MapModel doc;
     doc.MapName = "nav";
     doc.DefaultURL = "index.htm";
     const std::string a = "a.htm", b = "b.htm", c = "c.htm";
@@ -33,7 +33,7 @@ TEST(CliMapJsonTest, PrintsTheMapAsOneLineInTableOrder) {
 }
 
 TEST(CliMapJsonTest, PolygonsShowValuesUpToLastCoordOnly) {
-    MapDocument doc;
+    MapModel doc;
     // Seven values held, five in use: an odd count, as a reader can leave it.
     doc.AppendHotSpot(HotSpotKind::Polygon, {1, 2, 3, 4, 123, 9, 9}, 4);
     doc.AppendHotSpot(HotSpotKind::Polygon, {}, -1);
@@ -46,7 +46,7 @@ TEST(CliMapJsonTest, PolygonsShowValuesUpToLastCoordOnly) {
 }
 
 TEST(CliMapJsonTest, EscapesTextsAndReportsBytesThatAreNotUtf8) {
-    MapDocument doc;
+    MapModel doc;
     doc.MapName = "m\"1\\";
     doc.DefaultURL = "caf\xE9.htm";  // Latin-1, as an old page may hold it
     const std::string url = "\xC3\xA9t\xC3\xA9\x01.htm";
@@ -60,7 +60,7 @@ TEST(CliMapJsonTest, EscapesTextsAndReportsBytesThatAreNotUtf8) {
 TEST(CliMapJsonTest, ReadsBackWhatItPrints) {
     const MapFromJsonResult r = MapFromJson(kWorkedExampleJson);
     ASSERT_TRUE(r.map) << r.error;
-    const MapDocument& doc = r.map->doc;
+    const MapModel& doc = r.map->doc;
     EXPECT_EQ(r.map->type, MapType::HTML);
     EXPECT_EQ(doc.MapName, "nav");
     EXPECT_EQ(doc.DefaultURL, "index.htm");
@@ -77,7 +77,7 @@ TEST(CliMapJsonTest, ReadsBackWhatItPrints) {
 // ways: the alt text (absent, empty and given kept apart) and the other
 // attributes in their order, texts with line breaks included.
 TEST(CliMapJsonTest, AltTextsAndAttributesGoThroughBothWays) {
-    MapDocument doc;
+    MapModel doc;
     HotSpot plain;
     plain.Coords = {0, 0, 1, 1};
     plain.URL = "a.htm";
@@ -104,7 +104,7 @@ TEST(CliMapJsonTest, AltTextsAndAttributesGoThroughBothWays) {
 // An area without href is no link: "url" null, written back without href;
 // nohref is kept; an empty URL stays href="".
 TEST(CliMapJsonTest, HowAnAreaLinksGoesThroughBothWays) {
-    MapDocument doc;
+    MapModel doc;
     HotSpot emptyHref;
     emptyHref.Coords = {0, 0, 1, 1};
     HotSpot noHref = emptyHref;

@@ -71,7 +71,7 @@ bool SameBits(const QImage& a, const QImage& b) {
 
 // One change of the kinds the editor makes: a move, a new HotSpot, a removal,
 // a change of z-order, a copy put in front, a selection only.
-void RandomChange(std::mt19937& random, MapDocument& doc, QSize area) {
+void RandomChange(std::mt19937& random, MapModel& doc, QSize area) {
     std::vector<HotSpot>& table = doc.HotSpots;
     const auto pick = [&] { return static_cast<std::size_t>(random() % table.size()); };
     switch (table.empty() ? 1 : random() % 6) {
@@ -104,7 +104,7 @@ TEST(BufferComposer, EverySequenceOfChangesGivesTheFreshlyDrawnBuffer) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        MapDocument doc;
+        MapModel doc;
         doc.ImageLoaded = true;
         MapCanvas canvas(doc);
         canvas.SetPicture(picture);
@@ -119,7 +119,7 @@ TEST(BufferComposer, EverySequenceOfChangesGivesTheFreshlyDrawnBuffer) {
 
 TEST(BufferComposer, ANewPictureOfTheSameSizeIsComposedAfresh) {
     std::mt19937 random(3);
-    MapDocument doc;
+    MapModel doc;
     doc.ImageLoaded = true;
     doc.HotSpots = {RandomHotSpot(random, QSize(200, 150)), RandomHotSpot(random, QSize(200, 150))};
     MapCanvas canvas(doc);
@@ -132,7 +132,7 @@ TEST(BufferComposer, ANewPictureOfTheSameSizeIsComposedAfresh) {
 }
 
 TEST(BufferComposer, ACopyOfTheBufferKeepsWhatItShowed) {
-    MapDocument doc;
+    MapModel doc;
     doc.ImageLoaded = true;
     const QImage picture = PatternPicture(200, 150);
     MapCanvas canvas(doc);

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InsideTest, ::testing::ValuesIn(InsideCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(FindHotSpotAt, TakesTheFrontMostOfOverlappingHotSpots) {
-    MapDocument doc;
+    MapModel doc;
     doc.AppendHotSpot(MakeRect(0, 0, 50, 50));
     doc.AppendHotSpot(MakeRect(25, 25, 75, 75));
     EXPECT_EQ(FindHotSpotAt(doc, 30, 30), 0);
@@ -119,7 +119,7 @@ TEST(FindHotSpotAt, TakesTheFrontMostOfOverlappingHotSpots) {
 }
 
 TEST(FindHotSpotAt, FindsNothingInAnEmptyTable) {
-    const MapDocument doc;
+    const MapModel doc;
     EXPECT_EQ(FindHotSpotAt(doc, 0, 0), kNotFound);
 }
 
@@ -205,7 +205,7 @@ TEST(HitHandle, TakesTheToleranceItIsGiven) {
     EXPECT_FALSE(HitHandle(circle20, 119, 100, handle, zoomedIn));
     EXPECT_TRUE(HitHandle(circle20, 105, 100, handle, zoomedOut));  // 15 inside the rim of 16
     EXPECT_FALSE(HitHandle(circle20, 103, 100, handle, zoomedOut));
-    MapDocument doc;
+    MapModel doc;
     doc.AppendHotSpot(poly);
     EXPECT_FALSE(FindVertexNear(doc, 101, 101, zoomedIn).has_value());
     EXPECT_EQ(RemovePointsAt(doc, 106, 106, zoomedIn), RemovePointsResult::Nothing);
@@ -214,8 +214,8 @@ TEST(HitHandle, TakesTheToleranceItIsGiven) {
 
 // Two triangles sharing the vertex (100, 100), behind a rectangle whose corner
 // is there too.
-MapDocument SharedVertexMap() {
-    MapDocument doc;
+MapModel SharedVertexMap() {
+    MapModel doc;
     doc.AppendHotSpot(MakeRect(100, 100, 150, 150));
     doc.AppendHotSpot(MakePolygon({{0, 0}, {100, 100}, {0, 100}}, "first"));
     doc.AppendHotSpot(MakePolygon({{100, 100}, {200, 0}, {200, 100}, {150, 120}}, "second"));
@@ -224,7 +224,7 @@ MapDocument SharedVertexMap() {
 }
 
 TEST(FindVertexNear, TakesTheLowerIndexOfASharedVertexAndSkipsOtherKinds) {
-    const MapDocument doc = SharedVertexMap();
+    const MapModel doc = SharedVertexMap();
     EXPECT_EQ(FindVertexNear(doc, 101, 99), (VertexRef{1, 2}));
     EXPECT_EQ(FindVertexNear(doc, 199, 1), (VertexRef{2, 2}));
     EXPECT_FALSE(FindVertexNear(doc, 150, 150).has_value());  // a rectangle corner
@@ -232,7 +232,7 @@ TEST(FindVertexNear, TakesTheLowerIndexOfASharedVertexAndSkipsOtherKinds) {
 }
 
 TEST(RemovePointsAt, TakesOneVertexFromAFourVertexPolygonAndKeepsTheSelection) {
-    MapDocument doc = SharedVertexMap();
+    MapModel doc = SharedVertexMap();
     doc.SelectedHotSpot = 0;
     EXPECT_EQ(RemovePointsAt(doc, 200, 1), RemovePointsResult::VertexRemoved);
     const HotSpot& h = doc.HotSpots[2];
@@ -243,7 +243,7 @@ TEST(RemovePointsAt, TakesOneVertexFromAFourVertexPolygonAndKeepsTheSelection) {
 }
 
 TEST(RemovePointsAt, RemovesATriangleWholeAndClearsTheSelection) {
-    MapDocument doc = SharedVertexMap();
+    MapModel doc = SharedVertexMap();
     doc.SelectedHotSpot = 2;
     EXPECT_EQ(RemovePointsAt(doc, 100, 100), RemovePointsResult::PolygonRemoved);
     ASSERT_EQ(doc.LastHotSpot(), 2);
@@ -255,7 +255,7 @@ TEST(RemovePointsAt, RemovesATriangleWholeAndClearsTheSelection) {
 }
 
 TEST(RemovePointsAt, ChangesNothingAwayFromEveryVertex) {
-    MapDocument doc = SharedVertexMap();
+    MapModel doc = SharedVertexMap();
     const auto before = doc.HotSpots;
     EXPECT_EQ(RemovePointsAt(doc, 50, 20), RemovePointsResult::Nothing);
     EXPECT_EQ(doc.HotSpots, before);

@@ -55,9 +55,9 @@ HotSpot RandomHotSpot(Numbers& n, PictureSize size) {
     return h;
 }
 
-MapDocument RandomMap(unsigned seed, PictureSize size) {
+MapModel RandomMap(unsigned seed, PictureSize size) {
     Numbers n(seed);
-    MapDocument doc;
+    MapModel doc;
     const int count = n.Between(1, 14);
     for (int i = 0; i < count; ++i) doc.HotSpots.push_back(RandomHotSpot(n, size));
     return doc;
@@ -65,7 +65,7 @@ MapDocument RandomMap(unsigned seed, PictureSize size) {
 
 // Brute force: the first HotSpot containing each pixel of the area is the one
 // clicked there; a HotSpot is reachable when it is clicked somewhere.
-std::vector<HotSpotReach> OracleReach(const MapDocument& doc, PixelBox area) {
+std::vector<HotSpotReach> OracleReach(const MapModel& doc, PixelBox area) {
     std::vector<bool> contains(doc.HotSpots.size()), clicked(doc.HotSpots.size());
     for (int y = area.Top; y <= area.Bottom; ++y) {
         for (int x = area.Left; x <= area.Right; ++x) {
@@ -96,7 +96,7 @@ TEST(HotSpotReachTest, AgreesWithTheHitTestAtEveryPixelOfThePicture) {
     const PictureSize size{48, 36};
     int neverClickable = 0;
     for (unsigned seed = 1; seed <= 400; ++seed) {
-        const MapDocument doc = RandomMap(seed, size);
+        const MapModel doc = RandomMap(seed, size);
         const auto expected = OracleReach(doc, {0, 0, size.width - 1, size.height - 1});
         ExpectSameReach(ComputeReach(doc, size), expected, seed);
         for (const auto& r : expected) neverClickable += r.NeverClickable;
@@ -108,7 +108,7 @@ TEST(HotSpotReachTest, AgreesWithTheHitTestAtEveryPixelOfThePicture) {
 TEST(HotSpotReachTest, WithoutAPictureEveryPointOfThePlaneCounts) {
     const PictureSize size{40, 30};
     for (unsigned seed = 500; seed <= 700; ++seed) {
-        const MapDocument doc = RandomMap(seed, size);
+        const MapModel doc = RandomMap(seed, size);
         // Everything any HotSpot of these maps can contain (circles reach
         // twice the picture's width from their centre at most).
         const PixelBox plane{-80, -80, size.width + 80, size.height + 80};
@@ -119,7 +119,7 @@ TEST(HotSpotReachTest, WithoutAPictureEveryPointOfThePlaneCounts) {
 TEST(HotSpotRowsTest, RowsAreTheHitTestsPixels) {
     const PictureSize size{48, 36};
     for (unsigned seed = 800; seed <= 900; ++seed) {
-        const MapDocument doc = RandomMap(seed, size);
+        const MapModel doc = RandomMap(seed, size);
         for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
             const HotSpot& h = doc.HotSpots[i];
             const auto box = HitBounds(h);
@@ -144,7 +144,7 @@ TEST(HotSpotRowsTest, RowsAreTheHitTestsPixels) {
 }
 
 TEST(HotSpotReachTest, CoveringNeedsEveryPixelNotJustTheOutline) {
-    MapDocument doc;
+    MapModel doc;
     // Two rectangles that together cover a third exactly, side by side.
     doc.AppendHotSpot(HotSpotKind::Rectangle, {0, 0, 9, 19}, -1);
     doc.AppendHotSpot(HotSpotKind::Rectangle, {10, 0, 20, 19}, -1);

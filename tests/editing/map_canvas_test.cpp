@@ -98,7 +98,7 @@ protected:
     }
 
     QImage picture = PatternPicture();
-    MapDocument doc;
+    MapModel doc;
     MapCanvas canvas;
 };
 
@@ -110,7 +110,7 @@ TEST_F(CanvasTest, TakesThePictureSizeAndShowsTheBarePictureForAnEmptyMap) {
 }
 
 TEST_F(CanvasTest, ShowsNothingBeforeAPictureIsOpened) {
-    MapDocument fresh;
+    MapModel fresh;
     MapCanvas blank(fresh);
     EXPECT_EQ(blank.size(), QSize(400, 150));
     blank.RebuildBuffer();
@@ -385,7 +385,7 @@ TEST_F(CanvasTest, AStrokeRepaintsOnlyItsOwnRectangleAndTheScreenShowsIt) {
 }
 
 TEST(CanvasMouse, ReportsPressMoveAndReleaseInPictureCoordinates) {
-    MapDocument doc;
+    MapModel doc;
     doc.ImageLoaded = true;
     MapCanvas canvas(doc);
     canvas.SetPicture(PatternPicture());

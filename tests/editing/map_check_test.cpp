@@ -37,8 +37,8 @@ HotSpot Poly(std::vector<std::int16_t> values) {
     return h;
 }
 
-MapDocument Map(MapType type, std::vector<HotSpot> hotSpots) {
-    MapDocument doc;
+MapModel Map(MapType type, std::vector<HotSpot> hotSpots) {
+    MapModel doc;
     doc.MapType = type;
     doc.MapName = "nav";
     doc.HotSpots = std::move(hotSpots);
@@ -47,7 +47,7 @@ MapDocument Map(MapType type, std::vector<HotSpot> hotSpots) {
 
 struct CheckCase {
     const char* what;
-    MapDocument doc;
+    MapModel doc;
     MapCheckContext context;
     std::vector<MapFinding> expected;
 };
@@ -161,7 +161,7 @@ TEST(MapCheckTest, ThePolygonLimitOfServerMapsAtItsEdge) {
 }
 
 TEST(MapCheckTest, ACleanMapHasNoFinding) {
-    MapDocument doc = testing::ExampleMap();
+    MapModel doc = testing::ExampleMap();
     doc.MapType = MapType::HTML;
     for (HotSpot& h : doc.HotSpots) h.Alt = "x";
     EXPECT_TRUE(CheckMap(doc, {kPicture, {"other", "nav"}}).empty());
@@ -170,7 +170,7 @@ TEST(MapCheckTest, ACleanMapHasNoFinding) {
 TEST(MapCheckTest, FindingsFollowTheTableAndThenThePage) {
     HotSpot hidden = Rect(10, 10, 20, 20, "");
     hidden.Alt.reset();
-    MapDocument doc = Map(MapType::HTML, {Rect(0, 0, 100, 100), hidden});
+    MapModel doc = Map(MapType::HTML, {Rect(0, 0, 100, 100), hidden});
     const auto found = CheckMap(doc, {kPicture, {"nav", "nav"}});
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].Kind, FindingKind::EmptyUrl);
@@ -209,7 +209,7 @@ TEST(MapCheckTest, ScriptUrlsAsBrowsersTakeThem) {
 
 TEST(MapCheckTest, ScriptUrlsAreUnsafeInEveryFormat) {
     for (const MapType type : {MapType::NCSA, MapType::CERN, MapType::HTML}) {
-        MapDocument doc = Map(type, {Rect(10, 10, 50, 50, "javascript:void(0)"), Rect(60, 10, 90, 50)});
+        MapModel doc = Map(type, {Rect(10, 10, 50, 50, "javascript:void(0)"), Rect(60, 10, 90, 50)});
         doc.DefaultURL = " VBSCRIPT:run";
         const std::vector<MapFinding> found = CheckMap(doc, {kPicture, {}});
         const std::vector<MapFinding> expected = {
@@ -225,7 +225,7 @@ TEST(MapCheckTest, ServerMapLinesLongerThanApachesBufferAreReported) {
                                  "(its 8 KiB line buffer) and stops reading the map at a longer one, so this entry and "
                                  "all after it, the Default URL included, are lost there";
     for (const MapType type : {MapType::NCSA, MapType::CERN}) {
-        MapDocument doc = Map(type, {Rect(10, 10, 50, 50), Rect(60, 10, 90, 50), Rect(10, 60, 50, 90)});
+        MapModel doc = Map(type, {Rect(10, 10, 50, 50), Rect(60, 10, 90, 50), Rect(10, 60, 50, 90)});
         doc.DefaultURL = "d.htm";
         MapCheckContext context{kPicture, {}};
         context.ServerLineBytes = {8191, 8192, 20, 8192};
@@ -233,7 +233,7 @@ TEST(MapCheckTest, ServerMapLinesLongerThanApachesBufferAreReported) {
                                                   {kWholeMap, FindingKind::ServerLimit, "the Default URL " + longLine}};
         EXPECT_EQ(CheckMap(doc, context), expected);
     }
-    MapDocument page = Map(MapType::HTML, {Rect(10, 10, 50, 50)});
+    MapModel page = Map(MapType::HTML, {Rect(10, 10, 50, 50)});
     MapCheckContext context{kPicture, {}};
     context.ServerLineBytes = {9000, 9000};
     EXPECT_EQ(CheckMap(page, context), std::vector<MapFinding>{});

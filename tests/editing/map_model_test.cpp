@@ -18,8 +18,8 @@ HotSpot Rect(int x1, int y1, int x2, int y2, std::string url) {
 }
 
 // A table whose entries are told apart by their URLs.
-MapDocument Table(const std::vector<std::string>& urls) {
-    MapDocument doc;
+MapModel Table(const std::vector<std::string>& urls) {
+    MapModel doc;
     int n = 0;
     for (const auto& u : urls) {
         EXPECT_TRUE(doc.AppendHotSpot(Rect(n, n, n + 10, n + 10, u)));
@@ -28,14 +28,14 @@ MapDocument Table(const std::vector<std::string>& urls) {
     return doc;
 }
 
-std::vector<std::string> Urls(const MapDocument& doc) {
+std::vector<std::string> Urls(const MapModel& doc) {
     std::vector<std::string> out;
     for (const auto& h : doc.HotSpots) out.push_back(h.URL);
     return out;
 }
 
-TEST(MapDocument, StartsEmptyWithNothingSelectedAndFlagsClear) {
-    MapDocument doc;
+TEST(MapModel, StartsEmptyWithNothingSelectedAndFlagsClear) {
+    MapModel doc;
     EXPECT_EQ(doc.LastHotSpot(), -1);
     EXPECT_EQ(doc.SelectedHotSpot, kNoSelection);
     EXPECT_FALSE(doc.HasSelection());
@@ -43,16 +43,16 @@ TEST(MapDocument, StartsEmptyWithNothingSelectedAndFlagsClear) {
     EXPECT_TRUE(doc.DefaultURL.empty() && doc.MapFileName.empty() && doc.MapName.empty());
 }
 
-TEST(MapDocument, SelectionCountsOnlyUpToLastHotSpot) {
-    MapDocument doc = Table({"a", "b"});
+TEST(MapModel, SelectionCountsOnlyUpToLastHotSpot) {
+    MapModel doc = Table({"a", "b"});
     doc.SelectedHotSpot = 1;
     EXPECT_TRUE(doc.HasSelection());
     doc.SelectedHotSpot = 2;  // a stale index above the table means nothing selected
     EXPECT_FALSE(doc.HasSelection());
 }
 
-TEST(MapDocument, AppendSelectsTheNewEntryAndKeepsAGivenUrlOnly) {
-    MapDocument doc;
+TEST(MapModel, AppendSelectsTheNewEntryAndKeepsAGivenUrlOnly) {
+    MapModel doc;
     ASSERT_TRUE(doc.AppendHotSpot(HotSpotKind::Circle, {1, 2, 3, 4}, -1));
     EXPECT_EQ(doc.SelectedHotSpot, 0);
     EXPECT_EQ(doc.URL(0), "");
@@ -63,15 +63,15 @@ TEST(MapDocument, AppendSelectsTheNewEntryAndKeepsAGivenUrlOnly) {
     EXPECT_EQ(doc.HotSpots[1].LastCoord, 5);
 }
 
-TEST(MapDocument, RemoveOnlyHotSpotLeavesEmptyTable) {
-    MapDocument doc = Table({"a"});
+TEST(MapModel, RemoveOnlyHotSpotLeavesEmptyTable) {
+    MapModel doc = Table({"a"});
     doc.RemoveHotSpot(0);
     EXPECT_EQ(doc.LastHotSpot(), -1);
     EXPECT_FALSE(doc.HasSelection());
 }
 
-TEST(MapDocument, RemoveMiddleClosesUpWithUrls) {
-    MapDocument doc = Table({"a", "b", "c", "d", "e"});
+TEST(MapModel, RemoveMiddleClosesUpWithUrls) {
+    MapModel doc = Table({"a", "b", "c", "d", "e"});
     const HotSpot fourth = doc.HotSpots[3];
     doc.RemoveHotSpot(2);
     EXPECT_EQ(Urls(doc), (std::vector<std::string>{"a", "b", "d", "e"}));
@@ -81,7 +81,7 @@ TEST(MapDocument, RemoveMiddleClosesUpWithUrls) {
 
 struct ReorderCase {
     const char* name;
-    void (*op)(MapDocument&);
+    void (*op)(MapModel&);
     std::vector<std::string> expected;
     int selected;
 };
@@ -90,8 +90,8 @@ class Reorder : public ::testing::TestWithParam<ReorderCase> {};
 
 TEST_P(Reorder, RotatesWholeEntriesAndSelects) {
     const ReorderCase& c = GetParam();
-    MapDocument doc = Table({"A", "B", "C"});
-    const MapDocument before = doc;
+    MapModel doc = Table({"A", "B", "C"});
+    const MapModel before = doc;
     c.op(doc);
     EXPECT_EQ(Urls(doc), c.expected);
     EXPECT_EQ(doc.SelectedHotSpot, c.selected);
@@ -106,44 +106,44 @@ TEST_P(Reorder, RotatesWholeEntriesAndSelects) {
 INSTANTIATE_TEST_SUITE_P(
     Primitives, Reorder,
     ::testing::Values(
-        ReorderCase{"MoveLastToLastOnlySelects", [](MapDocument& d) { d.MoveLastTo(2); }, {"A", "B", "C"}, 2},
-        ReorderCase{"MoveLastToFront", [](MapDocument& d) { d.MoveLastTo(0); }, {"C", "A", "B"}, 0},
-        ReorderCase{"MoveLastToMiddle", [](MapDocument& d) { d.MoveLastTo(1); }, {"A", "C", "B"}, 1},
-        ReorderCase{"MoveToFrontOfLast", [](MapDocument& d) { d.MoveToFront(2); }, {"C", "A", "B"}, 0},
-        ReorderCase{"MoveToFrontOfFront", [](MapDocument& d) { d.MoveToFront(0); }, {"A", "B", "C"}, 0},
-        ReorderCase{"MoveToBackOfFront", [](MapDocument& d) { d.MoveToBack(0); }, {"B", "C", "A"}, 2},
-        ReorderCase{"MoveToBackOfBack", [](MapDocument& d) { d.MoveToBack(2); }, {"A", "B", "C"}, 2},
+        ReorderCase{"MoveLastToLastOnlySelects", [](MapModel& d) { d.MoveLastTo(2); }, {"A", "B", "C"}, 2},
+        ReorderCase{"MoveLastToFront", [](MapModel& d) { d.MoveLastTo(0); }, {"C", "A", "B"}, 0},
+        ReorderCase{"MoveLastToMiddle", [](MapModel& d) { d.MoveLastTo(1); }, {"A", "C", "B"}, 1},
+        ReorderCase{"MoveToFrontOfLast", [](MapModel& d) { d.MoveToFront(2); }, {"C", "A", "B"}, 0},
+        ReorderCase{"MoveToFrontOfFront", [](MapModel& d) { d.MoveToFront(0); }, {"A", "B", "C"}, 0},
+        ReorderCase{"MoveToBackOfFront", [](MapModel& d) { d.MoveToBack(0); }, {"B", "C", "A"}, 2},
+        ReorderCase{"MoveToBackOfBack", [](MapModel& d) { d.MoveToBack(2); }, {"A", "B", "C"}, 2},
         ReorderCase{"InsertAtFront",
-                    [](MapDocument& d) { d.InsertAtFront(Rect(0, 0, 1, 1, "N")); },
+                    [](MapModel& d) { d.InsertAtFront(Rect(0, 0, 1, 1, "N")); },
                     {"N", "A", "B", "C"},
                     0},
-        ReorderCase{"MoveHotSpotDown", [](MapDocument& d) { d.MoveHotSpot(0, 2); }, {"B", "C", "A"}, 2},
-        ReorderCase{"MoveHotSpotUp", [](MapDocument& d) { d.MoveHotSpot(2, 1); }, {"A", "C", "B"}, 1},
-        ReorderCase{"MoveHotSpotInPlace", [](MapDocument& d) { d.MoveHotSpot(1, 1); }, {"A", "B", "C"}, 1},
-        ReorderCase{"InsertInTheMiddle", [](MapDocument& d) { d.InsertHotSpot(1, Rect(0, 0, 1, 1, "N")); },
+        ReorderCase{"MoveHotSpotDown", [](MapModel& d) { d.MoveHotSpot(0, 2); }, {"B", "C", "A"}, 2},
+        ReorderCase{"MoveHotSpotUp", [](MapModel& d) { d.MoveHotSpot(2, 1); }, {"A", "C", "B"}, 1},
+        ReorderCase{"MoveHotSpotInPlace", [](MapModel& d) { d.MoveHotSpot(1, 1); }, {"A", "B", "C"}, 1},
+        ReorderCase{"InsertInTheMiddle", [](MapModel& d) { d.InsertHotSpot(1, Rect(0, 0, 1, 1, "N")); },
                     {"A", "N", "B", "C"}, 1},
-        ReorderCase{"InsertAtTheEnd", [](MapDocument& d) { d.InsertHotSpot(3, Rect(0, 0, 1, 1, "N")); },
+        ReorderCase{"InsertAtTheEnd", [](MapModel& d) { d.InsertHotSpot(3, Rect(0, 0, 1, 1, "N")); },
                     {"A", "B", "C", "N"}, 3},
-        ReorderCase{"ReplaceSelects", [](MapDocument& d) { d.ReplaceHotSpot(2, Rect(0, 0, 1, 1, "N")); },
+        ReorderCase{"ReplaceSelects", [](MapModel& d) { d.ReplaceHotSpot(2, Rect(0, 0, 1, 1, "N")); },
                     {"A", "B", "N"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MapDocument, InsertAtFrontOfEmptyTable) {
-    MapDocument doc;
+TEST(MapModel, InsertAtFrontOfEmptyTable) {
+    MapModel doc;
     ASSERT_TRUE(doc.InsertAtFront(Rect(1, 2, 3, 4, "p")));
     EXPECT_EQ(doc.LastHotSpot(), 0);
     EXPECT_EQ(doc.SelectedHotSpot, 0);
     EXPECT_EQ(doc.URL(0), "p");
 }
 
-TEST(MapDocument, RectangleCornersAreKeptAsStored) {
-    MapDocument doc;
+TEST(MapModel, RectangleCornersAreKeptAsStored) {
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Rectangle, {50, 40, 10, 20}, -1);
     EXPECT_EQ(doc.HotSpots[0].Coords, (std::vector<std::int16_t>{50, 40, 10, 20}));
 }
 
-TEST(MapDocument, RemoveVertexKeepsOtherPairsInOrder) {
-    MapDocument doc;
+TEST(MapModel, RemoveVertexKeepsOtherPairsInOrder) {
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Polygon, {0, 0, 10, 0, 10, 10, 0, 10}, 7);
     doc.RemoveVertex(0, 2);
     const HotSpot& h = doc.HotSpots[0];
@@ -152,8 +152,8 @@ TEST(MapDocument, RemoveVertexKeepsOtherPairsInOrder) {
               (std::vector<std::int16_t>{0, 0, 10, 10, 0, 10}));
 }
 
-TEST(MapDocument, RemoveVertexOnAnEntryShorterThanItsLastCoord) {
-    MapDocument doc;
+TEST(MapModel, RemoveVertexOnAnEntryShorterThanItsLastCoord) {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Polygon;
     h.Coords = {1, 2, 3, 4};
@@ -166,15 +166,15 @@ TEST(MapDocument, RemoveVertexOnAnEntryShorterThanItsLastCoord) {
               (std::vector<std::int16_t>{3, 4, 0, 0, 0, 0}));
 }
 
-TEST(MapDocument, ClearHotSpotsEmptiesTableAndSelection) {
-    MapDocument doc = Table({"a", "b"});
+TEST(MapModel, ClearHotSpotsEmptiesTableAndSelection) {
+    MapModel doc = Table({"a", "b"});
     doc.ClearHotSpots();
     EXPECT_EQ(doc.LastHotSpot(), -1);
     EXPECT_EQ(doc.SelectedHotSpot, kNoSelection);
 }
 
-TEST(MapDocument, AddingBeyondCapacityIsRefusedAndChangesNothing) {
-    MapDocument doc;
+TEST(MapModel, AddingBeyondCapacityIsRefusedAndChangesNothing) {
+    MapModel doc;
     doc.HotSpots.resize(kMaxHotSpots);
     doc.SelectedHotSpot = 7;
     EXPECT_FALSE(doc.AppendHotSpot(Rect(0, 0, 1, 1, "x")));
@@ -187,8 +187,8 @@ TEST(MapDocument, AddingBeyondCapacityIsRefusedAndChangesNothing) {
     EXPECT_LE(kMaxPolygonValues - 1, 32767);
 }
 
-TEST(MapDocument, UrlsKeepTheirWholeLengthUpTo64KiB) {
-    MapDocument doc = Table({""});
+TEST(MapModel, UrlsKeepTheirWholeLengthUpTo64KiB) {
+    MapModel doc = Table({""});
     doc.SetURL(0, std::string(300, 'u'));
     EXPECT_EQ(doc.URL(0).size(), 300u);
     doc.SetURL(0, std::string(kMaxTextBytes + 1, 'u'));

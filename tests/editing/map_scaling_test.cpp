@@ -84,7 +84,7 @@ TEST(ScaledValueTest, HalvesGoToTheEvenNeighbourExactly) {
 }
 
 TEST(ScaleMapTest, EveryUsedValueOfEveryKindIsScaled) {
-    MapDocument doc = testing::ExampleMap();
+    MapModel doc = testing::ExampleMap();
     doc.HotSpots[2].Coords.resize(10, 999);  // values past LastCoord mean nothing
     doc.SelectedHotSpot = 1;
     ASSERT_TRUE(ScaleMap(doc, {1, 2}, {1, 2}).ok);
@@ -97,24 +97,24 @@ TEST(ScaleMapTest, EveryUsedValueOfEveryKindIsScaled) {
 }
 
 TEST(ScaleMapTest, XAndYTakeTheirOwnFactors) {
-    MapDocument doc;
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Rectangle, {10, 10, 30, 20}, -1);
     ASSERT_TRUE(ScaleMap(doc, {2, 1}, {1, 2}).ok);
     EXPECT_EQ(doc.HotSpots[0].Coords, (std::vector<std::int16_t>{20, 5, 60, 10}));
 }
 
 TEST(ScaleMapTest, AResultBeyondSixteenBitsLeavesTheMapAlone) {
-    MapDocument doc;
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1);
     doc.AppendHotSpot(HotSpotKind::Polygon, {10, 10, 20, 16384, 0, 0}, 5);
-    const MapDocument before = doc;
+    const MapModel before = doc;
     const ScaleResult result = ScaleMap(doc, {2, 1}, {2, 1});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message,
               "HotSpot 1: its y value 16384 would become 32768, outside the range of map values (-32768 to 32767)");
     EXPECT_EQ(doc.HotSpots, before.HotSpots);
     // -16384 * 2 is still in range.
-    MapDocument low;
+    MapModel low;
     low.AppendHotSpot(HotSpotKind::Circle, {-16384, 0, 0, 0}, -1);
     EXPECT_TRUE(ScaleMap(low, {2, 1}, {2, 1}).ok);
     EXPECT_EQ(low.HotSpots[0].Value(0), -32768);

@@ -200,7 +200,7 @@ protected:
     }
 
     PixelPicture picture = Blank(60, 40);
-    MapDocument doc;
+    MapModel doc;
     RecordingSurface surface;
     PictureWindow window{doc, surface};
     ToolController tools{doc, window, surface};

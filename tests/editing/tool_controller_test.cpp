@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(change.before, before);
     }
 
-    MapDocument doc;
+    MapModel doc;
     RecordingSurface surface;
     FakeWindow window{doc, surface};
     ToolController tools{doc, window, surface};

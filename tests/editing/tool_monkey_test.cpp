@@ -111,7 +111,7 @@ private:
     int created_ = 0;
     int removed_ = 0;
     int reshaped_ = 0;
-    MapDocument doc_;
+    MapModel doc_;
     RecordingSurface surface_;
     FakeWindow window_{doc_, surface_};
     ToolController tools_{doc_, window_, surface_};

@@ -87,7 +87,7 @@ private:
 
 class FakeWindow : public ToolHost {
 public:
-    FakeWindow(MapDocument& doc, RecordingSurface& surface) : doc_(doc), surface_(surface) {}
+    FakeWindow(MapModel& doc, RecordingSurface& surface) : doc_(doc), surface_(surface) {}
 
     void RebuildBuffer() override {
         ++Rebuilds;
@@ -134,7 +134,7 @@ public:
     std::vector<MapChange> Changes;
 
 protected:
-    MapDocument& doc_;
+    MapModel& doc_;
     RecordingSurface& surface_;
 };
 

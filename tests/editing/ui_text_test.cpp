@@ -46,7 +46,7 @@ TEST(TextTranslator, TranslatesTheWholeTemplatesOfTheUnits) {
         if (text == "Rectangle %1 - %2") return std::string("Rechteck %1 bis %2");
         return text;
     });
-    MapDocument doc;
+    MapModel doc;
     StartNewMap(doc);
     EXPECT_EQ(SaveChangesQuestion(doc), "Änderungen an der Datei Unbenannt speichern?");
     EXPECT_EQ(TitleBarText(doc), "Quorvel - Unbenannt");

@@ -66,7 +66,7 @@ protected:
     }
 
     QImage picture = PatternPicture();
-    MapDocument doc;
+    MapModel doc;
     MapCanvas canvas;
 };
 
@@ -103,7 +103,7 @@ TEST_F(ZoomedCanvasTest, ZoomedCompositionAtActualSizeIsTheDrawingBuffer) {
 // Many outlines are shared out among bands of rows; outlines crossing the
 // bands' borders and overlapping each other still give the buffer's pixels.
 TEST(ZoomedComposition, InBandsIsTheDrawingBufferToo) {
-    MapDocument doc;
+    MapModel doc;
     doc.ImageLoaded = true;
     MapCanvas canvas(doc);
     canvas.SetPicture(PatternPicture(400, 300));
@@ -258,7 +258,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    MapDocument doc;
+    MapModel doc;
     QScrollArea box;
     MapCanvas* canvas = nullptr;
 };
@@ -293,7 +293,7 @@ TEST_F(ScrolledCanvasTest, AStrokeOutlivesAScrollAndAZoomAndIsStillErasedExactly
 }
 
 TEST(ZoomedCanvasMouse, ReportsThePicturePixelUnderTheCursor) {
-    MapDocument doc;
+    MapModel doc;
     doc.ImageLoaded = true;
     MapCanvas canvas(doc);
     canvas.SetPicture(PatternPicture());

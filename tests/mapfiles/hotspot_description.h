@@ -21,7 +21,7 @@ inline std::string DescribeShape(const HotSpot& h) {
 
 // Each HotSpot of the map as `describe` gives it, in table order.
 template <typename Describe>
-std::vector<std::string> DescribeEach(const MapDocument& doc, Describe describe) {
+std::vector<std::string> DescribeEach(const MapModel& doc, Describe describe) {
     std::vector<std::string> out;
     for (const HotSpot& h : doc.HotSpots) out.push_back(describe(h));
     return out;

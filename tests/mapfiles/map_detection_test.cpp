@@ -219,7 +219,7 @@ TEST(ListHtmlMaps, LongNameIsListedWholeAndPicksItsMap) {
         "p.htm", "<map name=\"" + name + "\"><area coords=\"1,2,3,4\" href=\"a\"></map><map name=\"b\">");
     const std::vector<std::string> names = ListHtmlMaps(page);
     EXPECT_EQ(names, (std::vector<std::string>{name, "b"}));
-    MapDocument doc;
+    MapModel doc;
     const ReadResult read = ReadMapFile(doc, page, 'h', names.front());
     EXPECT_TRUE(read.mapFound);
     EXPECT_EQ(doc.HotSpots.size(), 1u);

@@ -22,7 +22,7 @@ using testing::ReaderScratch;
 
 std::string Describe(const HotSpot& h) { return testing::DescribeShape(h); }
 
-std::vector<std::string> Describe(const MapDocument& doc) { return testing::DescribeEach(doc, testing::DescribeShape); }
+std::vector<std::string> Describe(const MapModel& doc) { return testing::DescribeEach(doc, testing::DescribeShape); }
 
 struct ReadCase {
     const char* what;
@@ -39,7 +39,7 @@ TEST_P(ReadTable, ReadsTheExpectedMap) {
     const ReadCase& c = GetParam();
     ReaderScratch scratch;
     const std::string file = scratch.Write("map.txt", c.text);
-    MapDocument doc;
+    MapModel doc;
     doc.DefaultURL = "left over";
     doc.AppendHotSpot(HotSpotKind::Circle, {1, 1, 2, 2}, -1);
     const ReadResult result = ReadMapFile(doc, file, c.type, c.mapName);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cern, ReadTable, ::testing::ValuesIn(kCern));
 // (and counted), never wrapped.
 TEST(ReadMapFile, ServerMapValuesRoundedAndHeld) {
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     ReadResult result = ReadMapFile(doc, scratch.Write("a.map", "rect a 1.5,2.5 70000,-70000\r\n"), 'n', "");
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 2,2,32767,-32768 [a]"});
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Html, ReadTable, ::testing::ValuesIn(kHtml));
 TEST(ReadMapFile, WordsAndTagsAcrossTheBlockEdge) {
     ReaderScratch scratch;
     const std::string filler(kScanBlockBytes - 3, ' ');
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, scratch.Write("edge.map", filler + "rect a.htm 10,20 110,80"), 'n', "").ok());
     EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 10,20,110,80 [a.htm]"});
 
@@ -281,7 +281,7 @@ TEST_P(ConversionErrors, EndTheReadAndKeepWhatWasRead) {
     const ErrorCase& c = GetParam();
     ReaderScratch scratch;
     const std::string file = scratch.Write("bad.map", c.text);
-    MapDocument doc;
+    MapModel doc;
     const ReadResult result = ReadMapFile(doc, file, c.type, "m");
     EXPECT_EQ(result.status, ReadResult::Status::ConversionError) << c.what;
     EXPECT_EQ(result.message, c.message) << c.what;
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, ConversionErrors, ::testing::ValuesIn(kErrors))
 // ---------------------------------------------------------------------------
 // Files that cannot be read
 
-MapDocument DocumentWithAMap() {
-    MapDocument doc;
+MapModel DocumentWithAMap() {
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1);
     doc.SetURL(0, "kept.htm");
     doc.DefaultURL = "default.htm";
@@ -320,7 +320,7 @@ MapDocument DocumentWithAMap() {
     return doc;
 }
 
-void ExpectUnchanged(const MapDocument& doc) {
+void ExpectUnchanged(const MapModel& doc) {
     EXPECT_EQ(Describe(doc), std::vector<std::string>{"r 1,2,3,4 [kept.htm]"});
     EXPECT_EQ(doc.DefaultURL, "default.htm");
     EXPECT_EQ(doc.MapFileName, "/old/file.map");
@@ -331,7 +331,7 @@ TEST(ReadMapFile, MissingFileChangesNothingAndNamesTheFile) {
     ReaderScratch scratch;
     const std::string missing = (scratch.Folder() / "missing.map").string();
     for (const char type : {'n', 'c', 'h', 'x'}) {
-        MapDocument doc = DocumentWithAMap();
+        MapModel doc = DocumentWithAMap();
         const ReadResult result = ReadMapFile(doc, missing, type, "nav");
         EXPECT_EQ(result.status, ReadResult::Status::CannotOpen);
         EXPECT_EQ(result.message, missing + ": No such file or directory");
@@ -341,7 +341,7 @@ TEST(ReadMapFile, MissingFileChangesNothingAndNamesTheFile) {
 
 TEST(ReadMapFile, FolderCannotBeRead) {
     ReaderScratch scratch;
-    MapDocument doc = DocumentWithAMap();
+    MapModel doc = DocumentWithAMap();
     const ReadResult result = ReadMapFile(doc, scratch.Folder().string(), 'n', "");
     EXPECT_EQ(result.status, ReadResult::Status::CannotOpen);
     EXPECT_EQ(result.message, scratch.Folder().string() + ": not a regular file (a folder)");
@@ -355,7 +355,7 @@ TEST(ReadMapFile, FileThatVanishedAfterTheListing) {
     ASSERT_EQ(DetectMapType(page), MapType::HTML);
     ASSERT_EQ(ListHtmlMaps(page), (std::vector<std::string>{"nav", "other"}));
     ASSERT_EQ(::unlink(page.c_str()), 0);
-    MapDocument doc = DocumentWithAMap();
+    MapModel doc = DocumentWithAMap();
     const ReadResult result = ReadMapFile(doc, page, 'h', "nav");
     EXPECT_EQ(result.status, ReadResult::Status::CannotOpen);
     EXPECT_NE(result.message.find(page), std::string::npos) << result.message;
@@ -370,7 +370,7 @@ TEST(ReadMapFile, ReadOnlyFileIsRead) {
     const int status = testing::RunWithoutWriteRights([&] {
         const int fd = ::open(page.c_str(), O_RDWR);
         if (fd >= 0 || errno != EACCES) return false;  // the check would prove nothing
-        MapDocument doc;
+        MapModel doc;
         const ReadResult result = ReadMapFile(doc, page, 'h', "nav");
         return result.ok() && doc.HotSpots.size() == 3 && doc.DefaultURL == "Index.HTM";
     });
@@ -385,7 +385,7 @@ TEST(ReadMapFile, HotSpotsBeyondTheTableAreDroppedAndTheRestIsRead) {
     for (int i = 0; i < kMaxHotSpots + 3; ++i) text += "rect u" + std::to_string(i) + " 1,2 3,4 \r\n";
     text += "default Last.htm\r\n";
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     const ReadResult result = ReadMapFile(doc, scratch.Write("many.map", text), 'n', "");
     ASSERT_TRUE(result.ok()) << result.message;
     ASSERT_EQ(static_cast<int>(doc.HotSpots.size()), kMaxHotSpots);
@@ -400,7 +400,7 @@ TEST(ReadMapFile, DroppedHotSpotStillRaisesItsConversionError) {
     for (int i = 0; i < kMaxHotSpots; ++i) text += "rect a 1,2 3,4\n";
     text += "rect b 1,2 3,oops\n";
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     const ReadResult result = ReadMapFile(doc, scratch.Write("many.map", text), 'n', "");
     EXPECT_EQ(result.status, ReadResult::Status::ConversionError);
     EXPECT_EQ(result.message, "'oops' is not a valid integer value");
@@ -410,7 +410,7 @@ TEST(ReadMapFile, DroppedHotSpotStillRaisesItsConversionError) {
 
 TEST(ReadMapFile, PolygonValuesBeyondTheLimitAreDropped) {
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     std::string points;
     for (int i = 0; i < kMaxPolygonValues + 6; i += 2) {
         points += "(" + std::to_string(i % 1000) + "," + std::to_string((i + 1) % 1000) + ") ";
@@ -436,7 +436,7 @@ TEST(ReadMapFile, UrlsKeepTheirFirst64KiBAndPageTextsAreWhole) {
     std::string wide;  // two-byte characters, the last one across the limit
     for (std::size_t i = 0; i < kMaxTextBytes / 4 + 1; ++i) wide += "\xc3\xa9";
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     const std::string text = "rect " + half + half + " 1,2 3,4\n"
                              "rect " + half + "b" + wide + " 1,2 3,4\n"
                              "default " + std::string(kMaxTextBytes + 1, 'D') + "\n";

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Spot& s) {
     return out << " [" << s.url << "]";
 }
 
-std::vector<Spot> SpotsOf(const MapDocument& doc) {
+std::vector<Spot> SpotsOf(const MapModel& doc) {
     std::vector<Spot> spots;
     for (const HotSpot& h : doc.HotSpots) {
         Spot s{static_cast<char>(h.Kind), {}, h.URL};
@@ -55,9 +55,9 @@ public:
 
     // A map with URLs of any bytes but line breaks (which the server maps
     // refuse) and values of any sign.
-    MapDocument Next(char type) {
+    MapModel Next(char type) {
         type_ = type;
-        MapDocument doc;
+        MapModel doc;
         const int count = static_cast<int>(rng_() % 12);
         for (int i = 0; i < count; ++i) doc.HotSpots.push_back(NextHotSpot());
         if (rng_() % 3 != 0) doc.DefaultURL = Url();
@@ -131,7 +131,7 @@ private:
 // What the reader gives back for a written HotSpot.
 Spot Expected(const HotSpot& h, char type) {
     Spot s = SpotsOf([&] {
-                 MapDocument d;
+                 MapModel d;
                  d.HotSpots.push_back(h);
                  return d;
              }())
@@ -168,14 +168,14 @@ void ExpectRoundTrip(char type, MapType mapType, unsigned seed) {
     RandomMaps maps(seed);
     ReaderScratch scratch;
     for (int round = 0; round < 200; ++round) {
-        const MapDocument written = maps.Next(type);
+        const MapModel written = maps.Next(type);
         const std::string mapName = maps.MapName();
         // A new file each time: an HTML map goes into a file of its own.
         const std::string file = (scratch.Folder() / ("map" + std::to_string(round))).string();
         const FileResult w = WriteMapFile(written, file, mapType, mapName, "/pics/logo.gif");
         ASSERT_TRUE(w.ok) << w.message;
 
-        MapDocument read;
+        MapModel read;
         const ReadResult r = ReadMapFile(read, file, type, mapName);
         ASSERT_TRUE(r.ok()) << r.message;
         std::vector<Spot> expected;
@@ -192,7 +192,7 @@ TEST(RoundTrip, Html) { ExpectRoundTrip('h', MapType::HTML, 3); }
 
 // The worked example, written by the writer and read back in each format.
 TEST(RoundTrip, WorkedExample) {
-    MapDocument doc;
+    MapModel doc;
     HotSpot rect;
     rect.Kind = HotSpotKind::Rectangle;
     rect.Coords = {10, 20, 110, 80};
@@ -221,7 +221,7 @@ TEST(RoundTrip, WorkedExample) {
     for (const auto& f : formats) {
         const std::string file = (scratch.Folder() / std::string(1, f.type)).string();
         ASSERT_TRUE(WriteMapFile(doc, file, f.mapType, "nav", "C:\\PICS\\LOGO.GIF").ok);
-        MapDocument read;
+        MapModel read;
         ASSERT_TRUE(ReadMapFile(read, file, f.type, "nav").ok());
         EXPECT_EQ(SpotsOf(read), f.spots) << f.type;
         EXPECT_EQ(read.DefaultURL, "index.htm") << f.type;

@@ -20,15 +20,15 @@ HotSpot Spot(HotSpotKind kind, std::vector<std::int16_t> values, std::string url
     return h;
 }
 
-MapDocument MapOf(std::vector<HotSpot> spots, std::string defaultUrl = "") {
-    MapDocument doc;
+MapModel MapOf(std::vector<HotSpot> spots, std::string defaultUrl = "") {
+    MapModel doc;
     doc.HotSpots = std::move(spots);
     doc.DefaultURL = std::move(defaultUrl);
     return doc;
 }
 
 // The map named nav over C:\PICS\LOGO.GIF: a rectangle, a circle and a triangle.
-MapDocument WorkedExample() {
+MapModel WorkedExample() {
     return MapOf({Spot(HotSpotKind::Rectangle, {10, 20, 110, 80}, "a.htm"),
                   Spot(HotSpotKind::Circle, {200, 150, 203, 154}, "b.htm"),
                   Spot(HotSpotKind::Polygon, {5, 5, 60, 5, 30, 40}, "c.htm", 5)},
@@ -89,7 +89,7 @@ TEST(MapSourceTest, WorkedExampleAsFileTextsByteForByte) {
 }
 
 TEST(MapSourceTest, EmptyMapGivesNoServerSideLinesAndTheBareHtmlMap) {
-    const MapDocument empty;
+    const MapModel empty;
     EXPECT_THAT(NcsaLines(empty), IsEmpty());
     EXPECT_THAT(CernLines(empty), IsEmpty());
     EXPECT_EQ(LinesText(NcsaLines(empty)), "");
@@ -116,7 +116,7 @@ class SingleSpotTest : public ::testing::TestWithParam<SingleSpotCase> {};
 
 TEST_P(SingleSpotTest, LineInEachFormat) {
     const SingleSpotCase& c = GetParam();
-    const MapDocument doc = MapOf({c.spot});
+    const MapModel doc = MapOf({c.spot});
     EXPECT_THAT(NcsaLines(doc), ElementsAre(c.ncsa));
     EXPECT_THAT(CernLines(doc), ElementsAre(c.cern));
     const std::vector<std::string> html = HtmlLines(doc, "p.gif", "m", false);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SingleSpotCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(MapSourceTest, UnknownKindGivesNoLine) {
-    const MapDocument doc = MapOf({Spot(static_cast<HotSpotKind>('x'), {1, 2, 3, 4}, "x"),
+    const MapModel doc = MapOf({Spot(static_cast<HotSpotKind>('x'), {1, 2, 3, 4}, "x"),
                                    Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "r")},
                                   "d");
     EXPECT_THAT(NcsaLines(doc), ElementsAre("rect r 1,2 3,4 ", "default d"));

@@ -21,8 +21,8 @@ using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-MapDocument OneRectangle(std::string url = "a.htm", std::string defaultUrl = "") {
-    MapDocument doc;
+MapModel OneRectangle(std::string url = "a.htm", std::string defaultUrl = "") {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Rectangle;
     h.Coords = {10, 20, 110, 80};
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(MapWriterTest, WritesEachFormatByteForByte) {
-    const MapDocument doc = OneRectangle("a.htm", "index.htm");
+    const MapModel doc = OneRectangle("a.htm", "index.htm");
     ASSERT_TRUE(WriteMapFile(doc, Path("n.map"), MapType::NCSA, "", kPicture).ok);
     ASSERT_TRUE(WriteMapFile(doc, Path("c.map"), MapType::CERN, "", kPicture).ok);
     ASSERT_TRUE(WriteMapFile(doc, Path("h.htm"), MapType::HTML, "nav", kPicture).ok);
@@ -74,7 +74,7 @@ TEST_F(MapWriterTest, WritesEachFormatByteForByte) {
 
 TEST_F(MapWriterTest, EmptyServerSideMapIsAnEmptyFile) {
     WriteBytes(Path("n.map"), "old content that must go\r\n");
-    ASSERT_TRUE(WriteMapFile(MapDocument{}, Path("n.map"), MapType::NCSA, "", kPicture).ok);
+    ASSERT_TRUE(WriteMapFile(MapModel{}, Path("n.map"), MapType::NCSA, "", kPicture).ok);
     EXPECT_TRUE(std::filesystem::exists(Path("n.map")));
     EXPECT_EQ(ReadBytes(Path("n.map")), "");
 }
@@ -104,13 +104,13 @@ TEST_F(MapWriterTest, UnknownMapTypeIsRefusedAndWritesNothing) {
 // the save is refused by name for every format, and nothing is written.
 TEST_F(MapWriterTest, ATextWithANulIsRefusedForEveryFormat) {
     struct Case {
-        MapDocument doc;
+        MapModel doc;
         std::string mapName;
         std::string what;
     };
-    MapDocument inAlt = OneRectangle();
+    MapModel inAlt = OneRectangle();
     inAlt.HotSpots[0].Alt = std::string("a\0", 2);
-    MapDocument inAttribute = OneRectangle();
+    MapModel inAttribute = OneRectangle();
     inAttribute.HotSpots[0].Attributes = {{"title", std::string("\0", 1)}};
     const std::vector<Case> cases{
         {OneRectangle(std::string("a\0b", 3)), "nav", "HotSpot 0's URL"},
@@ -302,14 +302,14 @@ TEST_F(MapWriterTest, AControlCharacterAPageCannotHoldIsRefused) {
 TEST_F(MapWriterTest, AttributeNamesWithQuotesDoNotConfuseTheSavedTag) {
     WriteBytes(Path("page.htm"), "<html><body>\xE9\n<map name=\"m\">\n"
                                  "<area shape=\"rec\x8c oords=\"1,2,3,4\" href=\"a.htm\" t\x01\"\xff\"x=\"\">\n</map>\n");
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, Path("page.htm"), 'h', "m").ok());
     ASSERT_EQ(doc.HotSpots.size(), 1u);
     for (const AreaAttribute& a : doc.HotSpots[0].Attributes)
         EXPECT_EQ(a.Name.find('"'), std::string::npos) << a.Name;
     doc.SetURL(0, "changed");
     ASSERT_TRUE(InsertMapIntoHtml(doc, Path("page.htm"), "m", kPicture).ok);
-    MapDocument again;
+    MapModel again;
     ASSERT_TRUE(ReadMapFile(again, Path("page.htm"), 'h', "m").ok());
     EXPECT_EQ(again.HotSpots, doc.HotSpots);
 }
@@ -382,7 +382,7 @@ TEST_F(MapWriterTest, ServerMapWithALineBreakInAUrlIsRefusedAndTheFileKept) {
     };
     for (const MapType type : {MapType::NCSA, MapType::CERN}) {
         for (const Case& c : cases) {
-            MapDocument doc = OneRectangle("first.htm", c.defaultUrl);
+            MapModel doc = OneRectangle("first.htm", c.defaultUrl);
             doc.HotSpots.push_back(doc.HotSpots[0]);
             doc.HotSpots[1].URL = c.url;
             WriteBytes(Path("x.map"), "old bytes");
@@ -400,7 +400,7 @@ TEST_F(MapWriterTest, ServerMapWithALineBreakInAUrlIsRefusedAndTheFileKept) {
 // the same URL to a web server, with a warning; what is written reads back as
 // written, by the same rules that Apache reads it with.
 TEST_F(MapWriterTest, BlanksInsideServerMapUrlsArePercentEncoded) {
-    MapDocument doc = OneRectangle("evil.htm 0,0 320,200", "my\tindex.htm");
+    MapModel doc = OneRectangle("evil.htm 0,0 320,200", "my\tindex.htm");
     doc.HotSpots.push_back(doc.HotSpots[0]);
     doc.HotSpots[1].URL = "a\vb\fc";
     doc.HotSpots.push_back(doc.HotSpots[0]);
@@ -414,7 +414,7 @@ TEST_F(MapWriterTest, BlanksInsideServerMapUrlsArePercentEncoded) {
               "rect (10,20) (110,80) evil.htm%200,0%20320,200\r\nrect (10,20) (110,80) a%0Bb%0Cc\r\n"
               "rect (10,20) (110,80) plain.htm?id=5&(x)=\"y\"\r\ndefault my%09index.htm\r\n");
     for (const auto& [file, type] : {std::pair{"n.map", 'n'}, std::pair{"c.map", 'c'}}) {
-        MapDocument read;
+        MapModel read;
         ASSERT_TRUE(ReadMapFile(read, Path(file), type, "").ok());
         ASSERT_EQ(read.HotSpots.size(), 3u);
         EXPECT_EQ(read.URL(0), "evil.htm%200,0%20320,200") << file;
@@ -434,12 +434,12 @@ TEST_F(MapWriterTest, BlanksInsideServerMapUrlsArePercentEncoded) {
 // A URL that would read as the first point, and one that ends in a backslash
 // (which would join the next line to its own), still read back as written.
 TEST_F(MapWriterTest, ServerMapUrlsThatLookLikeValuesOrJoinLinesReadBack) {
-    MapDocument doc = OneRectangle("10,20", "dir\\");
+    MapModel doc = OneRectangle("10,20", "dir\\");
     doc.HotSpots.push_back(doc.HotSpots[0]);
     doc.HotSpots[1].URL = "";
     ASSERT_TRUE(WriteMapFile(doc, Path("n.map"), MapType::NCSA, "", kPicture).ok);
     EXPECT_EQ(ReadBytes(Path("n.map")), "rect 10%2C20 10,20 110,80 \r\nrect  10,20 110,80 \r\ndefault dir\\ \r\n");
-    MapDocument read;
+    MapModel read;
     ASSERT_TRUE(ReadMapFile(read, Path("n.map"), 'n', "").ok());
     ASSERT_EQ(read.HotSpots.size(), 2u);
     EXPECT_EQ(read.URL(0), "10%2C20");
@@ -447,7 +447,7 @@ TEST_F(MapWriterTest, ServerMapUrlsThatLookLikeValuesOrJoinLinesReadBack) {
     EXPECT_EQ(read.DefaultURL, "dir\\");
 
     // In CERN a polygon's URL follows its points: a leading "(" would start one more.
-    MapDocument poly;
+    MapModel poly;
     HotSpot triangle;
     triangle.Kind = HotSpotKind::Polygon;
     triangle.Coords = {1, 2, 3, 4, 5, 6};

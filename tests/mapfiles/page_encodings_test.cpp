@@ -38,8 +38,8 @@ class PageEncodings : public ::testing::TestWithParam<EncodedPage> {
 protected:
     std::string WritePage() { return scratch.Write("page.htm", GetParam().bytes); }
 
-    MapDocument Read(const std::string& path, const std::string& map = "nav") {
-        MapDocument doc;
+    MapModel Read(const std::string& path, const std::string& map = "nav") {
+        MapModel doc;
         const ReadResult read = ReadMapFile(doc, path, 'h', map);
         EXPECT_TRUE(read.ok()) << read.message;
         EXPECT_TRUE(read.mapFound);
@@ -55,7 +55,7 @@ TEST_P(PageEncodings, ListsAndReadsTheTextsABrowserDecodes) {
     const std::string path = WritePage();
     EXPECT_EQ(DetectMapType(path), MapType::HTML);
     EXPECT_EQ(ListHtmlMaps(path), std::vector<std::string>{"nav"});
-    const MapDocument doc = Read(path);
+    const MapModel doc = Read(path);
     ASSERT_EQ(doc.HotSpots.size(), 2u);
     EXPECT_EQ(doc.HotSpots[0].URL, c.url0);
     EXPECT_EQ(doc.HotSpots[0].Alt, c.alt0);
@@ -67,7 +67,7 @@ TEST_P(PageEncodings, ListsAndReadsTheTextsABrowserDecodes) {
 
 TEST_P(PageEncodings, AnUnchangedSaveLeavesThePageByteForByte) {
     const std::string path = WritePage();
-    const MapDocument doc = Read(path);
+    const MapModel doc = Read(path);
     const FileResult saved = InsertMapIntoHtml(doc, path, "nav", "picture.bmp");
     ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(testing::ReadBytes(path), GetParam().bytes);
@@ -79,7 +79,7 @@ TEST_P(PageEncodings, AnUnchangedSaveLeavesThePageByteForByte) {
 TEST_P(PageEncodings, AnEditedAreaChangesOnlyTheBytesOfItsTag) {
     const EncodedPage& c = GetParam();
     const std::string path = WritePage();
-    MapDocument doc = Read(path);
+    MapModel doc = Read(path);
     doc.HotSpots[0].Coords = {12, 22, 100, 70};
     doc.HotSpots[0].Alt = "x" + kEmoji;
     ASSERT_TRUE(InsertMapIntoHtml(doc, path, "nav", "picture.bmp").ok);
@@ -92,15 +92,15 @@ TEST_P(PageEncodings, AnEditedAreaChangesOnlyTheBytesOfItsTag) {
     const std::string newTag = after.substr(c.tag0Begin, after.size() - tailLength - c.tag0Begin);
     EXPECT_NE(newTag.find(c.newAltBytes), std::string::npos) << "the alt text is not written as expected";
 
-    const MapDocument again = Read(path);
+    const MapModel again = Read(path);
     EXPECT_EQ(again.HotSpots, doc.HotSpots);
 }
 
 TEST_P(PageEncodings, ANewMapLeavesThePageAsItWasElsewhere) {
     const EncodedPage& c = GetParam();
     const std::string path = WritePage();
-    const MapDocument before = Read(path);
-    MapDocument added;
+    const MapModel before = Read(path);
+    MapModel added;
     HotSpot h;
     h.Coords = {1, 2, 30, 40};
     h.URL = c.url0;
@@ -110,7 +110,7 @@ TEST_P(PageEncodings, ANewMapLeavesThePageAsItWasElsewhere) {
 
     EXPECT_EQ(ListHtmlMaps(path), (std::vector<std::string>{"added", "nav"}));
     EXPECT_EQ(Read(path).HotSpots, before.HotSpots);
-    const MapDocument read = Read(path, "added");
+    const MapModel read = Read(path, "added");
     ASSERT_EQ(read.HotSpots.size(), 1u);
     EXPECT_EQ(read.HotSpots[0].URL, c.url0);
     EXPECT_EQ(read.HotSpots[0].Alt, c.alt0 + kEmoji);
@@ -135,7 +135,7 @@ TEST(PageEncodingRefusal, AnUnknownLabelIsRefusedByName) {
         const std::string page = "<html><head><meta charset=\"" + label +
                                  "\"></head><body><map name=\"m\"><area coords=\"1,2,3,4\" href=\"a\"></map>";
         const std::string path = scratch.Write("p.htm", page);
-        MapDocument doc;
+        MapModel doc;
         const ReadResult read = ReadMapFile(doc, path, 'h', "m");
         EXPECT_FALSE(read.ok()) << label;
         EXPECT_NE(read.message.find("\"" + label + "\""), std::string::npos) << read.message;
@@ -143,7 +143,7 @@ TEST(PageEncodingRefusal, AnUnknownLabelIsRefusedByName) {
         ASSERT_TRUE(list.problem.has_value()) << label;
         EXPECT_NE(list.problem->find("\"" + label + "\""), std::string::npos) << *list.problem;
 
-        MapDocument edited;
+        MapModel edited;
         edited.DefaultURL = "x.htm";
         const FileResult saved = InsertMapIntoHtml(edited, path, "m", "p.gif");
         EXPECT_FALSE(saved.ok);
@@ -159,7 +159,7 @@ TEST(PageEncodingRefusal, ASaveThatWouldMoveTheDeclarationOutOfReachIsRefused) {
     const std::string page =
         "<html><!--" + std::string(900, 'x') + "--><body><meta charset=\"koi8-r\"><p>\xF6\xC5\xCC\xD4\xD9\xCA</p>";
     const std::string path = scratch.Write("p.htm", page);
-    MapDocument doc;
+    MapModel doc;
     HotSpot h;
     h.Coords = {1, 2, 3, 4};
     h.URL = "a.htm";
@@ -175,7 +175,7 @@ TEST(PageEncodingRefusal, ASaveThatWouldMoveTheDeclarationOutOfReachIsRefused) {
 // the URL fields show for it, in the page's encoding.
 TEST(PageEncodingRefusal, ALatin1UrlGoesIntoAPageAsTheEditorShowsIt) {
     ReaderScratch scratch;
-    MapDocument doc;
+    MapModel doc;
     HotSpot h;
     h.Coords = {1, 2, 3, 4};
     h.URL = "men\xFC.htm";
@@ -195,7 +195,7 @@ TEST(PageEncodingRefusal, ServerMapFilesKeepTheirBytes) {
     const std::string map = "rect men\xFC.htm 1,2 3,4 \r\n";  // as the writer writes it
     const std::string path = scratch.Write("m.map", map);
     EXPECT_EQ(DetectMapType(path), MapType::NCSA);
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, path, 'n', "").ok());
     ASSERT_TRUE(WriteMapFile(doc, path, MapType::NCSA, "", "").ok);
     EXPECT_EQ(testing::ReadBytes(path), map);

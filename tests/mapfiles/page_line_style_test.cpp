@@ -15,8 +15,8 @@ namespace {
 
 using testing::ReaderScratch;
 
-MapDocument OneArea() {
-    MapDocument doc;
+MapModel OneArea() {
+    MapModel doc;
     HotSpot h;
     h.Coords = {1, 2, 3, 4};
     h.URL = "a.htm";
@@ -77,7 +77,7 @@ TEST_P(PageLineStyles, NewLinesFollowTheLinesAroundThem) {
     const LineCase& c = GetParam();
     ReaderScratch scratch;
     const std::string path = scratch.Write("p.htm", c.page);
-    MapDocument doc = OneArea();
+    MapModel doc = OneArea();
     if (c.secondArea) {
         HotSpot h;
         h.Coords = {5, 6, 7, 8};

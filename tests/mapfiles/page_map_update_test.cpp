@@ -17,11 +17,11 @@ namespace quorvel {
 namespace {
 
 // The map `name` of the page as the reader gives it.
-MapDocument ReadOf(const std::string& page, const std::string& name) {
+MapModel ReadOf(const std::string& page, const std::string& name) {
     const HtmlPage html(page);
     const PageMap* map = html.FindMap(name);
     EXPECT_NE(map, nullptr) << name;
-    MapDocument doc;
+    MapModel doc;
     if (map == nullptr) return doc;
     PageMapReading reading = ReadPageMap(html, *map);
     doc.HotSpots = reading.hotSpots;
@@ -30,7 +30,7 @@ MapDocument ReadOf(const std::string& page, const std::string& name) {
 }
 
 // The page after saving `doc` as its map `name`; nothing when refused.
-std::optional<std::string> Saved(const std::string& page, const std::string& name, const MapDocument& doc) {
+std::optional<std::string> Saved(const std::string& page, const std::string& name, const MapModel& doc) {
     const HtmlPage html(page);
     const PageMap* map = html.FindMap(name);
     if (map == nullptr) return std::nullopt;
@@ -51,7 +51,7 @@ HotSpot Rect(std::int16_t x, std::string url) {
 struct UpdateCase {
     const char* what;
     std::string page;
-    std::function<void(MapDocument&)> edit;
+    std::function<void(MapModel&)> edit;
     std::string expected;
 };
 
@@ -62,33 +62,33 @@ const std::string kThree =
     "  <area coords=\"5,5,6,6\" href=\"c\">\r\n</map>";
 
 const UpdateCase kUpdates[] = {
-    {"a removed area goes with its line", kThree, [](MapDocument& d) { d.RemoveHotSpot(1); },
+    {"a removed area goes with its line", kThree, [](MapModel& d) { d.RemoveHotSpot(1); },
      "<map name=\"m\">\r\n  <area coords=\"1,1,2,2\" href=\"a\">\r\n  <area coords=\"5,5,6,6\" href=\"c\">\r\n</map>"},
     {"a new area follows the last one, indented as it is", kThree,
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      kThree.substr(0, kThree.size() - 6) +
          "  <area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\">\r\n</map>"},
     {"a new area at the front goes before the first one", kThree,
-     [](MapDocument& d) { d.InsertAtFront(Rect(7, "d")); },
+     [](MapModel& d) { d.InsertAtFront(Rect(7, "d")); },
      "<map name=\"m\">\r\n  <area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\">\r\n" + kThree.substr(16)},
-    {"a moved area keeps its own bytes", kThree, [](MapDocument& d) { d.MoveToFront(2); },
+    {"a moved area keeps its own bytes", kThree, [](MapModel& d) { d.MoveToFront(2); },
      "<map name=\"m\">\r\n  <area coords=\"5,5,6,6\" href=\"c\">\r\n  <area coords=\"1,1,2,2\" href=\"a\">\r\n"
      "  <area coords=\"3,3,4,4\" href=\"b\">\r\n</map>"},
     {"line feeds and tabs of the page are followed", "<map name=\"m\">\n\t<area coords=\"1,1,2,2\" href=\"a\">\n</map>",
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      "<map name=\"m\">\n\t<area coords=\"1,1,2,2\" href=\"a\">\n\t<area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\">\n</map>"},
     {"areas on one line stay on one line", "<map name=\"m\"><area coords=\"1,1,2,2\" href=\"a\"></map>",
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      "<map name=\"m\"><area coords=\"1,1,2,2\" href=\"a\"><area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\"></map>"},
     {"a map without areas gets its new ones on lines of their own", "<map name=\"m\"></map>",
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      "<map name=\"m\">\r\n<area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\">\r\n</map>"},
     {"... before an end tag that starts a line, in the page's manner", "<map name=\"m\">\n  </map>",
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      "<map name=\"m\">\n  <area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\">\n  </map>"},
     {"alt and attributes of a new area, escaped",
      "<map name=\"m\"></map>",
-     [](MapDocument& d) {
+     [](MapModel& d) {
          HotSpot h = Rect(7, "p?a=1&b=\"2\"");
          h.Alt = "Tom & \"Jerry\"";
          h.Attributes = {{"title", "T"}, {"data-x", "1\r\n2"}};
@@ -97,49 +97,49 @@ const UpdateCase kUpdates[] = {
      "<map name=\"m\">\r\n<area shape=\"rect\" coords=\"7,7,8,8\" href=\"p?a=1&amp;b=&quot;2&quot;\" "
      "alt=\"Tom &amp; &quot;Jerry&quot;\" title=\"T\" data-x=\"1&#13;\n2\">\r\n</map>"},
     {"new areas of an XHTML map end with />", "<map name=\"m\">\n<area coords=\"1,1,2,2\" href=\"a\" />\n</map>",
-     [](MapDocument& d) { d.AppendHotSpot(Rect(7, "d")); },
+     [](MapModel& d) { d.AppendHotSpot(Rect(7, "d")); },
      "<map name=\"m\">\n<area coords=\"1,1,2,2\" href=\"a\" />\n<area shape=\"rect\" coords=\"7,7,8,8\" href=\"d\" />\n"
      "</map>"},
     {"a removed area takes its </area> along",
      "<map name=\"m\">\n<area coords=\"1,1,2,2\" href=\"a\"></area>\n<area coords=\"3,3,4,4\" href=\"b\"></AREA >x\n</map>",
-     [](MapDocument& d) { d.ClearHotSpots(); }, "<map name=\"m\">\nx\n</map>"},
+     [](MapModel& d) { d.ClearHotSpots(); }, "<map name=\"m\">\nx\n</map>"},
     {"everything in the map that is no area stays",
      "<map name=\"m\"><p><a href=\"t.htm\">text</a></p><!-- note --><area coords=\"1,1,2,2\" href=\"a\"> end</map>",
-     [](MapDocument& d) { d.ClearHotSpots(); },
+     [](MapModel& d) { d.ClearHotSpots(); },
      "<map name=\"m\"><p><a href=\"t.htm\">text</a></p><!-- note --> end</map>"},
     {"a changed Default URL changes the default area and keeps its other attributes",
      "<map name=\"m\"><area shape=\"default\" href=\"old\" alt=\"Home\"></map>",
-     [](MapDocument& d) { d.DefaultURL = "new&x"; },
+     [](MapModel& d) { d.DefaultURL = "new&x"; },
      "<map name=\"m\"><area shape=\"default\" href=\"new&amp;x\" alt=\"Home\"></map>"},
     {"an emptied Default URL makes it nohref",
-     "<map name=\"m\"><area shape=\"default\" href=\"old\" alt=\"Home\"></map>", [](MapDocument& d) { d.DefaultURL = ""; },
+     "<map name=\"m\"><area shape=\"default\" href=\"old\" alt=\"Home\"></map>", [](MapModel& d) { d.DefaultURL = ""; },
      "<map name=\"m\"><area shape=\"default\" nohref alt=\"Home\"></map>"},
     {"a Default URL for a map without default area adds one after the areas", kThree,
-     [](MapDocument& d) { d.DefaultURL = "home.htm"; },
+     [](MapModel& d) { d.DefaultURL = "home.htm"; },
      kThree.substr(0, kThree.size() - 6) + "  <area shape=\"default\" href=\"home.htm\">\r\n</map>"},
-    {"no Default URL adds no default area", "<map name=\"m\"></map>", [](MapDocument&) {}, "<map name=\"m\"></map>"},
+    {"no Default URL adds no default area", "<map name=\"m\"></map>", [](MapModel&) {}, "<map name=\"m\"></map>"},
     {"an area the model cannot hold apart stays as it is when unchanged",
-     "<map name=\"m\"><area shape=\"rectangle\" coords=\"1.4;1 2px,2 ,, 9\" href=\"a\"></map>", [](MapDocument&) {},
+     "<map name=\"m\"><area shape=\"rectangle\" coords=\"1.4;1 2px,2 ,, 9\" href=\"a\"></map>", [](MapModel&) {},
      "<map name=\"m\"><area shape=\"rectangle\" coords=\"1.4;1 2px,2 ,, 9\" href=\"a\"></map>"},
     {"areas browsers never hit (too few values, no radius, an odd value) stay as they are when unchanged",
      "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
      "<area shape=\"poly\" coords=\"10,10,50,50\" href=\"c\"><area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\">"
      "<area coords=\"a10,b10,c20,d20\" href=\"e\"><area coords=\"0,0,5,5\" href=\"f\"></map>",
-     [](MapDocument& d) { d.SetURL(5, "g"); },
+     [](MapModel& d) { d.SetURL(5, "g"); },
      "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
      "<area shape=\"poly\" coords=\"10,10,50,50\" href=\"c\"><area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\">"
      "<area coords=\"a10,b10,c20,d20\" href=\"e\"><area shape=\"rect\" coords=\"0,0,5,5\" href=\"g\"></map>"},
     {"changed, they are written as areas browsers never hit either",
      "<map name=\"m\"><area coords=\"10,10,30\" href=\"a\"><area shape=\"circle\" coords=\"50,50,-20\" href=\"b\">"
      "<area shape=\"poly\" coords=\"1,1,9,1,9,9,1\" href=\"d\"></map>",
-     [](MapDocument& d) {
+     [](MapModel& d) {
          for (int i = 0; i <= d.LastHotSpot(); ++i) d.SetURL(i, d.URL(i) + "2");
      },
      "<map name=\"m\"><area shape=\"rect\" coords=\"10,10,10,10\" href=\"a2\">"
      "<area shape=\"circle\" coords=\"50,50,0\" href=\"b2\"><area shape=\"polygon\" coords=\"1,1,9,1,9,9\" href=\"d2\"></map>"},
     {"the other maps of the page stay",
      "<map name=\"x\"><area href=\"x\"></map><map name=\"m\"><area href=\"a\"></map><map name=\"m\"><area></map>",
-     [](MapDocument& d) { d.SetURL(0, "b"); },
+     [](MapModel& d) { d.SetURL(0, "b"); },
      "<map name=\"x\"><area href=\"x\"></map><map name=\"m\"><area shape=\"rect\" coords=\"0,0,0,0\" href=\"b\"></map>"
      "<map name=\"m\"><area></map>"},
 };
@@ -148,12 +148,12 @@ class MapUpdate : public ::testing::TestWithParam<UpdateCase> {};
 
 TEST_P(MapUpdate, ChangesOnlyWhatChanged) {
     const UpdateCase& c = GetParam();
-    MapDocument doc = ReadOf(c.page, "m");
+    MapModel doc = ReadOf(c.page, "m");
     c.edit(doc);
     EXPECT_EQ(Saved(c.page, "m", doc), c.expected);
     // Read back, the page holds the map that was saved, and a second save
     // leaves it as it is.
-    const MapDocument again = ReadOf(c.expected, "m");
+    const MapModel again = ReadOf(c.expected, "m");
     EXPECT_EQ(again.HotSpots, doc.HotSpots);
     EXPECT_EQ(again.DefaultURL, doc.DefaultURL);
     EXPECT_EQ(Saved(c.expected, "m", again), c.expected);
@@ -171,7 +171,7 @@ TEST(MapUpdateRefusal, AreasOutOfTheirPageOrder) {
     const std::string page =
         "<map name=\"m\"><table><tr><td><area coords=\"1,1,2,2\" href=\"a\"></td>"
         "<area coords=\"3,3,4,4\" href=\"b\"></tr></table></map>";
-    const MapDocument doc = ReadOf(page, "m");
+    const MapModel doc = ReadOf(page, "m");
     ASSERT_EQ(doc.HotSpots.size(), 2u);
     EXPECT_EQ(doc.URL(0), "b");  // as the browser orders them
     EXPECT_EQ(Saved(page, "m", doc), std::nullopt);
@@ -194,7 +194,7 @@ class ChangedArea : public testing::TestWithParam<LinkCase> {};
 TEST_P(ChangedArea, KeepsHowItLinks) {
     const LinkCase& c = GetParam();
     const std::string page = "<map name=\"m\">\n" + c.area + "\n</map>";
-    MapDocument doc = ReadOf(page, "m");
+    MapModel doc = ReadOf(page, "m");
     ASSERT_EQ(doc.HotSpots.size(), 1u);
     doc.HotSpots[0].Coords = {5, 5, 6, 6};
     doc.SetURL(0, c.url);
@@ -227,7 +227,7 @@ TEST(ChangedArea, KeepsItsLongTextsWhole) {
     const std::string script = "go('" + std::string(kMaxTextBytes, 'x') + "')";
     const std::string page = "<map name=\"m\">\n<area shape=\"rect\" coords=\"1,1,2,2\" href=\"" + data +
                              "\" onclick=\"" + script + "\">\n</map>";
-    MapDocument doc = ReadOf(page, "m");
+    MapModel doc = ReadOf(page, "m");
     ASSERT_EQ(doc.HotSpots.size(), 1u);
     doc.HotSpots[0].Coords = {5, 5, 6, 6};
     const std::optional<std::string> saved = Saved(page, "m", doc);

@@ -28,7 +28,7 @@ std::string Describe(const HotSpot& h) {
     return out;
 }
 
-std::vector<std::string> Describe(const MapDocument& doc) {
+std::vector<std::string> Describe(const MapModel& doc) {
     return testing::DescribeEach(doc, [](const HotSpot& h) { return Describe(h); });
 }
 
@@ -151,7 +151,7 @@ TEST_P(PageStyles, ListsAndReadsTheMapsAsABrowserDoes) {
     const PageCase& c = GetParam();
     const std::string page = scratch.Write("page.htm", c.page);
     EXPECT_EQ(ListHtmlMaps(page), c.maps);
-    MapDocument doc;
+    MapModel doc;
     const ReadResult read = ReadMapFile(doc, page, 'h', c.mapName);
     ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_TRUE(read.mapFound);
@@ -162,7 +162,7 @@ TEST_P(PageStyles, ListsAndReadsTheMapsAsABrowserDoes) {
 TEST_P(PageStyles, AnUnchangedSaveLeavesThePageByteForByte) {
     const PageCase& c = GetParam();
     const std::string page = scratch.Write("page.htm", c.page);
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, page, 'h', c.mapName).ok());
     const FileResult saved = InsertMapIntoHtml(doc, page, c.mapName, "/pics/w.png");
     ASSERT_TRUE(saved.ok) << saved.message;
@@ -172,7 +172,7 @@ TEST_P(PageStyles, AnUnchangedSaveLeavesThePageByteForByte) {
 TEST_P(PageStyles, AnEditedAreaChangesOnlyItsTag) {
     const PageCase& c = GetParam();
     const std::string page = scratch.Write("page.htm", c.page);
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, page, 'h', c.mapName).ok());
     doc.SetURL(static_cast<int>(c.edited), "edited.htm");
     const FileResult saved = InsertMapIntoHtml(doc, page, c.mapName, "/pics/w.png");
@@ -186,7 +186,7 @@ TEST_P(PageStyles, AnEditedAreaChangesOnlyItsTag) {
     EXPECT_EQ(testing::ReadBytes(page), expected);
 
     // Read back, the map is the edited one.
-    MapDocument again;
+    MapModel again;
     ASSERT_TRUE(ReadMapFile(again, page, 'h', c.mapName).ok());
     EXPECT_EQ(again.HotSpots, doc.HotSpots);
     EXPECT_EQ(again.DefaultURL, doc.DefaultURL);
@@ -203,7 +203,7 @@ TEST(PageMapChoice, NameOrIdPicksTheFirstMapThatAnswers) {
     ReaderScratch scratch;
     const std::string page = scratch.Write(
         "p.htm", "<map name=\"n\" id=\"other\"><area href=\"first\"></map><map name=\"other\"><area href=\"second\"></map>");
-    MapDocument doc;
+    MapModel doc;
     ASSERT_TRUE(ReadMapFile(doc, page, 'h', "other").ok());
     ASSERT_EQ(doc.HotSpots.size(), 1u);
     EXPECT_EQ(doc.URL(0), "first");

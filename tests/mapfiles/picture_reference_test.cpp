@@ -91,8 +91,8 @@ TEST_F(PictureReferenceTest, WithoutASavedFileTheBareNameStands) {
     EXPECT_FALSE(reference.warning);
 }
 
-MapDocument OneRectangle() {
-    MapDocument doc;
+MapModel OneRectangle() {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Rectangle;
     h.URL = "a.htm";
@@ -103,7 +103,7 @@ MapDocument OneRectangle() {
 }
 
 TEST_F(PictureReferenceTest, ANewPageAndAnSvgMapReferToThePictureFromTheirFolder) {
-    const MapDocument doc = OneRectangle();
+    const MapModel doc = OneRectangle();
     const FileResult page = WriteMapFile(doc, Path("pages/map.htm"), MapType::HTML, "nav", Path("pics/p.png"));
     ASSERT_TRUE(page.ok) << page.message;
     EXPECT_TRUE(page.warning.empty()) << page.warning;
@@ -116,7 +116,7 @@ TEST_F(PictureReferenceTest, ANewPageAndAnSvgMapReferToThePictureFromTheirFolder
 }
 
 TEST_F(PictureReferenceTest, APictureBesideThePageKeepsTodaysBytes) {
-    const MapDocument doc = OneRectangle();
+    const MapModel doc = OneRectangle();
     ASSERT_TRUE(WriteMapFile(doc, Path("pages/map.htm"), MapType::HTML, "nav", Path("pages/beside.png")).ok);
     EXPECT_EQ(ReadBytes(folder / "pages/map.htm"),
               "<img src=\"beside.png\" usemap=\"#nav\">\r\n<map name=\"nav\">\r\n"
@@ -125,7 +125,7 @@ TEST_F(PictureReferenceTest, APictureBesideThePageKeepsTodaysBytes) {
 }
 
 TEST_F(PictureReferenceTest, AWriteWhosePictureCannotBeFoundSucceedsWithAWarning) {
-    const MapDocument doc = OneRectangle();
+    const MapModel doc = OneRectangle();
     const FileResult page = WriteMapFile(doc, Path("pages/map.htm"), MapType::HTML, "nav", "file not found");
     ASSERT_TRUE(page.ok) << page.message;
     EXPECT_NE(page.warning.find("pages/map.htm"), std::string::npos) << page.warning;
@@ -137,7 +137,7 @@ TEST_F(PictureReferenceTest, AWriteWhosePictureCannotBeFoundSucceedsWithAWarning
 }
 
 TEST_F(PictureReferenceTest, ANewMapPutIntoAPageRefersFromThePageButAnUpdatedOneAddsNoImg) {
-    const MapDocument doc = OneRectangle();
+    const MapModel doc = OneRectangle();
     WriteBytes(folder / "pages/site.html", testing::kPageWithEmptyNavMap);
     const FileResult added = WriteMapFile(doc, Path("pages/site.html"), MapType::HTML, "new", Path("top.png"));
     ASSERT_TRUE(added.ok) << added.message;

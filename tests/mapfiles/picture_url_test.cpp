@@ -38,7 +38,7 @@ TEST(PictureUrlTest, EncodesWhatABrowserWouldReadOtherwise) {
 }
 
 TEST(PictureUrlTest, TheImgLineOfANewHtmlMapCarriesTheUrl) {
-    MapDocument doc;
+    MapModel doc;
     const std::vector<std::string> lines = HtmlLines(doc, "/p/a b#c?d.png", "nav");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "<img src=\"a%20b%23c%3Fd.png\" usemap=\"#nav\">");

@@ -41,7 +41,7 @@ std::string BlockAfter(const std::string& readme, const std::string& heading) {
 TEST(ReadmeExamples, AreTheWritersBytes) {
     const std::string readme = ReadmeText();
     ASSERT_FALSE(readme.empty());
-    const MapDocument doc = testing::ExampleMap();
+    const MapModel doc = testing::ExampleMap();
     EXPECT_EQ(BlockAfter(readme, "NCSA map file"), LinesText(NcsaLines(doc)));
     EXPECT_EQ(BlockAfter(readme, "CERN map file"), LinesText(CernLines(doc)));
     EXPECT_EQ(BlockAfter(readme, "HTML client-side map"), LinesText(HtmlLines(doc, "LOGO.GIF", "nav")));

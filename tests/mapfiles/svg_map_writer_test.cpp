@@ -20,7 +20,7 @@ using testing::ScratchFolder;
 using testing::WriteBytes;
 
 TEST(SvgMapWriterTest, WorkedExampleByteForByte) {
-    MapDocument doc = ExampleMap();
+    MapModel doc = ExampleMap();
     doc.HotSpots[0].Alt = "Products";
     doc.HotSpots[1].Alt = "";  // decorative: an empty title
     const SvgMapText svg = MakeSvgMap(doc, kExampleImage, {320, 200});
@@ -48,7 +48,7 @@ TEST(SvgMapWriterTest, WorkedExampleByteForByte) {
 }
 
 TEST(SvgMapWriterTest, NoDefaultUrlNoDefaultLinkAndCornersInEitherOrder) {
-    MapDocument doc;
+    MapModel doc;
     doc.AppendHotSpot(HotSpotKind::Rectangle, {50, 40, -10, 20}, -1);
     const SvgMapText svg = MakeSvgMap(doc, "C:\\PICS\\x.png", {64, 48});
     ASSERT_EQ(svg.problem, "");
@@ -58,7 +58,7 @@ TEST(SvgMapWriterTest, NoDefaultUrlNoDefaultLinkAndCornersInEitherOrder) {
 }
 
 TEST(SvgMapWriterTest, TextsAreEscapedForXml) {
-    MapDocument doc;
+    MapModel doc;
     const std::string url = "a.htm?x=1&y=\"2\"<>";
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &url);
     doc.HotSpots[0].Alt = "Fish & <chips>";
@@ -70,7 +70,7 @@ TEST(SvgMapWriterTest, TextsAreEscapedForXml) {
 }
 
 TEST(SvgMapWriterTest, LineBreakInAUrlStaysOneCharacterReference) {
-    MapDocument doc;
+    MapModel doc;
     const std::string url = "a\nb.htm";
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &url);
     const SvgMapText svg = MakeSvgMap(doc, "p.gif", {10, 10});
@@ -78,20 +78,20 @@ TEST(SvgMapWriterTest, LineBreakInAUrlStaysOneCharacterReference) {
 }
 
 TEST(SvgMapWriterTest, TextsXmlCannotHoldAreRefusedByName) {
-    MapDocument doc;
+    MapModel doc;
     const std::string bad = "a\x01.htm";
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1);
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &bad);
     EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "HotSpot 1's URL holds a control character, which SVG cannot carry");
     doc.HotSpots[1].URL = "\xff.htm";
     EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "HotSpot 1's URL is not valid UTF-8");
-    EXPECT_EQ(MakeSvgMap(MapDocument{}, "file not found", {0, 0}).problem, "no picture is open to lay the map over");
+    EXPECT_EQ(MakeSvgMap(MapModel{}, "file not found", {0, 0}).problem, "no picture is open to lay the map over");
 }
 
 TEST(SvgMapWriterTest, WritesTheFileAndLeavesItAloneOnRefusal) {
     ScratchFolder folder;
     const std::string path = (folder / "m.svg").string();
-    MapDocument doc = ExampleMap();
+    MapModel doc = ExampleMap();
     ASSERT_TRUE(WriteSvgMapFile(doc, path, kExampleImage, {320, 200}).ok);
     EXPECT_EQ(ReadBytes(path), MakeSvgMap(doc, kExampleImage, {320, 200}).text);
     WriteBytes(path, "old");
@@ -125,7 +125,7 @@ ReadBack ReadSvgBack(const std::string& text) {
 
 TEST(SvgMapWriterTest, CarriageReturnsInTextsReadBackAsThemselves) {
     for (const std::string text : {"a\r\nb", "a\rb", "\r", "a\nb\r\n\r\n", "plain"}) {
-        MapDocument doc;
+        MapModel doc;
         doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &text);
         doc.HotSpots[0].Alt = text;
         const SvgMapText svg = MakeSvgMap(doc, "p.gif", {10, 10});
@@ -135,7 +135,7 @@ TEST(SvgMapWriterTest, CarriageReturnsInTextsReadBackAsThemselves) {
         EXPECT_EQ(back.title, text);
     }
     // Plain titles keep their bytes.
-    MapDocument doc = ExampleMap();
+    MapModel doc = ExampleMap();
     doc.HotSpots[0].Alt = "Products";
     EXPECT_THAT(MakeSvgMap(doc, "p.gif", {10, 10}).text, HasSubstr("<title>Products</title>"));
 }
@@ -155,7 +155,7 @@ TEST(SvgMapWriterTest, ThePicturesNameIsItsUrl) {
         {"/pics/100%.png", "100%25.png"},
     };
     for (const Case& c : cases) {
-        MapDocument doc = ExampleMap();
+        MapModel doc = ExampleMap();
         const SvgMapText svg = MakeSvgMap(doc, c.imageName, {10, 10});
         ASSERT_EQ(svg.problem, "") << c.imageName;
         EXPECT_EQ(ReadSvgBack(svg.text).image, c.href) << c.imageName;
@@ -166,7 +166,7 @@ TEST(SvgMapWriterTest, ThePicturesNameIsItsUrl) {
 // run there, so the map is refused, naming the HotSpot.
 TEST(SvgMapWriterTest, ScriptUrlsAreRefusedByName) {
     for (const std::string url : {"javascript:alert(1)", "JavaScript:void(0)", " java\tscript:x", "vbscript:x"}) {
-        MapDocument doc;
+        MapModel doc;
         doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1);
         doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &url);
         EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem,
@@ -178,7 +178,7 @@ TEST(SvgMapWriterTest, ScriptUrlsAreRefusedByName) {
                   "the Default URL is a script URL (javascript:), which the SVG map would run in the page that embeds it")
             << url;
     }
-    MapDocument doc;
+    MapModel doc;
     const std::string page = "javascript.htm";
     doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, &page);
     EXPECT_EQ(MakeSvgMap(doc, "p.gif", {10, 10}).problem, "");

@@ -25,8 +25,8 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
-MapDocument OneCircle() {
-    MapDocument doc;
+MapModel OneCircle() {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Circle;
     h.Coords = {50, 50, 53, 54};
@@ -164,7 +164,7 @@ TEST_F(WriterFailureTest, FullDiskLeavesThePageAndNoTemporaryFile) {
         limitFileSize, [&] { return InsertMapIntoHtml(OneCircle(), Path("page.htm"), "nav", "l.gif"); });
     ExpectRefused(intoPage, before, Path("page.htm"));
     EXPECT_THAT(intoPage.result.message, HasSubstr(std::strerror(EFBIG)));
-    MapDocument big;
+    MapModel big;
     for (int i = 0; i < 2000; ++i) big.HotSpots.push_back(OneCircle().HotSpots[0]);
     const ChildResult map = testing::RunInChild(
         limitFileSize, [&] { return WriteMapFile(big, Path("old.map"), MapType::CERN, "", "l.gif"); });

@@ -22,7 +22,7 @@ namespace {
 // A consumer's answer at the point is in doubt when, searching from the front,
 // a HotSpot whose exception zone holds the point comes before (or is) the one
 // that contains it: that HotSpot might be taken or passed over.
-std::string ExceptionFor(const MapDocument& doc, Consumer consumer, int x, int y) {
+std::string ExceptionFor(const MapModel& doc, Consumer consumer, int x, int y) {
     for (const HotSpot& h : doc.HotSpots) {
         if (IsKnownException(h, consumer, x, y)) return KindName(h.Kind);
         if (HotSpotContains(h, x, y)) return {};
@@ -32,7 +32,7 @@ std::string ExceptionFor(const MapDocument& doc, Consumer consumer, int x, int y
 
 }  // namespace
 
-PointExpectation ExpectAt(const MapDocument& doc, int x, int y) {
+PointExpectation ExpectAt(const MapModel& doc, int x, int y) {
     PointExpectation e;
     const int hit = FindHotSpotAt(doc, x, y);
     if (hit != kNotFound) {

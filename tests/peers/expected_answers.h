@@ -27,6 +27,6 @@ std::string KindName(HotSpotKind kind);
 // The editor's front-first hit test at (x, y) and, per consumer, the first
 // HotSpot (searching from the front like the hit test) whose known-exception
 // zone holds the point before a HotSpot that surely contains it.
-PointExpectation ExpectAt(const MapDocument& doc, int x, int y);
+PointExpectation ExpectAt(const MapModel& doc, int x, int y);
 
 }  // namespace quorvel::peers

@@ -56,7 +56,7 @@ std::vector<PlaceCase> Pages() {
 
 int Run(const std::string& folder) {
     if (!WriteGreyBmp(folder + "/" + kPictureName, kPicture)) return 1;
-    MapDocument doc;
+    MapModel doc;
     HotSpot h;
     h.Coords = {5, 5, 35, 25};
     h.URL = "a.htm";

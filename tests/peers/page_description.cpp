@@ -39,7 +39,7 @@ bool Describe(const std::string& folder, const std::string& file, const std::str
               const std::string& mapName, PictureSize picture, int gridStep, std::string& json,
               bool namesEncoding) {
     const std::string path = folder + "/" + file;
-    MapDocument doc;
+    MapModel doc;
     const ReadResult read = ReadMapFile(doc, path, 'h', mapName);
     if (!read.ok() || !read.mapFound) {
         std::fprintf(stderr, "%s: the map %s is not read: %s\n", file.c_str(), mapName.c_str(), read.message.c_str());

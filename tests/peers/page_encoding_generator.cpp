@@ -28,14 +28,14 @@ constexpr int kGridStep = 5;
 const char* const kPictureName = "picture.bmp";
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
-bool Read(const std::string& path, const std::string& mapName, MapDocument& doc) {
+bool Read(const std::string& path, const std::string& mapName, MapModel& doc) {
     const ReadResult read = ReadMapFile(doc, path, 'h', mapName);
     if (read.ok() && read.mapFound) return true;
     std::fprintf(stderr, "%s: the map %s is not read: %s\n", path.c_str(), mapName.c_str(), read.message.c_str());
     return false;
 }
 
-bool Save(const MapDocument& doc, const std::string& path, const std::string& mapName) {
+bool Save(const MapModel& doc, const std::string& path, const std::string& mapName) {
     const FileResult saved = InsertMapIntoHtml(doc, path, mapName, kPictureName);
     if (!saved.ok) std::fprintf(stderr, "%s\n", saved.message.c_str());
     return saved.ok;
@@ -43,7 +43,7 @@ bool Save(const MapDocument& doc, const std::string& path, const std::string& ma
 
 bool SavedUnchangedIsTheSame(const std::string& folder, const testing::EncodedPage& page) {
     const std::string path = folder + "/" + page.id + "-same.htm";
-    MapDocument doc;
+    MapModel doc;
     if (!WriteTextFile(path, page.bytes) || !Read(path, "nav", doc) || !Save(doc, path, "nav")) return false;
     if (ReadAll(path) == page.bytes) return true;
     std::fprintf(stderr, "%s: the unchanged save changed the page\n", page.id);
@@ -52,7 +52,7 @@ bool SavedUnchangedIsTheSame(const std::string& folder, const testing::EncodedPa
 
 bool SaveEdited(const std::string& folder, const testing::EncodedPage& page) {
     const std::string path = folder + "/" + page.id + "-edited.htm";
-    MapDocument doc;
+    MapModel doc;
     if (!WriteTextFile(path, page.bytes) || !Read(path, "nav", doc) || doc.HotSpots.size() < 2) return false;
     doc.HotSpots[0].Coords = {20, 30, 90, 70};
     doc.HotSpots[0].Alt = page.alt0 + " " + kEmoji;
@@ -62,7 +62,7 @@ bool SaveEdited(const std::string& folder, const testing::EncodedPage& page) {
 
 bool SaveAdded(const std::string& folder, const testing::EncodedPage& page) {
     const std::string path = folder + "/" + page.id + "-added.htm";
-    MapDocument doc;
+    MapModel doc;
     HotSpot h;
     h.Coords = {5, 5, 60, 60};
     h.URL = page.url0;

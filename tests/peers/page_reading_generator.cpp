@@ -115,7 +115,7 @@ std::vector<PageCase> Pages() {
 bool SaveEdited(const std::string& folder, const PageCase& page, const std::string& file) {
     const std::string path = folder + "/" + file;
     if (!WriteTextFile(path, page.text)) return false;
-    MapDocument doc;
+    MapModel doc;
     if (!ReadMapFile(doc, path, 'h', page.mapName).ok()) return false;
     if (!doc.HotSpots.empty()) doc.SetURL(0, "edited.htm?a=1&b=\"2\"");
     HotSpot added;
@@ -133,7 +133,7 @@ bool SaveEdited(const std::string& folder, const PageCase& page, const std::stri
 bool SavedUnchangedIsTheSame(const std::string& folder, const PageCase& page) {
     const std::string path = folder + "/" + std::string(page.id) + "-same.htm";
     if (!WriteTextFile(path, page.text)) return false;
-    MapDocument doc;
+    MapModel doc;
     if (!ReadMapFile(doc, path, 'h', page.mapName).ok()) return false;
     if (!InsertMapIntoHtml(doc, path, page.mapName, kPictureName).ok) return false;
     if (ReadAll(path) == page.text) return true;
@@ -162,7 +162,7 @@ int Run(const std::string& folder) {
     const PageCase fresh{"fresh", "fresh", "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>F</title></head>\n"
                                            "<body class=\"main\">\n<p>Text.</p>\n</body>\n</html>\n"};
     if (!WriteTextFile(folder + "/fresh.htm", fresh.text)) return 1;
-    MapDocument doc;
+    MapModel doc;
     HotSpot h;
     h.Coords = {10, 10, 100, 100};
     h.URL = "f.htm";

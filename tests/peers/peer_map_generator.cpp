@@ -77,11 +77,11 @@ std::string HostileUrl(const std::string& plain, std::size_t index) {
     }
 }
 
-void UseHostileUrls(MapDocument& doc) {
+void UseHostileUrls(MapModel& doc) {
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) doc.HotSpots[i].URL = HostileUrl(doc.HotSpots[i].URL, i);
 }
 
-bool WriteHotSpotList(const MapDocument& doc, const std::string& fileName) {
+bool WriteHotSpotList(const MapModel& doc, const std::string& fileName) {
     std::ofstream out(fileName, std::ios::trunc);
     out << "index\tkind\turl\tvalues\n";
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
@@ -94,7 +94,7 @@ bool WriteHotSpotList(const MapDocument& doc, const std::string& fileName) {
     return static_cast<bool>(out.flush());
 }
 
-bool WriteExpectations(const MapDocument& doc, PictureSize size, const std::string& fileName) {
+bool WriteExpectations(const MapModel& doc, PictureSize size, const std::string& fileName) {
     std::ofstream out(fileName, std::ios::trunc);
     out << "x\ty\tanswer\tkind\ton_outline\tcovering\tserver_exception\tclient_exception\n";
     for (int y = 0; y < size.height; ++y) {
@@ -110,7 +110,7 @@ bool WriteExpectations(const MapDocument& doc, PictureSize size, const std::stri
 
 // The three HTML files: a new one, and two existing pages the writer puts the
 // map into (inserting it in one, replacing a stale one in the other).
-bool WriteHtmlFiles(const MapDocument& doc, const std::string& dir, const std::string& mapName,
+bool WriteHtmlFiles(const MapModel& doc, const std::string& dir, const std::string& mapName,
                     const std::string& imageName) {
     const std::string newFile = dir + "/new.htm";
     const std::string inserted = dir + "/inserted.htm";
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: peer_map_generator SEED OUTPUT_DIR WIDTH HEIGHT\n";
         return 2;
     }
-    MapDocument doc = MakeRandomMap(args.seed, args.size);
+    MapModel doc = MakeRandomMap(args.seed, args.size);
     UseHostileUrls(doc);
     const std::string& dir = args.outputDir;
     const std::string mapName = "Peers" + std::to_string(args.seed);

@@ -186,9 +186,9 @@ std::vector<HotSpot> MakeShapes(SeededRandom& random, PictureSize size) {
 
 }  // namespace
 
-MapDocument MakeRandomMap(std::uint32_t seed, PictureSize size) {
+MapModel MakeRandomMap(std::uint32_t seed, PictureSize size) {
     SeededRandom random(seed);
-    MapDocument doc;
+    MapModel doc;
     int index = 0;
     for (HotSpot& h : MakeShapes(random, size)) {
         h.URL = HotSpotUrl(seed, index++);

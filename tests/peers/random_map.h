@@ -44,6 +44,6 @@ std::string DefaultUrlOf(std::uint32_t seed);
 // A map over a picture of the given size. All coordinates are 0 or more (the
 // servers' map parsers read digits only); shapes may reach past the picture's
 // right and bottom edges. Even seeds have a Default URL, odd seeds none.
-MapDocument MakeRandomMap(std::uint32_t seed, PictureSize size);
+MapModel MakeRandomMap(std::uint32_t seed, PictureSize size);
 
 }  // namespace quorvel::peers

@@ -96,21 +96,21 @@ HotSpot Spot(HotSpotKind kind, std::vector<std::int16_t> values, std::string url
 
 // The URLs of the maps the editor writes: what a page's href, the clipboard
 // or the URL field may hold.
-std::vector<MapDocument> WrittenMaps() {
-    std::vector<MapDocument> maps;
-    MapDocument a;
+std::vector<MapModel> WrittenMaps() {
+    std::vector<MapModel> maps;
+    MapModel a;
     a.HotSpots = {Spot(HotSpotKind::Rectangle, {2, 2, 20, 12}, "page.php?id=5&x=(1)"),
                   Spot(HotSpotKind::Circle, {34, 20, 34, 28}, "javascript:void(0)"),
                   Spot(HotSpotKind::Polygon, {22, 2, 46, 2, 40, 14}, "q\"u'o<t>e=.htm"),
                   Spot(HotSpotKind::Rectangle, {2, 16, 20, 30}, "my page.htm 0,0 47,31")};
     a.DefaultURL = "index.htm?a=b c";
     maps.push_back(a);
-    MapDocument b;
+    MapModel b;
     b.HotSpots = {Spot(HotSpotKind::Rectangle, {30, 4, -5, 20}, "left.htm"),
                   Spot(HotSpotKind::Circle, {40, 24, -2, 24}, "round.htm"),
                   Spot(HotSpotKind::Rectangle, {2, 2, 40, 28}, "tab\there.htm")};
     maps.push_back(b);
-    MapDocument c;
+    MapModel c;
     c.HotSpots = {Spot(HotSpotKind::Rectangle, {2, 2, 20, 12}, "10,20"),
                   Spot(HotSpotKind::Rectangle, {22, 2, 40, 12}, "dir\\"),
                   Spot(HotSpotKind::Rectangle, {2, 14, 20, 28}, "rect"),
@@ -120,7 +120,7 @@ std::vector<MapDocument> WrittenMaps() {
     return maps;
 }
 
-bool WriteExpectations(const MapDocument& doc, peers::PictureSize size, const std::string& fileName) {
+bool WriteExpectations(const MapModel& doc, peers::PictureSize size, const std::string& fileName) {
     std::ofstream out(fileName, std::ios::trunc);
     out << "x\ty\tanswer\tkind\tserver_exception\n";
     for (int y = 0; y < size.height; ++y) {
@@ -138,20 +138,20 @@ bool Fail(const std::string& what) {
     return false;
 }
 
-bool Read(const std::string& file, MapDocument& doc) {
+bool Read(const std::string& file, MapModel& doc) {
     const ReadResult r = ReadMapFile(doc, file, 'n', "");
     return r.ok() && r.roundedValues == 0 && r.clampedValues == 0 ? true : Fail(file + ": " + r.message);
 }
 
 // Writes the map, reads it back and insists on the same HotSpots and Default
 // URL; then the expectations for Apache.
-bool WriteAndCheck(const MapDocument& doc, const std::string& dir, const std::string& name, peers::PictureSize size) {
+bool WriteAndCheck(const MapModel& doc, const std::string& dir, const std::string& name, peers::PictureSize size) {
     const std::string file = dir + "/" + name + ".map";
     const FileResult w = WriteMapFile(doc, file, MapType::NCSA, "", "");
     if (!w.ok) return Fail(w.message);
-    MapDocument back;
+    MapModel back;
     if (!Read(file, back)) return false;
-    MapDocument expected = doc;
+    MapModel expected = doc;
     for (HotSpot& h : expected.HotSpots) h.URL = NcsaUrlField(h.URL);
     expected.DefaultURL = ServerMapUrl(expected.DefaultURL);
     if (back.HotSpots != expected.HotSpots || back.DefaultURL != expected.DefaultURL) {
@@ -161,8 +161,8 @@ bool WriteAndCheck(const MapDocument& doc, const std::string& dir, const std::st
 }
 
 // The first HotSpot whose line the check finds too long for Apache, or -1.
-int FirstLineTooLong(const MapDocument& doc) {
-    MapDocument checked = doc;
+int FirstLineTooLong(const MapModel& doc) {
+    MapModel checked = doc;
     checked.MapType = MapType::NCSA;
     MapCheckContext context;
     context.ServerLineBytes = ServerLineBytes(checked, MapType::NCSA);
@@ -176,10 +176,10 @@ bool WriteLineCase(const LineCase& c, std::size_t n, const std::string& dir, pee
     const std::string name = "t" + std::to_string(n);
     const std::string file = dir + "/" + name + ".map";
     if (!WriteTextFile(file, c.text)) return Fail("cannot write " + file);
-    MapDocument read;
+    MapModel read;
     if (!Read(file, read)) return false;
     if (FirstLineTooLong(read) != c.stopsAtHotSpot) return Fail(file + ": the check of long lines is not as expected");
-    MapDocument apache = read;
+    MapModel apache = read;
     if (c.stopsAtHotSpot >= 0) {
         apache.HotSpots.resize(static_cast<std::size_t>(c.stopsAtHotSpot));
         apache.DefaultURL.clear();
@@ -193,7 +193,7 @@ bool WriteLineCase(const LineCase& c, std::size_t n, const std::string& dir, pee
 }
 
 bool LineBreaksAreRefused(const std::string& dir) {
-    MapDocument doc;
+    MapModel doc;
     doc.HotSpots = {Spot(HotSpotKind::Rectangle, {2, 2, 20, 12}, "a.htm\nrect http://evil.example/ 0,0 47,31")};
     const std::string file = dir + "/refused.map";
     const FileResult w = WriteMapFile(doc, file, MapType::NCSA, "", "");
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (!WriteLineCase(lines[n], n, dir, size, cases)) return 1;
     }
-    const std::vector<MapDocument> maps = WrittenMaps();
+    const std::vector<MapModel> maps = WrittenMaps();
     for (std::size_t n = 0; n < maps.size(); ++n) {
         const std::string name = "q" + std::to_string(n);
         cases << name << '\t' << "a map the editor writes from URLs of pages and the clipboard (" << n + 1 << ")\n";

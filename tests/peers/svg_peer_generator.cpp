@@ -69,7 +69,7 @@ double OutlineDistance(const HotSpot& h, double x, double y) {
     return nearest;
 }
 
-bool NearAnOutline(const MapDocument& doc, peers::PictureSize size, int x, int y) {
+bool NearAnOutline(const MapModel& doc, peers::PictureSize size, int x, int y) {
     if (x < kBorderBand || y < kBorderBand || x > size.width - kBorderBand || y > size.height - kBorderBand) return true;
     for (const HotSpot& h : doc.HotSpots) {
         if (OutlineDistance(h, x, y) <= kBorderBand) return true;
@@ -86,14 +86,14 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-void GiveAltTexts(MapDocument& doc) {
+void GiveAltTexts(MapModel& doc) {
     for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
         if (i % 4 == 3) continue;  // no alt text: a link without a title
         doc.HotSpots[i].Alt = "Area " + std::to_string(i) + " \"" + std::to_string(i * 7) + "\" & <more>";
     }
 }
 
-std::string JobJson(const MapDocument& doc, peers::PictureSize size) {
+std::string JobJson(const MapModel& doc, peers::PictureSize size) {
     std::string json = "{\"width\":" + std::to_string(size.width) + ",\"height\":" + std::to_string(size.height) +
                        ",\"points\":[";
     bool first = true;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[2];
-    MapDocument doc = peers::MakeRandomMap(static_cast<std::uint32_t>(seed), size);
+    MapModel doc = peers::MakeRandomMap(static_cast<std::uint32_t>(seed), size);
     GiveAltTexts(doc);
 
     const std::string page = "<!DOCTYPE html>\r\n<html><body>\r\n" +

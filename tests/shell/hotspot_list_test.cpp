@@ -103,7 +103,7 @@ QString KindText(HotSpotKind kind) {
 }
 
 // What the rows must show: built from the map here, not by the model.
-QStringList ExpectedRows(const MapDocument& doc) {
+QStringList ExpectedRows(const MapModel& doc) {
     QStringList rows;
     for (const HotSpot& h : doc.HotSpots) {
         QString text = QString::fromStdString(h.URL);

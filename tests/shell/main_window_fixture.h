@@ -179,7 +179,7 @@ protected:
         if (menu->isVisible()) menu->hide();
     }
 
-    MapDocument& Doc() { return window->Document(); }
+    MapModel& Doc() { return window->Document(); }
 
     // The title the window system shows: Qt's "[*]" replaced by "*" while the
     // window is marked modified and left out otherwise.

@@ -61,7 +61,7 @@ using testing::WriteBytes;
 // answers from a script and resets as the window does; every call is logged.
 class ScriptedHost : public FileCommandHost {
 public:
-    explicit ScriptedHost(MapDocument& doc) : doc_(doc) {}
+    explicit ScriptedHost(MapModel& doc) : doc_(doc) {}
 
     MapFileCommands* commands = nullptr;
     std::deque<QMessageBox::StandardButton> answers;  // to "Save changes to file ...?"
@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    MapDocument& doc_;
+    MapModel& doc_;
 };
 
 bool Contains(const std::vector<std::string>& log, const std::string& entry) {
@@ -156,7 +156,7 @@ protected:
 
     // A new map over the picture with the worked example drawn, not yet saved.
     void NewExampleMap() {
-        doc = MapDocument();
+        doc = MapModel();
         doc.ImageLoaded = doc.MapOpen = doc.MapUntitled = doc.MapModified = true;
         doc.MapFileName = "Untitled";
         testing::AddExampleHotSpots(doc);
@@ -173,7 +173,7 @@ protected:
 
     QTemporaryDir folder;
     QString startDir;
-    MapDocument doc;
+    MapModel doc;
     ScriptedHost host{doc};
     // Its dialogs are made at their first use, in the test's folder.
     MapFileCommands commands{doc, host, nullptr};
@@ -229,7 +229,7 @@ TEST_P(RoundTripTest, SavedClosedAndOpenedAgain) {
     if (c.type == MapType::HTML) PickMap(opening, "nav", nullptr, &caption);
     commands.onOpenMap();
     ExpectScriptDone(opening);
-    const MapDocument expected = ExampleMapReadBack(c.circleReadAsRadius);
+    const MapModel expected = ExampleMapReadBack(c.circleReadAsRadius);
     EXPECT_EQ(Describe(doc), Describe(expected));
     EXPECT_TRUE(doc.MapOpen);
     EXPECT_FALSE(doc.MapUntitled);

@@ -57,7 +57,7 @@ TEST(LongNcsaPolygonTest, CountsPointsOfPolygonsOnly) {
         {HotSpotKind::Rectangle, 4, false},
     };
     for (const auto& c : cases) {
-        MapDocument doc;
+        MapModel doc;
         std::vector<std::int16_t> values(static_cast<std::size_t>(c.values), 1);
         doc.AppendHotSpot(c.kind, values, static_cast<std::int16_t>(c.values - 1));
         EXPECT_EQ(HasLongNcsaPolygon(doc), c.longOne) << c.values << " values";
@@ -80,7 +80,7 @@ TEST(NegativeNcsaCoordinateTest, LooksAtTheValuesAnNcsaLineHolds) {
         {"polygon's odd last value, never written", HotSpotKind::Polygon, {10, 10, 40, 3, -60}, false},
     };
     for (const auto& c : cases) {
-        MapDocument doc;
+        MapModel doc;
         doc.AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 2, 2}, 3);
         doc.AppendHotSpot(c.kind, c.values, static_cast<std::int16_t>(c.values.size() - 1));
         EXPECT_EQ(HasNegativeNcsaCoordinate(doc), c.negative) << c.label;

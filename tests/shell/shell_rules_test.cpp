@@ -23,7 +23,7 @@ class TitleBarTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleBarTest, ComposesTheTitleFromTheDocument) {
     const TitleCase& c = GetParam();
-    MapDocument doc;
+    MapModel doc;
     doc.MapOpen = c.open;
     doc.MapUntitled = c.untitled;
     doc.MapFileName = c.file;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window's title: Qt's "[*]" after the file, a "[*]" of a name doubled.
 TEST(TitleBar, MarksWhereTheModifiedStarGoes) {
-    MapDocument doc;
+    MapModel doc;
     EXPECT_EQ(WindowTitlePattern(doc), "Quorvel");
     doc.MapOpen = doc.MapUntitled = true;
     EXPECT_EQ(WindowTitlePattern(doc), "Quorvel - Untitled[*]");
@@ -62,7 +62,7 @@ TEST(TitleBar, MarksWhereTheModifiedStarGoes) {
 }
 
 TEST(TitleBar, KeepsItsFirst64KiB) {
-    MapDocument doc;
+    MapModel doc;
     doc.MapOpen = true;
     doc.MapFileName = "/" + std::string(300, 'a');
     EXPECT_EQ(TitleBarText(doc), "Quorvel - /" + std::string(300, 'a') + " \"NCSA\"");
@@ -73,7 +73,7 @@ TEST(TitleBar, KeepsItsFirst64KiB) {
 }
 
 TEST(TitleBar, IsNeverCutInsideACharacter) {
-    MapDocument doc;
+    MapModel doc;
     doc.MapOpen = true;
     doc.MapFileName = "/";
     for (std::size_t i = 0; i < kMaxTextBytes / 2; ++i) doc.MapFileName += "\xc3\xa9";  // é
@@ -82,7 +82,7 @@ TEST(TitleBar, IsNeverCutInsideACharacter) {
 }
 
 TEST(SaveChangesQuestion, NamesTheMapsFile) {
-    MapDocument doc;
+    MapModel doc;
     doc.MapFileName = "Untitled";
     EXPECT_EQ(SaveChangesQuestion(doc), "Save changes to file Untitled?");
     doc.MapFileName = std::string(300, 'b');

@@ -49,7 +49,7 @@ int PageIndex(QTabWidget* notebook, const QString& name) {
 
 class SourceDialogTest : public ::testing::Test {
 protected:
-    void Show(const MapDocument& doc, ModalScript& script) {
+    void Show(const MapModel& doc, ModalScript& script) {
         dlg.ShowSource(doc, testing::kExampleImage);
         EXPECT_TRUE(script.AllStepsRan()) << script.Report();
         EXPECT_TRUE(script.Failures().empty()) << script.Report();
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
-    const MapDocument doc = testing::ExampleMap();
+    const MapModel doc = testing::ExampleMap();
     QStringList pages;
     QString shownPage;
     QWidget* focus = nullptr;
@@ -93,7 +93,7 @@ TEST_F(SourceDialogTest, MemosHoldTheWorkedExampleInThreeFormats) {
 }
 
 TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
-    MapDocument doc;
+    MapModel doc;
     ModalScript script;
     script.On<SourceDialog>("source", [](SourceDialog* d) { d->closeButton->click(); });
     Show(doc, script);
@@ -106,7 +106,7 @@ TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
 // A polygon of 40 points: its lines run far past 255 characters and are shown
 // whole.
 TEST_F(SourceDialogTest, LongLinesAreShownWhole) {
-    MapDocument doc;
+    MapModel doc;
     std::vector<std::int16_t> values;
     for (int i = 0; i < 40; ++i) {
         values.push_back(static_cast<std::int16_t>(100 + i));
@@ -133,7 +133,7 @@ TEST_F(SourceDialogTest, LongLinesAreShownWhole) {
 // URL field shows it, one character per byte, and Copy copies those
 // characters; a UTF-8 line beside it stays UTF-8.
 TEST_F(SourceDialogTest, ATextThatIsNotUtf8ShowsAndCopiesAsTheUrlFieldShowsIt) {
-    MapDocument doc;
+    MapModel doc;
     HotSpot latin;
     latin.Kind = HotSpotKind::Rectangle;
     latin.Coords = {10, 20, 110, 80};
@@ -178,7 +178,7 @@ TEST(SourcePageTextTest, KeepsEachLineUpTo64KiBInWholeCharacters) {
 // holds a selection too; Esc does the same and leaves the dialog open; with
 // nothing selected the clipboard keeps its text.
 TEST_F(SourceDialogTest, CopyTakesTheVisiblePagesSelectionOnly) {
-    const MapDocument doc = testing::ExampleMap();
+    const MapModel doc = testing::ExampleMap();
     QString afterButton, afterEscape, afterEmptySelection;
     bool openAfterEscape = false;
     ModalScript script;
@@ -211,7 +211,7 @@ TEST_F(SourceDialogTest, CopyTakesTheVisiblePagesSelectionOnly) {
 }
 
 TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
-    const MapDocument doc = testing::ExampleMap();
+    const MapModel doc = testing::ExampleMap();
     QStringList formats;
     QString copied;
     ModalScript script;
@@ -234,7 +234,7 @@ TEST_F(SourceDialogTest, CopyOfLinesGivesPlainTextWithLineBreaks) {
 // The dialog lives for the whole run: the page on show when it closed is the
 // page it opens on, and a new Source command refills the memos.
 TEST_F(SourceDialogTest, NotebookKeepsItsPageAndMemosAreRefilled) {
-    MapDocument doc = testing::ExampleMap();
+    MapModel doc = testing::ExampleMap();
     ModalScript first;
     first.On<SourceDialog>("source", [](SourceDialog* d) {
         d->pages->setCurrentIndex(PageIndex(d->pages, "CERN"));

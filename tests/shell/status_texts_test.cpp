@@ -25,7 +25,7 @@ TEST(StatusTexts, CursorPosition) {
 }
 
 TEST(StatusTexts, SelectionGeometryOfEachKindAndNoneWithoutASelection) {
-    MapDocument doc;
+    MapModel doc;
     EXPECT_EQ(SelectionText(doc), "");
     doc.AppendHotSpot(MakeRect(50, 40, 10, 20));
     doc.AppendHotSpot(MakeCircle(120, 90, 150, 90));
@@ -43,7 +43,7 @@ TEST(StatusTexts, SelectionGeometryOfEachKindAndNoneWithoutASelection) {
 
 // Only a map in a page has an encoding to name.
 TEST(StatusTexts, ThePagesEncodingForAMapInAPage) {
-    MapDocument doc;
+    MapModel doc;
     doc.MapType = MapType::HTML;
     EXPECT_EQ(PageEncodingText(doc), "");
     doc.PageEncoding = "Shift_JIS";

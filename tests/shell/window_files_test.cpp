@@ -146,7 +146,7 @@ TEST_P(SaveAsRoundTripTest, SavedClosedAndOpenedAgain) {
     if (c.typeIndex == SaveMapDialog::kHtml) PickMap(opening, "nav");
     QTest::mouseClick(C().openMapButton, Qt::LeftButton);
     ExpectScriptDone(opening);
-    const MapDocument expected = ExampleMapReadBack(c.circleAsRadius);
+    const MapModel expected = ExampleMapReadBack(c.circleAsRadius);
     EXPECT_EQ(Describe(Doc()), Describe(expected));
     EXPECT_TRUE(Doc().MapOpen);
     EXPECT_FALSE(Doc().MapModified);

@@ -224,7 +224,7 @@ TEST_F(WindowOpeningTest, AMapFileThatCannotBeReadGetsOpenMapsMessage) {
 // before anything is asked, and the open map stays as it was.
 TEST_F(WindowOpeningTest, APageBeyondThePageLimitsIsRefusedAndTheOpenMapStays) {
     StartWithMap();
-    const MapDocument before = Doc();
+    const MapModel before = Doc();
     std::string deep = "<map name=\"m\"><area coords=\"1,2,3,4\" href=\"a.htm\"></map>";
     for (int i = 0; i < 2000; ++i) deep += "<div>";
     const QString page = File("deep.htm", deep);

@@ -155,7 +155,7 @@ HotSpot WithAlt(HotSpot h, std::optional<std::string> alt) {
 TEST_F(UrlFieldsTest, TheAltTextFieldShowsTheSelectedHotSpotsAltWithoutChangingTheMap) {
     StartWith({WithAlt(MakeRect(10, 10, 60, 40), "Europe"), WithAlt(MakeRect(100, 100, 150, 150), ""),
                MakeRect(160, 10, 200, 40)});
-    const MapDocument before = Doc();
+    const MapModel before = Doc();
     Mouse().Click({30, 25});
     EXPECT_EQ(C().altTextField->text(), "Europe");
     EXPECT_TRUE(C().altTextField->isEnabled());

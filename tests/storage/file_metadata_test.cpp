@@ -35,8 +35,8 @@ constexpr gid_t kSharedGroup = 1500;
 
 const std::string& kPage = testing::kPageWithEmptyNavMap;
 
-MapDocument OneRect() {
-    MapDocument doc;
+MapModel OneRect() {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Rectangle;
     h.Coords = {1, 2, 3, 4};

@@ -32,8 +32,8 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
-MapDocument OneRect(const std::string& url = "a.htm") {
-    MapDocument doc;
+MapModel OneRect(const std::string& url = "a.htm") {
+    MapModel doc;
     HotSpot h;
     h.Kind = HotSpotKind::Rectangle;
     h.Coords = {1, 2, 3, 4};
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileRewriteTest, AHardLinkedFileThatCannotTakeItsNewContentGetsItsOldOneBack) {
     WriteBytes(Path("old.map"), kNcsaOld);
     fs::create_hard_link(Path("old.map"), Path("same.map"));
-    MapDocument big;
+    MapModel big;
     for (int i = 0; i < 100; ++i) big.HotSpots.push_back(OneRect().HotSpots[0]);
     const FolderPicture before = PictureOf(folder.Path());
     // The limit lets the copy of the old bytes be written, but not the longer new content.
@@ -302,7 +302,7 @@ TEST_P(SizeLimitTest, ASaveThatWouldPassTheLimitIsRefusedAndLeavesNothingBehind)
     const bool hardLinked = GetParam();
     WriteBytes(Path("old.map"), kNcsaOld);
     if (hardLinked) fs::create_hard_link(Path("old.map"), Path("same.map"));
-    MapDocument big;
+    MapModel big;
     for (int i = 0; i < 100; ++i) big.HotSpots.push_back(OneRect().HotSpots[0]);
     const FolderPicture before = PictureOf(folder.Path());
     const auto shellLimit = [] {

@@ -10,7 +10,7 @@ namespace quorvel::testing {
 
 inline constexpr const char* kExampleImage = "/pictures/LOGO.GIF";
 
-inline void AddExampleHotSpots(MapDocument& doc) {
+inline void AddExampleHotSpots(MapModel& doc) {
     const std::string a = "a.htm", b = "b.htm", c = "c.htm";
     doc.AppendHotSpot(HotSpotKind::Rectangle, {10, 20, 110, 80}, -1, &a);
     doc.AppendHotSpot(HotSpotKind::Circle, {200, 150, 203, 154}, -1, &b);
@@ -18,8 +18,8 @@ inline void AddExampleHotSpots(MapDocument& doc) {
     doc.DefaultURL = "index.htm";
 }
 
-inline MapDocument ExampleMap() {
-    MapDocument doc;
+inline MapModel ExampleMap() {
+    MapModel doc;
     AddExampleHotSpots(doc);
     doc.MapName = "nav";
     return doc;

@@ -53,7 +53,7 @@ inline void TypeIntoOpenDialog(QFileDialog* d, const QString& name) {
 }
 
 // HotSpots compared by what the formats carry: kind, URL, the values in use.
-inline std::string Describe(const MapDocument& doc) {
+inline std::string Describe(const MapModel& doc) {
     std::string text;
     for (const HotSpot& h : doc.HotSpots) {
         text += std::string(1, static_cast<char>(h.Kind)) + " " + h.URL;
@@ -86,8 +86,8 @@ inline void CancelSaveNotingPreset(ModalScript& script, QString& presetName, int
 
 // The worked example as a format reads it back: CERN and HTML keep only the
 // circle's radius, so its point comes back to the right of the centre.
-inline MapDocument ExampleMapReadBack(bool circleAsRadius) {
-    MapDocument expected = ExampleMap();
+inline MapModel ExampleMapReadBack(bool circleAsRadius) {
+    MapModel expected = ExampleMap();
     if (circleAsRadius) {
         expected.HotSpots[1].SetValue(2, 205);
         expected.HotSpots[1].SetValue(3, 150);

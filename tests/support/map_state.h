@@ -16,6 +16,6 @@ struct MapState {
     bool operator==(const MapState&) const = default;
 };
 
-inline MapState StateOf(const MapDocument& doc) { return {doc.HotSpots, doc.DefaultURL}; }
+inline MapState StateOf(const MapModel& doc) { return {doc.HotSpots, doc.DefaultURL}; }
 
 }  // namespace quorvel::testing

@@ -20,7 +20,7 @@ public:
 
     // Often next to a stored point of a HotSpot, so that handles and vertices
     // are hit; else anywhere on the mixed map or a little beside it.
-    std::pair<int, int> PointOnMap(const MapDocument& doc) {
+    std::pair<int, int> PointOnMap(const MapModel& doc) {
         if (Chance(30) && doc.LastHotSpot() >= 0) {
             const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(Pick(0, doc.LastHotSpot()))];
             const int pairs = h.Kind == HotSpotKind::Polygon ? PolygonPointCount(h) : 2;

@@ -16,7 +16,7 @@ namespace quorvel::testing {
 
 // Rectangles (one with swapped corners), circles, polygons (one crossing
 // itself) and a rectangle behind them all, within 240 x 240; none selected.
-inline void FillMixedMap(MapDocument& doc) {
+inline void FillMixedMap(MapModel& doc) {
     doc.AppendHotSpot(MakeRect(10, 10, 90, 60, "r1"));
     doc.AppendHotSpot(MakeRect(120, 80, 60, 30, "r2"));  // swapped corners
     doc.AppendHotSpot(MakeCircle(150, 150, 170, 150, "c1"));
@@ -30,14 +30,14 @@ inline void FillMixedMap(MapDocument& doc) {
 }
 
 // The HotSpots the map holds, counting one taken out by a gesture in progress.
-inline int HotSpotsHeld(const MapDocument& doc, const EditingState& st) {
+inline int HotSpotsHeld(const MapModel& doc, const EditingState& st) {
     int n = doc.LastHotSpot() + 1;
     if (st.MovingWhole && st.Lifted) ++n;
     if (st.AddPointsEditOpen()) ++n;
     return n;
 }
 
-inline void ExpectModelInvariants(const MapDocument& doc, const std::string& where) {
+inline void ExpectModelInvariants(const MapModel& doc, const std::string& where) {
     ASSERT_LE(doc.LastHotSpot(), kMaxHotSpots - 1) << where;
     ASSERT_TRUE(doc.HasSelection() || doc.SelectedHotSpot == kNoSelection) << where;
     for (int i = 0; i <= doc.LastHotSpot(); ++i) {

@@ -27,7 +27,7 @@ QString ActionName(EditAction action) {
     return {};
 }
 
-std::unique_ptr<QUndoCommand> CommandForChange(MapDocument& doc, const MapChange& change) {
+std::unique_ptr<QUndoCommand> CommandForChange(MapModel& doc, const MapChange& change) {
     const QString text = ActionName(change.action);
     const HotSpot* now = change.index <= doc.LastHotSpot() ? &doc.HotSpots[static_cast<std::size_t>(change.index)]
                                                             : nullptr;

@@ -17,6 +17,6 @@ namespace quorvel {
 QString ActionName(EditAction action);
 
 // The step for a change made already; the map is as the change left it.
-std::unique_ptr<QUndoCommand> CommandForChange(MapDocument& doc, const MapChange& change);
+std::unique_ptr<QUndoCommand> CommandForChange(MapModel& doc, const MapChange& change);
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-MapCommand::MapCommand(MapDocument& doc, const QString& text, Applied applied)
+MapCommand::MapCommand(MapModel& doc, const QString& text, Applied applied)
     : QUndoCommand(text), doc_(doc), skipNextRedo_(applied == Applied::Already) {}
 
 void MapCommand::redo() {
@@ -18,7 +18,7 @@ void MapCommand::redo() {
 
 void MapCommand::undo() { Revert(); }
 
-AddHotSpotCommand::AddHotSpotCommand(MapDocument& doc, int index, HotSpot entry, const QString& text,
+AddHotSpotCommand::AddHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text,
                                      Applied applied)
     : MapCommand(doc, text, applied), index_(index), entry_(std::move(entry)) {}
 
@@ -28,7 +28,7 @@ void AddHotSpotCommand::Apply() { doc_.InsertHotSpot(index_, entry_); }
 
 void AddHotSpotCommand::Revert() { doc_.RemoveHotSpot(index_); }
 
-RemoveHotSpotCommand::RemoveHotSpotCommand(MapDocument& doc, int index, HotSpot entry, const QString& text,
+RemoveHotSpotCommand::RemoveHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text,
                                            Applied applied)
     : MapCommand(doc, text, applied), index_(index), entry_(std::move(entry)) {}
 
@@ -36,7 +36,7 @@ void RemoveHotSpotCommand::Apply() { doc_.RemoveHotSpot(index_); }
 
 void RemoveHotSpotCommand::Revert() { doc_.InsertHotSpot(index_, entry_); }
 
-ReplaceHotSpotCommand::ReplaceHotSpotCommand(MapDocument& doc, int index, HotSpot before, HotSpot after,
+ReplaceHotSpotCommand::ReplaceHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after,
                                              const QString& text, Applied applied)
     : MapCommand(doc, text, applied), index_(index), before_(std::move(before)), after_(std::move(after)) {
     setObsolete(before_ == after_);
@@ -46,7 +46,7 @@ void ReplaceHotSpotCommand::Apply() { doc_.ReplaceHotSpot(index_, after_); }
 
 void ReplaceHotSpotCommand::Revert() { doc_.ReplaceHotSpot(index_, before_); }
 
-NudgeHotSpotCommand::NudgeHotSpotCommand(MapDocument& doc, int index, HotSpot before, HotSpot after)
+NudgeHotSpotCommand::NudgeHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after)
     : ReplaceHotSpotCommand(doc, index, std::move(before), std::move(after),
                             QCoreApplication::translate("UndoSteps", "Nudge")) {}
 
@@ -59,7 +59,7 @@ bool NudgeHotSpotCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-MoveInZOrderCommand::MoveInZOrderCommand(MapDocument& doc, int from, int to, const QString& text, Applied applied)
+MoveInZOrderCommand::MoveInZOrderCommand(MapModel& doc, int from, int to, const QString& text, Applied applied)
     : MapCommand(doc, text, applied), from_(from), to_(to) {
     setObsolete(from_ == to_);
 }
@@ -68,7 +68,7 @@ void MoveInZOrderCommand::Apply() { doc_.MoveHotSpot(from_, to_); }
 
 void MoveInZOrderCommand::Revert() { doc_.MoveHotSpot(to_, from_); }
 
-SetHotSpotUrlCommand::SetHotSpotUrlCommand(MapDocument& doc, int index, std::string before, std::string after,
+SetHotSpotUrlCommand::SetHotSpotUrlCommand(MapModel& doc, int index, std::string before, std::string after,
                                            int visit)
     : FieldCommand(doc, index, std::move(before), std::move(after), visit,
                    QCoreApplication::translate("UndoSteps", "HotSpot URL")) {}
@@ -78,7 +78,7 @@ void SetHotSpotUrlCommand::Store(const std::string& url) {
     doc_.SelectedHotSpot = static_cast<std::uint16_t>(index_);
 }
 
-SetAltTextCommand::SetAltTextCommand(MapDocument& doc, int index, std::optional<std::string> before,
+SetAltTextCommand::SetAltTextCommand(MapModel& doc, int index, std::optional<std::string> before,
                                      std::optional<std::string> after, int visit)
     : FieldCommand(doc, index, std::move(before), std::move(after), visit,
                    QCoreApplication::translate("UndoSteps", "Alt Text")) {}
@@ -88,18 +88,18 @@ void SetAltTextCommand::Store(const std::optional<std::string>& alt) {
     doc_.SelectedHotSpot = static_cast<std::uint16_t>(index_);
 }
 
-SetDefaultUrlCommand::SetDefaultUrlCommand(MapDocument& doc, std::string before, std::string after, int visit)
+SetDefaultUrlCommand::SetDefaultUrlCommand(MapModel& doc, std::string before, std::string after, int visit)
     : FieldCommand(doc, -1, std::move(before), std::move(after), visit,
                    QCoreApplication::translate("UndoSteps", "Default URL")) {}
 
 void SetDefaultUrlCommand::Store(const std::string& url) { doc_.DefaultURL = url; }
 
-EntryValues ValuesOf(const MapDocument& doc, int index) {
+EntryValues ValuesOf(const MapModel& doc, int index) {
     const HotSpot& h = doc.HotSpots.at(static_cast<std::size_t>(index));
     return {index, h.Coords, h.LastCoord};
 }
 
-ReplaceValuesCommand::ReplaceValuesCommand(MapDocument& doc, std::vector<EntryValues> before,
+ReplaceValuesCommand::ReplaceValuesCommand(MapModel& doc, std::vector<EntryValues> before,
                                            std::vector<EntryValues> after, const QString& text, Applied applied)
     : MapCommand(doc, text, applied), before_(std::move(before)), after_(std::move(after)) {
     setObsolete(before_ == after_);

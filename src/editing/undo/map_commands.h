@@ -32,11 +32,11 @@ public:
     void undo() final;
 
 protected:
-    MapCommand(MapDocument& doc, const QString& text, Applied applied);
+    MapCommand(MapModel& doc, const QString& text, Applied applied);
     virtual void Apply() = 0;
     virtual void Revert() = 0;
 
-    MapDocument& doc_;
+    MapModel& doc_;
 
 private:
     bool skipNextRedo_;
@@ -46,7 +46,7 @@ private:
 // takes it out again.
 class AddHotSpotCommand final : public MapCommand {
 public:
-    AddHotSpotCommand(MapDocument& doc, int index, HotSpot entry, const QString& text, Applied applied = Applied::No);
+    AddHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text, Applied applied = Applied::No);
 
 private:
     void Apply() override;
@@ -59,7 +59,7 @@ private:
 // triangle). Undo puts it back there, selected.
 class RemoveHotSpotCommand final : public MapCommand {
 public:
-    RemoveHotSpotCommand(MapDocument& doc, int index, HotSpot entry, const QString& text,
+    RemoveHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text,
                          Applied applied = Applied::No);
 
 private:
@@ -74,7 +74,7 @@ private:
 // nothing is obsolete and never joins the history.
 class ReplaceHotSpotCommand : public MapCommand {
 public:
-    ReplaceHotSpotCommand(MapDocument& doc, int index, HotSpot before, HotSpot after, const QString& text,
+    ReplaceHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after, const QString& text,
                           Applied applied = Applied::No);
 
 protected:
@@ -89,7 +89,7 @@ protected:
 // HotSpot is one step.
 class NudgeHotSpotCommand final : public ReplaceHotSpotCommand {
 public:
-    NudgeHotSpotCommand(MapDocument& doc, int index, HotSpot before, HotSpot after);
+    NudgeHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after);
     int id() const override { return kNudgeId; }
     bool mergeWith(const QUndoCommand* other) override;
 };
@@ -98,7 +98,7 @@ public:
 // up (Bring to Front, Send to Back, a reorder by dragging). Undo moves it back.
 class MoveInZOrderCommand final : public MapCommand {
 public:
-    MoveInZOrderCommand(MapDocument& doc, int from, int to, const QString& text, Applied applied = Applied::No);
+    MoveInZOrderCommand(MapModel& doc, int from, int to, const QString& text, Applied applied = Applied::No);
 
 private:
     void Apply() override;
@@ -122,7 +122,7 @@ public:
     }
 
 protected:
-    FieldCommand(MapDocument& doc, int index, Value before, Value after, int visit, const QString& text)
+    FieldCommand(MapModel& doc, int index, Value before, Value after, int visit, const QString& text)
         : MapCommand(doc, text, Applied::No),
           index_(index),
           visit_(visit),
@@ -143,7 +143,7 @@ protected:
 // The HotSpot URL of entry `index`.
 class SetHotSpotUrlCommand final : public FieldCommand<std::string> {
 public:
-    SetHotSpotUrlCommand(MapDocument& doc, int index, std::string before, std::string after, int visit);
+    SetHotSpotUrlCommand(MapModel& doc, int index, std::string before, std::string after, int visit);
     int id() const override { return kHotSpotUrlId; }
 
 private:
@@ -153,7 +153,7 @@ private:
 // The alt text of entry `index`; an absent one and an empty one differ.
 class SetAltTextCommand final : public FieldCommand<std::optional<std::string>> {
 public:
-    SetAltTextCommand(MapDocument& doc, int index, std::optional<std::string> before,
+    SetAltTextCommand(MapModel& doc, int index, std::optional<std::string> before,
                       std::optional<std::string> after, int visit);
     int id() const override { return kAltTextId; }
 
@@ -164,7 +164,7 @@ private:
 // The map's Default URL. The selection is left alone.
 class SetDefaultUrlCommand final : public FieldCommand<std::string> {
 public:
-    SetDefaultUrlCommand(MapDocument& doc, std::string before, std::string after, int visit);
+    SetDefaultUrlCommand(MapModel& doc, std::string before, std::string after, int visit);
     int id() const override { return kDefaultUrlId; }
 
 private:
@@ -181,14 +181,14 @@ struct EntryValues {
     bool operator==(const EntryValues&) const = default;
 };
 
-EntryValues ValuesOf(const MapDocument& doc, int index);
+EntryValues ValuesOf(const MapModel& doc, int index);
 
 // New values for some or all entries, in one step; kinds, URLs and the rest
 // stay, and so do the selection and the z-order. `before` and `after` name the
 // same entries in the same order.
 class ReplaceValuesCommand final : public MapCommand {
 public:
-    ReplaceValuesCommand(MapDocument& doc, std::vector<EntryValues> before, std::vector<EntryValues> after,
+    ReplaceValuesCommand(MapModel& doc, std::vector<EntryValues> before, std::vector<EntryValues> after,
                          const QString& text, Applied applied = Applied::No);
 
 private:

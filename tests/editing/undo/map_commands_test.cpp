@@ -28,14 +28,14 @@ using testing::MakeRect;
 using testing::MapState;
 using testing::StateOf;
 
-MapDocument MixedMap() {
-    MapDocument doc;
+MapModel MixedMap() {
+    MapModel doc;
     FillMixedMap(doc);
     doc.DefaultURL = "index.htm";
     return doc;
 }
 
-HotSpot Entry(const MapDocument& doc, int i) { return doc.HotSpots[static_cast<std::size_t>(i)]; }
+HotSpot Entry(const MapModel& doc, int i) { return doc.HotSpots[static_cast<std::size_t>(i)]; }
 
 HotSpot Scaled(HotSpot h, int factor) {
     for (auto& v : h.Coords) v = static_cast<std::int16_t>(v * factor);
@@ -45,9 +45,9 @@ HotSpot Scaled(HotSpot h, int factor) {
 struct CommandCase {
     const char* name;
     // The change made on the model directly: the state the step must give.
-    std::function<void(MapDocument&)> change;
+    std::function<void(MapModel&)> change;
     // The step for that change, made on the map before it.
-    std::function<std::unique_ptr<QUndoCommand>(MapDocument&)> command;
+    std::function<std::unique_ptr<QUndoCommand>(MapModel&)> command;
     const char* text;
 };
 
@@ -57,52 +57,52 @@ const HotSpot kNewRect = MakeRect(5, 5, 25, 35, "new.htm");
 
 std::vector<CommandCase> Cases() {
     return {
-        {"add at the end", [](MapDocument& d) { d.AppendHotSpot(kNewRect); },
-         [](MapDocument& d) { return std::make_unique<AddHotSpotCommand>(d, 8, kNewRect, "Draw Rectangle"); },
+        {"add at the end", [](MapModel& d) { d.AppendHotSpot(kNewRect); },
+         [](MapModel& d) { return std::make_unique<AddHotSpotCommand>(d, 8, kNewRect, "Draw Rectangle"); },
          "Draw Rectangle"},
-        {"add at the front", [](MapDocument& d) { d.InsertAtFront(kNewRect); },
-         [](MapDocument& d) { return std::make_unique<AddHotSpotCommand>(d, 0, kNewRect, "Paste"); }, "Paste"},
-        {"remove from the middle", [](MapDocument& d) { d.RemoveHotSpot(3); },
-         [](MapDocument& d) { return std::make_unique<RemoveHotSpotCommand>(d, 3, Entry(d, 3), "Delete"); },
+        {"add at the front", [](MapModel& d) { d.InsertAtFront(kNewRect); },
+         [](MapModel& d) { return std::make_unique<AddHotSpotCommand>(d, 0, kNewRect, "Paste"); }, "Paste"},
+        {"remove from the middle", [](MapModel& d) { d.RemoveHotSpot(3); },
+         [](MapModel& d) { return std::make_unique<RemoveHotSpotCommand>(d, 3, Entry(d, 3), "Delete"); },
          "Delete"},
-        {"remove the last", [](MapDocument& d) { d.RemoveHotSpot(7); },
-         [](MapDocument& d) { return std::make_unique<RemoveHotSpotCommand>(d, 7, Entry(d, 7), "Cut"); }, "Cut"},
-        {"replace a polygon", [](MapDocument& d) { d.HotSpots[5] = MakeCircle(1, 2, 3, 4, "p2"); },
-         [](MapDocument& d) {
+        {"remove the last", [](MapModel& d) { d.RemoveHotSpot(7); },
+         [](MapModel& d) { return std::make_unique<RemoveHotSpotCommand>(d, 7, Entry(d, 7), "Cut"); }, "Cut"},
+        {"replace a polygon", [](MapModel& d) { d.HotSpots[5] = MakeCircle(1, 2, 3, 4, "p2"); },
+         [](MapModel& d) {
              return std::make_unique<ReplaceHotSpotCommand>(d, 5, Entry(d, 5), MakeCircle(1, 2, 3, 4, "p2"), "Move");
          },
          "Move"},
-        {"nudge", [](MapDocument& d) { d.HotSpots[0] = MakeRect(11, 10, 91, 60, "r1"); },
-         [](MapDocument& d) {
+        {"nudge", [](MapModel& d) { d.HotSpots[0] = MakeRect(11, 10, 91, 60, "r1"); },
+         [](MapModel& d) {
              return std::make_unique<NudgeHotSpotCommand>(d, 0, Entry(d, 0), MakeRect(11, 10, 91, 60, "r1"));
          },
          "Nudge"},
-        {"to the front", [](MapDocument& d) { d.MoveToFront(6); },
-         [](MapDocument& d) { return std::make_unique<MoveInZOrderCommand>(d, 6, 0, "Bring to Front"); },
+        {"to the front", [](MapModel& d) { d.MoveToFront(6); },
+         [](MapModel& d) { return std::make_unique<MoveInZOrderCommand>(d, 6, 0, "Bring to Front"); },
          "Bring to Front"},
-        {"to the back", [](MapDocument& d) { d.MoveToBack(1); },
-         [](MapDocument& d) { return std::make_unique<MoveInZOrderCommand>(d, 1, 7, "Send to Back"); },
+        {"to the back", [](MapModel& d) { d.MoveToBack(1); },
+         [](MapModel& d) { return std::make_unique<MoveInZOrderCommand>(d, 1, 7, "Send to Back"); },
          "Send to Back"},
-        {"down the z-order", [](MapDocument& d) { std::rotate(d.HotSpots.begin() + 2, d.HotSpots.begin() + 3, d.HotSpots.begin() + 6); },
-         [](MapDocument& d) { return std::make_unique<MoveInZOrderCommand>(d, 2, 5, "Reorder"); }, "Reorder"},
-        {"up the z-order", [](MapDocument& d) { std::rotate(d.HotSpots.begin() + 1, d.HotSpots.begin() + 4, d.HotSpots.begin() + 5); },
-         [](MapDocument& d) { return std::make_unique<MoveInZOrderCommand>(d, 4, 1, "Reorder"); }, "Reorder"},
-        {"hotspot url", [](MapDocument& d) { d.HotSpots[2].URL = "other.htm"; },
-         [](MapDocument& d) { return std::make_unique<SetHotSpotUrlCommand>(d, 2, "c1", "other.htm", 1); },
+        {"down the z-order", [](MapModel& d) { std::rotate(d.HotSpots.begin() + 2, d.HotSpots.begin() + 3, d.HotSpots.begin() + 6); },
+         [](MapModel& d) { return std::make_unique<MoveInZOrderCommand>(d, 2, 5, "Reorder"); }, "Reorder"},
+        {"up the z-order", [](MapModel& d) { std::rotate(d.HotSpots.begin() + 1, d.HotSpots.begin() + 4, d.HotSpots.begin() + 5); },
+         [](MapModel& d) { return std::make_unique<MoveInZOrderCommand>(d, 4, 1, "Reorder"); }, "Reorder"},
+        {"hotspot url", [](MapModel& d) { d.HotSpots[2].URL = "other.htm"; },
+         [](MapModel& d) { return std::make_unique<SetHotSpotUrlCommand>(d, 2, "c1", "other.htm", 1); },
          "HotSpot URL"},
-        {"alt text where there was none", [](MapDocument& d) { d.HotSpots[4].Alt = "A triangle"; },
-         [](MapDocument& d) {
+        {"alt text where there was none", [](MapModel& d) { d.HotSpots[4].Alt = "A triangle"; },
+         [](MapModel& d) {
              return std::make_unique<SetAltTextCommand>(d, 4, std::nullopt, std::string("A triangle"), 1);
          },
          "Alt Text"},
-        {"an empty alt text", [](MapDocument& d) { d.HotSpots[4].Alt = ""; },
-         [](MapDocument& d) { return std::make_unique<SetAltTextCommand>(d, 4, std::nullopt, std::string(), 1); },
+        {"an empty alt text", [](MapModel& d) { d.HotSpots[4].Alt = ""; },
+         [](MapModel& d) { return std::make_unique<SetAltTextCommand>(d, 4, std::nullopt, std::string(), 1); },
          "Alt Text"},
-        {"default url", [](MapDocument& d) { d.DefaultURL = "home.htm"; },
-         [](MapDocument& d) { return std::make_unique<SetDefaultUrlCommand>(d, "index.htm", "home.htm", 1); },
+        {"default url", [](MapModel& d) { d.DefaultURL = "home.htm"; },
+         [](MapModel& d) { return std::make_unique<SetDefaultUrlCommand>(d, "index.htm", "home.htm", 1); },
          "Default URL"},
-        {"every entry's values", [](MapDocument& d) { for (auto& h : d.HotSpots) h = Scaled(h, 2); },
-         [](MapDocument& d) {
+        {"every entry's values", [](MapModel& d) { for (auto& h : d.HotSpots) h = Scaled(h, 2); },
+         [](MapModel& d) {
              std::vector<EntryValues> before, after;
              for (int i = 0; i <= d.LastHotSpot(); ++i) {
                  before.push_back(ValuesOf(d, i));
@@ -118,9 +118,9 @@ class CommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandTest, DoneUndoneAndRedoneTheMapIsTheStateBeforeOrAfter) {
     const CommandCase& c = GetParam();
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     const MapState before = StateOf(doc);
-    MapDocument expected = MixedMap();
+    MapModel expected = MixedMap();
     c.change(expected);
     const MapState after = StateOf(expected);
     ASSERT_NE(before, after);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, CommandTest, ::testing::ValuesIn(Cases()),
 struct ReportCase {
     const char* name;
     // Makes the change on the map as a tool would and reports it.
-    std::function<MapChange(MapDocument&)> make;
+    std::function<MapChange(MapModel&)> make;
     const char* text;
 };
 
@@ -160,7 +160,7 @@ void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 class ReportedChangeTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportedChangeTest, TheStepLeavesTheMapOnPushAndTakesTheChangeBackAndForth) {
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     const MapState before = StateOf(doc);
     const MapChange change = GetParam().make(doc);
     const MapState after = StateOf(doc);
@@ -180,21 +180,21 @@ TEST_P(ReportedChangeTest, TheStepLeavesTheMapOnPushAndTakesTheChangeBackAndFort
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ReportedChangeTest,
     ::testing::Values(
-        ReportCase{"Added", [](MapDocument& d) {
+        ReportCase{"Added", [](MapModel& d) {
                        d.AppendHotSpot(MakePolygon({{1, 1}, {9, 1}, {5, 9}}));
                        return MapChange::Added(EditAction::DrawPolygon, d.LastHotSpot());
                    }, "Draw Polygon"},
-        ReportCase{"Removed", [](MapDocument& d) {
+        ReportCase{"Removed", [](MapModel& d) {
                        const HotSpot h = Entry(d, 4);
                        d.RemoveHotSpot(4);
                        return MapChange::Removed(EditAction::RemovePolygon, 4, h);
                    }, "Remove Polygon"},
-        ReportCase{"Replaced", [](MapDocument& d) {
+        ReportCase{"Replaced", [](MapModel& d) {
                        const HotSpot h = Entry(d, 5);
                        d.RemoveVertex(5, 2);
                        return MapChange::Replaced(EditAction::RemovePoint, 5, h);
                    }, "Remove Point"},
-        ReportCase{"Reordered", [](MapDocument& d) {
+        ReportCase{"Reordered", [](MapModel& d) {
                        d.MoveToBack(0);
                        return MapChange::Reordered(EditAction::SendToBack, 0, 7);
                    }, "Send to Back"}),
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Merging -------------------------------------------------------------------------
 
 TEST(NudgeTest, ARunOfNudgesIsOneStepAndARunBackToTheStartNone) {
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     const MapState start = StateOf(doc);
     QUndoStack stack;
     HotSpot h = Entry(doc, 2);
@@ -228,7 +228,7 @@ TEST(NudgeTest, ARunOfNudgesIsOneStepAndARunBackToTheStartNone) {
 }
 
 TEST(NudgeTest, NudgesOfAnotherHotSpotOrAfterASaveAreANewStep) {
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     QUndoStack stack;
     stack.push(new NudgeHotSpotCommand(doc, 0, Entry(doc, 0), MakeRect(10, 11, 90, 61, "r1")));
     stack.push(new NudgeHotSpotCommand(doc, 1, Entry(doc, 1), MakeRect(120, 81, 60, 31, "r2")));
@@ -242,7 +242,7 @@ TEST(NudgeTest, NudgesOfAnotherHotSpotOrAfterASaveAreANewStep) {
 }
 
 TEST(FieldCommandTest, TheKeysOfOneVisitAreOneStepAndEachVisitItsOwn) {
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     QUndoStack stack;
     std::string url = "c1";
     for (const char* typed : {"c1x", "c1xy", "c1xyz"}) {
@@ -265,7 +265,7 @@ TEST(FieldCommandTest, TheKeysOfOneVisitAreOneStepAndEachVisitItsOwn) {
 }
 
 TEST(FieldCommandTest, TypingBackToTheTextOfTheVisitsStartLeavesNoStep) {
-    MapDocument doc = MixedMap();
+    MapModel doc = MixedMap();
     QUndoStack stack;
     stack.push(new SetHotSpotUrlCommand(doc, 0, "r1", "r", 3));
     stack.push(new SetHotSpotUrlCommand(doc, 0, "r", "r1", 3));

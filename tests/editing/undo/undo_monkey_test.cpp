@@ -34,7 +34,7 @@ using testing::RecordingSurface;
 // The window as the tools see it, with the history the real one keeps.
 class HistoryWindow final : public FakeWindow {
 public:
-    HistoryWindow(MapDocument& doc, RecordingSurface& surface, QUndoStack& stack)
+    HistoryWindow(MapModel& doc, RecordingSurface& surface, QUndoStack& stack)
         : FakeWindow(doc, surface), stack_(stack) {}
     void RecordChange(MapChange change) override {
         stack_.push(CommandForChange(doc_, change).release());
@@ -196,7 +196,7 @@ private:
     }
 
     testing::MonkeyDice dice_;
-    MapDocument doc_;
+    MapModel doc_;
     RecordingSurface surface_;
     QUndoStack stack_;
     HistoryWindow window_{doc_, surface_, stack_};
