@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "editing/hotspot_selection.h"
+
 namespace quorvel {
 
 // Capacities, kept together so that every limit check names the same figure.
@@ -22,8 +24,6 @@ inline constexpr int kMaxPolygonValues = 2 * kMaxPolygonPoints;
 // Texts (URLs, alt texts, attribute values, names, messages) keep their whole
 // length up to 64 KiB; a longer one keeps as many whole characters as fit.
 inline constexpr std::size_t kMaxTextBytes = 64 * 1024;
-// "Nothing selected". Any value above LastHotSpot() means no selection.
-inline constexpr std::uint16_t kNoSelection = 65535;
 
 // The kind code of a HotSpot, stored as its character. Other codes can occur in
 // principle (writers skip them), so the enumeration is open.
@@ -91,7 +91,8 @@ class MapModel {
 public:
     // Table order is z-order: index 0 is the front.
     std::vector<HotSpot> HotSpots;
-    std::uint16_t SelectedHotSpot = kNoSelection;
+    // Read as an index, the current HotSpot; the set of every selected one.
+    HotSpotSelection SelectedHotSpot;
     std::string DefaultURL;
     std::string MapFileName;
     std::string MapName;
