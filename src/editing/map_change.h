@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "editing/map_model.h"
 
@@ -35,22 +36,30 @@ struct MapChange {
         Removed,   // the entry `before` was taken out at `index`
         Replaced,  // entry `index` was `before`
         Reordered, // the entry at `index` went to `toIndex`, the others closing up
+        ReplacedSeveral,  // the entries `indices` (ascending) were `befores`; `index` the current one
     };
     Kind kind = Kind::Added;
     EditAction action = EditAction::DrawRectangle;
     int index = 0;
     int toIndex = 0;
     std::optional<HotSpot> before;
+    std::vector<int> indices;
+    std::vector<HotSpot> befores;
 
-    static MapChange Added(EditAction action, int index) { return {Kind::Added, action, index, index, std::nullopt}; }
+    static MapChange Added(EditAction action, int index) { return {Kind::Added, action, index, index, std::nullopt, {}, {}}; }
     static MapChange Removed(EditAction action, int index, HotSpot before) {
-        return {Kind::Removed, action, index, index, std::move(before)};
+        return {Kind::Removed, action, index, index, std::move(before), {}, {}};
     }
     static MapChange Replaced(EditAction action, int index, HotSpot before) {
-        return {Kind::Replaced, action, index, index, std::move(before)};
+        return {Kind::Replaced, action, index, index, std::move(before), {}, {}};
     }
     static MapChange Reordered(EditAction action, int from, int to) {
-        return {Kind::Reordered, action, from, to, std::nullopt};
+        return {Kind::Reordered, action, from, to, std::nullopt, {}, {}};
+    }
+    // A gesture on a selection of several (a move): `current` stays the current one.
+    static MapChange ReplacedSeveral(EditAction action, std::vector<int> indices, std::vector<HotSpot> befores,
+                                     int current) {
+        return {Kind::ReplacedSeveral, action, current, current, std::nullopt, std::move(indices), std::move(befores)};
     }
 };
 

@@ -41,6 +41,13 @@ std::unique_ptr<QUndoCommand> CommandForChange(MapModel& doc, const MapChange& c
                                                            Applied::Already);
         case MapChange::Kind::Reordered:
             return std::make_unique<MoveInZOrderCommand>(doc, change.index, change.toIndex, text, Applied::Already);
+        case MapChange::Kind::ReplacedSeveral: {
+            std::vector<HotSpot> after;
+            after.reserve(change.indices.size());
+            for (int i : change.indices) after.push_back(doc.HotSpots.at(static_cast<std::size_t>(i)));
+            return std::make_unique<ReplaceHotSpotsCommand>(doc, change.indices, change.befores, std::move(after),
+                                                            change.index, text, Applied::Already);
+        }
     }
     return nullptr;
 }

@@ -46,6 +46,23 @@ void ReplaceHotSpotCommand::Apply() { doc_.ReplaceHotSpot(index_, after_); }
 
 void ReplaceHotSpotCommand::Revert() { doc_.ReplaceHotSpot(index_, before_); }
 
+ReplaceHotSpotsCommand::ReplaceHotSpotsCommand(MapModel& doc, std::vector<int> indices, std::vector<HotSpot> before,
+                                               std::vector<HotSpot> after, int current, const QString& text,
+                                               Applied applied)
+    : MapCommand(doc, text, applied),
+      indices_(std::move(indices)),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      current_(current) {
+    setObsolete(before_ == after_);
+}
+
+void ReplaceHotSpotsCommand::Store(const std::vector<HotSpot>& entries) {
+    for (std::size_t k = 0; k < indices_.size(); ++k)
+        doc_.HotSpots.at(static_cast<std::size_t>(indices_[k])) = entries[k];
+    doc_.SelectedHotSpot.Assign(indices_, current_);
+}
+
 NudgeHotSpotCommand::NudgeHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after)
     : ReplaceHotSpotCommand(doc, index, std::move(before), std::move(after),
                             QCoreApplication::translate("UndoSteps", "Nudge")) {}

@@ -85,6 +85,27 @@ protected:
     HotSpot after_;
 };
 
+// Several entries changed at once (a move or a nudge of a selection of many):
+// `indices` ascending, `before` and `after` the whole entries in that order.
+// Either way the selection is the set of those entries, `current` the current
+// one. A change that changes nothing is obsolete.
+class ReplaceHotSpotsCommand : public MapCommand {
+public:
+    ReplaceHotSpotsCommand(MapModel& doc, std::vector<int> indices, std::vector<HotSpot> before,
+                           std::vector<HotSpot> after, int current, const QString& text,
+                           Applied applied = Applied::No);
+    const std::vector<int>& Indices() const { return indices_; }
+
+protected:
+    void Apply() override { Store(after_); }
+    void Revert() override { Store(before_); }
+    void Store(const std::vector<HotSpot>& entries);
+    std::vector<int> indices_;
+    std::vector<HotSpot> before_;
+    std::vector<HotSpot> after_;
+    int current_;
+};
+
 // One arrow key's move of the selected HotSpot. A run of nudges of the same
 // HotSpot is one step.
 class NudgeHotSpotCommand final : public ReplaceHotSpotCommand {

@@ -101,6 +101,19 @@ std::vector<CommandCase> Cases() {
         {"default url", [](MapModel& d) { d.DefaultURL = "home.htm"; },
          [](MapModel& d) { return std::make_unique<SetDefaultUrlCommand>(d, "index.htm", "home.htm", 1); },
          "Default URL"},
+        {"several entries at once",
+         [](MapModel& d) {
+             for (int i : {1, 3, 6}) d.HotSpots[static_cast<std::size_t>(i)] = Scaled(Entry(d, i), 2);
+         },
+         [](MapModel& d) {
+             std::vector<HotSpot> before, after;
+             for (int i : {1, 3, 6}) {
+                 before.push_back(Entry(d, i));
+                 after.push_back(Scaled(Entry(d, i), 2));
+             }
+             return std::make_unique<ReplaceHotSpotsCommand>(d, std::vector<int>{1, 3, 6}, before, after, 3, "Move");
+         },
+         "Move"},
         {"every entry's values", [](MapModel& d) { for (auto& h : d.HotSpots) h = Scaled(h, 2); },
          [](MapModel& d) {
              std::vector<EntryValues> before, after;
@@ -197,8 +210,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"Reordered", [](MapModel& d) {
                        d.MoveToBack(0);
                        return MapChange::Reordered(EditAction::SendToBack, 0, 7);
-                   }, "Send to Back"}),
+                   }, "Send to Back"},
+        ReportCase{"ReplacedSeveral", [](MapModel& d) {
+                       std::vector<HotSpot> befores;
+                       for (int i : {0, 5}) {
+                           befores.push_back(Entry(d, i));
+                           d.HotSpots[static_cast<std::size_t>(i)] = Scaled(Entry(d, i), 3);
+                       }
+                       return MapChange::ReplacedSeveral(EditAction::Move, {0, 5}, befores, 5);
+                   }, "Move"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeveralEntriesTest, UndoAndRedoSelectTheWholeSetWithItsCurrentOne) {
+    MapModel doc = MixedMap();
+    std::vector<HotSpot> before{Entry(doc, 2), Entry(doc, 4)};
+    std::vector<HotSpot> after{Scaled(Entry(doc, 2), 2), Scaled(Entry(doc, 4), 2)};
+    QUndoStack stack;
+    stack.push(new ReplaceHotSpotsCommand(doc, {2, 4}, before, after, 4, "Move"));
+    doc.SelectedHotSpot = kNoSelection;
+    stack.undo();
+    EXPECT_EQ(doc.SelectedHotSpot.Members(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(doc.SelectedHotSpot.Current(), 4);
+    doc.SelectedHotSpot = 0;
+    stack.redo();
+    EXPECT_EQ(doc.SelectedHotSpot.Members(), (std::vector<int>{2, 4}));
+}
 
 // ---- Merging -------------------------------------------------------------------------
 
