@@ -4,12 +4,13 @@
 #include <QKeyEvent>
 #include <QListView>
 
+#include "editing/document/map_document.h"
 #include "shell/hotspot_list_model.h"
 
 namespace quorvel {
 
-HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
-    : QDockWidget(tr("HotSpot List"), parent), model_(model), view_(new QListView(this)) {
+HotSpotListDock::HotSpotListDock(HotSpotListModel* model, const MapDocument* document, QWidget* parent)
+    : QDockWidget(tr("HotSpot List"), parent), model_(model), document_(document), view_(new QListView(this)) {
     setObjectName("hotSpotListDock");
     view_->setObjectName("hotSpotList");
     // Every row is one line of the same height, so a view of tens of
@@ -36,7 +37,13 @@ HotSpotListDock::HotSpotListDock(HotSpotListModel* model, QWidget* parent)
         if (!reported && index.isValid()) emit rowChosen(index.row());
     });
     // A drag that moved rows leaves the view's own selection on the old row;
-    // the window shows the map's selection again at its next Sync.
+    // the document's next announcement shows the map's selection again.
+    connect(document_, &MapDocument::announced, this, &HotSpotListDock::ShowDocument);
+}
+
+void HotSpotListDock::ShowDocument() {
+    const MapModel& map = document_->Model();
+    ShowMap(map.HasSelection() ? map.SelectedHotSpot.Current() : -1);
 }
 
 int HotSpotListDock::SelectedRow() const {
@@ -64,7 +71,7 @@ void HotSpotListDock::ShowSelectedRow(int row) {
 }
 
 void HotSpotListDock::onSelectionChanged() {
-    if (showingSelection_) return;
+    if (showingSelection_ || model_->Syncing()) return;
     const int row = SelectedRow();
     if (row < 0) return;
     reportedByClick_ = QGuiApplication::mouseButtons() != Qt::NoButton;
