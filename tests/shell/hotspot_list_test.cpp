@@ -227,6 +227,52 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
     EXPECT_TRUE(prompts->errors.empty());
 }
 
+// A second list attached to the same document hears every change the document
+// announces; nothing calls it, and no idle period runs between the commands.
+TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) {
+    StartWithList(kThree);
+    HotSpotListModel second(window->Document());
+    QListView secondView;
+    secondView.setModel(&second);
+    ShadowList secondRows(&second);
+    auto expectInStep = [&](const std::string& after) {
+        EXPECT_EQ(second.rowCount(), static_cast<int>(Doc().HotSpots.size())) << after;
+        EXPECT_EQ(secondRows.Rows(), ExpectedRows(Doc())) << after;
+    };
+
+    Choose(Tool::Rectangle);
+    Mouse().Drag(QPoint(60, 180), QPoint(100, 220));
+    expectInStep("a rectangle drawn");
+    QTest::keyClicks(C().hotSpotUrlField, "new.html");
+    expectInStep("its URL typed");
+    QTest::keyClicks(C().altTextField, "New one");
+    expectInStep("its alt text typed");
+    window->onCut();
+    expectInStep("cut");
+    window->onPaste();
+    expectInStep("paste");
+    window->ReorderHotSpot(0, 2);
+    expectInStep("reordered");
+    window->onUndo();
+    expectInStep("undo");
+    window->onUndo();
+    expectInStep("a second undo");
+    window->onRedo();
+    expectInStep("redo");
+    window->NudgeSelection(3, 0);
+    expectInStep("nudged");
+    window->onDelete();
+    expectInStep("delete");
+
+    Doc().MapModified = false;
+    const QString file = WriteNcsa("second.map", "rect one.html 1,1 20,20\r\n");
+    ASSERT_TRUE(window->OpenMapFile(file));
+    expectInStep("open map");
+    window->onNewMap();
+    expectInStep("new map");
+    EXPECT_TRUE(prompts->errors.empty());
+}
+
 TEST_F(HotSpotListTest, ARowChosenSelectsItsHotSpotAndAClickOnThePictureSelectsItsRow) {
     StartWithList(kThree);
     ClickRow(2);

@@ -30,9 +30,9 @@ MapDocument::~MapDocument() { history_.disconnect(this); }
 // The step's reach is taken before it runs: a step merged into the one before
 // it is gone once pushed.
 template <typename Change>
-void MapDocument::Announced(const QUndoCommand* step, Change change) {
+void MapDocument::Announced(const QUndoCommand* step, Change change, int rowsBefore) {
     const StepReach reach = step ? ReachOf(step) : StepReach{0, -1, false};
-    const int countBefore = model_.LastHotSpot() + 1;
+    const int countBefore = rowsBefore >= 0 ? rowsBefore : model_.LastHotSpot() + 1;
     change();
     const int count = std::max(countBefore, model_.LastHotSpot() + 1);
     const int last = std::min(reach.last, count - 1);
@@ -42,14 +42,20 @@ void MapDocument::Announced(const QUndoCommand* step, Change change) {
     emit announced();
 }
 
-void MapDocument::Push(QUndoCommand* step) {
-    Announced(step, [&] { history_.push(step); });
+void MapDocument::Push(QUndoCommand* step) { PushStep(step, -1); }
+
+void MapDocument::PushStep(QUndoCommand* step, int rowsBefore) {
+    Announced(step, [&] { history_.push(step); }, rowsBefore);
     // A step that changed nothing never joins the history; the flag says
     // what the history says.
     model_.MapModified = !history_.isClean();
 }
 
-void MapDocument::Record(const MapChange& change) { Push(CommandForChange(model_, change).release()); }
+// The change is in the table already: a removed entry's row was one more.
+void MapDocument::Record(const MapChange& change) {
+    const int rowsBefore = model_.LastHotSpot() + 1 + (change.kind == MapChange::Kind::Removed ? 1 : 0);
+    PushStep(CommandForChange(model_, change).release(), rowsBefore);
+}
 
 void MapDocument::Undo() {
     if (!history_.canUndo()) return;

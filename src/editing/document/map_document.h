@@ -82,8 +82,11 @@ signals:
 
 private:
     // Runs a change of the history and announces what the step reaches.
+    // `rowsBefore`: the table's count before the change, for a change made
+    // already (-1: the count now, before the step runs).
     template <typename Change>
-    void Announced(const QUndoCommand* step, Change change);
+    void Announced(const QUndoCommand* step, Change change, int rowsBefore = -1);
+    void PushStep(QUndoCommand* step, int rowsBefore);
 
     MapModel model_;
     QUndoStack history_;
