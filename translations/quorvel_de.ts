@@ -538,6 +538,14 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>Check &amp;Map</source>
         <translation>&amp;Map prüfen</translation>
     </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Dese&amp;lect</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>

@@ -6,6 +6,8 @@
 
 #include <QDockWidget>
 
+#include <vector>
+
 class QListView;
 
 namespace quorvel {
@@ -32,6 +34,9 @@ public:
 signals:
     // The user chose the row (clicked it, or moved to it with the keys).
     void rowChosen(int row);
+    // The user chose several rows (Shift or Ctrl with a click or the keys);
+    // `current` is the row the keyboard is on.
+    void rowsChosen(const std::vector<int>& rows, int current);
     // The user pressed Delete in the list.
     void deleteRequested();
 
@@ -42,6 +47,7 @@ private:
     void onSelectionChanged();
     int SelectedRow() const;
     void ShowSelectedRow(int row);
+    void ShowSelectedRows(const std::vector<int>& rows, int current);
 
     HotSpotListModel* model_;
     const MapDocument* document_;

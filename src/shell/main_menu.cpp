@@ -87,6 +87,11 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.deleteAction = StandardItem(m.editMenu, "deleteAction", QT_TRANSLATE_NOOP("MainMenu", "&Delete"),
                                   QKeySequence::Delete, {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     m.editMenu->addSeparator();
+    m.selectAllAction = Item(m.editMenu, "selectAllAction", QT_TRANSLATE_NOOP("MainMenu", "Select &All"),
+                             QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.deselectAction = Item(m.editMenu, "deselectAction", QT_TRANSLATE_NOOP("MainMenu", "Dese&lect"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    m.editMenu->addSeparator();
     m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", QT_TRANSLATE_NOOP("MainMenu", "Bring to &Front"),
                                 QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", QT_TRANSLATE_NOOP("MainMenu", "Send to &Back"),

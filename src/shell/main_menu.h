@@ -28,6 +28,8 @@ struct MainMenuItems {
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* deleteAction = nullptr;
+    QAction* selectAllAction = nullptr;  // Ctrl+A, outside the text fields
+    QAction* deselectAction = nullptr;   // Ctrl+Shift+A
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
     QAction* scaleMapAction = nullptr;

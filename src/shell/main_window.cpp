@@ -22,6 +22,7 @@
 #include "shell/document_state.h"
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
+#include "shell/selection_commands.h"
 #include "shell/title_bar.h"
 #include "shell/system_clipboard.h"
 #include "shell/url_field.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTools();
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
+    selectionCommands_ = new SelectionCommands(document_, menu_, [this] { FinishPendingToolEdit(); }, this);
     CreateHotSpotList();
     CreateCheckFindings();
     ConnectControls();

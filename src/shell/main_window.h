@@ -53,6 +53,7 @@ class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
+class SelectionCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -362,6 +363,7 @@ private:
     HotSpotListModel* hotSpotListModel_ = nullptr;
     HotSpotListDock* hotSpotListDock_ = nullptr;
     CheckFindingsDock* checkFindingsDock_ = nullptr;
+    SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
 };

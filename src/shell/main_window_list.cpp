@@ -16,6 +16,7 @@
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
 #include "shell/main_window.h"
+#include "shell/selection_commands.h"
 
 namespace quorvel {
 namespace {
@@ -50,6 +51,7 @@ void MainWindow::CreateHotSpotList() {
     resizeDocks({hotSpotListDock_}, {kListWidth}, Qt::Horizontal);
     connect(hotSpotListDock_, &HotSpotListDock::rowChosen, this, &MainWindow::onHotSpotRowChosen);
     connect(hotSpotListDock_, &HotSpotListDock::deleteRequested, this, &MainWindow::onDeleteFromList);
+    connect(hotSpotListDock_, &HotSpotListDock::rowsChosen, selectionCommands_, &SelectionCommands::onRowsChosen);
 }
 
 void MainWindow::ConnectViewMenu() {

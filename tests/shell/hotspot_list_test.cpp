@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -271,6 +272,38 @@ TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) 
     window->onNewMap();
     expectInStep("new map");
     EXPECT_TRUE(prompts->errors.empty());
+}
+
+// Select All, Ctrl+click and Shift+click in the list, and Deselect: the
+// document's set and the list's rows stay the same set, and a single click
+// makes it one again.
+TEST_F(HotSpotListTest, ManyRowsAndTheSelectionSetFollowEachOther) {
+    StartWithList(kThree);
+    auto listRows = [&] {
+        std::vector<int> rows;
+        for (const QModelIndex& index : View()->selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    M().selectAllAction->trigger();
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(listRows(), (std::vector<int>{0, 1, 2}));
+
+    ClickRow(1);
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), std::vector<int>{1});
+    EXPECT_EQ(listRows(), std::vector<int>{1});
+    const QModelIndex last = Model()->index(2, 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::ControlModifier, View()->visualRect(last).center());
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Doc().SelectedHotSpot.Current(), 2);
+    const QModelIndex first = Model()->index(0, 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::ShiftModifier, View()->visualRect(first).center());
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{0, 1, 2}));
+
+    M().deselectAction->trigger();
+    EXPECT_FALSE(Doc().HasSelection());
+    EXPECT_TRUE(listRows().empty());
+    EXPECT_EQ(C().hotSpotUrlField->text(), "");
 }
 
 TEST_F(HotSpotListTest, ARowChosenSelectsItsHotSpotAndAClickOnThePictureSelectsItsRow) {
