@@ -83,11 +83,14 @@ void LayOverWhite(const QImage& band, QImage& target) {
     painter.drawImage(0, 0, band);
 }
 
-void ConvertInto(const QImage& band, QImage& target) {
+// False when there was no memory for the converted band.
+bool ConvertInto(const QImage& band, QImage& target) {
     const QImage converted = band.convertToFormat(QImage::Format_RGB32);
+    if (converted.size() != target.size()) return false;
     for (int y = 0; y < converted.height(); ++y) {
         std::memcpy(target.scanLine(y), converted.constScanLine(y), std::size_t(converted.bytesPerLine()));
     }
+    return true;
 }
 
 }  // namespace
@@ -104,8 +107,8 @@ QImage ToOpaqueRgb32(QImage image) {
         QImage target = WritableRowsOf(opaque, top, count);
         if (transparent) {
             LayOverWhite(band, target);
-        } else {
-            ConvertInto(band, target);
+        } else if (!ConvertInto(band, target)) {
+            return QImage();
         }
     }
     return opaque;
