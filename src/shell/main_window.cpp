@@ -24,6 +24,7 @@
 #include "shell/message_box_prompts.h"
 #include "shell/title_bar.h"
 #include "shell/system_clipboard.h"
+#include "shell/test_mode.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateViewControls();
     CreateTraceOptions();
     CreateHistory();
+    AttachTestMode(*this);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();
