@@ -120,7 +120,8 @@ bool TestMode::OnCanvasEvent(QEvent* event) {
             return true;
         }
         case QEvent::Leave:
-            ForgetPointer();
+            // Later: a widget that goes away is left as it is destroyed.
+            QMetaObject::invokeMethod(this, &TestMode::ForgetPointer, Qt::QueuedConnection);
             return false;
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
@@ -153,6 +154,7 @@ void TestMode::FollowPointer(QPoint canvasPoint) {
 }
 
 void TestMode::ForgetPointer() {
+    if (!on_ || !canvasAlive_) return;
     parts_.canvas->setCursor(Qt::ArrowCursor);
     if (highlight_.Shown() == kNotFound) return;
     highlight_.SetShown(kNotFound);
