@@ -149,6 +149,8 @@ void TestMode::FollowPointer(QPoint canvasPoint) {
     const bool link = target.kind == BrowserTarget::Kind::Link || target.kind == BrowserTarget::Kind::DefaultLink;
     parts_.canvas->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (target.hotSpot == highlight_.Shown()) return;
+    // The tip was the other area's.
+    QToolTip::hideText();
     highlight_.SetShown(target.hotSpot);
     parts_.canvas->ShowOverlay(&highlight_);
 }

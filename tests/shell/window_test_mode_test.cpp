@@ -7,6 +7,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -112,6 +114,29 @@ TEST_F(WindowTestModeTest, TheLinkCursorAndTheHighlightFollowTheAreaTheBrowserTa
     Doc().DefaultURL.clear();
     Mouse().MoveTo({201, 201});
     EXPECT_EQ(Box()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Zoomed, the pointer's picture pixel decides, and the highlight is drawn on
+// the part of the zoomed picture in view.
+TEST_F(WindowTestModeTest, AtEveryZoomThePicturePixelUnderThePointerDecides) {
+    for (const double zoom : {4.0, 0.25}) {
+        window->SetZoomFactor(zoom);
+        C().drawingScrollArea->horizontalScrollBar()->setValue(0);
+        C().drawingScrollArea->verticalScrollBar()->setValue(0);
+        M().testMapAction->setChecked(true);
+        const QImage before = Box()->ShownImage();
+        const struct {
+            QPoint pixel;
+            int highlighted;
+        } points[] = {{{50, 52}, 0}, {{81, 60}, 1}, {{41, 41}, 1}, {{10, 10}, kNotFound}};
+        for (const auto& p : points) {
+            Mouse().MoveTo(Box()->ToCanvas(p.pixel));
+            EXPECT_EQ(Mode()->Highlighted(), p.highlighted) << zoom << ": " << p.pixel.x() << "," << p.pixel.y();
+        }
+        Mouse().MoveTo(Box()->ToCanvas({50, 52}));
+        EXPECT_FALSE(Box()->ShownImage() == before) << zoom << ": the circle is highlighted";
+        M().testMapAction->setChecked(false);
+    }
 }
 
 TEST_F(WindowTestModeTest, ThePictureShowsBareWithTheAreaUnderThePointerDrawnOverIt) {
