@@ -20,18 +20,6 @@ const std::string* TitleOf(const HotSpot& h) {
 
 }  // namespace
 
-QUrl MapBaseUrl(const MapModel& doc) {
-    if (doc.MapUntitled || doc.MapFileName.empty()) return {};
-    return QUrl::fromLocalFile(FromUtf8(doc.MapFileName));
-}
-
-QString ResolvedLink(const std::string& href, const QUrl& base) {
-    const QString written = FromUtf8(href);
-    if (!base.isValid()) return written;
-    // Browsers pass over blanks at the ends of an href.
-    return base.resolved(QUrl(written.trimmed())).toString();
-}
-
 QString TestModeToolTip(const MapModel& doc, const BrowserTarget& target, const QUrl& base) {
     switch (target.kind) {
         case BrowserTarget::Kind::Nothing:

@@ -9,16 +9,9 @@
 
 #include "editing/browser_hit.h"
 #include "editing/map_model.h"
+#include "shell/browser_url.h"
 
 namespace quorvel {
-
-// The URL the map's links are resolved against: the map's own file (the
-// page, for an HTML map) once it has one; an empty URL for an untitled map.
-QUrl MapBaseUrl(const MapModel& doc);
-
-// `href` resolved against `base` as a browser resolves a link of the page
-// (an empty href is the page itself); as written when there is no base.
-QString ResolvedLink(const std::string& href, const QUrl& base);
 
 // The area's URL, title and alt text, one a line ("No link" for an area
 // without href); the Default URL where no area is hit; empty where nothing is.

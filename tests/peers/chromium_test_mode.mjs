@@ -4,11 +4,12 @@
 //
 // Usage: node chromium_test_mode.mjs JOBS.json RESULTS.json
 //   JOBS.json: {"chromium": path, "mapName", "width", "height", "jobs": [{"id", "url"}]}
-//   RESULTS.json receives {id: {"answers": [...], "links": [...]}}, per pixel
+//   RESULTS.json receives {id: {"answers": [...], "links": [...], "hrefs": [...]}}, per pixel
 //   (x, y) at y * width + x: the index of the area hit among the map's areas in
 //   document order (-1 where the picture itself is hit), and 1 where the
 //   element hit is a link (:any-link), else 0. Anything but the picture or an
-//   area of the map is an error.
+//   area of the map is an error. "hrefs": each area's href property (the URL
+//   the browser follows), null for an area without href.
 import { runOnChromiumPage } from './chromium_page.mjs';
 
 // Runs inside the page: puts the picture at the top-left corner at its own
@@ -43,7 +44,8 @@ function hitEveryPixel({ mapName, width, height }) {
       links.push(e.matches(':any-link') ? 1 : 0);
     }
   }
-  return { answers, links };
+  const hrefs = areas.map((a) => (a.hasAttribute('href') ? a.href : null));
+  return { answers, links, hrefs };
 }
 
 runOnChromiumPage(async (page, jobs, settings) => {

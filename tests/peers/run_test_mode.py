@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Test mode takes, at every pixel, the area that Chromium's elementFromPoint
-gives, and calls it a link exactly where Chromium does.
+gives, calls it a link exactly where Chromium does, and resolves each area's
+href to the URL Chromium follows.
 
 The generator writes pages of overlapping areas of every shape (the awkward
 cases and random maps) with test mode's answer at every pixel; headless
@@ -38,6 +39,11 @@ def compare(expected, results):
             if want != got or want_link != got_link:
                 faults.append(f"{page['file']} ({i % width}, {i // width}): test mode takes area {want} "
                               f"(link {want_link}), Chromium area {got} (link {got_link})")
+        for i, (want, got) in enumerate(zip(page["hrefs"], answer["hrefs"])):
+            if want != got:
+                faults.append(f"{page['file']} area {i}: test mode goes to {want!r}, Chromium to {got!r}")
+        if len(answer["hrefs"]) != len(page["hrefs"]):
+            faults.append(f"{page['file']}: {len(answer['hrefs'])} areas in Chromium, {len(page['hrefs'])} expected")
         if len(answer["answers"]) != len(page["answers"]):
             faults.append(f"{page['file']}: {len(answer['answers'])} answers for {len(page['answers'])} pixels")
     return faults

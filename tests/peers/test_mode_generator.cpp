@@ -8,7 +8,9 @@
 //   FOLDER/picture.bmp, FOLDER/<page>.html and FOLDER/expected.json:
 //   {"mapName", "width", "height", "pages": [{"file", "answers": [per pixel
 //   at y * width + x: the index of the area taken in document order, -1 for
-//   the picture itself; "links": [per pixel: 1 when a browser follows it, else 0]}]}
+//   the picture itself; "links": [per pixel: 1 when a browser follows it, else 0],
+//   "hrefs": [per area in document order: the URL test mode resolves its href
+//   to, null without href]}]}
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "host_pages.h"
 #include "mapfiles/map_writer.h"
 #include "random_map.h"
+#include "shell/browser_url.h"
 
 namespace quorvel::peers {
 namespace {
@@ -53,25 +56,54 @@ MapModel AwkwardMap() {
     using K = HotSpotKind;
     MapModel doc;
     const std::vector<HotSpot> areas = {
-        Area(K::Rectangle, {30, 5, 30, 40}, "thin.html"),        // no width: only its ends
-        Area(K::Rectangle, {10, 60, 40, 60}, "level.html"),      // no height
-        Area(K::Rectangle, {70, 70, 70, 70}, "dot.html"),        // one point: never
-        Area(K::Circle, {20, 20, 20, 20}, "zero.html"),          // radius 0: never
-        Area(K::Polygon, {50, 50, 80, 80}, "segment.html"),      // two points: never
+        Area(K::Rectangle, {30, 5, 30, 40}, "//otherhost/thin.html"),        // no width: only its ends
+        Area(K::Rectangle, {10, 60, 40, 60}, ""),      // no height
+        Area(K::Rectangle, {70, 70, 70, 70}, "javascript:void(0)"),        // one point: never
+        Area(K::Circle, {20, 20, 20, 20}, "sub/\ttab\n.html"),          // radius 0: never
+        Area(K::Polygon, {50, 50, 80, 80}, "mailto:a@example.com"),      // two points: never
         WithoutHref(Area(K::Rectangle, {15, 15, 25, 25}, "")),   // hides what is behind
-        Area(K::Polygon, {60, 55, 80, 55, 60, 75, 80, 75}, "hourglass.html"),  // crossing at (70, 65)
-        Area(K::Circle, {40, 30, 52, 35}, "circle.html"),        // radius 13
-        Area(K::Polygon, {60, 10, 100, 50, 100, 10, 60, 50}, "bowtie.html"),
-        Area(K::Polygon, {80, 20, 109, 85, 55, 45, 115, 45, 61, 85}, "star.html"),
-        Area(K::Rectangle, {50, 40, 10, 10}, "reversed.html"),   // corners swapped
-        WithNoHref(Area(K::Circle, {90, 70, 90, 82}, "nohref.html")),
-        Area(K::Circle, {5, 85, 6, 85}, "tiny.html"),            // radius 1
-        Area(K::Polygon, {0, 0, 119, 0, 119, 89, 0, 89, 0, 0, 60, 45}, "frame.html"),
-        Area(K::Rectangle, {0, 0, 119, 89}, "under.html"),
+        Area(K::Polygon, {60, 55, 80, 55, 60, 75, 80, 75}, "caf\u00e9.html"),  // crossing at (70, 65)
+        Area(K::Circle, {40, 30, 52, 35}, "sub/ring.html?x=1#top"),        // radius 13
+        Area(K::Polygon, {60, 10, 100, 50, 100, 10, 60, 50}, "../up.html"),
+        Area(K::Polygon, {80, 20, 109, 85, 55, 45, 115, 45, 61, 85}, "a b.html"),
+        Area(K::Rectangle, {50, 40, 10, 10}, "sub\\back.html?a\\b"),   // corners swapped
+        WithNoHref(Area(K::Circle, {90, 70, 90, 82}, "http://example.com/x/../y")),
+        Area(K::Circle, {5, 85, 6, 85}, " padded.html "),            // radius 1
+        Area(K::Polygon, {0, 0, 119, 0, 119, 89, 0, 89, 0, 0, 60, 45}, "#frag ment`"),
+        Area(K::Rectangle, {0, 0, 119, 89}, "?q=2 3&x='y'"),
     };
     for (const HotSpot& h : areas) doc.AppendHotSpot(h);
     doc.DefaultURL = "default.html";
     return doc;
+}
+
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// The URL each area goes to, as test mode resolves it against the page: the
+// HotSpots' areas, then the default area.
+void AppendHrefs(const MapModel& doc, std::string& json) {
+    const QUrl base = MapBaseUrl(doc);
+    std::string hrefs;
+    const auto add = [&hrefs](const std::string& item) { hrefs += (hrefs.empty() ? "" : ",") + item; };
+    for (const HotSpot& h : doc.HotSpots)
+        add(IsBrowserLink(h) ? JsonString(ResolvedLink(h.URL, base).toStdString()) : "null");
+    add(doc.DefaultURL.empty() ? "null" : JsonString(ResolvedLink(doc.DefaultURL, base).toStdString()));
+    json += ",\"hrefs\":[" + hrefs + "]";
 }
 
 void AppendAnswers(const MapModel& doc, std::string& json) {
@@ -102,7 +134,9 @@ int Run(const std::string& folder) {
     std::string json = std::string("{\"mapName\":\"") + kMapName + "\",\"width\":" + std::to_string(kPicture.width) +
                        ",\"height\":" + std::to_string(kPicture.height) + ",\"pages\":[";
     bool first = true;
-    for (const auto& [file, doc] : maps) {
+    for (auto& [file, doc] : maps) {
+        doc.MapFileName = folder + "/" + file;
+        doc.MapUntitled = false;
         const FileResult result = WriteMapFile(doc, folder + "/" + file, MapType::HTML, kMapName, kPictureName);
         if (!result.ok) {
             std::fprintf(stderr, "%s: %s\n", file.c_str(), result.message.c_str());
@@ -110,6 +144,7 @@ int Run(const std::string& folder) {
         }
         json += std::string(first ? "" : ",") + "{\"file\":\"" + file + "\",";
         AppendAnswers(doc, json);
+        AppendHrefs(doc, json);
         json += "}";
         first = false;
     }
