@@ -47,22 +47,7 @@ void TestMode::SetOn(bool on) {
 void TestMode::Enter() {
     if (parts_.settleTools) parts_.settleTools();
     on_ = true;
-    // A widget disabled already stays so; the others are enabled again on leaving.
-    std::vector<QWidget*> widgets = parts_.editingWidgets;
-    for (QDockWidget* dock : parts_.window->findChildren<QDockWidget*>()) {
-        if (dock->widget()) widgets.push_back(dock->widget());
-    }
-    for (QWidget* w : widgets) {
-        if (w->testAttribute(Qt::WA_ForceDisabled)) continue;
-        w->setEnabled(false);
-        disabled_.push_back(w);
-    }
-    // In a disabled group an action stays disabled whatever enables it.
-    blocked_ = new QActionGroup(this);
-    blocked_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (QAction* action : parts_.editingActions) blocked_->addAction(action);
-    blocked_->setEnabled(false);
-
+    DisableEditing();
     savedCursor_ = parts_.canvas->cursor();
     parts_.canvas->setCursor(Qt::ArrowCursor);
     parts_.canvas->installEventFilter(this);
@@ -80,17 +65,42 @@ void TestMode::Leave() {
     parts_.canvas->removeEventFilter(this);
     parts_.window->removeEventFilter(this);
     QToolTip::hideText();
-    // Enabled again by the group, each action returns to its own state.
+    EnableEditing();
+    parts_.canvas->setCursor(savedCursor_);
+    highlight_.SetShown(kNotFound);
+    parts_.canvas->ShowOverlay(nullptr);
+    report_->hide();
+}
+
+// Disabled as containers and as a group, so that the window's own enabling
+// of each control and item, which goes on meanwhile, changes nothing.
+void TestMode::DisableEditing() {
+    std::vector<QWidget*> widgets = parts_.editingWidgets;
+    for (QDockWidget* dock : parts_.window->findChildren<QDockWidget*>()) {
+        if (dock->widget()) widgets.push_back(dock->widget());
+    }
+    for (QWidget* w : widgets) {
+        // One disabled already stays so, and is not enabled on leaving.
+        if (w->testAttribute(Qt::WA_ForceDisabled)) continue;
+        w->setEnabled(false);
+        disabled_.push_back(w);
+    }
+    // The items belong to no group of their own (a group would take them
+    // from it); in a disabled group an item stays disabled whatever enables it.
+    blocked_ = new QActionGroup(this);
+    blocked_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : parts_.editingActions) blocked_->addAction(action);
+    blocked_->setEnabled(false);
+}
+
+void TestMode::EnableEditing() {
+    // Enabled again by the group, each item returns to its own state.
     blocked_->setEnabled(true);
     for (QAction* action : parts_.editingActions) blocked_->removeAction(action);
     delete blocked_;
     blocked_ = nullptr;
     for (QWidget* w : disabled_) w->setEnabled(true);
     disabled_.clear();
-    parts_.canvas->setCursor(savedCursor_);
-    highlight_.SetShown(kNotFound);
-    parts_.canvas->ShowOverlay(nullptr);
-    report_->hide();
 }
 
 bool TestMode::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "editing/browser_hit.h"
@@ -62,6 +61,8 @@ protected:
 private:
     void Enter();
     void Leave();
+    void DisableEditing();
+    void EnableEditing();
     bool OnCanvasEvent(QEvent* event);
     void FollowPointer(QPoint canvasPoint);
     void ForgetPointer();
