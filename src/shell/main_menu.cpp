@@ -117,6 +117,9 @@ void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
         CheckItem(m.viewMenu, "hotSpotListAction", QT_TRANSLATE_NOOP("MainMenu", "HotSpot &List"), true);
     m.checkFindingsAction =
         CheckItem(m.viewMenu, "checkFindingsAction", QT_TRANSLATE_NOOP("MainMenu", "Check &Findings"), false);
+    m.viewMenu->addSeparator();
+    m.testMapAction = CheckItem(m.viewMenu, "testMapAction", QT_TRANSLATE_NOOP("MainMenu", "&Test Map"), false);
+    m.testMapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {

@@ -44,6 +44,7 @@ struct MainMenuItems {
     QAction* fitInWindowAction = nullptr;
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
     QAction* checkFindingsAction = nullptr;  // shows or hides the findings of the map check
+    QAction* testMapAction = nullptr;  // test mode, checkable, Ctrl+Shift+T
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

@@ -25,6 +25,7 @@
 #include "shell/selection_commands.h"
 #include "shell/title_bar.h"
 #include "shell/system_clipboard.h"
+#include "shell/test_mode.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTraceOptions();
     CreateHistory();
     ConnectDocument();
+    AttachTestMode(*this);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();
