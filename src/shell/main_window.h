@@ -53,6 +53,7 @@ class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
+class GridCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -350,6 +351,7 @@ private:
     CheckFindingsDock* checkFindingsDock_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
+    GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
 };
 
 }  // namespace quorvel
