@@ -73,6 +73,7 @@ public:
     }
 
     void HotSpotOf(const HotSpot& h) {
+        if (OutOfReach(h)) return;
         switch (h.Kind) {
         case HotSpotKind::Polygon: {
             const int n = PolygonPointCount(h);
@@ -106,6 +107,52 @@ public:
     const Nearest& NearestEdge() const { return edge_; }
 
 private:
+    // Whether the HotSpot's bounds, widened by the reach, leave the point
+    // out: most of a large map is passed over so, by its values alone.
+    bool OutOfReach(const HotSpot& h) const {
+        int left = 0, right = 0, top = 0, bottom = 0;
+        switch (h.Kind) {
+        case HotSpotKind::Polygon: {
+            const std::size_t values = 2 * static_cast<std::size_t>(PolygonPointCount(h));
+            if (values == 0) return true;
+            const std::int16_t* v = h.Coords.data();
+            std::int16_t l = v[0], r = v[0], t = v[1], b = v[1];
+            for (std::size_t i = 2; i < values; i += 2) {
+                l = std::min(l, v[i]);
+                r = std::max(r, v[i]);
+                t = std::min(t, v[i + 1]);
+                b = std::max(b, v[i + 1]);
+            }
+            left = l;
+            right = r;
+            top = t;
+            bottom = b;
+            break;
+        }
+        case HotSpotKind::Rectangle:
+            left = std::min<int>(h.Value(0), h.Value(2));
+            right = std::max<int>(h.Value(0), h.Value(2));
+            top = std::min<int>(h.Value(1), h.Value(3));
+            bottom = std::max<int>(h.Value(1), h.Value(3));
+            break;
+        case HotSpotKind::Circle: {
+            // The radius is at most the two offsets of the rim point added.
+            const int extent = std::abs(h.Value(2) - h.Value(0)) + std::abs(h.Value(3) - h.Value(1));
+            left = h.Value(0) - extent;
+            right = h.Value(0) + extent;
+            top = h.Value(1) - extent;
+            bottom = h.Value(1) + extent;
+            break;
+        }
+        default:
+            return true;
+        }
+        // One branch on all four sides at once: which side leaves a point out
+        // varies from HotSpot to HotSpot, that one does is nearly certain.
+        return static_cast<bool>(static_cast<int>(p_.x < left - reach_) | static_cast<int>(p_.x > right + reach_) |
+                                 static_cast<int>(p_.y < top - reach_) | static_cast<int>(p_.y > bottom + reach_));
+    }
+
     void OfferEdgePoint(double fx, double fy) {
         const double d2 = Squared(fx - p_.x) + Squared(fy - p_.y);
         if (d2 > Squared(reach_)) return;
@@ -132,7 +179,8 @@ CanvasPoint NearestGridPoint(CanvasPoint p, int size) {
 Snapped SnapPoint(CanvasPoint p, const std::vector<HotSpot>& hotSpots, const SnapRule& rule, int skipped) {
     if (rule.toHotSpots && rule.reach >= 0) {
         HotSpotSnapper snapper(p, rule.reach);
-        for (std::size_t i = 0; i < hotSpots.size(); ++i)
+        const std::size_t count = hotSpots.size();
+        for (std::size_t i = 0; i < count; ++i)
             if (static_cast<int>(i) != skipped) snapper.HotSpotOf(hotSpots[i]);
         if (snapper.NearestVertex().found) return {snapper.NearestVertex().point, SnapTarget::Vertex};
         if (snapper.NearestEdge().found) return {snapper.NearestEdge().point, SnapTarget::Edge};
