@@ -7,11 +7,6 @@
 namespace quorvel {
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
 // The view's columns (or rows) that show a grid line, in order: the screen
 // pixels of the picture points k * step, less the view's origin, within
 // 0..length - 1.

@@ -6,15 +6,10 @@
 #include <cstdlib>
 
 #include "editing/tool_context.h"
+#include "editing/view_transform.h"
 
 namespace quorvel {
 namespace {
-
-// Rounds a / b towards minus infinity; b is positive.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
 
 std::int64_t NearestMultiple(std::int64_t v, std::int64_t size) { return FloorDiv(2 * v + size, 2 * size) * size; }
 
