@@ -6,6 +6,7 @@
 #include "editing/map_model.h"
 
 namespace quorvel {
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
