@@ -54,6 +54,7 @@ class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
 class SelectionCommands;
+class GridCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -366,6 +367,7 @@ private:
     SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
+    GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
 };
 
 }  // namespace quorvel
