@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "mapfiles/page_limits.h"
+#include "storage/file_bytes.h"
 #include "storage/page_file.h"
 #include "text/ui_text.h"
 
@@ -18,6 +19,9 @@ std::string_view Trimmed(std::string_view text) {
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kAsciiSpaces) - first + 1);
 }
+
+// A file: URL on this machine (none of another host).
+bool IsLocalUrl(const QUrl& url) { return url.isValid() && url.isLocalFile() && url.host().isEmpty(); }
 
 }  // namespace
 
@@ -36,10 +40,15 @@ std::optional<std::string> PictureSourceOfMap(const HtmlPage& page, std::string_
     return std::nullopt;
 }
 
-std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, const std::string& source) {
-    const QUrl page = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(pageFile)).absoluteFilePath());
-    const QUrl picture = page.resolved(QUrl(QString::fromStdString(source)));
-    if (!picture.isValid() || !picture.isLocalFile() || !picture.host().isEmpty()) return std::nullopt;
+std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, const std::string& source,
+                                                 const std::optional<std::string>& baseHref) {
+    QUrl base = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(pageFile)).absoluteFilePath());
+    if (baseHref) {
+        const QUrl stated = base.resolved(QUrl(QString::fromStdString(std::string(Trimmed(*baseHref)))));
+        if (IsLocalUrl(stated)) base = stated;
+    }
+    const QUrl picture = base.resolved(QUrl(QString::fromStdString(source)));
+    if (!IsLocalUrl(picture)) return std::nullopt;
     const QString path = picture.toLocalFile();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
@@ -48,17 +57,22 @@ std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, co
 PagePicture FindPagePicture(const std::string& pageFile, const std::string& mapName) {
     std::string bytes;
     if (const std::optional<std::string> why = ReadWholePage(pageFile, bytes)) return {{}, pageFile + ": " + *why};
-    const std::optional<std::string> source = PictureSourceOfMap(HtmlPage(bytes), mapName);
+    const HtmlPage page(bytes);
+    const std::optional<std::string> source = PictureSourceOfMap(page, mapName);
     if (!source) {
         return {{}, FilledText(QUORVEL_TR("PagePicture", "%1: no <img> of the page shows the map \"%2\" (an <img "
-                                                         "src=... usemap=\"#%2\">); open its picture first, then the map"),
+                                                         "src=... usemap=\"#%2\">)"),
                                {pageFile, mapName})};
     }
-    const std::optional<std::string> path = PicturePathBesidePage(pageFile, *source);
+    const std::optional<std::string> path = PicturePathBesidePage(pageFile, *source, page.BaseHref());
     if (!path) {
         return {{}, FilledText(QUORVEL_TR("PagePicture",
                                           "%1: the picture of the map \"%2\" is not a file beside the page: %3"),
                                {pageFile, mapName, *source})};
+    }
+    if (const std::optional<std::string> why = WhyUnreadable(*path)) {
+        return {{}, FilledText(QUORVEL_TR("PagePicture", "%1: the picture of the map \"%2\" (%3) cannot be read: %4: %5"),
+                               {pageFile, mapName, *source, *path, *why})};
     }
     return {*path, {}};
 }

@@ -1,0 +1,57 @@
+// The one way every command opens a map file: Open Map, File > Open Recent, a
+// map dropped on the window alone and a map named alone on the command line.
+// A map of a page comes with the picture that the page shows under it (its
+// <img usemap="#name">) when that picture is a file here and not the one on
+// the screen; when the page leads to no such picture, the open picture stays
+// and the status bar says what was looked for.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+class MainWindow;
+class MapFileCommands;
+
+class MapOpening : public QObject {
+    Q_OBJECT
+public:
+    // A child of `window`; the commands read the map once its picture is settled.
+    MapOpening(MainWindow& window, MapFileCommands& commands);
+
+    // What the caller knows of the map besides its file: the map of a page
+    // (Open Recent keeps it) and the picture it was last edited over, opened
+    // when the map names no picture of its own.
+    struct Known {
+        std::optional<QString> mapName;
+        QString picture;
+    };
+    // The map's type and name (with the page's map list), its picture, then
+    // the map itself. True when the map was opened.
+    bool Open(const QString& file, const Known& known);
+    bool Open(const QString& file) { return Open(file, Known{}); }
+
+    // The refusal of a map with no picture to go under it.
+    static QString MapNeedsPicture(const QString& file);
+
+    // How long the status bar shows that a page's picture was not found.
+    static constexpr int kNoticeMilliseconds = 30000;
+
+private:
+    // The picture to open under the map, or nothing to keep the open one;
+    // `notFound` says why the page's own picture was not taken.
+    struct PictureChoice {
+        QString file;
+        QString notFound;
+    };
+    PictureChoice ChoosePicture(const QString& file, bool isPage, const std::string& mapName, const Known& known) const;
+    bool IsOpenPicture(const QString& file) const;
+
+    MainWindow& window_;
+    MapFileCommands& commands_;
+};
+
+}  // namespace quorvel
