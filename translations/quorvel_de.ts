@@ -1704,6 +1704,10 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>%1. The map is shown over the open picture.</source>
         <translation>%1. Die Map wird über dem geöffneten Bild gezeigt.</translation>
     </message>
+    <message>
+        <source>The map &quot;%1&quot; of %2 is drawn for its picture shown at %3 pixels, as the page&apos;s &lt;img&gt; gives; the picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?</source>
+        <translation>Die Map „%1“ von %2 ist für ihr Bild in der Größe %3 Pixel gezeichnet, wie das &lt;img&gt; der Seite es angibt; das Bild hat %4 Pixel. Die Map unverändert über das Bild legen oder auf das Bild skalieren?</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::OpenFileDialog</name>

@@ -226,7 +226,8 @@ private:
         const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<im");
         if (!tag || InRawText(Position(*tag))) return;
         if (std::optional<std::string> useMap = AttributeValue(element, "usemap"))
-            images_.push_back({std::move(*useMap), AttributeValue(element, "src")});
+            images_.push_back({std::move(*useMap), AttributeValue(element, "src"), AttributeValue(element, "width"),
+                               AttributeValue(element, "height")});
     }
 
     // A "</map>" after the start tag of a map the parser did not close with

@@ -48,10 +48,13 @@ struct PageMap {
     bool Answers(std::string_view mapName) const;
 };
 
-// One <img> element that names a map: its usemap and src as the DOM holds them.
+// One <img> element that names a map: its usemap, src, width and height as
+// the DOM holds them.
 struct PageImage {
     std::string useMap;
     std::optional<std::string> source;
+    std::optional<std::string> width;
+    std::optional<std::string> height;
 };
 
 class HtmlPage {

@@ -15,6 +15,15 @@ namespace quorvel {
 // browser's does), without the spaces around it; none when no such image has
 // a src.
 std::optional<std::string> PictureSourceOfMap(const HtmlPage& page, std::string_view mapName);
+// That image itself; null when there is none.
+const PageImage* ImageOfMap(const HtmlPage& page, std::string_view mapName);
+
+// The most pixels a width or height of an <img> is taken at.
+inline constexpr int kMaxShownPixels = 1'000'000;
+// The whole pixels of an <img>'s width or height attribute, read as a
+// browser reads a dimension ("400", " 400px" are 400): none for a
+// percentage, a fraction, zero, no digits, or more than kMaxShownPixels.
+std::optional<int> PixelsOfDimension(const std::optional<std::string>& value);
 
 // The picture file that `source` names, taken relative to the folder of the
 // page `pageFile` as a browser resolves it (percent-escapes decoded, "../"
@@ -29,6 +38,10 @@ std::optional<std::string> PicturePathBesidePage(const std::string& pageFile, co
 struct PagePicture {
     std::string path;   // the picture file, when found
     std::string error;  // else the message naming the page, what was looked for and why it was not taken
+    // The size the page shows the picture at, as its <img> gives it (each
+    // side when given): the map's coordinates are taken in that size.
+    std::optional<int> shownWidth;
+    std::optional<int> shownHeight;
 };
 // The steps for the page `pageFile`, read from its file: the picture must be a
 // file that can be read.

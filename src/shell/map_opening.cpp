@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "mapfiles/page_picture.h"
+#include "platform/picture.h"
 #include "shell/file_drop.h"
 #include "shell/main_window.h"
 #include "shell/map_file_commands.h"
@@ -41,6 +42,17 @@ bool MapOpening::Open(const QString& file, const Known& known) {
     if (!choice) return false;
 
     const PictureChoice picture = ChoosePicture(file, choice->type == MapType::HTML, choice->mapName, known);
+    const std::optional<Scaling> scaling = ScalingTo(picture);
+    SizeAnswer answer = SizeAnswer::KeepAsItIs;
+    if (scaling) {
+        answer = window_.Prompts().AskAboutMapSize(
+            tr("The map \"%1\" of %2 is drawn for its picture shown at %3 pixels, as the page's <img> gives; the "
+               "picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?")
+                .arg(QString::fromStdString(choice->mapName), file,
+                     MainWindow::tr("%1 x %2").arg(scaling->shown.width).arg(scaling->shown.height),
+                     MainWindow::tr("%1 x %2").arg(scaling->under.width).arg(scaling->under.height)));
+        if (answer == SizeAnswer::Cancel) return false;
+    }
     if (!picture.file.isEmpty() && !IsOpenPicture(picture.file)) {
         if (!window_.OpenPictureFile(picture.file, false)) return false;  // cancelled: the open map stays
     }
@@ -54,7 +66,44 @@ bool MapOpening::Open(const QString& file, const Known& known) {
         window_.statusBar()->showMessage(tr("%1. The map is shown over the open picture.").arg(picture.notFound),
                                          kNoticeMilliseconds);
     }
-    return commands_.OpenChosenMap(file.toStdString(), *choice);
+    if (!commands_.OpenChosenMap(file.toStdString(), *choice)) return false;
+    if (answer == SizeAnswer::Scale) window_.ScaleMapAsOneStep(scaling->x, scaling->y);
+    return true;
+}
+
+std::optional<PictureSize> MapOpening::SizeUnder(const PictureChoice& picture) const {
+    if (picture.file.isEmpty() || IsOpenPicture(picture.file)) {
+        if (!window_.Document().ImageLoaded || window_.ImageSize() == PictureSize{}) return std::nullopt;
+        return window_.ImageSize();
+    }
+    Picture candidate;
+    if (!candidate.Load(picture.file).ok()) return std::nullopt;  // opening it says why
+    return PictureSize{candidate.Size().width(), candidate.Size().height()};
+}
+
+// A side the page leaves out follows the other, as a browser keeps the
+// picture's proportions.
+std::optional<MapOpening::Scaling> MapOpening::ScalingTo(const PictureChoice& picture) const {
+    if (!picture.shownWidth && !picture.shownHeight) return std::nullopt;
+    const std::optional<PictureSize> size = SizeUnder(picture);
+    if (!size || size->width <= 0 || size->height <= 0) return std::nullopt;
+    Scaling scaling;
+    scaling.under = *size;
+    if (picture.shownWidth && picture.shownHeight) {
+        scaling.x = FactorBetween(*picture.shownWidth, size->width);
+        scaling.y = FactorBetween(*picture.shownHeight, size->height);
+        scaling.shown = {*picture.shownWidth, *picture.shownHeight};
+    } else if (picture.shownWidth) {
+        scaling.x = scaling.y = FactorBetween(*picture.shownWidth, size->width);
+        scaling.shown = {*picture.shownWidth,
+                         static_cast<int>(ScaledValue(size->height, FactorBetween(size->width, *picture.shownWidth)))};
+    } else {
+        scaling.x = scaling.y = FactorBetween(*picture.shownHeight, size->height);
+        scaling.shown = {static_cast<int>(ScaledValue(size->width, FactorBetween(size->height, *picture.shownHeight))),
+                         *picture.shownHeight};
+    }
+    if (scaling.x.IsOne() && scaling.y.IsOne()) return std::nullopt;
+    return scaling;
 }
 
 // A page's own picture first; else the picture the map was kept with, which
@@ -64,6 +113,8 @@ MapOpening::PictureChoice MapOpening::ChoosePicture(const QString& file, bool is
     PictureChoice choice;
     if (isPage) {
         const PagePicture found = FindPagePicture(file.toStdString(), mapName);
+        choice.shownWidth = found.shownWidth;
+        choice.shownHeight = found.shownHeight;
         if (found.error.empty()) {
             choice.file = QString::fromStdString(found.path);
             return choice;

@@ -3,13 +3,19 @@
 // A map of a page comes with the picture that the page shows under it (its
 // <img usemap="#name">) when that picture is a file here and not the one on
 // the screen; when the page leads to no such picture, the open picture stays
-// and the status bar says what was looked for.
+// and the status bar says what was looked for. When the page shows its
+// picture at another size than the picture's own (its <img width height>),
+// the map's coordinates are in that size: the user chooses to keep them as
+// they are, to scale the map to the picture, or to open nothing.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <optional>
 #include <string>
+
+#include "editing/map_scaling.h"
+#include "editing/picture_size.h"
 
 namespace quorvel {
 
@@ -46,7 +52,20 @@ private:
     struct PictureChoice {
         QString file;
         QString notFound;
+        std::optional<int> shownWidth;  // the size the page shows its picture at, each side when given
+        std::optional<int> shownHeight;
     };
+    // How the map's coordinates become the picture's: none when they are the
+    // same, or when the page gives no size.
+    struct Scaling {
+        ScaleFactor x;
+        ScaleFactor y;
+        PictureSize shown;  // the size the page shows the picture at
+        PictureSize under;  // the picture's own
+    };
+    std::optional<Scaling> ScalingTo(const PictureChoice& picture) const;
+    // The size of the picture the map will lie over, when it can be read.
+    std::optional<PictureSize> SizeUnder(const PictureChoice& picture) const;
     PictureChoice ChoosePicture(const QString& file, bool isPage, const std::string& mapName, const Known& known) const;
     bool IsOpenPicture(const QString& file) const;
 

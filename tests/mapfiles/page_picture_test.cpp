@@ -149,10 +149,71 @@ INSTANTIATE_TEST_SUITE_P(
                       BasedPathCase{"WebSource", "../pics/", "http://example.com/logo.gif", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An <img>'s width or height as a browser reads a dimension, in whole pixels.
+struct DimensionCase {
+    const char* name;
+    std::optional<std::string> value;
+    std::optional<int> pixels;
+};
+
+void PrintTo(const DimensionCase& c, std::ostream* out) { *out << c.name; }
+
+class DimensionTest : public ::testing::TestWithParam<DimensionCase> {};
+
+TEST_P(DimensionTest, IsReadAsABrowserReadsItInWholePixels) {
+    EXPECT_EQ(PixelsOfDimension(GetParam().value), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DimensionTest,
+    ::testing::Values(DimensionCase{"Absent", std::nullopt, std::nullopt},
+                      DimensionCase{"Plain", "400", 400},
+                      DimensionCase{"LeadingBlanks", " \t400", 400},
+                      DimensionCase{"TrailingUnitIgnored", "400px", 400},
+                      DimensionCase{"WholeWithAStop", "400.", 400},
+                      DimensionCase{"Percentage", "50%", std::nullopt},
+                      DimensionCase{"Fraction", "400.5", std::nullopt},
+                      DimensionCase{"Zero", "0", std::nullopt},
+                      DimensionCase{"NoDigits", "px", std::nullopt},
+                      DimensionCase{"Sign", "-400", std::nullopt},
+                      DimensionCase{"Empty", "", std::nullopt},
+                      DimensionCase{"AtTheLimit", "1000000", 1000000},
+                      DimensionCase{"BeyondTheLimit", "1000001", std::nullopt},
+                      DimensionCase{"ManyDigits", "99999999999999999999", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindPagePicture, GivesTheSizeThePageShowsThePictureAt) {
+    const std::string folder = ::testing::TempDir() + "page_picture_shown";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string page = folder + "/page.html";
+    struct Case {
+        const char* image;
+        std::optional<int> width;
+        std::optional<int> height;
+    };
+    const Case cases[] = {
+        {R"(<img src="a.gif" width="400" height=" 300px" usemap="#nav">)", 400, 300},
+        {R"(<img src="a.gif" width="50%" usemap="#nav">)", std::nullopt, std::nullopt},
+        {R"(<img src="a.gif" height="30" usemap="#nav">)", std::nullopt, 30},
+        // The image without a src shows nothing: the size is the next one's.
+        {R"(<img width="9" height="9" usemap="#nav"><img src="http://example.com/a.gif" width="8" usemap="#nav">)", 8,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        std::ofstream(page, std::ios::binary | std::ios::trunc) << c.image << R"(<map name="nav"></map>)";
+        const PagePicture found = FindPagePicture(page, "nav");
+        EXPECT_EQ(found.shownWidth, c.width);
+        EXPECT_EQ(found.shownHeight, c.height);
+    }
+}
+
 // What FindPagePicture tells of a page whose picture is not there: the page,
 // the map, the src and the file that was looked for, and why.
 TEST(FindPagePicture, NamesWhatWasLookedForWhenThePictureIsMissing) {
     const std::string folder = ::testing::TempDir() + "page_picture_missing";
+    std::filesystem::remove_all(folder);  // nothing of an earlier run
     std::filesystem::create_directories(folder + "/pics");
     const std::string page = folder + "/page.html";
     std::ofstream(page, std::ios::binary) << R"(<base href="pics/"><img src="gone.gif" usemap="#nav"><map name="nav"></map>)";

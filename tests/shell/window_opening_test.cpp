@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -441,10 +442,11 @@ protected:
         ownPicture = Picture(QSize(90, 60), QColor(10, 200, 30), "site/images/own pic.bmp");
         otherPicture = Picture(QSize(200, 150), QColor(200, 10, 30), "other.bmp");
     }
-    QString Page(const std::string& image, const QString& name = "site/page.html") {
+    QString Page(const std::string& image, const QString& name = "site/page.html",
+                 const std::string& coords = "1,2,30,40") {
         return File(name, "<html><head><title>t</title></head><body>\n" + image +
-                              "\n<map name=\"nav\"><area shape=\"rect\" coords=\"1,2,30,40\" href=\"s.html\"></map>\n"
-                              "</body></html>\n");
+                              "\n<map name=\"nav\"><area shape=\"rect\" coords=\"" + coords +
+                              "\" href=\"s.html\"></map>\n</body></html>\n");
     }
     // The page dropped on the window, its map picked from the list.
     void DropPicking(const QString& page) {
@@ -596,6 +598,80 @@ TEST_F(OwnPictureTest, WithoutAPictureOfItsOwnTheOpenPictureStaysAndTheStatusBar
         EXPECT_TRUE(StatusMessage().startsWith(page + QString::fromStdString(c.told))) << StatusMessage().toStdString();
         EXPECT_TRUE(StatusMessage().endsWith(". The map is shown over the open picture.")) << StatusMessage().toStdString();
     }
+}
+
+// A page that shows its picture at another size than the picture's own: the
+// map's coordinates are in the page's size, and the question of a map over a
+// picture of another size decides.
+struct ShownCase {
+    const char* name;
+    const char* image;
+    SizeAnswer answer;
+    const char* question;                  // after the page's name
+    std::vector<std::int16_t> coords;      // the map's first HotSpot after the answer
+    int steps;                             // in the history after the answer
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
+
+class ShownAtAnotherSizeTest : public OwnPictureTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownAtAnotherSizeTest, TheAnswerDecidesTheMapsCoordinates) {
+    const ShownCase& c = GetParam();
+    StartWithMap(QSize(200, 150));
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    const QString page = Page(c.image, "site/page.html", "10,20,60,40");
+    prompts->sizeAnswers = {c.answer};
+    prompts->confirmAnswers = {Answer::No};  // the open map is not saved
+    DropPicking(page);
+    ASSERT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_EQ(prompts->sizeQuestions[0], "The map \"nav\" of " + page + c.question);
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(Doc().HotSpots[0].Coords, c.coords);
+    EXPECT_EQ(window->History().count(), c.steps);
+    if (c.answer == SizeAnswer::Cancel) {
+        EXPECT_TRUE(prompts->confirmations.empty());  // nothing was closed
+        EXPECT_EQ(QString::fromStdString(window->ImageName()), QDir(pictures.path()).filePath("picture.bmp"));
+        EXPECT_TRUE(Doc().MapUntitled);
+        return;
+    }
+    EXPECT_EQ(QString::fromStdString(window->ImageName()), ownPicture);
+    EXPECT_EQ(Doc().MapName, "nav");
+    EXPECT_EQ(Doc().MapModified, c.steps > 0);
+    if (c.steps > 0) {
+        // One step: undone, the map is as the page has it.
+        window->onUndo();
+        EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{10, 20, 60, 40}));
+        EXPECT_FALSE(Doc().MapModified);
+    }
+}
+
+constexpr const char* kShownTwiceQuestion =
+    " is drawn for its picture shown at 180 x 120 pixels, as the page's <img> gives; the picture is 90 x 60 pixels. "
+    "Keep the map as it is over the picture, or scale it to the picture?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShownAtAnotherSizeTest,
+    ::testing::Values(
+        ShownCase{"KeepAsItIs", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::KeepAsItIs, kShownTwiceQuestion, {10, 20, 60, 40}, 0},
+        ShownCase{"Scale", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::Scale, kShownTwiceQuestion, {5, 10, 30, 20}, 1},
+        ShownCase{"Cancel", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::Cancel, kShownTwiceQuestion, {1, 1, 9, 9}, 0},
+        // The side left out follows the other as the picture's proportions go.
+        ShownCase{"OnlyAWidth", "<img src=\"images/own%20pic.bmp\" width=\"45\" usemap=\"#nav\">", SizeAnswer::Scale,
+                  " is drawn for its picture shown at 45 x 30 pixels, as the page's <img> gives; the picture is 90 x "
+                  "60 pixels. Keep the map as it is over the picture, or scale it to the picture?",
+                  {20, 40, 120, 80}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The size the page gives is the picture's own: nothing is asked.
+TEST_F(OwnPictureTest, ShownAtItsOwnSizeNothingIsAsked) {
+    Start(otherPicture);
+    DropPicking(Page("<img src=\"images/own%20pic.bmp\" width=\"90\" height=\"60px\" usemap=\"#nav\">"));
+    EXPECT_TRUE(prompts->sizeQuestions.empty());
+    ExpectTheMapOver(ownPicture, QSize(90, 60));
 }
 
 // ---- File > Open Recent ----
