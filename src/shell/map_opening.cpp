@@ -19,16 +19,29 @@ QString MapOpening::MapNeedsPicture(const QString& file) {
 }
 
 // The map is chosen first (its page's list, its checks) while nothing is
-// touched; then its picture, with the question about unsaved changes that
-// opening a picture asks; then the map, which finds nothing left to ask.
+// touched, and the question about its size asked; then its picture, with the
+// question about unsaved changes that opening a picture asks; then the map,
+// which finds nothing left to ask.
 bool MapOpening::Open(const QString& file, const Known& known) {
     window_.FinishPendingToolEdit();
+    const std::optional<MapFileCommands::MapChoice> choice = ChooseMap(file, known);
+    if (!choice) return false;
+    const PictureChoice picture = ChoosePicture(file, choice->type == MapType::HTML, choice->mapName, known);
+    const std::optional<Scaling> scaling = ScalingTo(picture);
+    const SizeAnswer answer = scaling ? AskAboutShownSize(file, choice->mapName, *scaling) : SizeAnswer::KeepAsItIs;
+    if (answer == SizeAnswer::Cancel || !PutPictureUnderMap(file, picture)) return false;
+    if (!commands_.OpenChosenMap(file.toStdString(), *choice)) return false;
+    if (answer == SizeAnswer::Scale) window_.ScaleMapAsOneStep(scaling->x, scaling->y);
+    return true;
+}
+
+std::optional<MapFileCommands::MapChoice> MapOpening::ChooseMap(const QString& file, const Known& known) {
     const bool pictureOpen = window_.Document().ImageLoaded;
     // Only a page can bring a picture of its own; a server map needs one open
     // or kept with it.
     if (!pictureOpen && !IsPageFileName(file) && known.picture.isEmpty()) {
         window_.Prompts().ShowError(MapNeedsPicture(file));
-        return false;
+        return std::nullopt;
     }
     std::optional<std::string> mapName;
     if (known.mapName) mapName = known.mapName->toStdString();
@@ -36,26 +49,25 @@ bool MapOpening::Open(const QString& file, const Known& known) {
     // first), the page's only map is taken without its list.
     if (!pictureOpen && !mapName && IsPageFileName(file)) {
         mapName = commands_.ChoosePageMap(file.toStdString());
-        if (!mapName) return false;
+        if (!mapName) return std::nullopt;
     }
-    const std::optional<MapFileCommands::MapChoice> choice = commands_.ChooseMapToOpen(file.toStdString(), mapName);
-    if (!choice) return false;
+    return commands_.ChooseMapToOpen(file.toStdString(), mapName);
+}
 
-    const PictureChoice picture = ChoosePicture(file, choice->type == MapType::HTML, choice->mapName, known);
-    const std::optional<Scaling> scaling = ScalingTo(picture);
-    SizeAnswer answer = SizeAnswer::KeepAsItIs;
-    if (scaling) {
-        answer = window_.Prompts().AskAboutMapSize(
-            tr("The map \"%1\" of %2 is drawn for its picture shown at %3 pixels, as the page's <img> gives; the "
-               "picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?")
-                .arg(QString::fromStdString(choice->mapName), file,
-                     MainWindow::tr("%1 x %2").arg(scaling->shown.width).arg(scaling->shown.height),
-                     MainWindow::tr("%1 x %2").arg(scaling->under.width).arg(scaling->under.height)));
-        if (answer == SizeAnswer::Cancel) return false;
-    }
-    if (!picture.file.isEmpty() && !IsOpenPicture(picture.file)) {
-        if (!window_.OpenPictureFile(picture.file, false)) return false;  // cancelled: the open map stays
-    }
+SizeAnswer MapOpening::AskAboutShownSize(const QString& file, const std::string& mapName, const Scaling& scaling) {
+    return window_.Prompts().AskAboutMapSize(
+        tr("The map \"%1\" of %2 is drawn for its picture shown at %3 pixels, as the page's <img> gives; the "
+           "picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?")
+            .arg(QString::fromStdString(mapName), file,
+                 MainWindow::tr("%1 x %2").arg(scaling.shown.width).arg(scaling.shown.height),
+                 MainWindow::tr("%1 x %2").arg(scaling.under.width).arg(scaling.under.height)));
+}
+
+// False when the map is not to open: the question about unsaved changes
+// cancelled, or no picture to lie over.
+bool MapOpening::PutPictureUnderMap(const QString& file, const PictureChoice& picture) {
+    if (!picture.file.isEmpty() && !IsOpenPicture(picture.file) && !window_.OpenPictureFile(picture.file, false))
+        return false;
     if (!window_.Document().ImageLoaded) {
         window_.Prompts().ShowError(picture.notFound.isEmpty()
                                         ? MapNeedsPicture(file)
@@ -66,8 +78,6 @@ bool MapOpening::Open(const QString& file, const Known& known) {
         window_.statusBar()->showMessage(tr("%1. The map is shown over the open picture.").arg(picture.notFound),
                                          kNoticeMilliseconds);
     }
-    if (!commands_.OpenChosenMap(file.toStdString(), *choice)) return false;
-    if (answer == SizeAnswer::Scale) window_.ScaleMapAsOneStep(scaling->x, scaling->y);
     return true;
 }
 

@@ -16,11 +16,12 @@
 
 #include "editing/map_scaling.h"
 #include "editing/picture_size.h"
+#include "shell/map_file_commands.h"
+#include "shell/user_prompts.h"
 
 namespace quorvel {
 
 class MainWindow;
-class MapFileCommands;
 
 class MapOpening : public QObject {
     Q_OBJECT
@@ -64,6 +65,11 @@ private:
         PictureSize under;  // the picture's own
     };
     std::optional<Scaling> ScalingTo(const PictureChoice& picture) const;
+    // The map's type and name, asked for as Open Map asks; none when there is
+    // nothing to open.
+    std::optional<MapFileCommands::MapChoice> ChooseMap(const QString& file, const Known& known);
+    SizeAnswer AskAboutShownSize(const QString& file, const std::string& mapName, const Scaling& scaling);
+    bool PutPictureUnderMap(const QString& file, const PictureChoice& picture);
     // The size of the picture the map will lie over, when it can be read.
     std::optional<PictureSize> SizeUnder(const PictureChoice& picture) const;
     PictureChoice ChoosePicture(const QString& file, bool isPage, const std::string& mapName, const Known& known) const;
