@@ -191,10 +191,10 @@ public:
     // or opened. `offerToKeepMap`: Open Image's offer to keep the open map,
     // as it is or scaled, on a picture of another size (not when a map follows).
     bool OpenPictureFile(const QString& file, bool offerToKeepMap);
+    // The map alone over the picture on the screen; the commands open maps
+    // through MapOpening, which brings a page's own picture first.
     bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
     void OpenFiles(const FilesToOpen& files);
-    // A page opened with no picture: its map over the picture it shows.
-    void OpenPageWithItsPicture(const QString& page);
     // Files named on the command line: opened at the first activation in
     // place of the Open Image dialog.
     void SetStartFiles(const FilesToOpen& files);

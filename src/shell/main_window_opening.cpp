@@ -48,22 +48,18 @@ bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& 
     return fileCommands_->OpenMapFile(file.toStdString(), name);
 }
 
-// The picture first, so that the map opens over it; a picture not opened
-// (the question about unsaved changes cancelled) stops there. A picture alone
-// is opened as Open Image opens it, with the offer to keep the open map on it.
-// A map alone opens as Open Map opens it, a page's with the picture it shows.
+// A map opens as Open Map opens it, over the picture named with it, else a
+// page's over the picture the page shows. A picture alone is opened as Open
+// Image opens it, with the question about keeping the open map on it.
 void MainWindow::OpenFiles(const FilesToOpen& files) {
-    if (files.picture.isEmpty() && !files.map.isEmpty()) {
-        mapOpening_->Open(files.map);
+    if (!files.map.isEmpty()) {
+        mapOpening_->Open(files.map, {std::nullopt, files.picture, !files.picture.isEmpty()});
         return;
     }
-    if (!files.picture.isEmpty() && !OpenPictureFile(files.picture, files.map.isEmpty())) return;
-    if (!files.map.isEmpty()) OpenMapFile(files.map);
+    if (!files.picture.isEmpty()) OpenPictureFile(files.picture, true);
 }
 
 void MainWindow::SetStartFiles(const FilesToOpen& files) { startFiles_ = files; }
-
-void MainWindow::OpenPageWithItsPicture(const QString& page) { mapOpening_->Open(page); }
 
 // ---- Dropping files on the window ----
 

@@ -116,8 +116,8 @@ std::optional<MapOpening::Scaling> MapOpening::ScalingTo(const PictureChoice& pi
     return scaling;
 }
 
-// A page's own picture first; else the picture the map was kept with, which
-// opening reports itself when it has gone.
+// A picture named with the map; else a page's own picture; else the picture
+// the map was kept with. Opening a picture reports itself when it has gone.
 MapOpening::PictureChoice MapOpening::ChoosePicture(const QString& file, bool isPage, const std::string& mapName,
                                                      const Known& known) const {
     PictureChoice choice;
@@ -125,6 +125,10 @@ MapOpening::PictureChoice MapOpening::ChoosePicture(const QString& file, bool is
         const PagePicture found = FindPagePicture(file.toStdString(), mapName);
         choice.shownWidth = found.shownWidth;
         choice.shownHeight = found.shownHeight;
+        if (known.pictureNamed) {
+            choice.file = known.picture;
+            return choice;
+        }
         if (found.error.empty()) {
             choice.file = QString::fromStdString(found.path);
             return choice;

@@ -1,5 +1,5 @@
 // The one way every command opens a map file: Open Map, File > Open Recent, a
-// map dropped on the window alone and a map named alone on the command line.
+// map dropped on the window and a map named on the command line.
 // A map of a page comes with the picture that the page shows under it (its
 // <img usemap="#name">) when that picture is a file here and not the one on
 // the screen; when the page leads to no such picture, the open picture stays
@@ -30,11 +30,14 @@ public:
     MapOpening(MainWindow& window, MapFileCommands& commands);
 
     // What the caller knows of the map besides its file: the map of a page
-    // (Open Recent keeps it) and the picture it was last edited over, opened
-    // when the map names no picture of its own.
+    // (Open Recent keeps it) and a picture: the one it was last edited over,
+    // opened when the page names no picture of its own, or one named with the
+    // map (dropped with it, or on the command line), which the user chose
+    // over the page's own.
     struct Known {
         std::optional<QString> mapName;
         QString picture;
+        bool pictureNamed = false;
     };
     // The map's type and name (with the page's map list), its picture, then
     // the map itself. True when the map was opened.

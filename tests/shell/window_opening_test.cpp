@@ -540,6 +540,29 @@ TEST_F(OwnPictureTest, ALocalBaseLeadsToThePictureAndARemoteOneIsPassedOver) {
     ExpectTheMapOver(second, QSize(30, 20));
 }
 
+// A picture named with the page (dropped with it, or first on the command
+// line) is the user's choice: the map opens over it, not over the page's own.
+TEST_F(OwnPictureTest, APictureNamedWithThePageIsTakenOverThePagesOwn) {
+    const QString page = Page("<img src=\"images/own%20pic.bmp\" usemap=\"#nav\">");
+    const StartArguments arguments = ParseStartArguments({otherPicture, page});
+    ASSERT_TRUE(arguments.error.isEmpty());
+    window->SetStartFiles(arguments.files);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    RunIdlePeriod();
+    EXPECT_EQ(prompts->pictureDialogs, 0);
+    ExpectTheMapOver(otherPicture, QSize(200, 150));
+
+    const QString third = Picture(QSize(30, 20), Qt::yellow, "third.bmp");
+    ModalScript script;
+    PickMap(script, "nav");
+    ASSERT_TRUE(Drop({page, third}));
+    ExpectScriptDone(script);
+    EXPECT_TRUE(prompts->errors.empty());
+    ExpectTheMapOver(third, QSize(30, 20));
+    EXPECT_EQ(StatusMessage(), "");
+}
+
 // The picture the page shows is on the screen already: it is not read again,
 // and the map opens over it with nothing asked about it.
 TEST_F(OwnPictureTest, ThePictureOnTheScreenAlreadyStays) {
