@@ -32,6 +32,10 @@ bool MapOpening::Open(const QString& file, const Known& known) {
     if (answer == SizeAnswer::Cancel || !PutPictureUnderMap(file, picture)) return false;
     if (!commands_.OpenChosenMap(file.toStdString(), *choice)) return false;
     if (answer == SizeAnswer::Scale) window_.ScaleMapAsOneStep(scaling->x, scaling->y);
+    if (!picture.notFound.isEmpty()) {
+        window_.statusBar()->showMessage(tr("%1. The map is shown over the open picture.").arg(picture.notFound),
+                                         kNoticeMilliseconds);
+    }
     return true;
 }
 
@@ -73,10 +77,6 @@ bool MapOpening::PutPictureUnderMap(const QString& file, const PictureChoice& pi
                                         ? MapNeedsPicture(file)
                                         : tr("%1. Open the picture first, then the map.").arg(picture.notFound));
         return false;
-    }
-    if (!picture.notFound.isEmpty()) {
-        window_.statusBar()->showMessage(tr("%1. The map is shown over the open picture.").arg(picture.notFound),
-                                         kNoticeMilliseconds);
     }
     return true;
 }
