@@ -563,6 +563,19 @@ TEST_F(OwnPictureTest, APictureNamedWithThePageIsTakenOverThePagesOwn) {
     EXPECT_EQ(StatusMessage(), "");
 }
 
+// Open Recent of a page that leads to no picture: the picture kept with the
+// entry stands in for it, and the status bar says what was not found.
+TEST_F(OwnPictureTest, OpenRecentFallsBackToThePictureKeptWithTheEntry) {
+    const QString page = Page("<img src=\"images/gone.bmp\" usemap=\"#nav\">");
+    ASSERT_EQ(WriteRecentMaps({{page, "nav", otherPicture}}), QString());
+    Start();  // no picture open
+    ClickMenuItem(M().openRecentMenu, M().openRecentMenu->actions().value(0));
+    EXPECT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    ExpectTheMapOver(otherPicture, QSize(200, 150));
+    EXPECT_TRUE(StatusMessage().startsWith(page + ": the picture of the map \"nav\" (images/gone.bmp) cannot be read: "))
+        << StatusMessage().toStdString();
+}
+
 // The picture the page shows is on the screen already: it is not read again,
 // and the map opens over it with nothing asked about it.
 TEST_F(OwnPictureTest, ThePictureOnTheScreenAlreadyStays) {
