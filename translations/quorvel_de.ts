@@ -921,6 +921,21 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompts</name>
+    <message>
+        <source>&amp;Keep As It Is</source>
+        <translation>&amp;Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale</source>
+        <translation>&amp;Skalieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PageAdmission</name>
     <message>
         <source>%1, which would make reading it take very long; real pages stay far below that</source>
@@ -998,12 +1013,16 @@ der Umriss verfolgt wird, in Pixeln.</translation>
 <context>
     <name>PagePicture</name>
     <message>
-        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;); open its picture first, then the map</source>
-        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;); öffnen Sie zuerst ihr Bild, dann die Map</translation>
-    </message>
-    <message>
         <source>%1: the picture of the map &quot;%2&quot; is not a file beside the page: %3</source>
         <translation>%1: das Bild der Map „%2“ ist keine Datei neben der Seite: %3</translation>
+    </message>
+    <message>
+        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;)</source>
+        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>%1: the picture of the map &quot;%2&quot; (%3) cannot be read: %4: %5</source>
+        <translation>%1: das Bild der Map „%2“ (%3) kann nicht gelesen werden: %4: %5</translation>
     </message>
 </context>
 <context>
@@ -1702,10 +1721,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Map skalieren</translation>
     </message>
     <message>
-        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
-        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1726,12 +1741,12 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Reihenfolge ändern</translation>
     </message>
     <message>
-        <source>Open a picture before its map: %1 is a map file.</source>
-        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
-    </message>
-    <message>
         <source>HotSpot %1 %2 &quot;%3&quot; (%4): %5</source>
         <translation>HotSpot %1 %2 „%3“ (%4): %5</translation>
+    </message>
+    <message>
+        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map as it is over the new picture, or scale it to the new picture?</source>
+        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map unverändert über das neue Bild legen oder auf das neue Bild skalieren?</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1798,25 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>No Map Name Selected!</source>
         <translation>Kein Map-Name ausgewählt!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MapOpening</name>
+    <message>
+        <source>Open a picture before its map: %1 is a map file.</source>
+        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
+    </message>
+    <message>
+        <source>%1. Open the picture first, then the map.</source>
+        <translation>%1. Öffnen Sie zuerst das Bild, dann die Map.</translation>
+    </message>
+    <message>
+        <source>%1. The map is shown over the open picture.</source>
+        <translation>%1. Die Map wird über dem geöffneten Bild gezeigt.</translation>
+    </message>
+    <message>
+        <source>The map &quot;%1&quot; of %2 is drawn for its picture shown at %3 pixels, as the page&apos;s &lt;img&gt; gives; the picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?</source>
+        <translation>Die Map „%1“ von %2 ist für ihr Bild in der Größe %3 Pixel gezeichnet, wie das &lt;img&gt; der Seite es angibt; das Bild hat %4 Pixel. Die Map unverändert über das Bild legen oder auf das Bild skalieren?</translation>
     </message>
 </context>
 <context>

@@ -243,11 +243,17 @@ std::optional<std::string> MapFileCommands::ChoosePageMap(const std::string& fil
 }
 
 bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<std::string>& knownMapName) {
+    const std::optional<MapChoice> choice = ChooseMapToOpen(file, knownMapName);
+    return choice && OpenChosenMap(file, *choice);
+}
+
+std::optional<MapFileCommands::MapChoice> MapFileCommands::ChooseMapToOpen(
+    const std::string& file, const std::optional<std::string>& knownMapName) {
     // A FIFO, a device or a folder holds no map: refused before anything is
     // asked or read, so that nothing waits on it and the open map stays.
     if (const std::optional<std::string> why = WhyNotRegularFile(file)) {
         host_.ShowError(file + ": " + *why);
-        return false;
+        return std::nullopt;
     }
     MapType type = MapType::NCSA;
     std::string mapName;
@@ -266,26 +272,30 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
             }
             if (refused) {
                 host_.ShowError(*refused);
-                return false;
+                return std::nullopt;
             }
             const std::optional<std::string> chosen =
                 PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
-            if (!chosen) return false;
+            if (!chosen) return std::nullopt;
             mapName = *chosen;
         }
     } catch (const std::bad_alloc&) {
         // Nothing has been asked or changed yet: the open map stays.
         host_.ShowError(OutOfMemoryMessage(file));
-        return false;
+        return std::nullopt;
     }
+    return MapChoice{type, mapName};
+}
+
+bool MapFileCommands::OpenChosenMap(const std::string& file, const MapChoice& choice) {
     if (!host_.QuerySaveChanges()) return false;
 
-    doc_.MapType = type;
-    doc_.MapName = mapName;
+    doc_.MapType = choice.type;
+    doc_.MapName = choice.mapName;
     ReadResult read;
     try {
         Hourglass busy(host_);
-        read = ReadMapFile(doc_, file, static_cast<char>(type), mapName);
+        read = ReadMapFile(doc_, file, static_cast<char>(choice.type), choice.mapName);
     } catch (const std::bad_alloc&) {
         // The question has closed the open map; no half-read map is left.
         EndFailedOpen(OutOfMemoryMessage(file));
