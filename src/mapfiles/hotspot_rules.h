@@ -31,6 +31,11 @@ std::optional<std::string> MapTextProblem(std::string_view text, LineBreaks line
 // which has a member of its own.
 std::optional<std::string> AttributeNameProblem(std::string_view name);
 
+// The same rule, as what is wrong with the name, for callers that put it into
+// sentences of their own (the editor's Area Properties).
+enum class AttributeNameFault { Empty, NotLowerCase, EndsName, PartOfHotSpot, OwnAlt };
+std::optional<AttributeNameFault> AttributeNameFaultOf(std::string_view name);
+
 // Why a HotSpot of `kind` cannot have `count` values in use, or nothing: a
 // rectangle or circle has exactly four, a polygon at most kMaxPolygonValues.
 std::optional<std::string> ValueCountProblem(HotSpotKind kind, std::size_t count);

@@ -22,6 +22,7 @@
 #include "shell/document_state.h"
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
+#include "shell/properties_commands.h"
 #include "shell/title_bar.h"
 #include "shell/system_clipboard.h"
 #include "shell/url_field.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateViewControls();
     CreateTraceOptions();
     CreateHistory();
+    properties_ = new PropertiesCommands(*this);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();

@@ -53,6 +53,7 @@ class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
+class PropertiesCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -350,6 +351,7 @@ private:
     CheckFindingsDock* checkFindingsDock_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
+    PropertiesCommands* properties_ = nullptr;  // Area and Map Properties, the window's child
 };
 
 }  // namespace quorvel

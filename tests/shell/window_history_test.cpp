@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "map_window_fixture.h"
+#include "properties_dialog_guard.h"
 #include "shell/save_map_dialog.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
@@ -457,6 +458,7 @@ private:
 
     TestWindow& window_;
     std::mt19937 rng_;
+    CancelAreaProperties cancelAreaProperties_;  // Enter and double clicks may open it
     int undos_ = 0;
 };
 

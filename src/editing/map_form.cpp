@@ -1,0 +1,37 @@
+#include "editing/map_form.h"
+
+#include "mapfiles/hotspot_rules.h"
+#include "mapfiles/map_naming.h"
+#include "text/ui_text.h"
+
+namespace quorvel {
+
+namespace {
+
+bool HasAsciiWhitespace(std::string_view text) { return text.find_first_of(" \t\n\f\r") != std::string_view::npos; }
+
+std::optional<std::string> NameProblem(const std::string& name) {
+    if (name.empty()) return QUORVEL_TR("MapForm", "A map needs a name.");
+    if (HasAsciiWhitespace(name)) return QUORVEL_TR("MapForm", "A map name cannot hold blanks.");
+    if (MapTextProblem(name)) return QUORVEL_TR("MapForm", "A map name cannot hold a NUL character.");
+    return std::nullopt;
+}
+
+}  // namespace
+
+MapProperties PropertiesOf(const MapModel& doc) { return {doc.MapName, doc.DefaultURL}; }
+
+MapForm MapFormOf(const MapModel& doc) { return {MapNameOf(doc), doc.DefaultURL}; }
+
+MapFormOutcome PropertiesFromForm(const MapModel& doc, const MapForm& form) {
+    MapProperties properties = PropertiesOf(doc);
+    const std::string name = LimitText(form.name);
+    if (name != MapNameOf(doc)) {
+        if (auto problem = NameProblem(name)) return {std::nullopt, problem};
+        properties.mapName = name;
+    }
+    properties.defaultUrl = LimitText(form.defaultUrl);
+    return {properties, std::nullopt};
+}
+
+}  // namespace quorvel

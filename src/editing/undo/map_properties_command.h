@@ -1,0 +1,22 @@
+// The step of the history for Map Properties: the map's name and Default URL
+// together, as one OK of the dialog set them.
+#pragma once
+
+#include "editing/map_form.h"
+#include "editing/undo/map_commands.h"
+
+namespace quorvel {
+
+class SetMapPropertiesCommand final : public MapCommand {
+public:
+    SetMapPropertiesCommand(MapModel& doc, MapProperties before, MapProperties after);
+
+private:
+    void Apply() override { Store(after_); }
+    void Revert() override { Store(before_); }
+    void Store(const MapProperties& properties);
+    MapProperties before_;
+    MapProperties after_;
+};
+
+}  // namespace quorvel
