@@ -8,7 +8,7 @@
 #include "cli/map_loading.h"
 #include "cli/map_saving.h"
 #include "cli/map_texts.h"
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 
 namespace quorvel::cli {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "editing/area_attributes.h"
-#include "mapfiles/hotspot_rules.h"
+#include "editing/attribute_names.h"
 #include "text/ui_text.h"
 
 namespace quorvel {
@@ -158,7 +158,7 @@ std::optional<FormProblem> AttributeProblem(const AreaForm& form, std::size_t i)
             return nameProblem(QUORVEL_TRANSLATE_NOOP("AreaForm", "The attribute \"%1\" is named twice."));
         }
     }
-    if (MapTextProblem(LimitText(a.Value), LineBreaks::Kept)) {
+    if (a.Value.find('\0') != std::string::npos) {
         return FormProblem{FormField::AttributeValue, index,
                            FilledText(QUORVEL_TR("AreaForm", "The value of the attribute \"%1\" holds a NUL "
                                                              "character, which no map file can hold."),

@@ -61,7 +61,8 @@ struct FormOutcome {
 // negative radius, a polygon changed to fewer than 3 or more than
 // kMaxPolygonPoints vertices, an attribute name that the page writer and
 // quorvel-map refuse (AttributeNameFaultOf), title or target in the table of
-// other attributes, one name twice, and a value no map file can hold.
+// other attributes, one name twice, and a value holding a NUL, which no map
+// file can hold.
 FormOutcome HotSpotFromForm(const HotSpot& original, const AreaForm& form);
 
 // One coordinate's text as a value: a whole number in -32768..32767, spaces

@@ -1,7 +1,6 @@
 #include "editing/map_form.h"
 
-#include "mapfiles/hotspot_rules.h"
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 #include "text/ui_text.h"
 
 namespace quorvel {
@@ -13,7 +12,7 @@ bool HasAsciiWhitespace(std::string_view text) { return text.find_first_of(" \t\
 std::optional<std::string> NameProblem(const std::string& name) {
     if (name.empty()) return QUORVEL_TR("MapForm", "A map needs a name.");
     if (HasAsciiWhitespace(name)) return QUORVEL_TR("MapForm", "A map name cannot hold blanks.");
-    if (MapTextProblem(name)) return QUORVEL_TR("MapForm", "A map name cannot hold a NUL character.");
+    if (name.find('\0') != std::string::npos) return QUORVEL_TR("MapForm", "A map name cannot hold a NUL character.");
     return std::nullopt;
 }
 

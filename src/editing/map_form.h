@@ -34,7 +34,7 @@ struct MapFormOutcome {
 // The properties the form gives the map. A name left as the form showed it
 // keeps the map without a name of its own (it goes on being named after its
 // file); a new one must not be empty nor hold ASCII whitespace (which HTML
-// refuses in a map name) or what no map file can hold (MapTextProblem). Texts
+// refuses in a map name) or a NUL, which no map file can hold. Texts
 // are kept to the model's length.
 MapFormOutcome PropertiesFromForm(const MapModel& doc, const MapForm& form);
 

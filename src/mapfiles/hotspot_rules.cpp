@@ -31,22 +31,6 @@ std::optional<std::string> MapTextProblem(std::string_view text, LineBreaks line
     return std::nullopt;
 }
 
-std::optional<AttributeNameFault> AttributeNameFaultOf(std::string_view name) {
-    if (name.empty()) return AttributeNameFault::Empty;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 'A' && byte <= 'Z') return AttributeNameFault::NotLowerCase;
-        if (byte <= 0x20 || byte == 0x7F || std::string_view("\"'<>/=").find(c) != std::string_view::npos) {
-            return AttributeNameFault::EndsName;
-        }
-    }
-    for (const std::string_view own : {"shape", "coords", "href", "nohref"}) {
-        if (name == own) return AttributeNameFault::PartOfHotSpot;
-    }
-    if (name == "alt") return AttributeNameFault::OwnAlt;
-    return std::nullopt;
-}
-
 std::optional<std::string> AttributeNameProblem(std::string_view name) {
     const std::optional<AttributeNameFault> fault = AttributeNameFaultOf(name);
     if (!fault) return std::nullopt;

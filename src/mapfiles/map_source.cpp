@@ -1,13 +1,13 @@
 #include "mapfiles/map_source.h"
 
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 
 #include "mapfiles/html_escape.h"
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 #include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
 #include "mapfiles/picture_reference.h"

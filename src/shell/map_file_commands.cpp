@@ -10,7 +10,7 @@
 #include "mapfiles/area_texts.h"
 #include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 #include "shell/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_source.h"

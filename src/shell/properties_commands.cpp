@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "editing/hit_testing.h"
 #include "editing/map_canvas.h"
@@ -110,8 +109,8 @@ bool PropertiesCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The double click's own press goes on to the tool as a press; the dialog
-// opens once its release has ended what the press began, and only where the
-// click did not move.
+// opens once its release has ended what the press began (the release is
+// handed on first), and only where the click did not move.
 bool PropertiesCommands::CanvasEvent(QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -127,9 +126,11 @@ bool PropertiesCommands::CanvasEvent(QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool still = (mouse->position().toPoint() - doubleClickAt_).manhattanLength() <
                            QApplication::startDragDistance();
-        if (mouse->button() == Qt::LeftButton && still) {
-            QTimer::singleShot(0, this, [this] { OpenAreaProperties(); });
-        }
+        if (mouse->button() != Qt::LeftButton || !still) return false;
+        // The release goes to the tool first, then the dialog opens.
+        QCoreApplication::sendEvent(canvas_, event);
+        OpenAreaProperties();
+        return true;
     }
     return false;
 }

@@ -14,7 +14,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 #include "mapfiles/map_source.h"
 #include "platform/help_viewer.h"
 #include "platform/url_text.h"

@@ -381,6 +381,7 @@ public:
     void Run(int events) {
         for (int e = 0; e < events; ++e) {
             const std::string what = Step();
+            cancelAreaProperties_.Settle(&window_);
             window_.AppIdle();
             testing::ExpectModelInvariants(Doc(), "event " + std::to_string(e) + ": " + what);
             if (::testing::Test::HasFatalFailure()) return;

@@ -295,6 +295,7 @@ public:
             const int before = testing::HotSpotsHeld(Doc(), window_.Tools().State());
             const std::vector<HotSpot> table = Doc().HotSpots;
             const std::string what = Step();
+            cancelAreaProperties_.Settle(&window_);
             window_.AppIdle();
             const std::string where = "event " + std::to_string(e) + ": " + what;
             testing::ExpectModelInvariants(Doc(), where);

@@ -1,6 +1,6 @@
-#include "mapfiles/map_naming.h"
+#include "editing/map_naming.h"
 
-#include "mapfiles/utf8_check.h"
+#include <algorithm>
 
 namespace quorvel {
 
@@ -24,7 +24,6 @@ std::string MapNameFromFile(std::string_view path) {
     for (const char c : BaseNameWithoutExtension(path)) {
         if (!IsLeftOutOfName(static_cast<unsigned char>(c))) name += c;
     }
-    if (!IsWellFormedUtf8(name)) std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return name.empty() ? std::string(kUnnamedMapName) : name;
 }
 

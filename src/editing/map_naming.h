@@ -15,9 +15,8 @@ inline constexpr std::string_view kUnnamedMapName = "map";
 
 // A map name made from a file's name: the part after the last "/" without its
 // last extension ("site.map" gives "site"), less what a map name cannot hold
-// (ASCII whitespace, which HTML forbids in it, control characters, and the
-// bytes of a name that is not UTF-8 beyond ASCII); kUnnamedMapName when
-// nothing is left.
+// (ASCII whitespace, which HTML forbids in it, and control characters);
+// kUnnamedMapName when nothing is left.
 std::string MapNameFromFile(std::string_view path);
 
 // `mapName`, or kUnnamedMapName when it is empty: what a writer puts into
