@@ -167,6 +167,13 @@ std::optional<FormProblem> AttributeProblem(const AreaForm& form, std::size_t i)
     return std::nullopt;
 }
 
+// A text the form left as it was keeps its bytes whole (a URL read from a
+// page may be longer than what a user may type); one given anew is kept to
+// the model's length.
+std::string Given(const std::string& text, const std::string* before) {
+    return before && *before == text ? text : LimitText(text);
+}
+
 bool IsOwnAttribute(const AreaAttribute& a) { return a.Name == kTitleAttribute || a.Name == kTargetAttribute; }
 
 // Attribute `name` (title or target) set to `value` in `attributes` (the
@@ -197,13 +204,18 @@ void SetOwnAttribute(std::vector<AreaAttribute>& attributes, const HotSpot& orig
 // the earlier of the two first, so that the area's order holds.
 std::vector<AreaAttribute> MergedAttributes(const HotSpot& original, const AreaForm& form) {
     std::vector<AreaAttribute> attributes;
-    for (const AreaAttribute& a : form.attributes) attributes.push_back({LimitText(a.Name), LimitText(a.Value)});
+    for (const AreaAttribute& a : form.attributes) {
+        const AreaAttribute* before = FindAttribute(original, a.Name);
+        attributes.push_back({a.Name, Given(a.Value, before ? &before->Value : nullptr)});
+    }
     const AreaAttribute* title = FindAttribute(original, kTitleAttribute);
     const AreaAttribute* target = FindAttribute(original, kTargetAttribute);
+    const std::string newTitle = Given(form.title, title ? &title->Value : nullptr);
+    const std::string newTarget = Given(form.target, target ? &target->Value : nullptr);
     const bool titleFirst = !target || (title && title < target);
-    if (titleFirst) SetOwnAttribute(attributes, original, kTitleAttribute, LimitText(form.title));
-    SetOwnAttribute(attributes, original, kTargetAttribute, LimitText(form.target));
-    if (!titleFirst) SetOwnAttribute(attributes, original, kTitleAttribute, LimitText(form.title));
+    if (titleFirst) SetOwnAttribute(attributes, original, kTitleAttribute, newTitle);
+    SetOwnAttribute(attributes, original, kTargetAttribute, newTarget);
+    if (!titleFirst) SetOwnAttribute(attributes, original, kTitleAttribute, newTitle);
     return attributes;
 }
 
@@ -264,8 +276,8 @@ FormOutcome HotSpotFromForm(const HotSpot& original, const AreaForm& form) {
     for (std::size_t i = 0; i < form.attributes.size(); ++i) {
         if (auto problem = AttributeProblem(form, i)) return {std::nullopt, *problem};
     }
-    result.URL = LimitText(form.url);
-    if (form.alt) result.Alt = LimitText(*form.alt);
+    result.URL = Given(form.url, &original.URL);
+    if (form.alt) result.Alt = Given(*form.alt, original.Alt ? &*original.Alt : nullptr);
     else result.Alt.reset();
     result.Attributes = MergedAttributes(original, form);
     return {result, std::nullopt};

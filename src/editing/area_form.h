@@ -55,8 +55,8 @@ struct FormOutcome {
 // What the form leaves as FormOf(original) showed it stays exactly as it was:
 // the stored order of a rectangle's corners, the point that gives a circle its
 // radius, the attributes' order; so a form unchanged gives `original` back.
-// Texts are kept to the model's length (LimitText), as the editor's fields
-// keep them. Refused: a coordinate that is no whole number in -32768..32767, a
+// Texts given anew are kept to the model's length (LimitText), as the
+// editor's fields keep them; texts left as they were keep their bytes whole. Refused: a coordinate that is no whole number in -32768..32767, a
 // rectangle whose left lies right of its right (or top below bottom), a
 // negative radius, a polygon changed to fewer than 3 or more than
 // kMaxPolygonPoints vertices, an attribute name that the page writer and

@@ -29,7 +29,8 @@ MapFormOutcome PropertiesFromForm(const MapModel& doc, const MapForm& form) {
         if (auto problem = NameProblem(name)) return {std::nullopt, problem};
         properties.mapName = name;
     }
-    properties.defaultUrl = LimitText(form.defaultUrl);
+    // A Default URL left as it was keeps its bytes whole, as a HotSpot's URL does.
+    if (form.defaultUrl != doc.DefaultURL) properties.defaultUrl = LimitText(form.defaultUrl);
     return {properties, std::nullopt};
 }
 

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace quorvel {
 
 namespace {
@@ -31,6 +33,8 @@ QLineEdit* Field(const char* name, const QString& accessibleName, QWidget* paren
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setAccessibleName(accessibleName);
+    // A text read from a page is shown whole, however long.
+    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
@@ -53,9 +57,31 @@ QTableWidget* Table(const char* name, const QString& accessibleName, const QStri
     return table;
 }
 
+// A cell shown for a text of the map keeps that text's bytes, which the
+// cell's own text (UTF-16) may not hold as they are.
+constexpr int kShownTextRole = Qt::UserRole;
+constexpr int kBytesRole = Qt::UserRole + 1;
+
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
+}
+
+QTableWidgetItem* ShownCell(const std::string& bytes) {
+    auto* item = new QTableWidgetItem(FromModel(bytes));
+    item->setData(kShownTextRole, item->text());
+    item->setData(kBytesRole, QByteArray::fromStdString(bytes));
+    return item;
+}
+
+// The cell's bytes: the map's own while the cell shows what it was given.
+std::string CellBytes(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    if (!item) return {};
+    if (item->data(kBytesRole).isValid() && item->text() == item->data(kShownTextRole).toString()) {
+        return item->data(kBytesRole).toByteArray().toStdString();
+    }
+    return ToModel(item->text());
 }
 
 }  // namespace
@@ -125,6 +151,7 @@ QWidget* AreaPropertiesDialog::BuildTextFields() {
     targetBox->addItems({QString(), QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
                          QStringLiteral("_top")});
     targetBox->lineEdit()->setAccessibleName(tr("Target"));
+    targetBox->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     auto* targetLabel = new QLabel(tr("Tar&get:"), panel);
     targetLabel->setBuddy(targetBox);
     form->addRow(targetLabel, targetBox);
@@ -264,19 +291,25 @@ void AreaPropertiesDialog::Prepare(const HotSpot& hotSpot) {
     attributeTable->setRowCount(static_cast<int>(form.attributes.size()));
     for (std::size_t i = 0; i < form.attributes.size(); ++i) {
         const int row = static_cast<int>(i);
-        attributeTable->setItem(row, 0, new QTableWidgetItem(FromModel(form.attributes[i].Name)));
-        attributeTable->setItem(row, 1, new QTableWidgetItem(FromModel(form.attributes[i].Value)));
+        attributeTable->setItem(row, 0, ShownCell(form.attributes[i].Name));
+        attributeTable->setItem(row, 1, ShownCell(form.attributes[i].Value));
     }
     urlField->setFocus();
     urlField->selectAll();
 }
 
+// A field that shows what Prepare put there gives back the map's own bytes.
+std::string AreaPropertiesDialog::FieldBytes(const QString& text, const std::string& shownBytes) {
+    return text == FromModel(shownBytes) ? shownBytes : ToModel(text);
+}
+
 AreaForm AreaPropertiesDialog::Form() const {
     AreaForm form;
-    form.url = ToModel(urlField->text());
-    if (!noAltBox->isChecked()) form.alt = ToModel(altField->text());
-    form.title = ToModel(titleField->text());
-    form.target = ToModel(targetBox->currentText());
+    const AreaForm shown = FormOf(original_);
+    form.url = FieldBytes(urlField->text(), shown.url);
+    if (!noAltBox->isChecked()) form.alt = FieldBytes(altField->text(), shown.alt.value_or(std::string()));
+    form.title = FieldBytes(titleField->text(), shown.title);
+    form.target = FieldBytes(targetBox->currentText(), shown.target);
     switch (shapePages->currentIndex()) {
         case kRectanglePage:
             for (const QLineEdit* field : rectangleFields) form.coords.push_back(ToModel(field->text()));
@@ -292,7 +325,7 @@ AreaForm AreaPropertiesDialog::Form() const {
             break;
     }
     for (int row = 0; row < attributeTable->rowCount(); ++row) {
-        form.attributes.push_back({ToModel(CellText(attributeTable, row, 0)), ToModel(CellText(attributeTable, row, 1))});
+        form.attributes.push_back({CellBytes(attributeTable, row, 0), CellBytes(attributeTable, row, 1)});
     }
     return form;
 }

@@ -61,6 +61,7 @@ private:
     QGroupBox* BuildAttributes();
     void onOk();
     void ShowProblem(const FormProblem& problem);
+    static std::string FieldBytes(const QString& text, const std::string& shownBytes);
     // A new row in `table`, its first cell being edited.
     static void AddRow(QTableWidget* table, const QStringList& cells);
     static void RemoveCurrentRow(QTableWidget* table);

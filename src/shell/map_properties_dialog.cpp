@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace quorvel {
 
 namespace {
@@ -15,11 +17,26 @@ QString FromModel(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QLineEdit* Field(const char* name, const QString& accessibleName, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setAccessibleName(accessibleName);
+    // A text read from a page is shown whole, however long.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
 QLabel* Note(const char* name, QWidget* parent) {
     auto* note = new QLabel(parent);
     note->setObjectName(name);
     note->setWordWrap(true);
     return note;
+}
+
+// A field that shows what Prepare put there gives back the map's own bytes,
+// which a field (UTF-16) may not hold as they are.
+std::string FieldBytes(const QLineEdit* field, const std::string& shownBytes) {
+    return field->text() == FromModel(shownBytes) ? shownBytes : field->text().toStdString();
 }
 
 }  // namespace
@@ -31,25 +48,19 @@ MapPropertiesDialog::MapPropertiesDialog(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout;
     column->addLayout(form);
 
-    nameField = new QLineEdit(this);
-    nameField->setObjectName(QStringLiteral("mapNameField"));
-    nameField->setAccessibleName(tr("Map name"));
+    nameField = Field("mapNameField", tr("Map name"), this);
     auto* nameLabel = new QLabel(tr("Map &name:"), this);
     nameLabel->setBuddy(nameField);
     form->addRow(nameLabel, nameField);
     nameNote = Note("nameNote", this);
     form->addRow(QString(), nameNote);
 
-    defaultUrlField = new QLineEdit(this);
-    defaultUrlField->setObjectName(QStringLiteral("defaultUrlField"));
-    defaultUrlField->setAccessibleName(tr("Default URL"));
+    defaultUrlField = Field("defaultUrlField", tr("Default URL"), this);
     auto* urlLabel = new QLabel(tr("&Default URL:"), this);
     urlLabel->setBuddy(defaultUrlField);
     form->addRow(urlLabel, defaultUrlField);
 
-    pictureField = new QLineEdit(this);
-    pictureField->setObjectName(QStringLiteral("pictureField"));
-    pictureField->setAccessibleName(tr("Picture in the page"));
+    pictureField = Field("pictureField", tr("Picture in the page"), this);
     pictureField->setReadOnly(true);
     auto* pictureLabel = new QLabel(tr("&Picture in the page:"), this);
     pictureLabel->setBuddy(pictureField);
@@ -98,8 +109,9 @@ void MapPropertiesDialog::Prepare(const MapModel& doc, const std::string& pictur
 }
 
 void MapPropertiesDialog::onOk() {
-    const MapFormOutcome outcome =
-        PropertiesFromForm(shown_, {nameField->text().toStdString(), defaultUrlField->text().toStdString()});
+    const MapForm shown = MapFormOf(shown_);
+    const MapFormOutcome outcome = PropertiesFromForm(
+        shown_, {FieldBytes(nameField, shown.name), FieldBytes(defaultUrlField, shown.defaultUrl)});
     if (outcome.problem) {
         problemLabel->setText(FromModel(*outcome.problem));
         nameField->setFocus();

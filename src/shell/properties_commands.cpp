@@ -73,7 +73,6 @@ bool PropertiesCommands::OpenAreaProperties() {
     AreaPropertiesDialog* dialog = areaPropertiesDialog();
     dialog->Prepare(before);
     if (dialog->exec() != QDialog::Accepted || !dialog->Result) return true;
-    // The map may have been changed meanwhile only by the dialog itself.
     if (*dialog->Result == before) return true;
     window_.ApplyStep(new ReplaceHotSpotCommand(doc, index, before, *dialog->Result, tr("Area Properties")));
     window_.ShowSelectedAltText();

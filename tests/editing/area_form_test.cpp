@@ -112,6 +112,22 @@ TEST(AreaFormTest, ChangedCoordinatesAreStored) {
     EXPECT_EQ(square.LastCoord, 7);
 }
 
+// A URL read from a page may be longer than a user may type: left as it was
+// it stays whole, while a text given anew is kept to the model's length.
+TEST(AreaFormTest, TextsLeftAsTheyWereKeepTheirWholeLength) {
+    HotSpot h = Rectangle({0, 0, 5, 5});
+    h.URL = "data:text/plain," + std::string(kMaxTextBytes + 10, 'A');
+    h.Attributes = {{"data-long", std::string(kMaxTextBytes + 3, 'B')}};
+    AreaForm form = FormOf(h);
+    form.title = "T";
+    const HotSpot kept = *HotSpotFromForm(h, form).hotSpot;
+    EXPECT_EQ(kept.URL, h.URL);
+    EXPECT_EQ(kept.Attributes.front(), h.Attributes.front());
+
+    form.url += "x";
+    EXPECT_EQ(HotSpotFromForm(h, form).hotSpot->URL.size(), kMaxTextBytes);
+}
+
 struct CoordinateCase {
     HotSpot hotSpot;
     std::vector<std::string> coords;

@@ -116,6 +116,23 @@ TEST_F(AreaPropertiesDialogTest, ARefusedValueKeepsTheDialogOpenWithTheKeyboardO
     EXPECT_EQ(dialog.attributeTable->currentColumn(), 0);
 }
 
+// Bytes a page holds that are not UTF-8 cannot stand in a field as they are;
+// left alone there, they come back as the page had them.
+TEST_F(AreaPropertiesDialogTest, TextsLeftAloneKeepTheirBytes) {
+    HotSpot h = Rectangle();
+    h.URL = "caf\xE9.htm";
+    h.Alt = "\xFF";
+    h.Attributes = {{"data-x", "a\xE9" "b"}, {"title", "t\xE9"}};
+    Show(h);
+    Retype(dialog.rectangleFields[0], "11");
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.Result) << dialog.problemLabel->text().toStdString();
+    EXPECT_EQ(dialog.Result->URL, h.URL);
+    EXPECT_EQ(dialog.Result->Alt, h.Alt);
+    EXPECT_EQ(dialog.Result->Attributes, h.Attributes);
+    EXPECT_EQ(dialog.Result->Coords, (std::vector<std::int16_t>{11, 20, 30, 40}));
+}
+
 TEST_F(AreaPropertiesDialogTest, CancelGivesNothing) {
     Show(Rectangle());
     Retype(dialog.urlField, "other.htm");
@@ -217,6 +234,17 @@ TEST(MapPropertiesDialogTest, ANewMapIsNamedAndItsDefaultUrlSet) {
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     ASSERT_TRUE(dialog.Result);
     EXPECT_EQ(*dialog.Result, (MapProperties{"nav", "index.htm"}));
+}
+
+TEST(MapPropertiesDialogTest, TextsLeftAloneKeepTheirBytes) {
+    MapModel doc = Map(false, MapType::HTML, "caf\xE9");
+    doc.DefaultURL = "d\xFF.htm";
+    MapPropertiesDialog dialog;
+    dialog.Prepare(doc, "a.png", "");
+    dialog.show();
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.Result) << dialog.problemLabel->text().toStdString();
+    EXPECT_EQ(*dialog.Result, PropertiesOf(doc));
 }
 
 TEST(MapPropertiesDialogTest, AMapInAPageKeepsThePagesName) {
