@@ -273,6 +273,44 @@ TEST_F(WindowPropertiesTest, ANewMapIsCalledMapUntilSavedAsHtmlThenAfterItsFile)
     EXPECT_TRUE(SourceHtml().contains("<map name=\"x\">"));
 }
 
+// The name the map list offers when a map is first saved into a page: the
+// one Map Properties gave it, or its file's for a map read from a server map.
+TEST_F(WindowPropertiesTest, TheMapListOffersTheMapsOwnNameOrItsFiles) {
+    StartWithMap();
+    ModalScript script;
+    script.On<MapPropertiesDialog>("map properties", [](MapPropertiesDialog* d) {
+        Retype(d->nameField, "nav");
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    QString offered;
+    testing::SaveAs(script, "first.html", SaveMapDialog::kHtml);
+    script.On<MapListDialog>("map list", [&offered](MapListDialog* d) {
+        offered = d->mapNameField->text();
+        d->okButton->click();
+    });
+    ClickMenuItem(M().editMenu, M().mapPropertiesAction);
+    ASSERT_TRUE(window->SaveMap());  // untitled: asks for the file, then for the place in the page
+    ExpectScriptDone(script);
+    EXPECT_EQ(offered, "nav");
+    EXPECT_EQ(Doc().MapName, "nav");
+
+    const QString serverMap = QDir(workFolder.path()).filePath("site.map");
+    WriteBytes(serverMap, "rect a.htm 1,1 20,20\r\n");
+    ASSERT_TRUE(window->OpenMapFile(serverMap));
+    EXPECT_TRUE(SourceHtml().contains("<map name=\"site\">"));
+    offered.clear();
+    ModalScript saving;
+    testing::SaveAs(saving, "second.html", SaveMapDialog::kHtml);
+    saving.On<MapListDialog>("map list", [&offered](MapListDialog* d) {
+        offered = d->mapNameField->text();
+        d->okButton->click();
+    });
+    ClickMenuItem(M().fileMenu, M().saveMapAsAction);
+    ExpectScriptDone(saving);
+    EXPECT_EQ(offered, "site");  // as quorvel-map convert names it
+    EXPECT_NE(ReadBytes(QDir(workFolder.path()).filePath("second.html")).find("usemap=\"#site\""), std::string::npos);
+}
+
 TEST_F(WindowPropertiesTest, MapPropertiesSetsNameAndDefaultUrlAsOneStep) {
     StartWithMap();
     ModalScript script;
