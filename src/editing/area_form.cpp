@@ -78,6 +78,18 @@ std::variant<std::vector<std::int16_t>, FormProblem> ParsedCoordinates(const Hot
     return values;
 }
 
+// A form of fields that do not fit the kind (four for a rectangle, three for
+// a circle, x and y pairs for a polygon).
+std::optional<FormProblem> FieldCountProblem(HotSpotKind kind, std::size_t count) {
+    if (kind == HotSpotKind::Polygon) {
+        if (count % 2 == 0) return std::nullopt;
+        return CoordinateProblem(static_cast<int>(count) - 1, QUORVEL_TR("AreaForm", "Each vertex needs an x and a y."));
+    }
+    const std::size_t fields = kind == HotSpotKind::Rectangle ? 4 : 3;
+    if (count == fields) return std::nullopt;
+    return CoordinateProblem(0, QUORVEL_TR("AreaForm", "The coordinates do not fit the shape."));
+}
+
 std::optional<FormProblem> ShapeProblem(const HotSpot& original, const std::vector<std::int16_t>& v) {
     switch (original.Kind) {
         case HotSpotKind::Rectangle:
@@ -259,17 +271,8 @@ FormOutcome HotSpotFromForm(const HotSpot& original, const AreaForm& form) {
     const auto& values = std::get<std::vector<std::int16_t>>(parsed);
     HotSpot result = original;
     const std::vector<long> shown = ShownValues(original);
-    const bool coordsKept = std::equal(values.begin(), values.end(), shown.begin(), shown.end());
-    if (!coordsKept) {
-        // The form of another kind has a different number of fields.
-        const std::size_t expected = original.Kind == HotSpotKind::Rectangle ? 4 : original.Kind == HotSpotKind::Circle ? 3 : 0;
-        if (expected != 0 && values.size() != expected) {
-            return {std::nullopt, CoordinateProblem(0, QUORVEL_TR("AreaForm", "The coordinates do not fit the shape."))};
-        }
-        if (original.Kind == HotSpotKind::Polygon && values.size() % 2 != 0) {
-            return {std::nullopt, CoordinateProblem(static_cast<int>(values.size()) - 1,
-                                                    QUORVEL_TR("AreaForm", "Each vertex needs an x and a y."))};
-        }
+    if (!std::equal(values.begin(), values.end(), shown.begin(), shown.end())) {
+        if (auto problem = FieldCountProblem(original.Kind, values.size())) return {std::nullopt, *problem};
         if (auto problem = ShapeProblem(original, values)) return {std::nullopt, *problem};
         StoreCoordinates(result, values);
     }
