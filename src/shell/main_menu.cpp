@@ -98,6 +98,11 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
                               QKeySequence(Qt::CTRL | Qt::Key_B));
     m.editMenu->addSeparator();
     m.scaleMapAction = Item(m.editMenu, "scaleMapAction", QT_TRANSLATE_NOOP("MainMenu", "Scale &Map..."));
+    m.editMenu->addSeparator();
+    m.areaPropertiesAction =
+        Item(m.editMenu, "areaPropertiesAction", QT_TRANSLATE_NOOP("MainMenu", "Ar&ea Properties..."));
+    m.mapPropertiesAction =
+        Item(m.editMenu, "mapPropertiesAction", QT_TRANSLATE_NOOP("MainMenu", "Map Pr&operties..."));
 }
 
 // The zoom of the drawing area. Zoom In answers Ctrl+= as well, the same key

@@ -33,6 +33,8 @@ struct MainMenuItems {
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
     QAction* scaleMapAction = nullptr;
+    QAction* areaPropertiesAction = nullptr;  // the current HotSpot's properties
+    QAction* mapPropertiesAction = nullptr;   // the map's name, Default URL and picture
 
     QMenu* checkMenu = nullptr;
     QAction* checkMapAction = nullptr;  // checks the map, its findings in their panel

@@ -56,6 +56,7 @@ class CheckFindingsDock;
 class ScaleMapDialog;
 class SelectionCommands;
 class GridCommands;
+class PropertiesCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -370,6 +371,7 @@ private:
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
     GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
+    PropertiesCommands* properties_ = nullptr;  // Area and Map Properties, the window's child
 };
 
 }  // namespace quorvel

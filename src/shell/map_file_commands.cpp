@@ -3,12 +3,14 @@
 #include <new>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 
 #include "mapfiles/area_texts.h"
 #include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
+#include "editing/map_naming.h"
 #include "shell/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_source.h"
@@ -110,7 +112,8 @@ bool MapFileCommands::PageHoldsMap(const std::string& fileName, const std::optio
     return std::find(names.begin(), names.end(), *mapName) != names.end();
 }
 
-std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
+std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode,
+                                                          const std::string& proposedName) {
     MapListDialog& dialog = mapListDialog();
     PageMapList list;
     {
@@ -124,6 +127,12 @@ std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fil
         return std::nullopt;
     }
     dialog.Fill(list.names);
+    // A new map is offered the map's own name, or one after its file, marked
+    // so that what the user types takes its place.
+    if (!proposedName.empty()) {
+        dialog.mapNameField->setText(QString::fromStdString(proposedName));
+        dialog.mapNameField->selectAll();
+    }
     dialog.MapListMode = mode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.MapName;
@@ -140,9 +149,12 @@ bool MapFileCommands::SaveMap() {
         doc_.MapFileName = dialog.SaveFileName;
         doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     }
-    if (doc_.MapType == MapType::HTML && doc_.MapName.empty()) {
+    // A new map's first save as HTML chooses its place in the page, even when
+    // Map Properties has named it already.
+    if (doc_.MapType == MapType::HTML && (doc_.MapName.empty() || before.untitled)) {
         // A cancel here leaves the file and type just chosen as the document's.
-        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        const std::optional<std::string> name =
+            ChooseMapName(doc_.MapFileName, kMapListSaving, ProposedMapName(doc_, doc_.MapFileName));
         if (!name) return false;
         doc_.MapName = *name;
     }
@@ -159,10 +171,11 @@ void MapFileCommands::onSaveMapAs() {
     dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
     if (!dialog.Execute()) return;
     if (dialog.SaveMapType == SaveMapDialog::kSvg + 1) return ExportSvgMap(dialog.SaveFileName);
+    const std::string proposedName = ProposedMapName(doc_, dialog.SaveFileName);
     doc_.MapFileName = dialog.SaveFileName;
     doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     if (doc_.MapType == MapType::HTML) {
-        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving, proposedName);
         if (!name) return;
         doc_.MapName = *name;
     }

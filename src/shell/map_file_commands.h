@@ -106,8 +106,10 @@ private:
     FileState Snapshot() const;
     void Restore(const FileState& state);
 
-    // The map list for `fileName` in `mode`; the chosen name, or none on Cancel.
-    std::optional<std::string> ChooseMapName(const std::string& fileName, int mode);
+    // The map list for `fileName` in `mode`, `proposedName` in its name field
+    // for a new map; the chosen name, or none on Cancel.
+    std::optional<std::string> ChooseMapName(const std::string& fileName, int mode,
+                                             const std::string& proposedName = {});
     bool PageHoldsMap(const std::string& fileName, const std::optional<std::string>& mapName);
     // Steps shared by Save Map and Save Map As once file, type and name are known.
     bool WriteAndSettle(const FileState& before);
