@@ -8,6 +8,7 @@
 #include "editing/canvas_pens.h"
 #include "editing/feedback_pen.h"
 #include "editing/hotspot_shapes.h"
+#include "editing/selection_handles.h"
 
 
 namespace quorvel {
@@ -114,6 +115,7 @@ void MapCanvas::PaintBoxPaint() {
     }
     CopyPixelsInto(gbuffer_, shown_);
     if (doc_.HasSelection()) DrawHighlight();
+    DrawHandles();
 }
 
 void MapCanvas::ComposeZoomedView() {
@@ -125,6 +127,7 @@ void MapCanvas::ComposeZoomedView() {
     }
     zoomedComposer_.Compose(image_, doc_.HotSpots, view_, visible, shown_);
     if (doc_.HasSelection()) DrawHighlight();
+    DrawHandles();
 }
 
 void MapCanvas::DrawHighlight() {
@@ -146,6 +149,11 @@ void MapCanvas::DrawHighlight() {
     DrawViewShape(painter, shape, ShapeFill::Filled);
     painter.setBrush(Qt::NoBrush);
     DrawViewShape(painter, shape, ShapeFill::Outline);
+}
+
+void MapCanvas::DrawHandles() {
+    if (!doc_.HasSelection()) return;
+    DrawSelectionHandles(shown_, doc_.HotSpots, doc_.SelectedHotSpot.Members(), view_, shownOrigin_);
 }
 
 QRect MapCanvas::VisibleArea() const {
@@ -282,16 +290,22 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
 }
 
 void MapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
 }
 
-void MapCanvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToPicture(event->position().toPoint())); }
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
+    emit mouseMoved(ToPicture(event->position().toPoint()));
+}
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mouseReleased(event->button(), ToPicture(event->position().toPoint()));
 }
 

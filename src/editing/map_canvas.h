@@ -1,6 +1,6 @@
 // The drawing area of the main window (the paint box): the opened picture with
-// every HotSpot outlined and the selected one highlighted, at the zoom the
-// View menu chose.
+// every HotSpot outlined, the current one highlighted and every selected one
+// with its handles, at the zoom the View menu chose.
 //
 // Three images stand behind it at actual size: the picture as loaded, the
 // drawing buffer (GBuffer: the picture with all outlines, recomposed by
@@ -93,6 +93,10 @@ public:
     void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) override;
     std::uint64_t Wipes() const override { return wipes_; }
 
+    // The modifier keys held at the latest mouse event, for the handlers of
+    // the signals below.
+    Qt::KeyboardModifiers MouseModifiers() const { return mouseModifiers_; }
+
 signals:
     // Mouse events at the picture pixel under the cursor. While a button is
     // held the canvas holds the mouse, so points may lie outside the picture.
@@ -123,6 +127,8 @@ private:
     // The shown image from the buffer, with the selected HotSpot highlighted.
     void PaintBoxPaint();
     void DrawHighlight();
+    // The handles of every selected HotSpot, over the highlight.
+    void DrawHandles();
     // Zoomed: the shown image for the visible part, with the highlight.
     void ComposeZoomedView();
     // Remakes the shown image as it stands (the map unchanged, the view moved
@@ -154,6 +160,7 @@ private:
     std::vector<FeedbackStroke> strokes_;  // the strokes on the shown image
     QWidget* watchedParent_ = nullptr;
     bool changingZoom_ = false;
+    Qt::KeyboardModifiers mouseModifiers_;
     std::uint64_t wipes_ = 0;  // RebuildBuffer and SetPicture, which drop the strokes  // the shown image is remade once, at the end
 };
 

@@ -87,6 +87,14 @@ public:
     // Whether Shift is held, for the mouse events that follow: the Rectangle
     // tool then draws squares.
     void SetSquareShapes(bool square) { state_.SquareShapes = square; }
+    // The modifier keys of the mouse event about to be passed on: Shift also
+    // draws squares; with the Move/Edit tool, Shift or Ctrl at a press adds a
+    // HotSpot to the selection or takes it out (or starts a band that adds),
+    // and Alt at the release of a band selects only what it encloses.
+    void SetModifiers(ToolModifiers modifiers) {
+        state_.Modifiers = modifiers;
+        state_.SquareShapes = modifiers.Shift;
+    }
     // A left-button gesture is held or a polygon is under construction.
     bool GestureInProgress() const { return state_.MouseHeld || state_.PolygonUnderConstruction(); }
 
@@ -98,6 +106,8 @@ public:
     // it, from the next press on; the drawing area's zoom decides it.
     void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
     PickTolerance Tolerance() const { return ctx_.Tolerance; }
+    // The same for the handles shown on the selected HotSpots.
+    void SetHandleReach(int reach) { ctx_.HandleReach = reach; }
 
     // The Trace tool's colour tolerance and simplification.
     void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }

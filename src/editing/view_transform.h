@@ -52,6 +52,10 @@ int ZoomOutStep(int step);
 // setting read back, say); 100% for anything that is not a positive number.
 int NearestZoomStep(double factor);
 
+// A selected HotSpot's handle is the square of screen pixels within this many
+// pixels of its point along each axis, at every zoom.
+inline constexpr int kHandleScreenReach = 2;
+
 class ViewTransform {
 public:
     // Out-of-range steps are taken as the nearest end.
@@ -79,6 +83,11 @@ public:
     // outer 4 screen pixels of a circle, in whole picture pixels (a vertex's
     // own picture pixel at least, and one pixel of a circle's rim).
     PickTolerance Tolerance() const;
+    // How far, in picture pixels, a press may fall from a handle's point and
+    // still lie on the handle's square of kHandleScreenReach screen pixels
+    // round it: the largest distance any screen pixel of such a square has, in
+    // picture pixels, from the point it is drawn for.
+    int HandleReach() const;
 
 private:
     int step_;
