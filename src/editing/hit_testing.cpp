@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace quorvel {
 
@@ -157,6 +158,10 @@ bool HitCircleHandle(const HotSpot& h, int x, int y, int reach) {
     return false;
 }
 
+// The value indices a rectangle's handles move, in the order of HandlePoints.
+constexpr DragHandle kRectangleHandles[8] = {{0, 0, 1}, {0, kHandleFixed, 1}, {0, 2, 1}, {0, 2, kHandleFixed},
+                                             {0, 2, 3}, {0, kHandleFixed, 3}, {0, 0, 3}, {0, 0, kHandleFixed}};
+
 bool HitCircumference(const HotSpot& h, int x, int y, int band) {
     const double dist = Distance(h.Value(0), h.Value(1), x, y);
     return RoundHalfEven(CircleRadius(h) - dist) < band;
@@ -178,22 +183,6 @@ bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTol
         case HotSpotKind::Circle:
             return HitCircumference(hotSpot, x, y, tolerance.circleBand) ||
                    HitCircleHandle(hotSpot, x, y, tolerance.vertex);
-    }
-    return false;
-}
-
-bool HitShownHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, int reach) {
-    switch (hotSpot.Kind) {
-        case HotSpotKind::Polygon: {
-            const auto vertex = NearVertexOf(hotSpot, x, y, reach);
-            if (!vertex) return false;
-            handle.DragVertex = *vertex;
-            return true;
-        }
-        case HotSpotKind::Rectangle:
-            return HitRectangleCorner(hotSpot, x, y, handle, reach) || HitRectangleEdge(hotSpot, x, y, handle, reach);
-        case HotSpotKind::Circle:
-            return HitCircleHandle(hotSpot, x, y, reach);
     }
     return false;
 }
@@ -230,6 +219,22 @@ std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot) {
         }
     }
     return points;
+}
+
+bool HandleAt(const HotSpot& hotSpot, std::size_t k, DragHandle& handle) {
+    switch (hotSpot.Kind) {
+        case HotSpotKind::Polygon:
+            handle.DragVertex = static_cast<int>(2 * k);
+            return true;
+        case HotSpotKind::Rectangle:
+            if (k >= std::size(kRectangleHandles)) return false;
+            handle.DragCornerX = kRectangleHandles[k].DragCornerX;
+            handle.DragCornerY = kRectangleHandles[k].DragCornerY;
+            return true;
+        case HotSpotKind::Circle:
+            return k < 4;
+    }
+    return false;
 }
 
 std::optional<VertexRef> FindVertexNear(const MapModel& doc, int x, int y, PickTolerance tolerance) {

@@ -96,12 +96,10 @@ std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot);
 //   edge alone (the other axis kHandleFixed).
 // `tolerance` says how near is near.
 bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTolerance tolerance = {});
-// Whether (x, y) lies on one of the handles a selected HotSpot shows
-// (HandlePoints), within `reach` picture pixels along each axis (the view's
-// HandleReach, so that every screen pixel of a drawn handle grabs it),
-// whether inside the HotSpot or not;
-// sets `handle` as HitHandle does. A circle's handle drag is its rim's drag.
-bool HitShownHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, int reach);
+// Sets the fields of `handle` for the kth of HandlePoints(hotSpot): a
+// polygon's vertex, the values a rectangle's corner or edge middle moves, or
+// nothing for a circle (whose handles all drag its rim). False past the last.
+bool HandleAt(const HotSpot& hotSpot, std::size_t k, DragHandle& handle);
 
 // A vertex of a polygon of the table: the HotSpot's index and the even value
 // index of the vertex.

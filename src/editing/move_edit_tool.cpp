@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/band_selection.h"
+#include "editing/handle_hits.h"
 #include "editing/hit_testing.h"
 
 namespace quorvel {
@@ -190,7 +191,7 @@ bool GrabShownHandle(ToolContext& ctx, CanvasPoint p) {
     const auto grabs = [&](int i) {
         if (i > ctx.Doc.LastHotSpot()) return false;
         DragHandle handle{ctx.State.DragVertex, ctx.State.DragCornerX, ctx.State.DragCornerY};
-        return HitShownHandle(ctx.Doc.HotSpots[static_cast<std::size_t>(i)], p.x, p.y, handle, ctx.HandleReach);
+        return HitShownHandle(ctx.Doc.HotSpots[static_cast<std::size_t>(i)], p.x, p.y, handle, ctx.View);
     };
     int grabbed = kNotFound;
     if (grabs(ctx.Doc.SelectedHotSpot)) {
@@ -207,7 +208,7 @@ bool GrabShownHandle(ToolContext& ctx, CanvasPoint p) {
     ctx.Doc.SelectedHotSpot.Add(grabbed);
     ShowSelectionInUrlField(ctx);
     DragHandle handle{ctx.State.DragVertex, ctx.State.DragCornerX, ctx.State.DragCornerY};
-    HitShownHandle(Selected(ctx), p.x, p.y, handle, ctx.HandleReach);
+    HitShownHandle(Selected(ctx), p.x, p.y, handle, ctx.View);
     const HotSpot& h = Selected(ctx);
     EditingState& st = ctx.State;
     st.DragVertex = handle.DragVertex;

@@ -30,13 +30,8 @@ void StampHandle(QImage& shown, QPoint centre) {
 }  // namespace
 
 std::vector<QPoint> HandlesInView(const HotSpot& hotSpot, const ViewTransform& view, QPoint origin) {
+    // At the screen pixels of the handle points, where a press grabs them.
     std::vector<QPoint> points;
-    if (hotSpot.Kind == HotSpotKind::Circle) {
-        const ViewShape shape = ShapeInView(hotSpot, view, origin);
-        const QPoint c = shape.points.front();
-        const int r = shape.radius;
-        return {c + QPoint(0, -r), c + QPoint(r, 0), c + QPoint(0, r), c + QPoint(-r, 0)};
-    }
     for (const HandlePoint& p : HandlePoints(hotSpot)) points.push_back(PointInView(view, origin, p.x, p.y));
     return points;
 }

@@ -20,7 +20,7 @@ inline constexpr QRgb kHandleDark = 0xff000000u;
 inline constexpr QRgb kHandleLight = 0xffffffffu;
 
 // Where the handles of a HotSpot stand on a view whose top left corner is
-// `origin` of the zoomed picture (a circle's on its drawn circle).
+// `origin` of the zoomed picture: the screen pixels of HandlePoints.
 std::vector<QPoint> HandlesInView(const HotSpot& hotSpot, const ViewTransform& view, QPoint origin);
 
 // Draws the handles of every HotSpot of `members` (indices into `hotSpots`; any

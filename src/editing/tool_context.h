@@ -22,9 +22,9 @@ struct ToolContext {
     // How near a press must come to a vertex, corner or rim to grab it: set by
     // the drawing area's zoom, so that it stays the same on the screen.
     PickTolerance Tolerance = {};
-    // How far from a selected HotSpot's handle point a press still lies on
-    // the handle drawn there, in picture pixels (ViewTransform::HandleReach).
-    int HandleReach = kHandleScreenReach;
+    // The drawing area's zoom, for the handles of the selected HotSpots,
+    // which keep their size on the screen.
+    ViewTransform View = ViewTransform(kActualSizeStep);
 };
 
 // One tool's answer to the mouse. The controller runs the steps common to all

@@ -106,8 +106,9 @@ public:
     // it, from the next press on; the drawing area's zoom decides it.
     void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
     PickTolerance Tolerance() const { return ctx_.Tolerance; }
-    // The same for the handles shown on the selected HotSpots.
-    void SetHandleReach(int reach) { ctx_.HandleReach = reach; }
+    // The zoom, for the handles shown on the selected HotSpots, from the next
+    // press on.
+    void SetView(const ViewTransform& view) { ctx_.View = view; }
 
     // The Trace tool's colour tolerance and simplification.
     void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }

@@ -73,21 +73,6 @@ PickTolerance ViewTransform::Tolerance() const {
     return t;
 }
 
-int ViewTransform::HandleReach() const {
-    // The pattern of screen and picture pixels repeats every `num` picture
-    // pixels (num screen pixels per den picture pixels, in lowest terms or not).
-    const ZoomFactor z = Factor();
-    std::int64_t reach = 0;
-    for (std::int64_t p = 0; p < 2 * z.num * z.den; ++p) {
-        const std::int64_t s = ToScreen(p);
-        for (int d = -kHandleScreenReach; d <= kHandleScreenReach; ++d) {
-            const std::int64_t off = ToPicture(s + d) - p;
-            reach = std::max(reach, off < 0 ? -off : off);
-        }
-    }
-    return static_cast<int>(reach);
-}
-
 int FitZoomStep(int width, int height, int viewWidth, int viewHeight) {
     for (int step = kZoomStepCount - 1; step > 0; --step) {
         const ViewTransform t(step);

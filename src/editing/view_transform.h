@@ -83,11 +83,6 @@ public:
     // outer 4 screen pixels of a circle, in whole picture pixels (a vertex's
     // own picture pixel at least, and one pixel of a circle's rim).
     PickTolerance Tolerance() const;
-    // How far, in picture pixels, a press may fall from a handle's point and
-    // still lie on the handle's square of kHandleScreenReach screen pixels
-    // round it: the largest distance any screen pixel of such a square has, in
-    // picture pixels, from the point it is drawn for.
-    int HandleReach() const;
 
 private:
     int step_;

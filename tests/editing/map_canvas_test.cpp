@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/map_canvas.h"
+#include "editing/handle_pixels.h"
 
 namespace quorvel {
 namespace {
@@ -191,18 +192,24 @@ TEST_F(CanvasTest, EveryHotSpotIsOutlinedAndAPolygonWithoutVerticesIsNot) {
 // with the button-face colour; the yellow outline drawn twice leaves no trace.
 class HighlightTest : public CanvasTest {
 protected:
-    // Checks that every shown pixel is the buffer's, or the buffer's tinted;
-    // returns the tinted area and counts the tinted pixels.
+    // Checks that every shown pixel is the buffer's, or the buffer's tinted,
+    // or on a handle of the selection the handle's; returns the tinted area
+    // and counts the tinted pixels.
     QRect CheckHighlight(int* tintedCount = nullptr) {
         const QImage& shown = canvas.ShownImage();
         const QImage& buffer = canvas.GBuffer();
         const QRgb tint = Rgb(canvas.HighlightBrushColour().rgb());
+        const std::vector<QPoint> handles = testing::SelectedHandles(doc, canvas.View(), QPoint());
         QRect tinted;
         int count = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb base = Rgb(buffer.pixel(x, y));
                 const QRgb got = Rgb(shown.pixel(x, y));
+                if (const auto handle = testing::HandlePixel(handles, QPoint(x, y))) {
+                    EXPECT_EQ(got, *handle) << "handle at " << x << "," << y;
+                    continue;
+                }
                 if (got == base) continue;
                 EXPECT_EQ(got, base ^ tint) << "at " << x << "," << y;
                 tinted |= QRect(x, y, 1, 1);
@@ -242,6 +249,23 @@ TEST_F(HighlightTest, OnlyTheSelectedHotSpotIsHighlighted) {
     const QRect tinted = CheckHighlight();
     EXPECT_TRUE(QRect(QPoint(99, 99), QPoint(141, 141)).contains(tinted));
     EXPECT_NE(Rgb(canvas.ShownImage().pixel(120, 120)), Rgb(canvas.GBuffer().pixel(120, 120)));
+}
+
+TEST_F(HighlightTest, EverySelectedHotSpotShowsItsHandlesAndOnlyTheCurrentIsTinted) {
+    doc.HotSpots = {Rectangle(10, 10, 40, 40), Circle(100, 80, 130, 80), Rectangle(150, 10, 180, 40)};
+    doc.SelectedHotSpot.Assign({0, 1}, 1);
+    canvas.RebuildBuffer();
+    const QRect tinted = CheckHighlight();
+    EXPECT_TRUE(QRect(QPoint(69, 49), QPoint(131, 111)).contains(tinted));
+    const QImage& shown = canvas.ShownImage();
+    // Rectangle 0's corner and edge middle, the circle's top: light middles in dark squares.
+    for (QPoint handle : {QPoint(10, 10), QPoint(25, 40), QPoint(100, 50)}) {
+        EXPECT_EQ(Rgb(shown.pixel(handle)), 0xffffffu) << handle.x() << "," << handle.y();
+        EXPECT_EQ(Rgb(shown.pixel(handle + QPoint(2, -2))), 0u) << handle.x() << "," << handle.y();
+        EXPECT_EQ(Rgb(shown.pixel(handle + QPoint(0, -3))), Rgb(canvas.GBuffer().pixel(handle + QPoint(0, -3))));
+    }
+    // The unselected rectangle has none.
+    EXPECT_EQ(Rgb(shown.pixel(150, 10)), Rgb(canvas.GBuffer().pixel(150, 10)));
 }
 
 TEST_F(HighlightTest, SelectedPolygonIsFilledInsideItsOutline) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/band_selection.h"
+#include "editing/handle_hits.h"
 #include "editing/hit_testing.h"
 #include "editing/tool_controller.h"
 #include "editing/tool_test_support.h"
@@ -360,39 +361,67 @@ TEST_F(SelectionTest, AHandleOfAnyMemberOfTheSetIsGrabbedAndTheSetStays) {
     EXPECT_EQ(Selected(), (Members{0, 1}));
 }
 
-// A handle is hit from every screen pixel of its square (two pixels round
-// its point) and missed eight screen pixels away, at 25%, 100% and 400%.
+// A handle is a square of 5 x 5 screen pixels at every zoom. A press grabs
+// it when the picture pixel under the mouse is drawn on that square: at 25%
+// and 100% from each of its screen pixels; at 400%, where one picture pixel is
+// 4 x 4 screen pixels, from the 16 of the handle's own picture pixel, not
+// from the next picture pixel's row and column. Eight screen pixels off
+// misses at every zoom.
 struct ZoomCase {
     const char* name;
     int step;
+    int hitsOfTheSquare;
 };
 
 class HandleHitAtZoomTest : public ::testing::TestWithParam<ZoomCase> {};
 
-TEST_P(HandleHitAtZoomTest, EveryPixelOfTheSquareHitsAndEightAwayMisses) {
+TEST_P(HandleHitAtZoomTest, ThePressIsTestedInScreenPixels) {
     const ViewTransform view(GetParam().step);
-    const int reach = view.HandleReach();
     // The picture pixel under the screen pixel `screenOff` from the handle's.
     const auto under = [&](int v, int screenOff) { return static_cast<int>(view.ToPicture(view.ToScreen(v) + screenOff)); };
     for (const HotSpot& h : {MakeRect(400, 400, 800, 600), MakeCircle(400, 400, 600, 400),
                              MakePolygon({{400, 400}, {800, 400}, {600, 700}})}) {
         for (const HandlePoint& p : HandlePoints(h)) {
+            int hits = 0;
             for (int dx = -2; dx <= 2; ++dx)
                 for (int dy = -2; dy <= 2; ++dy) {
                     DragHandle handle;
-                    EXPECT_TRUE(HitShownHandle(h, under(p.x, dx), under(p.y, dy), handle, reach))
-                        << GetParam().name << " handle " << p.x << "," << p.y << " off " << dx << "," << dy;
+                    hits += HitShownHandle(h, under(p.x, dx), under(p.y, dy), handle, view) ? 1 : 0;
                 }
+            EXPECT_EQ(hits, GetParam().hitsOfTheSquare) << GetParam().name << " handle " << p.x << "," << p.y;
             DragHandle handle;
-            EXPECT_FALSE(HitShownHandle(h, under(p.x, 8), under(p.y, 8), handle, reach))
+            EXPECT_TRUE(HitShownHandle(h, p.x, p.y, handle, view));
+            EXPECT_FALSE(HitShownHandle(h, under(p.x, 8), under(p.y, 8), handle, view))
+                << GetParam().name << " handle " << p.x << "," << p.y;
+            EXPECT_FALSE(HitShownHandle(h, under(p.x, -8), p.y, handle, view))
                 << GetParam().name << " handle " << p.x << "," << p.y;
         }
     }
 }
 
+// The handle hit sets what the drag moves: a rectangle's corner or edge.
+TEST(HandleHit, ARectanglesHandlesMoveTheirCornerOrEdge) {
+    const HotSpot rect = MakeRect(10, 10, 110, 60);
+    const ViewTransform actual;
+    const std::vector<std::pair<CanvasPoint, std::pair<int, int>>> cases = {
+        {{10, 10}, {0, 1}}, {{60, 10}, {kHandleFixed, 1}}, {{110, 10}, {2, 1}}, {{110, 35}, {2, kHandleFixed}},
+        {{110, 60}, {2, 3}}, {{60, 60}, {kHandleFixed, 3}}, {{10, 60}, {0, 3}}, {{10, 35}, {0, kHandleFixed}}};
+    for (const auto& [at, moved] : cases) {
+        DragHandle handle;
+        ASSERT_TRUE(HitShownHandle(rect, at.x + 1, at.y - 1, handle, actual)) << at.x << "," << at.y;
+        EXPECT_EQ(handle.DragCornerX, moved.first) << at.x << "," << at.y;
+        EXPECT_EQ(handle.DragCornerY, moved.second) << at.x << "," << at.y;
+    }
+    // A rectangle so small that a corner and an edge middle overlap: the corner.
+    DragHandle handle;
+    ASSERT_TRUE(HitShownHandle(MakeRect(10, 10, 12, 30), 11, 10, handle, actual));
+    EXPECT_EQ(handle.DragCornerX, 0);
+    EXPECT_EQ(handle.DragCornerY, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, HandleHitAtZoomTest,
-                         ::testing::Values(ZoomCase{"Zoom25", 1}, ZoomCase{"Zoom100", kActualSizeStep},
-                                           ZoomCase{"Zoom400", 9}),
+                         ::testing::Values(ZoomCase{"Zoom25", 1, 25}, ZoomCase{"Zoom100", kActualSizeStep, 25},
+                                           ZoomCase{"Zoom400", 9, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
