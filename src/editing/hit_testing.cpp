@@ -189,15 +189,20 @@ bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTol
 
 std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot) {
     std::vector<HandlePoint> points;
+    HandlePointsInto(hotSpot, points);
+    return points;
+}
+
+void HandlePointsInto(const HotSpot& hotSpot, std::vector<HandlePoint>& points) {
+    points.clear();
     switch (hotSpot.Kind) {
         case HotSpotKind::Polygon: {
             const int n = PolygonPointCount(hotSpot);
-            points.reserve(static_cast<std::size_t>(n));
             for (int k = 0; k < n; ++k) {
                 const auto i = static_cast<std::size_t>(2 * k);
                 points.push_back({hotSpot.Value(i), hotSpot.Value(i + 1)});
             }
-            break;
+            return;
         }
         case HotSpotKind::Rectangle: {
             const int x0 = hotSpot.Value(0);
@@ -206,19 +211,19 @@ std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot) {
             const int y1 = hotSpot.Value(3);
             const int midX = static_cast<int>((static_cast<std::int64_t>(x0) + x1) >> 1);
             const int midY = static_cast<int>((static_cast<std::int64_t>(y0) + y1) >> 1);
-            points = {{x0, y0}, {midX, y0}, {x1, y0}, {x1, midY}, {x1, y1}, {midX, y1}, {x0, y1}, {x0, midY}};
-            break;
+            points.insert(points.end(), {{x0, y0}, {midX, y0}, {x1, y0}, {x1, midY}, {x1, y1}, {midX, y1}, {x0, y1},
+                                         {x0, midY}});
+            return;
         }
         case HotSpotKind::Circle: {
             const long r = RoundHalfEven(CircleRadius(hotSpot));
-            const long cx = hotSpot.Value(0);
-            const long cy = hotSpot.Value(1);
-            points = {{static_cast<int>(cx), static_cast<int>(cy - r)}, {static_cast<int>(cx + r), static_cast<int>(cy)},
-                      {static_cast<int>(cx), static_cast<int>(cy + r)}, {static_cast<int>(cx - r), static_cast<int>(cy)}};
-            break;
+            const int cx = hotSpot.Value(0);
+            const int cy = hotSpot.Value(1);
+            const auto at = [](long v) { return static_cast<int>(v); };
+            points.insert(points.end(), {{cx, at(cy - r)}, {at(cx + r), cy}, {cx, at(cy + r)}, {at(cx - r), cy}});
+            return;
         }
     }
-    return points;
 }
 
 bool HandleAt(const HotSpot& hotSpot, std::size_t k, DragHandle& handle) {

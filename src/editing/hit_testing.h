@@ -81,6 +81,9 @@ struct HandlePoint {
     bool operator==(const HandlePoint&) const = default;
 };
 std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot);
+// The same into `points` (cleared first), which keeps its memory from one
+// HotSpot to the next.
+void HandlePointsInto(const HotSpot& hotSpot, std::vector<HandlePoint>& points);
 
 // Whether (x, y) grabs a handle of the HotSpot; on true, sets the fields of
 // `handle` that belong to its kind and leaves the others alone.

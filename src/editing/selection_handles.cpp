@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/hit_testing.h"
+#include "editing/outline_stamp.h"
 #include "editing/zoomed_view.h"
 
 namespace quorvel {
@@ -11,14 +12,14 @@ namespace {
 // The square about `centre`, clipped to the image: its border dark, its
 // middle light. Written straight into the pixels, as a selection of thousands
 // has hundreds of thousands of handles.
-void StampHandle(QImage& shown, QPoint centre) {
+void StampHandle(const Rgb32Pixels& shown, QPoint centre) {
     const int r = kHandleScreenReach;
     const int left = std::max(centre.x() - r, 0);
-    const int right = std::min(centre.x() + r, shown.width() - 1);
+    const int right = std::min(centre.x() + r, shown.size.width() - 1);
     const int top = std::max(centre.y() - r, 0);
-    const int bottom = std::min(centre.y() + r, shown.height() - 1);
+    const int bottom = std::min(centre.y() + r, shown.size.height() - 1);
     for (int y = top; y <= bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(shown.bits + y * shown.bytesPerLine);
         const bool edgeRow = y == centre.y() - r || y == centre.y() + r;
         for (int x = left; x <= right; ++x) {
             const bool edge = edgeRow || x == centre.x() - r || x == centre.x() + r;
@@ -41,10 +42,15 @@ void DrawSelectionHandles(QImage& shown, const std::vector<HotSpot>& hotSpots, c
     if (shown.isNull() || shown.format() != QImage::Format_RGB32) return;
     const QRect reach = shown.rect().adjusted(-kHandleScreenReach, -kHandleScreenReach, kHandleScreenReach,
                                               kHandleScreenReach);
+    const Rgb32Pixels pixels = Rgb32Pixels::Of(shown);
+    std::vector<HandlePoint> points;
     for (int i : members) {
         if (i < 0 || static_cast<std::size_t>(i) >= hotSpots.size()) continue;
-        for (const QPoint& p : HandlesInView(hotSpots[static_cast<std::size_t>(i)], view, origin))
-            if (reach.contains(p)) StampHandle(shown, p);
+        HandlePointsInto(hotSpots[static_cast<std::size_t>(i)], points);
+        for (const HandlePoint& h : points) {
+            const QPoint p = PointInView(view, origin, h.x, h.y);
+            if (reach.contains(p)) StampHandle(pixels, p);
+        }
     }
 }
 
