@@ -71,6 +71,14 @@ QPoint MapCanvas::ToPicture(QPoint canvasPoint) const {
 
 QPoint MapCanvas::ToCanvas(QPoint picturePixel) const { return PointInView(view_, QPoint(), picturePixel.x(), picturePixel.y()); }
 
+void MapCanvas::SetOutlineColour(const QColor& colour) {
+    if (colour.toRgb() == outlineColour_) return;
+    outlineColour_ = colour.toRgb();
+    composer_.SetOutlineColour(outlineColour_);
+    zoomedComposer_.SetOutlineColour(outlineColour_);
+    if (!image_.isNull()) RebuildBuffer();
+}
+
 void MapCanvas::SetZoomStep(int step) {
     const ViewTransform zoom(step);
     if (zoom.Step() == view_.Step()) return;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "editing/buffer_composer.h"
+#include "editing/canvas_pens.h"
 #include "editing/feedback_surface.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
@@ -82,6 +83,10 @@ public:
     // The part of the canvas the shown image covers: all of it at actual size,
     // the visible part when zoomed.
     QRect ShownArea() const { return QRect(shownOrigin_, shown_.size()); }
+    // The colour of every HotSpot's outline, merged with the inverted picture
+    // (blue until set): a new one recomposes the drawing area.
+    void SetOutlineColour(const QColor& colour);
+    QColor OutlineColour() const { return outlineColour_; }
     // The brush colour of the highlight: the button-face colour.
     QColor HighlightBrushColour() const;
 
@@ -161,6 +166,7 @@ private:
     QWidget* watchedParent_ = nullptr;
     bool changingZoom_ = false;
     Qt::KeyboardModifiers mouseModifiers_;
+    QColor outlineColour_ = DefaultOutlineColour();
     std::uint64_t wipes_ = 0;  // RebuildBuffer and SetPicture, which drop the strokes  // the shown image is remade once, at the end
 };
 

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <vector>
 
+#include "editing/canvas_pens.h"
 #include "editing/hotspot_shapes.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
@@ -54,8 +55,11 @@ public:
     // Format_RGB32 and not null.
     void Compose(const QImage& picture, const std::vector<HotSpot>& hotSpots, const ViewTransform& transform,
                  const QRect& area, QImage& view);
+    // The colour of the outlines (DefaultOutlineColour until set).
+    void SetOutlineColour(const QColor& colour) { outlineColour_ = colour.toRgb(); }
 
 private:
+    QColor outlineColour_ = DefaultOutlineColour();
     std::vector<OutlineStamp> stamps_;  // one per band of rows
 };
 

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "shell/outline_preferences.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectMenu();
     ConnectViewMenu();
     CreateViewControls();
+    outlinePreferences_ = new OutlinePreferences(this, *controls_.canvas, *menu_.viewMenu, *prompts_);
     CreateTraceOptions();
     CreateHistory();
     SetInitialState();

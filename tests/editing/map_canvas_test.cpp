@@ -84,15 +84,15 @@ protected:
     }
 
     // Every pixel of the buffer is either the picture's or the picture's merged
-    // with the blue pen; returns the area of the merged ones.
-    QRect CheckOutlinePixels(const QImage& buffer) {
+    // with the pen (blue unless given); returns the area of the merged ones.
+    QRect CheckOutlinePixels(const QImage& buffer, QRgb pen = kBlue) {
         QRect outlined;
         for (int y = 0; y < buffer.height(); ++y)
             for (int x = 0; x < buffer.width(); ++x) {
                 const QRgb under = picture.pixel(x, y);
                 const QRgb got = Rgb(buffer.pixel(x, y));
                 if (got == Rgb(under)) continue;
-                EXPECT_EQ(got, OrNotPicture(kBlue, under)) << "at " << x << "," << y;
+                EXPECT_EQ(got, OrNotPicture(pen, under)) << "at " << x << "," << y;
                 outlined |= QRect(x, y, 1, 1);
             }
         return outlined;
@@ -127,6 +127,35 @@ TEST_F(CanvasTest, RectangleOutlineMergesTheBluePenWithTheInvertedPicture) {
     EXPECT_NE(Rgb(buffer.pixel(10, 30)), Rgb(picture.pixel(10, 30)));  // left edge
     EXPECT_NE(Rgb(buffer.pixel(30, 20)), Rgb(picture.pixel(30, 20)));  // top edge
     EXPECT_EQ(Rgb(buffer.pixel(30, 30)), Rgb(picture.pixel(30, 30)));  // inside: outline only
+}
+
+// The outline colour of the Preferences: the same outlines merged with that
+// colour, in full and after a partial recomposition, at actual size and zoomed.
+TEST_F(CanvasTest, AChosenOutlineColourDrawsTheSameOutlinesInThatColour) {
+    const QRgb yellow = qRgb(255, 255, 0) & kRgbMask;
+    const QImage blue = BufferWith({Rectangle(10, 20, 50, 40), Circle(120, 80, 140, 80)}).copy();
+    canvas.SetOutlineColour(QColor(255, 255, 0));
+    EXPECT_EQ(canvas.OutlineColour(), QColor(255, 255, 0));
+    const QImage& buffer = canvas.GBuffer();
+    EXPECT_EQ(CheckOutlinePixels(buffer, yellow), CheckOutlinePixels(blue));
+    // One HotSpot moved: the partial recomposition keeps the colour.
+    doc.HotSpots[0] = Rectangle(15, 25, 55, 45);
+    canvas.RebuildBuffer();
+    const QImage partial = canvas.GBuffer().copy();
+    MapModel same;
+    same.ImageLoaded = true;
+    same.HotSpots = doc.HotSpots;
+    MapCanvas fresh(same);
+    fresh.SetPicture(picture);
+    fresh.SetOutlineColour(QColor(255, 255, 0));
+    fresh.RebuildBuffer();
+    EXPECT_TRUE(SameBits(partial, fresh.GBuffer()));
+    CheckOutlinePixels(partial, yellow);
+    // Zoomed in, the view's outlines take it too.
+    canvas.SetZoomStep(9);
+    canvas.RebuildBuffer();
+    const QPoint onEdge = canvas.ToCanvas(QPoint(15, 35)) - canvas.ShownArea().topLeft();
+    EXPECT_EQ(Rgb(canvas.ShownImage().pixel(onEdge)), OrNotPicture(yellow, picture.pixel(15, 35)));
 }
 
 TEST_F(CanvasTest, RectangleStoredFromItsLowerRightCornerIsDrawnAsItsNormalForm) {

@@ -2,6 +2,10 @@
 // area, at 25%, 100% and 400%: the mouse events carry their modifier keys to
 // the Move/Edit tool, and the shown image carries the handles.
 #include <QAction>
+#include <QColorDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include "editing/map_canvas.h"
 #include "editing/selection_handles.h"
 #include "map_window_fixture.h"
+#include "shell/preferences_dialog.h"
 
 namespace quorvel::testsupport {
 namespace {
@@ -183,6 +188,39 @@ TEST_P(WindowSelectionTest, TheHandlesAreDrawnAtTheSameSizeOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Zooms, WindowSelectionTest,
                          ::testing::Values(Zoom{"Zoom25", 1}, Zoom{"Zoom100", kActualSizeStep}, Zoom{"Zoom400", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// View > Preferences: the outline colour chosen recolours the drawing area,
+// goes into the profile, and a window made afterwards starts with it.
+class WindowPreferencesTest : public MapWindowTest {};
+
+TEST_F(WindowPreferencesTest, TheOutlineColourChosenIsShownAndKept) {
+    StartWith({MakeRect(10, 10, 90, 70, "a")});
+    QAction* item = window->findChild<QAction*>("preferencesAction");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(window->Menu().viewMenu->actions().contains(item));
+    QTimer::singleShot(0, window.get(), [] {
+        auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, dialog, [] {
+            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(colours, nullptr);
+            colours->setCurrentColor(QColor(255, 255, 0));
+            colours->accept();
+        });
+        QTest::mouseClick(dialog->ColourButton(), Qt::LeftButton);
+        dialog->accept();
+    });
+    item->trigger();
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb under = Box()->Picture().pixel(50, 10);
+    EXPECT_EQ(Box()->GBuffer().pixel(50, 10) & 0xffffffu, (yellow | ~under) & 0xffffffu);
+    EXPECT_TRUE(prompts->errors.empty());
+
+    // The next window reads it from the profile.
+    window.reset();
+    window = std::make_unique<TestWindow>(std::make_unique<ScriptedPrompts>());
+    EXPECT_EQ(window->Controls().canvas->OutlineColour(), QColor(255, 255, 0));
+}
 
 }  // namespace
 }  // namespace quorvel::testsupport
