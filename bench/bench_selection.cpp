@@ -13,6 +13,10 @@
 //                            drawn), against the same with one selected: the
 //                            handles of a large selection must not make the
 //                            rebuild much slower. Aim 1.5.
+//   move_1000_selected_30000 dragging 1,000 selected HotSpots of the map with
+//                            the Move/Edit tool (press on one, two moves with
+//                            the ghosts of all 1,000, release: all moved, one
+//                            step) against one full RebuildBuffer. Aim 2.
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -27,6 +31,8 @@ constexpr QSize kLarge{4000, 3000};
 constexpr int kHotSpots = 30000;
 constexpr double kBandAim = 2;
 constexpr double kAllSelectedAim = 1.5;
+constexpr double kMoveAim = 2;
+constexpr int kMoved = 1000;
 
 const QImage& LargePicture() {
     static const QImage picture = PatternPicture(kLarge.width(), kLarge.height());
@@ -96,8 +102,54 @@ void BandOverTheMap(benchmark::State& state) {
     state.counters["aim"] = kBandAim;
 }
 
+// Every 30th HotSpot, 1,000 in all, selected; the press lands inside the
+// first of them, where no other HotSpot lies in front.
+void MoveSelected(benchmark::State& state) {
+    CanvasScene scene(LargePicture(), MapOf(0));
+    MapModel& doc = scene.Doc();
+    std::vector<int> members;
+    for (int i = 0; i < kHotSpots && static_cast<int>(members.size()) < kMoved; i += kHotSpots / kMoved)
+        members.push_back(i);
+    // A pixel of a member that the press selects, away from its handles.
+    CanvasPoint grab{-1, -1};
+    for (int m : members) {
+        const HotSpot& h = doc.HotSpots[static_cast<std::size_t>(m)];
+        if (h.Kind != HotSpotKind::Rectangle) continue;
+        const CanvasPoint centre{(h.Value(0) + h.Value(2)) / 2, (h.Value(1) + h.Value(3)) / 2 + 3};
+        if (FindHotSpotAt(doc, centre.x, centre.y) == m) {
+            grab = centre;
+            break;
+        }
+    }
+    if (grab.x < 0) {
+        state.SkipWithError("no member to press on");
+        return;
+    }
+    ToolController& tools = scene.Tools();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.SelectedHotSpot.Assign(members);
+        const int d = (++step % 2 == 0) ? 7 : -7;  // back and forth, so the map stays in place
+        state.ResumeTiming();
+        tools.PaintBoxMouseDown(MouseButton::Left, grab.x, grab.y);
+        tools.PaintBoxMouseMove(grab.x + d / 2, grab.y + d / 2);
+        tools.PaintBoxMouseMove(grab.x + d, grab.y + d);
+        tools.PaintBoxMouseUp(MouseButton::Left, grab.x + d, grab.y + d);
+        grab = {grab.x + d, grab.y + d};
+        benchmark::DoNotOptimize(scene.Canvas().ShownImage().constBits());
+    }
+    if (doc.SelectedHotSpot.Count() != kMoved) {
+        state.SkipWithError("the selection did not move as a set");
+        return;
+    }
+    state.counters["aim"] = kMoveAim;
+}
+
 }  // namespace
 
+BENCHMARK(MoveSelected)->Name("move_1000_selected_30000/op")->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildOneSelected)->Name("move_1000_selected_30000/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BandOverTheMap)->Name("band_select_30000/op")->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildOneSelected)->Name("band_select_30000/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildAllSelected)->Name("rebuild_30000_all_selected/op")->Unit(benchmark::kMillisecond);
