@@ -243,6 +243,8 @@ void DragGroup(ToolContext& ctx, CanvasPoint p) {
     EditingState& st = ctx.State;
     const CanvasPoint offset{p.x - st.AnchorPoint.x, p.y - st.AnchorPoint.y};
     if (st.GroupGhostsAt == offset) return;
+    // A move to the press point itself is no drag yet.
+    if (!st.GroupGhostsAt && offset == CanvasPoint{}) return;
     if (st.GroupGhostsAt) GhostGroup(ctx, *st.GroupGhostsAt);
     GhostGroup(ctx, offset);
     st.GroupGhostsAt = offset;
@@ -271,7 +273,7 @@ void ForgetGroup(EditingState& st) {
 
 // Every member shifted by the offset of the last mouse move, reported as one
 // step; a drag back to the start, or one whose set a command changed
-// meanwhile, changes nothing.
+// meanwhile, changes nothing; a press and release without a move is a click.
 void FinishGroupMove(ToolContext& ctx) {
     EditingState& st = ctx.State;
     const bool drawn = st.GroupGhostsAt.has_value();
@@ -289,6 +291,11 @@ void FinishGroupMove(ToolContext& ctx) {
             ctx.Host.RecordChange(MapChange::ReplacedSeveral(EditAction::Move, st.GroupIndices,
                                                              std::move(st.GroupBefores), ctx.Doc.SelectedHotSpot));
     } else if (drawn) {
+        ctx.Host.RebuildBuffer();
+    } else {
+        // A click on a member, with no drag: the click selects that one alone.
+        ctx.Doc.SelectedHotSpot = ctx.Doc.SelectedHotSpot.Current();
+        ShowSelectionInUrlField(ctx);
         ctx.Host.RebuildBuffer();
     }
     ForgetGroup(st);

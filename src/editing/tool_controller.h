@@ -25,7 +25,8 @@
 //   - ToolHost::RecordChange pushes the finished change onto the undo history;
 //     the change is made already, so the step's first redo changes nothing.
 //   - The drawing area's Escape, Backspace and Enter keys go to CancelGesture,
-//     TakeBackVertex and ClosePolygon; SetSquareShapes follows Shift.
+//     TakeBackVertex and ClosePolygon; SetSquareShapes follows Shift, and
+//     every mouse event passes its modifier keys through SetModifiers first.
 //   - ToolHost::SetHotSpotUrlText sets hotSpotUrlField's text (its change handler runs on
 //     every change, also this one); ShowLimitMessage shows an error box.
 #pragma once

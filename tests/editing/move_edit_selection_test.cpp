@@ -279,6 +279,13 @@ TEST_F(GroupMoveTest, ATableChangedDuringTheDragIsLeftAlone) {
     EXPECT_EQ(doc.HotSpots[0], before[0]);
 }
 
+TEST_F(GroupMoveTest, APlainClickOnAMemberWithoutADragSelectsItAlone) {
+    Click(60, 160);
+    EXPECT_EQ(Selected(), (Members{3}));
+    EXPECT_EQ(window.UrlText, "c");
+    EXPECT_TRUE(window.Changes.empty());
+}
+
 TEST_F(GroupMoveTest, APlainClickOnANonMemberSelectsItAlone) {
     Click(110, 10);
     EXPECT_EQ(Selected(), (Members{1}));
