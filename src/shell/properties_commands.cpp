@@ -75,7 +75,6 @@ bool PropertiesCommands::OpenAreaProperties() {
     if (dialog->exec() != QDialog::Accepted || !dialog->Result) return true;
     if (*dialog->Result == before) return true;
     window_.ApplyStep(new ReplaceHotSpotCommand(doc, index, before, *dialog->Result, tr("Area Properties")));
-    window_.ShowSelectedAltText();
     return true;
 }
 
@@ -98,7 +97,6 @@ void PropertiesCommands::OpenMapProperties() {
     const MapProperties before = PropertiesOf(doc);
     if (*dialog->Result == before) return;
     window_.ApplyStep(new SetMapPropertiesCommand(doc, before, *dialog->Result));
-    window_.UpdateTitleBar();
 }
 
 bool PropertiesCommands::eventFilter(QObject* watched, QEvent* event) {
