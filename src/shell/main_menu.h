@@ -30,6 +30,8 @@ struct MainMenuItems {
     QAction* deleteAction = nullptr;
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+    QAction* bringForwardOneAction = nullptr;  // Ctrl+]
+    QAction* sendBackwardOneAction = nullptr;  // Ctrl+[
     QAction* scaleMapAction = nullptr;
 
     QMenu* checkMenu = nullptr;

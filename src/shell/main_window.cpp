@@ -23,6 +23,7 @@
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
 #include "shell/title_bar.h"
+#include "shell/selection_commands.h"
 #include "shell/system_clipboard.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
@@ -57,6 +58,10 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateViewControls();
     CreateTraceOptions();
     CreateHistory();
+    selectionCommands_ = new SelectionCommands(
+        this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },
+               [this](QUndoCommand* step) { ApplyStep(step); }, [this](QUndoCommand* step) { PushStep(step); }},
+        menu_);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();
@@ -102,7 +107,7 @@ void MainWindow::ConnectControls() {
     // Only the user's typing is an edit: showing a HotSpot's alt text is not.
     connect(c.altTextField, &QLineEdit::textEdited, this, &MainWindow::onAltTextEdited);
     auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
-                                          [] { return HotSpotOnClipboard().has_value(); },
+                                          [] { return ClipboardHoldsHotSpots(); },
                                           [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
     // A HotSpot copied in another window makes Paste available here at once.
@@ -375,17 +380,27 @@ void MainWindow::onEditMenuOpening() {
     menu_.scaleMapAction->setEnabled(doc_.MapOpen);
 }
 
-void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
-void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
+void MainWindow::onCut() {
+    if (!selectionCommands_->Cut()) RunEditCommand(&CutHotSpot);
+}
+void MainWindow::onCopy() {
+    if (!selectionCommands_->Copy()) RunEditCommand(&CopyHotSpot);
+}
 // The system clipboard's HotSpot, wherever it was copied; without one there,
 // the last HotSpot this window copied or took from it.
 void MainWindow::onPaste() {
     TakeClipboardHotSpot();
-    RunEditCommand(&PasteHotSpot);
+    if (!selectionCommands_->Paste()) RunEditCommand(&PasteHotSpot);
 }
-void MainWindow::onDelete() { RunEditCommand(&DeleteHotSpot); }
-void MainWindow::onBringToFront() { RunEditCommand(&BringHotSpotToFront); }
-void MainWindow::onSendToBack() { RunEditCommand(&SendHotSpotToBack); }
+void MainWindow::onDelete() {
+    if (!selectionCommands_->Delete()) RunEditCommand(&DeleteHotSpot);
+}
+void MainWindow::onBringToFront() {
+    if (!selectionCommands_->BringToFront()) RunEditCommand(&BringHotSpotToFront);
+}
+void MainWindow::onSendToBack() {
+    if (!selectionCommands_->SendToBack()) RunEditCommand(&SendHotSpotToBack);
+}
 
 void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&)) {
     FinishPendingToolEdit();
@@ -398,7 +413,7 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboa
 }
 
 void MainWindow::TakeClipboardHotSpot() {
-    if (const std::optional<HotSpot> copied = HotSpotOnClipboard()) clipboard_.Put(*copied);
+    TakeHotSpotsFromClipboard(clipboard_);
 }
 
 // ---- What the commands need of the window ----
@@ -412,7 +427,7 @@ void MainWindow::RebuildBuffer() {
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
     QScopedValueRollback<bool> showing(showingText_, true);
-    SetUrlFieldText(controls_.hotSpotUrlField, text);
+    SetUrlFieldText(controls_.hotSpotUrlField, selectionCommands_->ShownUrl().value_or(text));
     ShowSelectedAltText();
 }
 
