@@ -538,6 +538,14 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>Check &amp;Map</source>
         <translation>&amp;Map prüfen</translation>
     </message>
+    <message>
+        <source>Bring F&amp;orward One</source>
+        <translation>Eine Ebene nach v&amp;orne</translation>
+    </message>
+    <message>
+        <source>Send Bac&amp;kward One</source>
+        <translation>Eine Ebene nach hin&amp;ten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -1098,6 +1106,13 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>The region does not touch the selected polygon, so it cannot be added to it.</source>
         <translation>Der Bereich berührt das ausgewählte Polygon nicht und kann ihm daher nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionEdits</name>
+    <message>
+        <source>The clipboard holds %1 HotSpots, but the map has room for only %2 more (it holds at most %3). Nothing was pasted.</source>
+        <translation>Die Zwischenablage enthält %1 HotSpots, in der Map ist aber nur noch Platz für %2 (sie nimmt höchstens %3 auf). Es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1823,17 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SelectionCommands</name>
+    <message>
+        <source>Bring Forward One</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward One</source>
+        <translation>Eine Ebene nach hinten</translation>
     </message>
 </context>
 <context>
