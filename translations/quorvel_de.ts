@@ -1824,6 +1824,18 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Scale Selected HotSpots</source>
+        <translation>Ausgewählte HotSpots skalieren</translation>
+    </message>
+    <message>
+        <source>To a box &amp;size of:</source>
+        <translation>Auf eine Rahmen&amp;größe von:</translation>
+    </message>
+    <message>
+        <source>Scales the %1 selected HotSpots about the top left corner of the box around them (%2, %3). With one HotSpot or none selected, the whole map is scaled.</source>
+        <translation>Skaliert die %1 ausgewählten HotSpots um die linke obere Ecke des Rahmens um sie (%2, %3). Ist ein HotSpot oder keiner ausgewählt, wird die ganze Map skaliert.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::SelectionCommands</name>
@@ -1834,6 +1846,10 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Send Backward One</source>
         <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Scale HotSpots</source>
+        <translation>HotSpots skalieren</translation>
     </message>
 </context>
 <context>

@@ -153,4 +153,21 @@ std::optional<std::string> SharedAltText(const MapModel& doc, const std::vector<
     return Shared(doc, indices, [](const HotSpot& h) { return h.Alt.value_or(std::string()); });
 }
 
+std::optional<PixelBox> SelectionBox(const MapModel& doc, const std::vector<int>& indices) {
+    std::optional<PixelBox> box;
+    for (const int i : indices) {
+        const std::optional<PixelBox> one = HitBounds(doc.HotSpots.at(static_cast<std::size_t>(i)));
+        if (!one) continue;
+        if (!box) {
+            box = one;
+            continue;
+        }
+        box->Left = std::min(box->Left, one->Left);
+        box->Top = std::min(box->Top, one->Top);
+        box->Right = std::max(box->Right, one->Right);
+        box->Bottom = std::max(box->Bottom, one->Bottom);
+    }
+    return box;
+}
+
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/hotspot_rows.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -61,5 +62,10 @@ std::vector<HotSpot> ShiftedEntries(const MapModel& doc, const std::vector<int>&
 // absent alt text and an empty one both show as empty and count the same here.
 std::optional<std::string> SharedUrl(const MapModel& doc, const std::vector<int>& indices);
 std::optional<std::string> SharedAltText(const MapModel& doc, const std::vector<int>& indices);
+
+// The box around every pixel the HotSpots at `indices` contain: what Scale Map
+// scales a selection about (its top left corner) and to (its size); nothing
+// when they contain no pixel.
+std::optional<PixelBox> SelectionBox(const MapModel& doc, const std::vector<int>& indices);
 
 }  // namespace quorvel

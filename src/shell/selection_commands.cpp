@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
+#include "editing/map_scaling.h"
 #include "editing/selection_edits.h"
 #include "editing/undo/change_commands.h"
 #include "editing/undo/set_commands.h"
 #include "shell/idle_hook.h"
 #include "shell/main_menu.h"
+#include "shell/scale_map_dialog.h"
 #include "shell/system_clipboard.h"
 #include "shell/user_prompts.h"
 
@@ -150,6 +154,28 @@ bool SelectionCommands::AltTextEdited(std::optional<std::string> alt, int visit)
     if (!Several()) return false;
     const HotSpotSelection& set = host_.doc.SelectedHotSpot;
     host_.pushStep(new SetAltTextsCommand(host_.doc, set.Members(), std::move(alt), set.Current(), visit));
+    return true;
+}
+
+bool SelectionCommands::ScaleSelection(ScaleMapDialog& dialog) {
+    if (!Several()) return false;
+    const std::vector<int>& members = host_.doc.SelectedHotSpot.Members();
+    const std::optional<PixelBox> box = SelectionBox(host_.doc, members);
+    if (!box) return false;  // nothing of them to scale about: the whole map, as with none
+    // The box's size as its values span it, so that doubling it doubles them.
+    dialog.PrepareForSelection({std::max(box->Right - box->Left, 1), std::max(box->Bottom - box->Top, 1)},
+                               static_cast<int>(members.size()), box->Left, box->Top);
+    if (dialog.exec() != QDialog::Accepted) return true;
+    if (dialog.XFactor.IsOne() && dialog.YFactor.IsOne()) return true;
+    const std::vector<HotSpot> before = EntriesAt(host_.doc, members);
+    const ScaleResult scaled = ScaleHotSpots(host_.doc, members, dialog.XFactor, dialog.YFactor, box->Left, box->Top);
+    if (!scaled.ok) {
+        host_.prompts.ShowError(QString::fromStdString(scaled.message));
+        return true;
+    }
+    host_.applyStep(new ReplaceHotSpotsCommand(host_.doc, members, before, EntriesAt(host_.doc, members),
+                                               host_.doc.SelectedHotSpot.Current(), tr("Scale HotSpots"),
+                                               Applied::Already));
     return true;
 }
 

@@ -23,6 +23,7 @@ class QUndoCommand;
 namespace quorvel {
 
 class IdleHook;
+class ScaleMapDialog;
 class UserPrompts;
 struct MainMenuItems;
 struct Restacking;
@@ -51,6 +52,11 @@ public:
     bool BringToFront();
     bool SendToBack();
     bool Nudge(int dx, int dy);
+
+    // Scale Map with several selected: those alone, about the top left corner
+    // of the box around them, one step; the dialog says so. False leaves the
+    // command to the window (the whole map).
+    bool ScaleSelection(ScaleMapDialog& dialog);
 
     // Any selection, one HotSpot or several.
     void BringForwardOne();

@@ -3,9 +3,14 @@
 // text compared byte for byte) and the two HotSpot text fields. Each command
 // is one step of the history, whose undo gives back the map and the set.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QMimeData>
 #include <QToolButton>
 #include <QUndoStack>
@@ -19,12 +24,15 @@
 #include "map_window_fixture.h"
 #include "editing/move_edit_tool.h"
 #include "mapfiles/hotspot_transfer.h"
+#include "shell/scale_map_dialog.h"
 #include "shell/system_clipboard.h"
+#include "support/modal_script.h"
 
 namespace quorvel::testsupport {
 namespace {
 
 using testing::MakeRect;
+using testing::ModalScript;
 
 // Five rectangles in a row, named a to e from the front.
 std::vector<HotSpot> FiveInARow() {
@@ -343,6 +351,66 @@ TEST_F(WindowSelectionTest, TheAltTextFieldShowsTheSharedTextElseNothingAndTypin
     EXPECT_EQ(M().undoAction->text(), "&Undo Alt Text");
     Undo();
     EXPECT_EQ(Doc().HotSpots, table);
+}
+
+// With several selected, Scale Map scales those alone, about the top left
+// corner of the box around them, to the size given for that box; the dialog
+// says so. One step, whose undo gives back the map and the set.
+TEST_F(WindowSelectionTest, ScaleMapWithSeveralSelectedScalesThoseAboutTheirBox) {
+    StartWith(FiveInARow());
+    SelectSet({1, 3}, 1);  // b 55,20 85,50 and d 145,20 175,50: the box 55,20 to 175,50
+    std::string title;
+    std::string scope;
+    int shownWidth = 0;
+    ModalScript script;
+    script.On<ScaleMapDialog>("scale selected", [&](ScaleMapDialog* d) {
+        title = d->windowTitle().toStdString();
+        scope = d->scopeLabel->text().toStdString();
+        shownWidth = d->widthField->value();
+        d->keepAspectRatioBox->setChecked(false);
+        d->widthField->setValue(60);  // half the width, the height as it is
+        d->okButton->click();
+    });
+    ClickMenuItem(M().editMenu, M().scaleMapAction);
+    ASSERT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_EQ(title, "Scale Selected HotSpots");
+    EXPECT_NE(scope.find("the 2 selected HotSpots"), std::string::npos) << scope;
+    EXPECT_NE(scope.find("(55, 20)"), std::string::npos) << scope;
+    EXPECT_EQ(shownWidth, 120);
+    EXPECT_EQ(Shapes(Doc().HotSpots),
+              (std::vector<std::string>{"r 10,20 40,50 a.htm", "r 55,20 70,50 b.htm", "r 100,20 130,50 c.htm",
+                                        "r 100,20 115,50 d.htm", "r 190,20 220,50 e.htm"}));
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(M().undoAction->text(), "&Undo Scale HotSpots");
+    // After the dialog the window is the active one again, as on a desktop.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SelectSet({0}, 0);
+    Undo();
+    EXPECT_EQ(Doc().HotSpots, FiveInARow());
+    EXPECT_EQ(Set(), (std::vector<int>{1, 3}));
+}
+
+// With one selected it is the whole map's Scale Map, as it always was.
+TEST_F(WindowSelectionTest, ScaleMapWithOneSelectedScalesTheWholeMap) {
+    StartWith(FiveInARow());
+    SelectSet({1}, 1);
+    std::string title;
+    bool scopeShown = true;
+    ModalScript script;
+    script.On<ScaleMapDialog>("scale map", [&](ScaleMapDialog* d) {
+        title = d->windowTitle().toStdString();
+        scopeShown = d->scopeLabel->isVisible();
+        d->percentageField->selectAll();
+        QTest::keyClicks(d->percentageField, "200");
+        d->okButton->click();
+    });
+    ClickMenuItem(M().editMenu, M().scaleMapAction);
+    ASSERT_TRUE(script.AllStepsRan()) << script.Report();
+    EXPECT_EQ(title, "Scale Map");
+    EXPECT_FALSE(scopeShown);
+    EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{20, 40, 80, 100}));
+    EXPECT_EQ(M().undoAction->text(), "&Undo Scale Map");
 }
 
 }  // namespace
