@@ -1408,6 +1408,18 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>Add Region</source>
         <translation>Bereich hinzufügen</translation>
     </message>
+    <message>
+        <source>Bring Forward One</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward One</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Scale HotSpots</source>
+        <translation>HotSpots skalieren</translation>
+    </message>
 </context>
 <context>
     <name>UrlListFile</name>
@@ -1835,21 +1847,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Scales the %1 selected HotSpots about the top left corner of the box around them (%2, %3). With one HotSpot or none selected, the whole map is scaled.</source>
         <translation>Skaliert die %1 ausgewählten HotSpots um die linke obere Ecke des Rahmens um sie (%2, %3). Ist ein HotSpot oder keiner ausgewählt, wird die ganze Map skaliert.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::SelectionCommands</name>
-    <message>
-        <source>Bring Forward One</source>
-        <translation>Eine Ebene nach vorne</translation>
-    </message>
-    <message>
-        <source>Send Backward One</source>
-        <translation>Eine Ebene nach hinten</translation>
-    </message>
-    <message>
-        <source>Scale HotSpots</source>
-        <translation>HotSpots skalieren</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
 #include "shell/title_bar.h"
-#include "shell/selection_commands.h"
+#include "shell/set_edit_commands.h"
 #include "shell/system_clipboard.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
@@ -58,7 +58,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateViewControls();
     CreateTraceOptions();
     CreateHistory();
-    selectionCommands_ = new SelectionCommands(
+    setEditCommands_ = new SetEditCommands(
         this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },
                [this](QUndoCommand* step) { ApplyStep(step); }, [this](QUndoCommand* step) { PushStep(step); }},
         menu_);
@@ -381,25 +381,25 @@ void MainWindow::onEditMenuOpening() {
 }
 
 void MainWindow::onCut() {
-    if (!selectionCommands_->Cut()) RunEditCommand(&CutHotSpot);
+    if (!setEditCommands_->Cut()) RunEditCommand(&CutHotSpot);
 }
 void MainWindow::onCopy() {
-    if (!selectionCommands_->Copy()) RunEditCommand(&CopyHotSpot);
+    if (!setEditCommands_->Copy()) RunEditCommand(&CopyHotSpot);
 }
 // The system clipboard's HotSpot, wherever it was copied; without one there,
 // the last HotSpot this window copied or took from it.
 void MainWindow::onPaste() {
     TakeClipboardHotSpot();
-    if (!selectionCommands_->Paste()) RunEditCommand(&PasteHotSpot);
+    if (!setEditCommands_->Paste()) RunEditCommand(&PasteHotSpot);
 }
 void MainWindow::onDelete() {
-    if (!selectionCommands_->Delete()) RunEditCommand(&DeleteHotSpot);
+    if (!setEditCommands_->Delete()) RunEditCommand(&DeleteHotSpot);
 }
 void MainWindow::onBringToFront() {
-    if (!selectionCommands_->BringToFront()) RunEditCommand(&BringHotSpotToFront);
+    if (!setEditCommands_->BringToFront()) RunEditCommand(&BringHotSpotToFront);
 }
 void MainWindow::onSendToBack() {
-    if (!selectionCommands_->SendToBack()) RunEditCommand(&SendHotSpotToBack);
+    if (!setEditCommands_->SendToBack()) RunEditCommand(&SendHotSpotToBack);
 }
 
 void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&)) {
@@ -427,7 +427,7 @@ void MainWindow::RebuildBuffer() {
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
     QScopedValueRollback<bool> showing(showingText_, true);
-    SetUrlFieldText(controls_.hotSpotUrlField, selectionCommands_->ShownUrl().value_or(text));
+    SetUrlFieldText(controls_.hotSpotUrlField, setEditCommands_->ShownUrl().value_or(text));
     ShowSelectedAltText();
 }
 

@@ -53,7 +53,7 @@ class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
-class SelectionCommands;
+class SetEditCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -312,8 +312,8 @@ private:
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
     MapModel doc_;
-    // The commands on a selection of several (selection_commands.h).
-    SelectionCommands* selectionCommands_ = nullptr;
+    // The commands on a selection of several (set_edit_commands.h).
+    SetEditCommands* setEditCommands_ = nullptr;
     // The HotSpot that Paste puts in: the system clipboard's whenever it holds
     // one, else the last one this window copied.
     HotSpotClipboard clipboard_;

@@ -18,7 +18,7 @@
 #include "shell/drawing_area_keys.h"
 #include "shell/history_keys.h"
 #include "shell/main_window.h"
-#include "shell/selection_commands.h"
+#include "shell/set_edit_commands.h"
 
 namespace quorvel {
 namespace {
@@ -159,7 +159,7 @@ bool MainWindow::onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers) {
 
 bool MainWindow::NudgeSelection(int dx, int dy) {
     if (!doc_.MapOpen || !doc_.HasSelection() || tools_->GestureInProgress()) return false;
-    if (selectionCommands_->Nudge(dx, dy)) return true;
+    if (setEditCommands_->Nudge(dx, dy)) return true;
     const int index = doc_.SelectedHotSpot;
     const HotSpot before = doc_.HotSpots[static_cast<std::size_t>(index)];
     ApplyStep(new NudgeHotSpotCommand(doc_, index, before, Shifted(before, dx, dy)));

@@ -195,7 +195,7 @@ TEST_F(WindowSelectionTest, ArrowKeysNudgeTheWholeSetAndARunIsOneStep) {
     Key(Qt::Key_Right);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     std::vector<HotSpot> expected = FiveInARow();
-    for (const int i : {0, 2, 4}) expected[static_cast<std::size_t>(i)] = Shifted(expected[static_cast<std::size_t>(i)], 2, 10);
+    for (const std::size_t i : {0u, 2u, 4u}) expected[i] = Shifted(expected[i], 2, 10);
     EXPECT_EQ(Doc().HotSpots, expected);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(M().undoAction->text(), "&Undo Nudge");

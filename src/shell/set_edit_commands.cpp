@@ -1,6 +1,7 @@
-#include "shell/selection_commands.h"
+#include "shell/set_edit_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
@@ -17,50 +18,50 @@
 
 namespace quorvel {
 
-SelectionCommands::SelectionCommands(QObject* parent, SelectionCommandsHost host, const MainMenuItems& menu)
+SetEditCommands::SetEditCommands(QObject* parent, SetEditCommandsHost host, const MainMenuItems& menu)
     : QObject(parent),
       host_(std::move(host)),
       bringForwardOne_(menu.bringForwardOneAction),
       sendBackwardOne_(menu.sendBackwardOneAction) {
-    connect(bringForwardOne_, &QAction::triggered, this, &SelectionCommands::BringForwardOne);
-    connect(sendBackwardOne_, &QAction::triggered, this, &SelectionCommands::SendBackwardOne);
+    connect(bringForwardOne_, &QAction::triggered, this, &SetEditCommands::BringForwardOne);
+    connect(sendBackwardOne_, &QAction::triggered, this, &SetEditCommands::SendBackwardOne);
     // The items carry keys, which work only while the items are enabled: they
     // follow the selection at every idle time, not only when the menu opens.
-    connect(menu.editMenu, &QMenu::aboutToShow, this, &SelectionCommands::Enable);
+    connect(menu.editMenu, &QMenu::aboutToShow, this, &SetEditCommands::Enable);
     idleHook_ = std::make_unique<IdleHook>([this] { Enable(); });
     Enable();
 }
 
-SelectionCommands::~SelectionCommands() = default;
+SetEditCommands::~SetEditCommands() = default;
 
-bool SelectionCommands::Several() const { return host_.doc.SelectedHotSpot.Count() > 1 && host_.doc.HasSelection(); }
+bool SetEditCommands::Several() const { return host_.doc.SelectedHotSpot.Count() > 1 && host_.doc.HasSelection(); }
 
-void SelectionCommands::Enable() {
+void SetEditCommands::Enable() {
     if (!bringForwardOne_ || !sendBackwardOne_) return;  // the window is going
     const bool any = host_.doc.MapOpen && host_.doc.HasSelection();
     bringForwardOne_->setEnabled(any);
     sendBackwardOne_->setEnabled(any);
 }
 
-void SelectionCommands::CopySet() {
+void SetEditCommands::CopySet() {
     host_.clipboard.PutSeveral(EntriesAt(host_.doc, host_.doc.SelectedHotSpot.Members()));
     PutClipboardOnSystem(host_.clipboard);
 }
 
-void SelectionCommands::RemoveSet(const QString& stepName) {
+void SetEditCommands::RemoveSet(const QString& stepName) {
     const HotSpotSelection& set = host_.doc.SelectedHotSpot;
     host_.applyStep(new RemoveHotSpotsCommand(host_.doc, set.Members(), EntriesAt(host_.doc, set.Members()),
                                               set.Current(), stepName));
 }
 
-bool SelectionCommands::Copy() {
+bool SetEditCommands::Copy() {
     if (!Several()) return false;
     host_.finishGesture();
     CopySet();
     return true;
 }
 
-bool SelectionCommands::Cut() {
+bool SetEditCommands::Cut() {
     if (!Several()) return false;
     host_.finishGesture();
     CopySet();
@@ -68,7 +69,7 @@ bool SelectionCommands::Cut() {
     return true;
 }
 
-bool SelectionCommands::Delete() {
+bool SetEditCommands::Delete() {
     if (!Several()) return false;
     host_.finishGesture();
     RemoveSet(ActionName(EditAction::Delete));
@@ -77,7 +78,7 @@ bool SelectionCommands::Delete() {
 
 // At the front in their order, selected, the front one current; a map without
 // room for all of them is left as it is.
-bool SelectionCommands::Paste() {
+bool SetEditCommands::Paste() {
     const std::vector<HotSpot>& entries = host_.clipboard.Several;
     if (entries.empty() || !host_.doc.MapOpen) return false;
     host_.finishGesture();
@@ -91,38 +92,41 @@ bool SelectionCommands::Paste() {
     return true;
 }
 
-bool SelectionCommands::RestackSet(const std::optional<Restacking>& move, const QString& stepName) {
-    if (move) host_.applyStep(new RestackHotSpotsCommand(host_.doc, *move, host_.doc.SelectedHotSpot.Current(), stepName));
+bool SetEditCommands::RestackSet(const std::optional<Restacking>& move, const QString& stepName) {
+    if (move) {
+        host_.applyStep(new RestackHotSpotsCommand(host_.doc, *move, host_.doc.SelectedHotSpot.Current(), stepName));
+    }
     return true;
 }
 
-bool SelectionCommands::BringToFront() {
+bool SetEditCommands::BringToFront() {
     if (!Several()) return false;
     host_.finishGesture();
     return RestackSet(ToFront(host_.doc.SelectedHotSpot.Members()), ActionName(EditAction::BringToFront));
 }
 
-bool SelectionCommands::SendToBack() {
+bool SetEditCommands::SendToBack() {
     if (!Several()) return false;
     host_.finishGesture();
     return RestackSet(ToBack(host_.doc.SelectedHotSpot.Members(), host_.doc.LastHotSpot() + 1),
                       ActionName(EditAction::SendToBack));
 }
 
-void SelectionCommands::BringForwardOne() {
+void SetEditCommands::BringForwardOne() {
     if (!host_.doc.MapOpen || !host_.doc.HasSelection()) return;
     host_.finishGesture();
-    RestackSet(OneForward(host_.doc.SelectedHotSpot.Members()), tr("Bring Forward One"));
+    RestackSet(OneForward(host_.doc.SelectedHotSpot.Members()),
+               QCoreApplication::translate("UndoSteps", "Bring Forward One"));
 }
 
-void SelectionCommands::SendBackwardOne() {
+void SetEditCommands::SendBackwardOne() {
     if (!host_.doc.MapOpen || !host_.doc.HasSelection()) return;
     host_.finishGesture();
     RestackSet(OneBackward(host_.doc.SelectedHotSpot.Members(), host_.doc.LastHotSpot() + 1),
-               tr("Send Backward One"));
+               QCoreApplication::translate("UndoSteps", "Send Backward One"));
 }
 
-bool SelectionCommands::Nudge(int dx, int dy) {
+bool SetEditCommands::Nudge(int dx, int dy) {
     if (!Several()) return false;
     const HotSpotSelection& set = host_.doc.SelectedHotSpot;
     host_.applyStep(new NudgeHotSpotsCommand(host_.doc, set.Members(), EntriesAt(host_.doc, set.Members()),
@@ -130,19 +134,19 @@ bool SelectionCommands::Nudge(int dx, int dy) {
     return true;
 }
 
-std::optional<std::string> SelectionCommands::ShownUrl() const {
+std::optional<std::string> SetEditCommands::ShownUrl() const {
     if (!Several()) return std::nullopt;
     return SharedUrl(host_.doc, host_.doc.SelectedHotSpot.Members()).value_or(std::string());
 }
 
-std::optional<std::string> SelectionCommands::ShownAltText() const {
+std::optional<std::string> SetEditCommands::ShownAltText() const {
     if (!Several()) return std::nullopt;
     return SharedAltText(host_.doc, host_.doc.SelectedHotSpot.Members()).value_or(std::string());
 }
 
 // A text the window shows is what the set shares already (or the empty text
 // of a set that shares none): it stores nothing.
-bool SelectionCommands::UrlEdited(const std::string& text, bool showing, int visit) {
+bool SetEditCommands::UrlEdited(const std::string& text, bool showing, int visit) {
     if (!Several()) return false;
     if (showing || ShownUrl() == text) return true;
     const HotSpotSelection& set = host_.doc.SelectedHotSpot;
@@ -150,14 +154,14 @@ bool SelectionCommands::UrlEdited(const std::string& text, bool showing, int vis
     return true;
 }
 
-bool SelectionCommands::AltTextEdited(std::optional<std::string> alt, int visit) {
+bool SetEditCommands::AltTextEdited(std::optional<std::string> alt, int visit) {
     if (!Several()) return false;
     const HotSpotSelection& set = host_.doc.SelectedHotSpot;
     host_.pushStep(new SetAltTextsCommand(host_.doc, set.Members(), std::move(alt), set.Current(), visit));
     return true;
 }
 
-bool SelectionCommands::ScaleSelection(ScaleMapDialog& dialog) {
+bool SetEditCommands::ScaleSelection(ScaleMapDialog& dialog) {
     if (!Several()) return false;
     const std::vector<int>& members = host_.doc.SelectedHotSpot.Members();
     const std::optional<PixelBox> box = SelectionBox(host_.doc, members);
@@ -174,7 +178,8 @@ bool SelectionCommands::ScaleSelection(ScaleMapDialog& dialog) {
         return true;
     }
     host_.applyStep(new ReplaceHotSpotsCommand(host_.doc, members, before, EntriesAt(host_.doc, members),
-                                               host_.doc.SelectedHotSpot.Current(), tr("Scale HotSpots"),
+                                               host_.doc.SelectedHotSpot.Current(),
+                                               QCoreApplication::translate("UndoSteps", "Scale HotSpots"),
                                                Applied::Already));
     return true;
 }

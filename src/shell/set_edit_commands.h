@@ -29,7 +29,7 @@ struct MainMenuItems;
 struct Restacking;
 
 // What the commands need of the window.
-struct SelectionCommandsHost {
+struct SetEditCommandsHost {
     MapModel& doc;
     HotSpotClipboard& clipboard;  // the window's own
     UserPrompts& prompts;
@@ -38,11 +38,11 @@ struct SelectionCommandsHost {
     std::function<void(QUndoCommand*)> pushStep;   // made and pushed: a field's own typing
 };
 
-class SelectionCommands : public QObject {
+class SetEditCommands : public QObject {
     Q_OBJECT
 public:
-    SelectionCommands(QObject* parent, SelectionCommandsHost host, const MainMenuItems& menu);
-    ~SelectionCommands() override;
+    SetEditCommands(QObject* parent, SetEditCommandsHost host, const MainMenuItems& menu);
+    ~SetEditCommands() override;
 
     // True when the command was one on several, done (or refused) here.
     bool Cut();
@@ -78,7 +78,7 @@ private:
     bool RestackSet(const std::optional<Restacking>& move, const QString& stepName);
     void Enable();
 
-    SelectionCommandsHost host_;
+    SetEditCommandsHost host_;
     QPointer<QAction> bringForwardOne_;
     QPointer<QAction> sendBackwardOne_;
     std::unique_ptr<IdleHook> idleHook_;
