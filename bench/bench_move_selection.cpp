@@ -63,7 +63,7 @@ struct WindowWithSelection {
         window.show();
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
         window.ShowHints = false;
-        MapModel& doc = window.Document();
+        MapModel& doc = window.Model();
         std::vector<int> all;
         for (int i = 0; i < kHotSpots; ++i) {
             const int x = (i * 37) % 3900, y = (i * 53) % 2900;
@@ -85,7 +85,7 @@ const Files& TheFiles() {
 
 void MoveSelection(benchmark::State& state) {
     WindowWithSelection w(TheFiles());
-    const std::int16_t before = w.window.Document().HotSpots.back().Coords[0];
+    const std::int16_t before = w.window.Model().HotSpots.back().Coords[0];
     std::int64_t moves = 0;
     for (auto _ : state) {
         if (!w.window.NudgeSelection(1, 0)) state.SkipWithError("the selection did not move");
@@ -93,8 +93,8 @@ void MoveSelection(benchmark::State& state) {
         ++moves;
     }
     // Every HotSpot moved with every nudge (none reached the edge of the values).
-    if (w.window.Document().HotSpots.back().Coords[0] != before + moves) state.SkipWithError("a nudge moved nothing");
-    if (w.window.Document().SelectedHotSpot.Count() != kHotSpots) state.SkipWithError("the selection was lost");
+    if (w.window.Model().HotSpots.back().Coords[0] != before + moves) state.SkipWithError("a nudge moved nothing");
+    if (w.window.Model().SelectedHotSpot.Count() != kHotSpots) state.SkipWithError("the selection was lost");
     state.counters["aim"] = kMoveAim;
 }
 
@@ -103,7 +103,7 @@ void MoveSelection(benchmark::State& state) {
 // that the buffer is recomposed as after the move.
 void RebuildLimit(benchmark::State& state) {
     WindowWithSelection w(TheFiles());
-    std::vector<HotSpot>& table = w.window.Document().HotSpots;
+    std::vector<HotSpot>& table = w.window.Model().HotSpots;
     std::vector<HotSpot> aside = table;
     for (HotSpot& h : aside)
         for (std::size_t i = 0; i < h.Coords.size(); i += 2) ++h.Coords[i];

@@ -200,7 +200,7 @@ int Memory(int argc, char** argv, const QString& picture) {
     quorvel::MainWindow window(std::move(prompts));
     window.show();
     ProcessEventsUntil([&] { return Exposed(window) && answers.answered; }, "the Open Image dialog");
-    if (!window.Document().MapOpen) Fail("the picture was not opened");
+    if (!window.Model().MapOpen) Fail("the picture was not opened");
     // Editing redraws the whole buffer after every change.
     for (int i = 0; i < 3; ++i) window.RebuildBuffer();
     QCoreApplication::processEvents();

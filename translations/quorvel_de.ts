@@ -539,6 +539,18 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>&amp;Map prüfen</translation>
     </message>
     <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Test Map</source>
+        <translation>Map &amp;testen</translation>
+    </message>
+    <message>
+        <source>Dese&amp;lect</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
+    <message>
         <source>Bring F&amp;orward One</source>
         <translation>Eine Ebene nach v&amp;orne</translation>
     </message>
@@ -1313,6 +1325,45 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>TestMode</name>
+    <message>
+        <source>Default URL: %1</source>
+        <translation>Standard-URL: %1</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>No link</source>
+        <translation>Kein Link</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>Titel: %1</translation>
+    </message>
+    <message>
+        <source>Alt text: %1</source>
+        <translation>Alternativtext: %1</translation>
+    </message>
+    <message>
+        <source>HotSpot %1 goes to %2</source>
+        <translation>HotSpot %1 führt zu %2</translation>
+    </message>
+    <message>
+        <source>HotSpot %1: no link</source>
+        <translation>HotSpot %1: kein Link</translation>
+    </message>
+    <message>
+        <source>Goes to the Default URL %1</source>
+        <translation>Führt zur Standard-URL %1</translation>
+    </message>
+    <message>
+        <source>No link here: no HotSpot and no Default URL</source>
+        <translation>Hier kein Link: kein HotSpot und keine Standard-URL</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>%1 - Untitled</source>
@@ -1870,6 +1921,13 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>The page is in %1; its map is saved in that encoding.</source>
         <translation>Die Seite ist in %1 kodiert; ihre Map wird in dieser Kodierung gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TestMode</name>
+    <message>
+        <source>Test mode: where the last click went</source>
+        <translation>Testmodus: wohin der letzte Klick führte</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ void MapCanvas::RebuildBuffer() {
     strokes_.clear();  // the shown image is made afresh, without them
     ++wipes_;
     if (view_.IsActualSize()) {
-        composer_.Compose(image_, gbuffer_, doc_.HotSpots);  // no picture: no buffer
+        composer_.Compose(image_, gbuffer_, OutlinedHotSpots());  // no picture: no buffer
         PaintBoxPaint();
     } else {
         ComposeZoomedView();
@@ -97,13 +97,31 @@ void MapCanvas::RebuildBuffer() {
 
 void MapCanvas::RemakeShown() {
     if (view_.IsActualSize()) {
-        composer_.Compose(image_, gbuffer_, doc_.HotSpots);
+        composer_.Compose(image_, gbuffer_, OutlinedHotSpots());
         PaintBoxPaint();
     } else {
         ComposeZoomedView();
     }
-    for (const FeedbackStroke& stroke : strokes_) DrawStroke(stroke);
+    if (!MapHidden()) {
+        for (const FeedbackStroke& stroke : strokes_) DrawStroke(stroke);
+    }
     update();
+}
+
+void MapCanvas::ShowOverlay(const CanvasOverlay* overlay) {
+    overlay_ = overlay;
+    RemakeShown();
+}
+
+const std::vector<HotSpot>& MapCanvas::OutlinedHotSpots() const {
+    static const std::vector<HotSpot> none;
+    return MapHidden() ? none : doc_.HotSpots;
+}
+
+void MapCanvas::DrawOverlay() {
+    if (overlay_ == nullptr || shown_.isNull()) return;
+    QPainter painter(&shown_);
+    overlay_->Draw(painter, view_, shownOrigin_);
 }
 
 void MapCanvas::PaintBoxPaint() {
@@ -113,7 +131,8 @@ void MapCanvas::PaintBoxPaint() {
         return;
     }
     CopyPixelsInto(gbuffer_, shown_);
-    if (doc_.HasSelection()) DrawHighlight();
+    if (doc_.HasSelection() && !MapHidden()) DrawHighlight();
+    DrawOverlay();
 }
 
 void MapCanvas::ComposeZoomedView() {
@@ -123,8 +142,9 @@ void MapCanvas::ComposeZoomedView() {
         shown_ = QImage();
         return;
     }
-    zoomedComposer_.Compose(image_, doc_.HotSpots, view_, visible, shown_);
-    if (doc_.HasSelection()) DrawHighlight();
+    zoomedComposer_.Compose(image_, OutlinedHotSpots(), view_, visible, shown_);
+    if (doc_.HasSelection() && !MapHidden()) DrawHighlight();
+    DrawOverlay();
 }
 
 void MapCanvas::DrawHighlight() {

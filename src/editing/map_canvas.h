@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "editing/buffer_composer.h"
+#include "editing/canvas_overlay.h"
 #include "editing/feedback_surface.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
@@ -82,6 +83,12 @@ public:
     // The part of the canvas the shown image covers: all of it at actual size,
     // the visible part when zoomed.
     QRect ShownArea() const { return QRect(shownOrigin_, shown_.size()); }
+    // Shows `overlay` over the picture (nullptr: none) and remakes the shown
+    // image with it; called again with the same overlay, draws it anew. The
+    // overlay must outlive its showing.
+    void ShowOverlay(const CanvasOverlay* overlay);
+    const CanvasOverlay* Overlay() const { return overlay_; }
+
     // The brush colour of the highlight: the button-face colour.
     QColor HighlightBrushColour() const;
 
@@ -154,6 +161,12 @@ private:
     std::vector<FeedbackStroke> strokes_;  // the strokes on the shown image
     QWidget* watchedParent_ = nullptr;
     bool changingZoom_ = false;
+    // The HotSpots whose outlines the buffer holds: none while an overlay
+    // hides the map.
+    const std::vector<HotSpot>& OutlinedHotSpots() const;
+    bool MapHidden() const { return overlay_ != nullptr && overlay_->HidesMap(); }
+    void DrawOverlay();
+    const CanvasOverlay* overlay_ = nullptr;
     std::uint64_t wipes_ = 0;  // RebuildBuffer and SetPicture, which drop the strokes  // the shown image is remade once, at the end
 };
 

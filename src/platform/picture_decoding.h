@@ -48,6 +48,8 @@ QString OutOfMemoryReason(QSize size);
 
 // The picture as the editor draws on it: Format_RGB32 and opaque. Transparent
 // parts are laid over white, as a web page's default background shows them.
+// The work goes band by band on the calling thread. Null when there was not
+// enough memory.
 QImage ToOpaqueRgb32(QImage image);
 
 // DecodedPicture of `image` made opaque, or a failure when there was not

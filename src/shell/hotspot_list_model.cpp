@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <vector>
 
 #include "shell/glyphs.h"
@@ -27,13 +28,14 @@ QString KindName(HotSpotKind kind) {
 
 }  // namespace
 
-HotSpotListModel::HotSpotListModel(const MapModel& doc, QObject* parent)
+HotSpotListModel::HotSpotListModel(const MapDocument& document, QObject* parent)
     : QAbstractListModel(parent),
-      doc_(doc),
+      doc_(document.Model()),
       polygonIcon_(GlyphIcon(Glyph::Polygon)),
       rectangleIcon_(GlyphIcon(Glyph::Rectangle)),
       circleIcon_(GlyphIcon(Glyph::Circle)) {
     rows_ = static_cast<int>(doc_.HotSpots.size());
+    connect(&document, &MapDocument::hotSpotsChanged, this, &HotSpotListModel::Sync);
 }
 
 const HotSpot* HotSpotListModel::At(int row) const {
@@ -58,6 +60,7 @@ QString HotSpotListModel::AccessibleRowText(const HotSpot& hotSpot) {
 // a change of the count moves the rows after any removed or added one, so
 // then every row counts as changed.
 void HotSpotListModel::Sync() {
+    QScopedValueRollback<bool> syncing(syncing_, true);
     const int rows = static_cast<int>(doc_.HotSpots.size());
     if (rows != rows_) {
         if (rows > rows_) {

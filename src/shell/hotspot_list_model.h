@@ -3,11 +3,10 @@
 // text. The rows are computed from the map when a view asks for them; the model
 // keeps no copy of the table.
 //
-// The map is changed by the tools, the Edit commands and the file commands
-// directly, so the model does not hear of each change. Sync() brings the views
-// in step with the map: the window runs it after each redraw and between
-// messages. It compares only the rows a view has asked for since (the rows on
-// the screen), so a map of any size costs it next to nothing.
+// The model follows the document: at each change it announces, Sync() brings
+// the views in step with the map. It compares only the rows a view has asked
+// for since (the rows on the screen), so a map of any size costs it next to
+// nothing.
 #pragma once
 
 #include <QAbstractListModel>
@@ -17,6 +16,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "editing/document/map_document.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -24,7 +24,7 @@ namespace quorvel {
 class HotSpotListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit HotSpotListModel(const MapModel& doc, QObject* parent = nullptr);
+    explicit HotSpotListModel(const MapDocument& document, QObject* parent = nullptr);
 
     // Moves the HotSpot at `from` so that it ends at `to` in the z-order, as
     // one change of the map. Set by the window; a drag of a row runs it.
@@ -32,6 +32,9 @@ public:
 
     // Brings the rows in step with the map.
     void Sync();
+    // Sync is moving rows: a view's selection that moves with them is none of
+    // the user's doing.
+    bool Syncing() const { return syncing_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -66,6 +69,7 @@ private:
 
     const MapModel& doc_;
     int rows_ = 0;  // the row count the views know
+    bool syncing_ = false;
     mutable std::unordered_map<int, ShownRow> shown_;
     QIcon polygonIcon_;
     QIcon rectangleIcon_;

@@ -87,6 +87,11 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.deleteAction = StandardItem(m.editMenu, "deleteAction", QT_TRANSLATE_NOOP("MainMenu", "&Delete"),
                                   QKeySequence::Delete, {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     m.editMenu->addSeparator();
+    m.selectAllAction = Item(m.editMenu, "selectAllAction", QT_TRANSLATE_NOOP("MainMenu", "Select &All"),
+                             QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.deselectAction = Item(m.editMenu, "deselectAction", QT_TRANSLATE_NOOP("MainMenu", "Dese&lect"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    m.editMenu->addSeparator();
     m.bringToFrontAction = Item(m.editMenu, "bringToFrontAction", QT_TRANSLATE_NOOP("MainMenu", "Bring to &Front"),
                                 QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", QT_TRANSLATE_NOOP("MainMenu", "Send to &Back"),
@@ -118,6 +123,9 @@ void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
         CheckItem(m.viewMenu, "hotSpotListAction", QT_TRANSLATE_NOOP("MainMenu", "HotSpot &List"), true);
     m.checkFindingsAction =
         CheckItem(m.viewMenu, "checkFindingsAction", QT_TRANSLATE_NOOP("MainMenu", "Check &Findings"), false);
+    m.viewMenu->addSeparator();
+    m.testMapAction = CheckItem(m.viewMenu, "testMapAction", QT_TRANSLATE_NOOP("MainMenu", "&Test Map"), false);
+    m.testMapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 }
 
 void BuildToolsMenu(QMenuBar* bar, MainMenuItems& m) {

@@ -28,6 +28,8 @@ struct MainMenuItems {
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* deleteAction = nullptr;
+    QAction* selectAllAction = nullptr;  // Ctrl+A, outside the text fields
+    QAction* deselectAction = nullptr;   // Ctrl+Shift+A
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
     QAction* bringForwardOneAction = nullptr;  // Ctrl+]
@@ -44,6 +46,7 @@ struct MainMenuItems {
     QAction* fitInWindowAction = nullptr;
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
     QAction* checkFindingsAction = nullptr;  // shows or hides the findings of the map check
+    QAction* testMapAction = nullptr;  // test mode, checkable, Ctrl+Shift+T
 
     QAction* sourceAction = nullptr;  // a command on the menu bar itself
 

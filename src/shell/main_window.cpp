@@ -22,9 +22,11 @@
 #include "shell/document_state.h"
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
+#include "shell/selection_commands.h"
 #include "shell/title_bar.h"
 #include "shell/set_edit_commands.h"
 #include "shell/system_clipboard.h"
+#include "shell/test_mode.h"
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTools();
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
+    selectionCommands_ = new SelectionCommands(document_, menu_, [this] { FinishPendingToolEdit(); }, this);
     CreateHotSpotList();
     CreateCheckFindings();
     ConnectControls();
@@ -62,6 +65,8 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
         this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },
                [this](QUndoCommand* step) { ApplyStep(step); }, [this](QUndoCommand* step) { PushStep(step); }},
         menu_);
+    ConnectDocument();
+    AttachTestMode(*this);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();
@@ -74,9 +79,9 @@ MainWindow::~MainWindow() {
     // keyboard as they go: nothing of the application may reach the window's
     // handlers once its destruction has begun.
     qApp->disconnect(this);
-    // The history empties itself as it goes, and nothing is left to show that.
+    // The document outlives the views; nothing is left to show what it says.
+    document_.disconnect(this);
     history_->disconnect(this);
-    delete history_;
     // The controls go while the document they show still exists.
     delete controls_.client;
 }
@@ -187,9 +192,9 @@ void MainWindow::onClientResized() {
 void MainWindow::AppIdle() {
     ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
-    // Edits mark the document in many places; the title's "*" follows here.
+    // A map read or started is modified or not without a step of the history;
+    // the title's "*" follows it here too.
     setWindowModified(doc_.MapOpen && doc_.MapModified);
-    SyncHotSpotList();
     checkFindingsDock_->CheckAgainButton()->setEnabled(doc_.MapOpen);
     UpdateSelectionStatus();
 }
@@ -309,12 +314,9 @@ bool MainWindow::QuerySaveChanges() {
             break;
         }
     }
-    // Emptying the Default URL field first lets its change handler run before
-    // the reset, so the closed document has no unsaved changes.
-    SetDefaultUrlText("");
     ResetDocument(doc_);
     StartHistory();
-    UpdateTitleBar();
+    document_.AnnounceWholeMap();
     return true;
 }
 
@@ -323,8 +325,7 @@ void MainWindow::onNewMap() {
     if (!QuerySaveChanges()) return;
     WaitCursor hourglass;
     StartNewMap(doc_);
-    UpdateTitleBar();
-    RebuildBuffer();
+    document_.AnnounceWholeMap();
     // The Move/Edit tool, without its hint page.
     ResetToolsForNewMap();
     ShowChosenTool(controls_, menu_, ActiveTool());
@@ -334,7 +335,6 @@ void MainWindow::onNewMap() {
 void MainWindow::onCloseMap() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return;
-    RebuildBuffer();  // only the picture remains
     onMoveEditTool();
 }
 
@@ -406,9 +406,9 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboa
     FinishPendingToolEdit();
     const EditOutcome outcome = command(doc_, clipboard_);
     if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));
+    // A change announces itself through the document, selection and all.
     if (outcome.change) RecordChange(*outcome.change);
-    if (outcome.hotSpotUrl) SetHotSpotUrlText(*outcome.hotSpotUrl);
-    if (outcome.redraw) RebuildBuffer();
+    else if (outcome.redraw) document_.AnnounceWholeMap();
     if (outcome.copied) PutHotSpotOnClipboard(clipboard_.Entry);
 }
 
@@ -418,10 +418,9 @@ void MainWindow::TakeClipboardHotSpot() {
 
 // ---- What the commands need of the window ----
 
-void MainWindow::RebuildBuffer() {
-    controls_.canvas->RebuildBuffer();
-    SyncHotSpotList();
-}
+// What the tools and the file commands changed of the model outside a step of
+// the history (a gesture's selection, a map read in): the views show it.
+void MainWindow::RebuildBuffer() { document_.AnnounceAllHotSpots(); }
 
 // Every change of the selection shows the selected HotSpot's URL here, so the
 // Alt Text field follows it from here too.

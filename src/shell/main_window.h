@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "editing/document/map_document.h"
 #include "editing/map_change.h"
-
 #include "editing/map_model.h"
 #include "editing/map_scaling.h"
 #include "editing/picture_size.h"
@@ -53,6 +53,7 @@ class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
+class SelectionCommands;
 class SetEditCommands;
 
 class MainWindow : public QMainWindow {
@@ -62,8 +63,11 @@ public:
     explicit MainWindow(std::unique_ptr<UserPrompts> prompts = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MapModel& Document() { return doc_; }
-    const MapModel& Document() const { return doc_; }
+    // The open map: its model, history, selection and file; the views follow it.
+    MapDocument& Document() { return document_; }
+    const MapDocument& Document() const { return document_; }
+    MapModel& Model() { return doc_; }
+    const MapModel& Model() const { return doc_; }
     const HotSpotClipboard& Clipboard() const { return clipboard_; }
     // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points,
     // 6 Trace.
@@ -237,6 +241,8 @@ public:
     void onRedo();
     // A change a tool or an Edit command has made joins the history.
     void RecordChange(const MapChange& change);
+    // As RecordChange, for a change the drawing area shows already when `drawn`.
+    void RecordChangeDrawnAlready(const MapChange& change, bool drawn);
     // A step not yet made is made and joins the history; the window owns it then.
     // The fields are left alone: a field's own typing pushes its steps so.
     void PushStep(QUndoCommand* step);
@@ -286,9 +292,13 @@ private:
     void TakeClipboardHotSpot();
     void CreateTools();         // main_window_tools.cpp
     void CreateHistory();       // main_window_history.cpp
+    // The views follow the document (main_window_document.cpp).
+    void ConnectDocument();
+    void ShowSelection();
+    // The drawing area and the HotSpot list show the document as it is now.
+    void ShowDocument();
     void ShowHistoryState();
     void SettleToolsForHistory();
-    void ShowDocumentAfterHistoryStep();
     // Shift held draws squares; read at every mouse event.
     void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
@@ -311,7 +321,12 @@ private:
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
-    MapModel doc_;
+    MapDocument document_;
+    MapModel& doc_ = document_.Model();
+    // The tools have just redrawn the drawing area for the change they record.
+    bool toolsRedrew_ = false;
+    // A change announced since the drawing area was last redrawn.
+    bool drawingStale_ = false;
     // The commands on a selection of several (set_edit_commands.h).
     SetEditCommands* setEditCommands_ = nullptr;
     // The HotSpot that Paste puts in: the system clipboard's whenever it holds
@@ -329,7 +344,7 @@ private:
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
     TraceOptionsBar* traceOptions_ = nullptr;
-    // The undo history, a child of the window.
+    // The document's undo history.
     QUndoStack* history_ = nullptr;
     // Tells the visits of the text fields apart: the keys typed during one are
     // one step.
@@ -351,6 +366,7 @@ private:
     HotSpotListModel* hotSpotListModel_ = nullptr;
     HotSpotListDock* hotSpotListDock_ = nullptr;
     CheckFindingsDock* checkFindingsDock_ = nullptr;
+    SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
 };

@@ -125,7 +125,7 @@ bool MainWindow::OfferToKeepMapOver(const QString& file) {
     if (!ScaleMapAsOneStep(FactorBetween(from.width, to.width), FactorBetween(from.height, to.height))) {
         RebuildBuffer();  // the new picture under the map as it was
     }
-    UpdateTitleBar();
+    document_.AnnounceFile();
     return true;
 }
 

@@ -39,11 +39,7 @@ void ShowStep(QAction* item, QToolButton* button, const QString& verb, const QSt
 }  // namespace
 
 void MainWindow::CreateHistory() {
-    history_ = new QUndoStack(this);
-    connect(history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        doc_.MapModified = !clean;
-        UpdateTitleBar();
-    });
+    history_ = &document_.History();
     for (auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
         connect(history_, changed, this, &MainWindow::ShowHistoryState);
     for (auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
@@ -77,51 +73,38 @@ void MainWindow::SettleToolsForHistory() { ToolChosen(ActiveTool()); }
 
 void MainWindow::onUndo() {
     SettleToolsForHistory();
-    if (!history_->canUndo()) return;
-    history_->undo();
-    ShowDocumentAfterHistoryStep();
+    document_.Undo();
 }
 
 void MainWindow::onRedo() {
     SettleToolsForHistory();
-    if (!history_->canRedo()) return;
-    history_->redo();
-    ShowDocumentAfterHistoryStep();
+    document_.Redo();
 }
 
-void MainWindow::ShowDocumentAfterHistoryStep() {
-    SetHotSpotUrlText(doc_.HasSelection() ? doc_.URL(doc_.SelectedHotSpot) : std::string());
-    if (doc_.HasSelection()) controls_.hotSpotUrlField->setEnabled(true);
-    SetDefaultUrlText(doc_.DefaultURL);
-    RebuildBuffer();
+void MainWindow::RecordChange(const MapChange& change) { document_.Record(change); }
+
+void MainWindow::RecordChangeDrawnAlready(const MapChange& change, bool drawn) {
+    QScopedValueRollback<bool> redrew(toolsRedrew_, drawn);
+    document_.Record(change);
 }
 
-void MainWindow::RecordChange(const MapChange& change) { PushStep(CommandForChange(doc_, change).release()); }
-
-void MainWindow::PushStep(QUndoCommand* step) {
-    history_->push(step);
-    // A change that changed nothing never joins the history; the flag says
-    // what the history says.
-    doc_.MapModified = !history_->isClean();
-    UpdateTitleBar();
-}
+// The fields' own typing pushes its steps so: the field already shows what
+// the step stores.
+void MainWindow::PushStep(QUndoCommand* step) { document_.Push(step); }
 
 void MainWindow::ApplyStep(QUndoCommand* step) {
     SettleToolsForHistory();
-    PushStep(step);
-    ShowDocumentAfterHistoryStep();
+    document_.Push(step);
 }
 
 // A map begins (New, Open, Close Map): no history, and no findings of the map
 // before it.
 void MainWindow::StartHistory() {
-    history_->clear();
+    document_.StartHistory();
     if (checkFindingsDock_) checkFindingsDock_->Forget();
 }
 
-void MainWindow::MarkHistorySaved() {
-    if (!doc_.MapModified) history_->setClean();
-}
+void MainWindow::MarkHistorySaved() { document_.MarkSaved(); }
 
 // ---- The keys of the drawing area ----
 
@@ -174,10 +157,7 @@ bool MainWindow::SelectNextHotSpot(bool forward) {
     if (!doc_.MapOpen || count == 0 || tools_->GestureInProgress()) return false;
     int next = forward ? 0 : count - 1;
     if (doc_.HasSelection()) next = (doc_.SelectedHotSpot + (forward ? 1 : count - 1)) % count;
-    doc_.SelectedHotSpot = static_cast<std::uint16_t>(next);
-    SetHotSpotUrlText(doc_.URL(next));
-    controls_.hotSpotUrlField->setEnabled(true);
-    RebuildBuffer();
+    document_.Select(next);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
 #include "shell/main_window.h"
+#include "shell/selection_commands.h"
 
 namespace quorvel {
 namespace {
@@ -43,13 +44,14 @@ QRect HotSpotBounds(const HotSpot& h) {
 }  // namespace
 
 void MainWindow::CreateHotSpotList() {
-    hotSpotListModel_ = new HotSpotListModel(doc_, this);
+    hotSpotListModel_ = new HotSpotListModel(document_, this);
     hotSpotListModel_->reorder = [this](int from, int to) { ReorderHotSpot(from, to); };
-    hotSpotListDock_ = new HotSpotListDock(hotSpotListModel_, this);
+    hotSpotListDock_ = new HotSpotListDock(hotSpotListModel_, &document_, this);
     addDockWidget(Qt::RightDockWidgetArea, hotSpotListDock_);
     resizeDocks({hotSpotListDock_}, {kListWidth}, Qt::Horizontal);
     connect(hotSpotListDock_, &HotSpotListDock::rowChosen, this, &MainWindow::onHotSpotRowChosen);
     connect(hotSpotListDock_, &HotSpotListDock::deleteRequested, this, &MainWindow::onDeleteFromList);
+    connect(hotSpotListDock_, &HotSpotListDock::rowsChosen, selectionCommands_, &SelectionCommands::onRowsChosen);
 }
 
 void MainWindow::ConnectViewMenu() {
@@ -63,20 +65,14 @@ void MainWindow::ConnectViewMenu() {
             [this](bool checked) { checkFindingsDock_->setVisible(checked); });
 }
 
-void MainWindow::SyncHotSpotList() {
-    hotSpotListDock_->ShowMap(doc_.HasSelection() ? doc_.SelectedHotSpot : -1);
-}
+void MainWindow::SyncHotSpotList() { hotSpotListDock_->ShowDocument(); }
 
 // As a click on the HotSpot selects it, but the keyboard stays in the list so
 // that the user can go on through it with the arrow keys.
 void MainWindow::onHotSpotRowChosen(int row) {
     FinishPendingToolEdit();
     if (row < 0 || row > doc_.LastHotSpot()) return;
-    doc_.SelectedHotSpot = static_cast<std::uint16_t>(row);
-    SetHotSpotUrlText(doc_.URL(row));
-    controls_.hotSpotUrlField->setEnabled(true);
-    controls_.altTextField->setEnabled(true);
-    RebuildBuffer();
+    document_.Select(row);
     ScrollHotSpotIntoView(row);
 }
 

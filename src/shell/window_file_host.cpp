@@ -21,9 +21,10 @@ void WindowFileHost::RebuildBuffer() { window_.RebuildBuffer(); }
 
 void WindowFileHost::ChooseMoveEditTool() { window_.onMoveEditTool(); }
 
-void WindowFileHost::SetDefaultUrlText(const std::string& text) { window_.SetDefaultUrlText(text); }
+// The commands name the text they have put into the map; the field shows the map's.
+void WindowFileHost::SetDefaultUrlText(const std::string&) { window_.Document().AnnounceDefaultUrl(); }
 
-void WindowFileHost::UpdateTitleBar() { window_.UpdateTitleBar(); }
+void WindowFileHost::UpdateTitleBar() { window_.Document().AnnounceFile(); }
 
 void WindowFileHost::ShowError(const std::string& text) { window_.Prompts().ShowError(QString::fromStdString(text)); }
 

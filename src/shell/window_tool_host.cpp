@@ -2,13 +2,20 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QTimer>
 
 #include "editing/map_canvas.h"
 #include "shell/main_window.h"
 
 namespace quorvel {
 
-void WindowToolHost::RebuildBuffer() { window_.RebuildBuffer(); }
+// The tools redraw at once as a gesture goes on: their feedback is drawn on
+// the buffer just rebuilt.
+void WindowToolHost::RebuildBuffer() {
+    window_.RebuildBuffer();
+    if (!redrawn_) QTimer::singleShot(0, &window_, [this] { redrawn_ = false; });
+    redrawn_ = true;
+}
 
 void WindowToolHost::ReturnToMoveEditTool() { window_.onMoveEditTool(); }
 
@@ -24,7 +31,12 @@ void WindowToolHost::EnableHotSpotUrlField() {
 
 void WindowToolHost::FocusHotSpotUrlField() { window_.Controls().hotSpotUrlField->setFocus(Qt::OtherFocusReason); }
 
-void WindowToolHost::RecordChange(MapChange change) { window_.RecordChange(change); }
+// A change the tools have just drawn needs no second redraw when it joins
+// the history.
+void WindowToolHost::RecordChange(MapChange change) {
+    window_.RecordChangeDrawnAlready(change, redrawn_);
+    redrawn_ = false;
+}
 
 // The drawing area keeps the picture as opaque 32-bit pixels (Format_RGB32).
 PixelView WindowToolHost::PicturePixels() const {

@@ -26,6 +26,10 @@ public:
 
 private:
     MainWindow& window_;
+    // The tools redrew the drawing area during the event being handled now:
+    // the change they record next is on the screen already. Cleared when the
+    // event is done, so it never reaches a later gesture.
+    bool redrawn_ = false;
 };
 
 }  // namespace quorvel

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -225,6 +226,84 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
     window->onNewMap();
     ExpectInStep("new map");
     EXPECT_TRUE(prompts->errors.empty());
+}
+
+// A second list attached to the same document hears every change the document
+// announces; nothing calls it, and no idle period runs between the commands.
+TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) {
+    StartWithList(kThree);
+    HotSpotListModel second(window->Document());
+    QListView secondView;
+    secondView.setModel(&second);
+    ShadowList secondRows(&second);
+    auto expectInStep = [&](const std::string& after) {
+        EXPECT_EQ(second.rowCount(), static_cast<int>(Doc().HotSpots.size())) << after;
+        EXPECT_EQ(secondRows.Rows(), ExpectedRows(Doc())) << after;
+    };
+
+    Choose(Tool::Rectangle);
+    Mouse().Drag(QPoint(60, 180), QPoint(100, 220));
+    expectInStep("a rectangle drawn");
+    QTest::keyClicks(C().hotSpotUrlField, "new.html");
+    expectInStep("its URL typed");
+    QTest::keyClicks(C().altTextField, "New one");
+    expectInStep("its alt text typed");
+    window->onCut();
+    expectInStep("cut");
+    window->onPaste();
+    expectInStep("paste");
+    window->ReorderHotSpot(0, 2);
+    expectInStep("reordered");
+    window->onUndo();
+    expectInStep("undo");
+    window->onUndo();
+    expectInStep("a second undo");
+    window->onRedo();
+    expectInStep("redo");
+    window->NudgeSelection(3, 0);
+    expectInStep("nudged");
+    window->onDelete();
+    expectInStep("delete");
+
+    Doc().MapModified = false;
+    const QString file = WriteNcsa("second.map", "rect one.html 1,1 20,20\r\n");
+    ASSERT_TRUE(window->OpenMapFile(file));
+    expectInStep("open map");
+    window->onNewMap();
+    expectInStep("new map");
+    EXPECT_TRUE(prompts->errors.empty());
+}
+
+// Select All, Ctrl+click and Shift+click in the list, and Deselect: the
+// document's set and the list's rows stay the same set, and a single click
+// makes it one again.
+TEST_F(HotSpotListTest, ManyRowsAndTheSelectionSetFollowEachOther) {
+    StartWithList(kThree);
+    auto listRows = [&] {
+        std::vector<int> rows;
+        for (const QModelIndex& index : View()->selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    M().selectAllAction->trigger();
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(listRows(), (std::vector<int>{0, 1, 2}));
+
+    ClickRow(1);
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), std::vector<int>{1});
+    EXPECT_EQ(listRows(), std::vector<int>{1});
+    const QModelIndex last = Model()->index(2, 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::ControlModifier, View()->visualRect(last).center());
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Doc().SelectedHotSpot.Current(), 2);
+    const QModelIndex first = Model()->index(0, 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::ShiftModifier, View()->visualRect(first).center());
+    EXPECT_EQ(Doc().SelectedHotSpot.Members(), (std::vector<int>{0, 1, 2}));
+
+    M().deselectAction->trigger();
+    EXPECT_FALSE(Doc().HasSelection());
+    EXPECT_TRUE(listRows().empty());
+    EXPECT_EQ(C().hotSpotUrlField->text(), "");
 }
 
 TEST_F(HotSpotListTest, ARowChosenSelectsItsHotSpotAndAClickOnThePictureSelectsItsRow) {

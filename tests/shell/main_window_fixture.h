@@ -108,7 +108,7 @@ public:
     bool SaveMap() override {
         ++saves;
         if (!saveResult) return MainWindow::SaveMap();
-        if (*saveResult) Document().MapModified = false;
+        if (*saveResult) Model().MapModified = false;
         return *saveResult;
     }
 };
@@ -148,7 +148,7 @@ protected:
     // Starts with a picture and the new map that Open Image begins on it.
     void StartWithMap(QSize size = QSize(200, 150)) {
         Start(Picture(size));
-        ASSERT_TRUE(window->Document().MapOpen);
+        ASSERT_TRUE(window->Model().MapOpen);
     }
 
     // A BMP picture of one colour in the test's folder.
@@ -179,7 +179,7 @@ protected:
         if (menu->isVisible()) menu->hide();
     }
 
-    MapModel& Doc() { return window->Document(); }
+    MapModel& Doc() { return window->Model(); }
 
     // The title the window system shows: Qt's "[*]" replaced by "*" while the
     // window is marked modified and left out otherwise.

@@ -580,9 +580,9 @@ TEST(RealPrompts, ErrorHasTheCriticalIconAndOk) {
 
 TEST(RealPrompts, TheWindowAsksThroughARealMessageBox) {
     MainWindow window;  // its own message boxes
-    window.Document().ImageLoaded = true;
+    window.Model().ImageLoaded = true;
     window.onNewMap();
-    window.Document().MapModified = true;
+    window.Model().MapModified = true;
     WhenModalOpens([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
@@ -590,8 +590,8 @@ TEST(RealPrompts, TheWindowAsksThroughARealMessageBox) {
         box->button(QMessageBox::Cancel)->click();
     });
     window.onCloseMap();
-    EXPECT_TRUE(window.Document().MapOpen);
-    EXPECT_TRUE(window.Document().MapModified);
+    EXPECT_TRUE(window.Model().MapOpen);
+    EXPECT_TRUE(window.Model().MapModified);
 }
 
 TEST(RealPrompts, OpenImageDialogStartsInAndLeavesTheCurrentDirectory) {

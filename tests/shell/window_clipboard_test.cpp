@@ -79,7 +79,7 @@ protected:
         second->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(second.get()));
         RunIdlePeriod();
-        ASSERT_TRUE(second->Document().MapOpen);
+        ASSERT_TRUE(second->Model().MapOpen);
     }
 
     void TearDown() override {
@@ -135,9 +135,9 @@ TEST_F(ClipboardTest, CopyInOneWindowAndPasteInAnother) {
     RunIdlePeriod();
     EXPECT_TRUE(second->Controls().pasteButton->isEnabled());  // at once, without opening a menu
     ClickMenuItem(second->Menu().editMenu, second->Menu().pasteAction);
-    ASSERT_EQ(second->Document().HotSpots, (std::vector<HotSpot>{Full()}));
-    EXPECT_EQ(second->Document().SelectedHotSpot, 0);
-    EXPECT_TRUE(second->Document().MapModified);
+    ASSERT_EQ(second->Model().HotSpots, (std::vector<HotSpot>{Full()}));
+    EXPECT_EQ(second->Model().SelectedHotSpot, 0);
+    EXPECT_TRUE(second->Model().MapModified);
     EXPECT_EQ(second->Controls().hotSpotUrlField->text().toStdString(), Full().URL);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, Full()}));  // the first window keeps its map
 }
@@ -155,9 +155,9 @@ TEST_F(ClipboardTest, CutInOneWindowAndCtrlVInTheOthersUrlField) {
     QLineEdit* field = second->Controls().defaultUrlField;
     field->setFocus();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(second->Document().HotSpots, (std::vector<HotSpot>{kB}));
+    EXPECT_EQ(second->Model().HotSpots, (std::vector<HotSpot>{kB}));
     EXPECT_TRUE(field->text().isEmpty());
-    EXPECT_TRUE(second->Document().DefaultURL.empty());
+    EXPECT_TRUE(second->Model().DefaultURL.empty());
 }
 
 // The system clipboard's HotSpot wins over the one this window copied last;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,6 +25,8 @@
 #include "map_window_fixture.h"
 #include "editing/move_edit_tool.h"
 #include "mapfiles/hotspot_transfer.h"
+#include "shell/hotspot_list_dock.h"
+#include "shell/hotspot_list_model.h"
 #include "shell/scale_map_dialog.h"
 #include "shell/system_clipboard.h"
 #include "support/modal_script.h"
@@ -411,6 +414,42 @@ TEST_F(WindowSelectionTest, ScaleMapWithOneSelectedScalesTheWholeMap) {
     EXPECT_FALSE(scopeShown);
     EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{20, 40, 80, 100}));
     EXPECT_EQ(M().undoAction->text(), "&Undo Scale Map");
+}
+
+// Rows chosen in the HotSpot list with Ctrl+click make the set the commands
+// act on; the fields and the stacking follow it.
+TEST_F(WindowSelectionTest, ASetChosenInTheHotSpotListIsTheOneTheCommandsTake) {
+    std::vector<HotSpot> table = FiveInARow();
+    table[1].Alt = table[4].Alt = "Both";
+    StartWith(table);
+    QListView* list = window->hotSpotListDock()->View();
+    const auto row = [&](int r) { return list->visualRect(window->hotSpotListModel()->index(r, 0)).center(); };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row(4));
+    RunIdlePeriod();
+    ASSERT_EQ(Set(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(C().altTextField->text(), "Both");
+    EXPECT_EQ(C().hotSpotUrlField->text(), "");
+    ClickMenuItem(M().editMenu, M().bringToFrontAction);
+    EXPECT_EQ(Names(Doc().HotSpots), "beacd");
+    EXPECT_EQ(Set(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Steps(), 1);
+}
+
+// Select All, then Delete: the map is empty in one step, and undo brings every
+// HotSpot back, all selected.
+TEST_F(WindowSelectionTest, SelectAllThenDeleteIsOneStep) {
+    StartWith(FiveInARow());
+    Box()->setFocus(Qt::OtherFocusReason);
+    RunIdlePeriod();
+    ClickMenuItem(M().editMenu, M().selectAllAction);
+    ASSERT_EQ(Doc().SelectedHotSpot.Count(), 5);
+    ClickMenuItem(M().editMenu, M().deleteAction);
+    EXPECT_TRUE(Doc().HotSpots.empty());
+    EXPECT_EQ(Steps(), 1);
+    window->onUndo();
+    EXPECT_EQ(Doc().HotSpots, FiveInARow());
+    EXPECT_EQ(Doc().SelectedHotSpot.Count(), 5);
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ public:
     int Reshaped() const { return reshaped_; }
 
 private:
-    MapModel& Doc() { return window_.Document(); }
+    MapModel& Doc() { return window_.Model(); }
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Chance(int percent) { return Pick(0, 99) < percent; }
 

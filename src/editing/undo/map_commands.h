@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,10 +27,22 @@ enum class Applied { No, Already };
 // keys typed during one visit of a text field.
 enum CommandId : int { kNudgeId = 1, kHotSpotUrlId, kAltTextId, kDefaultUrlId };
 
+// The entries a step touches, first..last inclusive (rows from `first` on
+// shift when it adds or removes one), and whether it touches the Default URL.
+// The document announces that much after the step runs either way.
+struct StepReach {
+    static constexpr int kToTheEnd = 1 << 30;
+    int first = 0;
+    int last = kToTheEnd;
+    bool defaultUrl = false;
+};
+
 class MapCommand : public QUndoCommand {
 public:
     void redo() final;
     void undo() final;
+    // The whole table unless a step knows better.
+    virtual StepReach Reach() const { return {}; }
 
 protected:
     MapCommand(MapModel& doc, const QString& text, Applied applied);
@@ -48,6 +61,8 @@ class AddHotSpotCommand final : public MapCommand {
 public:
     AddHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text, Applied applied = Applied::No);
 
+    StepReach Reach() const override { return {index_, StepReach::kToTheEnd, false}; }
+
 private:
     void Apply() override;
     void Revert() override;
@@ -61,6 +76,8 @@ class RemoveHotSpotCommand final : public MapCommand {
 public:
     RemoveHotSpotCommand(MapModel& doc, int index, HotSpot entry, const QString& text,
                          Applied applied = Applied::No);
+
+    StepReach Reach() const override { return {index_, StepReach::kToTheEnd, false}; }
 
 private:
     void Apply() override;
@@ -76,6 +93,8 @@ class ReplaceHotSpotCommand : public MapCommand {
 public:
     ReplaceHotSpotCommand(MapModel& doc, int index, HotSpot before, HotSpot after, const QString& text,
                           Applied applied = Applied::No);
+
+    StepReach Reach() const override { return {index_, index_, false}; }
 
 protected:
     void Apply() override;
@@ -95,6 +114,10 @@ public:
                            std::vector<HotSpot> after, int current, const QString& text,
                            Applied applied = Applied::No);
     const std::vector<int>& Indices() const { return indices_; }
+
+    StepReach Reach() const override {
+        return indices_.empty() ? StepReach{0, -1, false} : StepReach{indices_.front(), indices_.back(), false};
+    }
 
 protected:
     void Apply() override { Store(after_); }
@@ -121,6 +144,8 @@ class MoveInZOrderCommand final : public MapCommand {
 public:
     MoveInZOrderCommand(MapModel& doc, int from, int to, const QString& text, Applied applied = Applied::No);
 
+    StepReach Reach() const override { return {std::min(from_, to_), std::max(from_, to_), false}; }
+
 private:
     void Apply() override;
     void Revert() override;
@@ -134,6 +159,7 @@ private:
 template <typename Value>
 class FieldCommand : public MapCommand {
 public:
+    StepReach Reach() const override { return index_ < 0 ? StepReach{0, -1, true} : StepReach{index_, index_, false}; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = dynamic_cast<const FieldCommand*>(other);
         if (!next || next->visit_ != visit_ || next->index_ != index_) return false;

@@ -1,6 +1,8 @@
 #include "editing/undo/set_commands.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <utility>
 
 namespace quorvel {
@@ -41,6 +43,11 @@ RestackHotSpotsCommand::RestackHotSpotsCommand(MapModel& doc, Restacking move, i
                                                Applied applied)
     : MapCommand(doc, text, applied), move_(std::move(move)), current_(current) {
     setObsolete(move_.from == move_.to);
+}
+
+StepReach RestackHotSpotsCommand::Reach() const {
+    if (move_.from.empty()) return {0, -1, false};
+    return {std::min(move_.from.front(), move_.to.front()), std::max(move_.from.back(), move_.to.back()), false};
 }
 
 void RestackHotSpotsCommand::Apply() {

@@ -17,12 +17,19 @@ namespace quorvel {
 // keys typed into a field during one visit with one set selected.
 enum SetCommandId : int { kNudgeSetId = 101, kSetUrlsId, kSetAltTextsId };
 
+// The rows from the first of `indices` on: where entries come or go.
+inline StepReach FromFirst(const std::vector<int>& indices) {
+    return indices.empty() ? StepReach{0, -1, false} : StepReach{indices.front(), StepReach::kToTheEnd, false};
+}
+
 // The entries at `indices` (ascending) taken out (Delete, Cut); undo puts them
 // back at their places, the set selected again with `current` current.
 class RemoveHotSpotsCommand final : public MapCommand {
 public:
     RemoveHotSpotsCommand(MapModel& doc, std::vector<int> indices, std::vector<HotSpot> entries, int current,
                           const QString& text, Applied applied = Applied::No);
+    // From the first on, the rows close up.
+    StepReach Reach() const override { return FromFirst(indices_); }
 
 private:
     void Apply() override { RemoveEntries(doc_, indices_); }
@@ -40,6 +47,7 @@ public:
     // Made before the paste: the selection it undoes to is the one of now.
     AddHotSpotsCommand(MapModel& doc, std::vector<int> indices, std::vector<HotSpot> entries, int current,
                        const QString& text);
+    StepReach Reach() const override { return FromFirst(indices_); }
 
 private:
     void Apply() override { InsertEntries(doc_, indices_, entries_, current_); }
@@ -57,6 +65,8 @@ class RestackHotSpotsCommand final : public MapCommand {
 public:
     RestackHotSpotsCommand(MapModel& doc, Restacking move, int current, const QString& text,
                            Applied applied = Applied::No);
+    // Every entry between the first and the last place taken or left.
+    StepReach Reach() const override;
 
 private:
     void Apply() override;
@@ -86,6 +96,9 @@ public:
         after_ = next->after_;
         setObsolete(Unchanged());
         return true;
+    }
+    StepReach Reach() const override {
+        return indices_.empty() ? StepReach{0, -1, false} : StepReach{indices_.front(), indices_.back(), false};
     }
 
 protected:
