@@ -9,6 +9,7 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -97,8 +98,19 @@ TEST_P(SetCommandTest, IsOneStepWhoseUndoAndRedoRestoreMapAndSet) {
     const MapState before = StateOf(doc);
     const HotSpotSelection setBefore = doc.SelectedHotSpot;
     QUndoStack history;
-    history.push(c.step(doc));
+    QUndoCommand* step = c.step(doc);
+    const StepReach reach = static_cast<const MapCommand*>(step)->Reach();
+    history.push(step);
     ASSERT_EQ(history.count(), 1);
+    // Every row that differs lies within what the step tells the views it reaches.
+    const std::size_t rows = std::max(before.hotSpots.size(), doc.HotSpots.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        const bool same = row < before.hotSpots.size() && row < doc.HotSpots.size() &&
+                          before.hotSpots[row] == doc.HotSpots[row];
+        if (same) continue;
+        EXPECT_GE(static_cast<int>(row), reach.first) << "row " << row;
+        EXPECT_LE(static_cast<int>(row), reach.last) << "row " << row;
+    }
     EXPECT_EQ(Urls(doc), c.urlsAfter);
     EXPECT_EQ(doc.SelectedHotSpot.Members(), c.setAfter);
     EXPECT_EQ(doc.SelectedHotSpot.Current(), c.currentAfter);
