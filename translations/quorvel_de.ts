@@ -547,6 +547,18 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Map &amp;testen</translation>
     </message>
     <message>
+        <source>&amp;Grid...</source>
+        <translation>&amp;Raster...</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>Am Raster &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>Snap to &amp;HotSpots</source>
+        <translation>An &amp;HotSpots ausrichten</translation>
+    </message>
+    <message>
         <source>Dese&amp;lect</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
@@ -1577,6 +1589,53 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Findings: %1 of %2 shown</source>
         <translation>Befunde: %1 von %2 gezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::GridDialog</name>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Show the &amp;grid</source>
+        <translation>&amp;Raster anzeigen</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grid size in picture pixels</source>
+        <translation>Rastergröße in Bildpixeln</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Grid shown as</source>
+        <translation>Raster angezeigt als</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grid &amp;size:</source>
+        <translation>Raster&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Show &amp;as:</source>
+        <translation>Anzeigen &amp;als:</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "editing/canvas_pens.h"
 #include "editing/feedback_pen.h"
+#include "editing/grid_overlay.h"
 #include "editing/hotspot_shapes.h"
 
 
@@ -33,11 +34,28 @@ MapCanvas::MapCanvas(const MapModel& doc, QWidget* parent) : QWidget(parent), do
     setFocusPolicy(Qt::ClickFocus);
     resize(kInitialSize);
     WatchParent();
+    zoomedComposer_.SetUnderlay([this](QImage& view, QPoint origin) { DrawGrid(view, view_, origin, grid_); });
+}
+
+void MapCanvas::SetGrid(const GridSettings& grid) {
+    const GridSettings before = grid_;
+    grid_ = grid;
+    if (grid.shown == before.shown && grid.size == before.size && grid.style == before.style) return;
+    MakeGriddedPicture();
+    RemakeShown();
+}
+
+void MapCanvas::MakeGriddedPicture() {
+    gridded_ = QImage();
+    if (!grid_.shown || image_.isNull()) return;
+    gridded_ = image_.copy();
+    DrawGrid(gridded_, ViewTransform(), QPoint(), grid_);
 }
 
 void MapCanvas::SetPicture(const QImage& picture) {
     image_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     gbuffer_ = image_;
+    MakeGriddedPicture();
     composer_.Forget();  // the buffer holds the bare picture now
     shown_ = QImage();
     shownOrigin_ = QPoint();
@@ -87,7 +105,7 @@ void MapCanvas::RebuildBuffer() {
     strokes_.clear();  // the shown image is made afresh, without them
     ++wipes_;
     if (view_.IsActualSize()) {
-        composer_.Compose(image_, gbuffer_, OutlinedHotSpots());  // no picture: no buffer
+        composer_.Compose(BufferBase(), gbuffer_, OutlinedHotSpots());  // no picture: no buffer
         PaintBoxPaint();
     } else {
         ComposeZoomedView();
@@ -97,7 +115,7 @@ void MapCanvas::RebuildBuffer() {
 
 void MapCanvas::RemakeShown() {
     if (view_.IsActualSize()) {
-        composer_.Compose(image_, gbuffer_, OutlinedHotSpots());
+        composer_.Compose(BufferBase(), gbuffer_, OutlinedHotSpots());
         PaintBoxPaint();
     } else {
         ComposeZoomedView();

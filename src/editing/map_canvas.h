@@ -24,6 +24,7 @@
 #include "editing/buffer_composer.h"
 #include "editing/canvas_overlay.h"
 #include "editing/feedback_surface.h"
+#include "editing/grid_settings.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
 #include "editing/view_transform.h"
@@ -76,6 +77,11 @@ public:
     QPoint ToCanvas(QPoint picturePixel) const;
     // The canvas's size for a picture of `pictureSize` at the zoom.
     QSize ZoomedSize(QSize pictureSize) const;
+
+    // The grid over the picture (see grid_overlay.h), under the outlines; a
+    // change remakes the shown image.
+    void SetGrid(const GridSettings& grid);
+    const GridSettings& Grid() const { return grid_; }
 
     const QImage& Picture() const { return image_; }
     const QImage& GBuffer() const { return gbuffer_; }
@@ -138,6 +144,10 @@ private:
     void FollowVisibleArea();
     QRect VisibleArea() const;
     void WatchParent();
+    // At actual size the buffer is composed on the picture with the grid drawn
+    // in, made again only when the picture or the grid changes.
+    void MakeGriddedPicture();
+    const QImage& BufferBase() const { return gridded_.isNull() ? image_ : gridded_; }
 
     // Draws the stroke on the shown image and remembers or forgets it.
     void ToggleStroke(FeedbackStroke stroke);
@@ -153,6 +163,8 @@ private:
     QImage image_;    // the picture as loaded
     QImage gbuffer_;  // the picture with every outline, at actual size
     QImage shown_;    // what the widget shows; null while there is no picture
+    QImage gridded_;  // the picture with the grid at actual size; null without a grid
+    GridSettings grid_;
     QPoint shownOrigin_;  // the canvas point of the shown image's top left
     BufferComposer composer_;  // keeps gbuffer_ up to date
     ZoomedViewComposer zoomedComposer_;

@@ -25,6 +25,10 @@ EditingTool& ToolController::ActiveToolUnit() {
     return moveEdit_;
 }
 
+CanvasPoint ToolController::ToolPoint(PointerEvent event, int x, int y) const {
+    return SnappedToolPoint(state_, doc_, SnapRuleOf(snapping_, ctx_.Tolerance.vertex), event, ToCanvasPoint(x, y));
+}
+
 void ToolController::PaintBoxMouseDown(MouseButton button, int x, int y) {
     if (button == MouseButton::Right) {
         // A right press does one thing only: complete a polygon under construction.
@@ -35,14 +39,14 @@ void ToolController::PaintBoxMouseDown(MouseButton button, int x, int y) {
     // A left press while a left gesture is still held means its release was lost.
     EndInterruptedDrag(ctx_);
     state_.Lifted = false;
-    ActiveToolUnit().LeftPress(ctx_, ToCanvasPoint(x, y));
+    ActiveToolUnit().LeftPress(ctx_, ToolPoint(PointerEvent::Press, x, y));
 }
 
-void ToolController::PaintBoxMouseMove(int x, int y) { ActiveToolUnit().Move(ctx_, ToCanvasPoint(x, y)); }
+void ToolController::PaintBoxMouseMove(int x, int y) { ActiveToolUnit().Move(ctx_, ToolPoint(PointerEvent::Move, x, y)); }
 
 void ToolController::PaintBoxMouseUp(MouseButton button, int x, int y) {
     if (button != MouseButton::Left) return;
-    ActiveToolUnit().LeftRelease(ctx_, ToCanvasPoint(x, y));
+    ActiveToolUnit().LeftRelease(ctx_, ToolPoint(PointerEvent::Release, x, y));
     state_.MouseHeld = false;
     state_.MovingWhole = false;
     state_.HandleDrag = false;

@@ -40,6 +40,7 @@
 #include "editing/shape_tools.h"
 #include "editing/tool_context.h"
 #include "editing/tool_host.h"
+#include "editing/tool_snapping.h"
 #include "editing/trace_tool.h"
 
 namespace quorvel {
@@ -98,6 +99,10 @@ public:
     // it, from the next press on; the drawing area's zoom decides it.
     void SetPickTolerance(PickTolerance tolerance) { ctx_.Tolerance = tolerance; }
     PickTolerance Tolerance() const { return ctx_.Tolerance; }
+    // Snapping of the points the tools place (see tool_snapping.h), from the
+    // next mouse event on; its reach is the pick tolerance's vertex reach.
+    void SetSnapping(const GridSettings& settings) { snapping_ = settings; }
+    const GridSettings& Snapping() const { return snapping_; }
 
     // The Trace tool's colour tolerance and simplification.
     void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }
@@ -109,12 +114,14 @@ public:
 
 private:
     EditingTool& ActiveToolUnit();
+    CanvasPoint ToolPoint(PointerEvent event, int x, int y) const;
 
     MapModel& doc_;
     ToolHost& host_;
     FeedbackPen pen_;
     EditingState state_;
     ToolContext ctx_;
+    GridSettings snapping_;
 
     MoveEditTool moveEdit_;
     PolygonTool polygon_;

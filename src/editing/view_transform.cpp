@@ -6,15 +6,11 @@
 #include "editing/map_model.h"
 
 namespace quorvel {
-namespace {
 
-// Rounds towards minus infinity; `b` is positive.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-
-}  // namespace
 
 int ZoomInStep(int step) { return std::clamp(step + 1, 0, kZoomStepCount - 1); }
 

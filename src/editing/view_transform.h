@@ -84,6 +84,10 @@ private:
     int step_;
 };
 
+// a / b rounded towards minus infinity; `b` is positive. Screen and picture
+// pixels, grid points and snapping all round so, on either side of 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b);
+
 // The largest step at which a picture of `width` x `height` fits a view of
 // `viewWidth` x `viewHeight`; the smallest step when none does.
 int FitZoomStep(int width, int height, int viewWidth, int viewHeight);

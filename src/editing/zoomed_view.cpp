@@ -113,6 +113,7 @@ void ZoomedViewComposer::Compose(const QImage& picture, const std::vector<HotSpo
                                  const ViewTransform& transform, const QRect& area, QImage& view) {
     ScalePictureInto(picture, transform, area, view);
     if (view.isNull()) return;
+    if (underlay_) underlay_(view, area.topLeft());
     const Rgb32Pixels pixels = Rgb32Pixels::Of(view);
     std::vector<ViewShape> shapes;
     std::vector<QRect> bounds;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 #include "editing/hotspot_shapes.h"
@@ -54,9 +55,14 @@ public:
     // Format_RGB32 and not null.
     void Compose(const QImage& picture, const std::vector<HotSpot>& hotSpots, const ViewTransform& transform,
                  const QRect& area, QImage& view);
+    // Drawn on the scaled picture before the outlines (the grid), given the
+    // view and the screen pixel of its top left.
+    using Underlay = std::function<void(QImage& view, QPoint origin)>;
+    void SetUnderlay(Underlay underlay) { underlay_ = std::move(underlay); }
 
 private:
     std::vector<OutlineStamp> stamps_;  // one per band of rows
+    Underlay underlay_;
 };
 
 }  // namespace quorvel

@@ -119,6 +119,11 @@ void BuildViewMenu(QMenuBar* bar, MainMenuItems& m) {
                               QKeySequence(Qt::CTRL | Qt::Key_0));
     m.fitInWindowAction = Item(m.viewMenu, "fitInWindowAction", QT_TRANSLATE_NOOP("MainMenu", "&Fit in Window"));
     m.viewMenu->addSeparator();
+    m.gridAction = Item(m.viewMenu, "gridAction", QT_TRANSLATE_NOOP("MainMenu", "&Grid..."));
+    m.snapToGridAction = CheckItem(m.viewMenu, "snapToGridAction", QT_TRANSLATE_NOOP("MainMenu", "&Snap to Grid"), false);
+    m.snapToHotSpotsAction =
+        CheckItem(m.viewMenu, "snapToHotSpotsAction", QT_TRANSLATE_NOOP("MainMenu", "Snap to &HotSpots"), false);
+    m.viewMenu->addSeparator();
     m.hotSpotListAction =
         CheckItem(m.viewMenu, "hotSpotListAction", QT_TRANSLATE_NOOP("MainMenu", "HotSpot &List"), true);
     m.checkFindingsAction =

@@ -44,6 +44,9 @@ struct MainMenuItems {
     QAction* zoomOutAction = nullptr;      // Ctrl+-
     QAction* actualSizeAction = nullptr;   // Ctrl+0
     QAction* fitInWindowAction = nullptr;
+    QAction* gridAction = nullptr;            // the Grid dialog: shown, size, lines or dots
+    QAction* snapToGridAction = nullptr;      // checkable
+    QAction* snapToHotSpotsAction = nullptr;  // checkable
     QAction* hotSpotListAction = nullptr;  // shows or hides the HotSpot list
     QAction* checkFindingsAction = nullptr;  // shows or hides the findings of the map check
     QAction* testMapAction = nullptr;  // test mode, checkable, Ctrl+Shift+T

@@ -20,6 +20,7 @@
 #include "shell/check_findings_dock.h"
 #include "shell/control_states.h"
 #include "shell/document_state.h"
+#include "shell/grid_commands.h"
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
 #include "shell/selection_commands.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectViewMenu();
     CreateViewControls();
     CreateTraceOptions();
+    grid_ = new GridCommands(this, *controls_.canvas, *tools_, menu_);
     CreateHistory();
     setEditCommands_ = new SetEditCommands(
         this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },

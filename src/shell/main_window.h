@@ -55,6 +55,7 @@ class CheckFindingsDock;
 class ScaleMapDialog;
 class SelectionCommands;
 class SetEditCommands;
+class GridCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -369,6 +370,7 @@ private:
     SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
+    GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
 };
 
 }  // namespace quorvel

@@ -19,6 +19,9 @@ void MainWindow::ConnectDocument() {
     connect(&document_, &MapDocument::cleanChanged, this, &MainWindow::UpdateTitleBar);
     connect(&document_, &MapDocument::fileChanged, this, &MainWindow::UpdateTitleBar);
     connect(&document_, &MapDocument::announced, this, &MainWindow::ShowDocument);
+    // The commands' enabling follows each change at once, and at idle times
+    // for what changes outside the document (the system clipboard).
+    connect(&document_, &MapDocument::announced, this, &MainWindow::AppIdle);
 }
 
 // The fields belong to the current HotSpot: they show its URL and alt text

@@ -7,6 +7,7 @@
 #include "platform/trace_setting.h"
 #include "shell/trace_options_bar.h"
 #include "shell/about_dialog.h"
+#include "shell/grid_commands.h"
 #include "shell/hint_dialog.h"
 #include "shell/main_window.h"
 
@@ -44,6 +45,7 @@ void MainWindow::ReadProfile() {
     tools_->SetTraceSettings(trace.settings);
     QString error = hints.error.isEmpty() ? recent.error : hints.error;
     if (error.isEmpty()) error = trace.error;
+    if (const QString gridError = grid_->ReadProfile(); error.isEmpty()) error = gridError;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
 
@@ -55,6 +57,7 @@ void MainWindow::WriteProfile() {
     const QString traceError = ::quorvel::WriteTraceSetting(tools_->GetTraceSettings());
     QString error = hintsError.isEmpty() ? layoutError : hintsError;
     if (error.isEmpty()) error = traceError;
+    if (const QString gridError = grid_->WriteProfile(); error.isEmpty()) error = gridError;
     if (!error.isEmpty()) prompts_->ShowError(error);
 }
 

@@ -245,6 +245,7 @@ TEST_F(WindowFilesTest, SavingIntoAnExistingPageAndSavingAgain) {
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
+    RunIdlePeriod();  // Save follows the modified map
     ModalScript none;  // any dialog would be unexpected
     QTest::mouseClick(C().saveMapButton, Qt::LeftButton);
     ExpectScriptDone(none);
@@ -276,10 +277,11 @@ TEST_F(WindowFilesTest, SaveMapIntoAPageChangedMeanwhileIsRefusedAndTheMapStaysM
     ExpectScriptDone(first);
     const std::string saved = ReadBytes(Path("page.htm"));
     ASSERT_NE(saved.find("<map name=\"nav\">"), std::string::npos);
-    const QString title = ShownTitle();
 
     Doc().SetURL(0, "z.htm");
     Doc().MapModified = true;
+    RunIdlePeriod();  // Save and the title follow the modified map
+    const QString title = ShownTitle();
     const std::string added = "<P>added by another program</P>\r\n";
     SetBeforeReplaceHookForTesting([&](const std::string& fileName) {
         std::ofstream(fileName, std::ios::binary | std::ios::app) << added;
