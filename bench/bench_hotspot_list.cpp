@@ -36,6 +36,7 @@ constexpr int kEventRounds = 3;
 class SilentPrompts : public UserPrompts {
 public:
     Answer Confirm(const QString&) override { return Answer::No; }
+    SizeAnswer AskAboutMapSize(const QString&) override { return SizeAnswer::Cancel; }
     bool WarnYesNo(const QString&) override { return false; }
     void ShowWarning(const QString&) override {}
     void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); std::abort(); }

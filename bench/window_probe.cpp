@@ -80,6 +80,9 @@ public:
     bool answered = false;
 
     quorvel::Answer Confirm(const QString& text) override { Fail("unexpected question: " + text.toStdString()); }
+    quorvel::SizeAnswer AskAboutMapSize(const QString& text) override {
+        Fail("unexpected question: " + text.toStdString());
+    }
     bool WarnYesNo(const QString& text) override { Fail("unexpected warning: " + text.toStdString()); }
     void ShowWarning(const QString& text) override { Fail("unexpected warning: " + text.toStdString()); }
     void ShowError(const QString& text) override { Fail("unexpected error: " + text.toStdString()); }

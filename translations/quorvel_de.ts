@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AreaForm</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Mittelpunkt X</translation>
+    </message>
+    <message>
+        <source>Centre Y</source>
+        <translation>Mittelpunkt Y</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>x of vertex %1</source>
+        <translation>x des Eckpunkts %1</translation>
+    </message>
+    <message>
+        <source>y of vertex %1</source>
+        <translation>y des Eckpunkts %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -32768 to 32767, not &quot;%2&quot;.</source>
+        <translation>%1 muss eine ganze Zahl von -32768 bis 32767 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Each vertex needs an x and a y.</source>
+        <translation>Jeder Eckpunkt braucht ein x und ein y.</translation>
+    </message>
+    <message>
+        <source>The coordinates do not fit the shape.</source>
+        <translation>Die Koordinaten passen nicht zur Form.</translation>
+    </message>
+    <message>
+        <source>The left edge lies right of the right edge.</source>
+        <translation>Der linke Rand liegt rechts vom rechten Rand.</translation>
+    </message>
+    <message>
+        <source>The top edge lies below the bottom edge.</source>
+        <translation>Der obere Rand liegt unter dem unteren Rand.</translation>
+    </message>
+    <message>
+        <source>The radius cannot be negative.</source>
+        <translation>Der Radius kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>A polygon needs at least 3 vertices.</source>
+        <translation>Ein Polygon braucht mindestens 3 Eckpunkte.</translation>
+    </message>
+    <message>
+        <source>A polygon holds at most %1 vertices.</source>
+        <translation>Ein Polygon hat höchstens %1 Eckpunkte.</translation>
+    </message>
+    <message>
+        <source>An attribute needs a name.</source>
+        <translation>Ein Attribut braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The attribute name &quot;%1&quot; must be in lower case.</source>
+        <translation>Der Attributname „%1“ muss kleingeschrieben sein.</translation>
+    </message>
+    <message>
+        <source>The attribute name &quot;%1&quot; holds a blank or one of &quot; &apos; &lt; &gt; / =, which end a name in a tag.</source>
+        <translation>Der Attributname „%1“ enthält ein Leerzeichen oder eines von &quot; &apos; &lt; &gt; / =, die in einem Tag einen Namen beenden.</translation>
+    </message>
+    <message>
+        <source>The attribute &quot;%1&quot; is the HotSpot itself: its shape, coordinates and URL are set above.</source>
+        <translation>Das Attribut „%1“ ist der HotSpot selbst: Seine Form, Koordinaten und URL werden oben festgelegt.</translation>
+    </message>
+    <message>
+        <source>The alt text has its own field.</source>
+        <translation>Der Alternativtext hat ein eigenes Feld.</translation>
+    </message>
+    <message>
+        <source>The attribute &quot;%1&quot; has its own field.</source>
+        <translation>Das Attribut „%1“ hat ein eigenes Feld.</translation>
+    </message>
+    <message>
+        <source>The attribute &quot;%1&quot; is named twice.</source>
+        <translation>Das Attribut „%1“ ist zweimal genannt.</translation>
+    </message>
+    <message>
+        <source>The value of the attribute &quot;%1&quot; holds a NUL character, which no map file can hold.</source>
+        <translation>Der Wert des Attributs „%1“ enthält ein NUL-Zeichen, das keine Map-Datei aufnehmen kann.</translation>
+    </message>
+</context>
+<context>
     <name>AreaTexts</name>
     <message>
         <source>A CERN map file cannot keep the alt texts and the other attributes of the areas; the file is written without them.</source>
@@ -563,12 +666,20 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
-        <source>Bring F&amp;orward One</source>
-        <translation>Eine Ebene nach v&amp;orne</translation>
+        <source>Ar&amp;ea Properties...</source>
+        <translation>&amp;Bereichseigenschaften...</translation>
+    </message>
+    <message>
+        <source>Map Pr&amp;operties...</source>
+        <translation>Map-Eigenschaf&amp;ten...</translation>
     </message>
     <message>
         <source>Send Bac&amp;kward One</source>
-        <translation>Eine Ebene nach hin&amp;ten</translation>
+        <translation>Eine Ebene nach hinte&amp;n</translation>
+    </message>
+    <message>
+        <source>Br&amp;ing Forward One</source>
+        <translation>Eine Ebene nach v&amp;orne</translation>
     </message>
 </context>
 <context>
@@ -856,6 +967,21 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>MapForm</name>
+    <message>
+        <source>A map needs a name.</source>
+        <translation>Eine Map braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A map name cannot hold blanks.</source>
+        <translation>Ein Map-Name kann keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A map name cannot hold a NUL character.</source>
+        <translation>Ein Map-Name kann kein NUL-Zeichen enthalten.</translation>
+    </message>
+</context>
+<context>
     <name>MapScaling</name>
     <message>
         <source>&quot;%1&quot; is not a scale factor</source>
@@ -926,6 +1052,21 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>the map type &apos;%1&apos; is not NCSA, CERN or HTML</source>
         <translation>der Map-Typ „%1“ ist weder NCSA noch CERN noch HTML</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxPrompts</name>
+    <message>
+        <source>&amp;Keep As It Is</source>
+        <translation>&amp;Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale</source>
+        <translation>&amp;Skalieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1006,12 +1147,16 @@ der Umriss verfolgt wird, in Pixeln.</translation>
 <context>
     <name>PagePicture</name>
     <message>
-        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;); open its picture first, then the map</source>
-        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;); öffnen Sie zuerst ihr Bild, dann die Map</translation>
-    </message>
-    <message>
         <source>%1: the picture of the map &quot;%2&quot; is not a file beside the page: %3</source>
         <translation>%1: das Bild der Map „%2“ ist keine Datei neben der Seite: %3</translation>
+    </message>
+    <message>
+        <source>%1: no &lt;img&gt; of the page shows the map &quot;%2&quot; (an &lt;img src=... usemap=&quot;#%2&quot;&gt;)</source>
+        <translation>%1: kein &lt;img&gt; der Seite zeigt die Map „%2“ (ein &lt;img src=... usemap=&quot;#%2&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>%1: the picture of the map &quot;%2&quot; (%3) cannot be read: %4: %5</source>
+        <translation>%1: das Bild der Map „%2“ (%3) kann nicht gelesen werden: %4: %5</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1617,10 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Bereich hinzufügen</translation>
     </message>
     <message>
+        <source>Map Properties</source>
+        <translation>Map-Eigenschaften</translation>
+    </message>
+    <message>
         <source>Bring Forward One</source>
         <translation>Eine Ebene nach vorne</translation>
     </message>
@@ -1550,6 +1699,181 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Free software under the MIT License</source>
         <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AreaPropertiesDialog</name>
+    <message>
+        <source>Area Properties</source>
+        <translation>Bereichseigenschaften</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <translation>&amp;URL:</translation>
+    </message>
+    <message>
+        <source>Alt text</source>
+        <translation>Alternativtext</translation>
+    </message>
+    <message>
+        <source>&amp;No alt attribute</source>
+        <translation>&amp;Kein alt-Attribut</translation>
+    </message>
+    <message>
+        <source>No alt attribute</source>
+        <translation>Kein alt-Attribut</translation>
+    </message>
+    <message>
+        <source>Without an alt attribute a screen reader has nothing to read out; an empty alt text says the area is only decoration.</source>
+        <translation>Ohne alt-Attribut hat ein Bildschirmleser nichts vorzulesen; ein leerer Alternativtext sagt, dass der Bereich nur Schmuck ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Alt text:</source>
+        <translation>&amp;Alternativtext:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>To&amp;p:</source>
+        <translation>&amp;Oben:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Rechts:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>U&amp;nten:</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Mittelpunkt X</translation>
+    </message>
+    <message>
+        <source>Centre Y</source>
+        <translation>Mittelpunkt Y</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Centre &amp;X:</source>
+        <translation>Mittelpunkt &amp;X:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;Y:</source>
+        <translation>Mittelpunkt &amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Eckpunkte</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Add &amp;Vertex</source>
+        <translation>&amp;Eckpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add vertex</source>
+        <translation>Eckpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove V&amp;ertex</source>
+        <translation>Eckpunkt lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>Remove vertex</source>
+        <translation>Eckpunkt löschen</translation>
+    </message>
+    <message>
+        <source>Other attributes</source>
+        <translation>Weitere Attribute</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Remove attribute</source>
+        <translation>Attribut entfernen</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +2014,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>%1, URL %2</translation>
     </message>
     <message>
-        <source>%1, URL %2, alt text %3</source>
-        <translation>%1, URL %2, Alternativtext %3</translation>
-    </message>
-    <message>
         <source>Polygon</source>
         <translation>Polygon</translation>
     </message>
@@ -1708,6 +2028,26 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>HotSpot</source>
         <translation>HotSpot</translation>
+    </message>
+    <message>
+        <source>, title %1</source>
+        <translation>, Titel %1</translation>
+    </message>
+    <message>
+        <source>, alt text %1</source>
+        <translation>, Alternativtext %1</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>Titel: %1</translation>
+    </message>
+    <message>
+        <source>Alt text: %1</source>
+        <translation>Alternativtext: %1</translation>
     </message>
 </context>
 <context>
@@ -1727,10 +2067,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Scale Map</source>
         <translation>Map skalieren</translation>
-    </message>
-    <message>
-        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map and scale it to the new picture? (No closes the map and starts a new one.)</source>
-        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map behalten und auf das neue Bild skalieren? (Nein schließt die Map und beginnt eine neue.)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1753,12 +2089,12 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <translation>Reihenfolge ändern</translation>
     </message>
     <message>
-        <source>Open a picture before its map: %1 is a map file.</source>
-        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
-    </message>
-    <message>
         <source>HotSpot %1 %2 &quot;%3&quot; (%4): %5</source>
         <translation>HotSpot %1 %2 „%3“ (%4): %5</translation>
+    </message>
+    <message>
+        <source>The new picture is %1 pixels, the map&apos;s picture %2. Keep the map as it is over the new picture, or scale it to the new picture?</source>
+        <translation>Das neue Bild hat %1 Pixel, das Bild der Map %2. Die Map unverändert über das neue Bild legen oder auf das neue Bild skalieren?</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +2149,72 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::MapOpening</name>
+    <message>
+        <source>Open a picture before its map: %1 is a map file.</source>
+        <translation>Öffnen Sie zuerst das Bild, dann seine Map: %1 ist eine Map-Datei.</translation>
+    </message>
+    <message>
+        <source>%1. Open the picture first, then the map.</source>
+        <translation>%1. Öffnen Sie zuerst das Bild, dann die Map.</translation>
+    </message>
+    <message>
+        <source>%1. The map is shown over the open picture.</source>
+        <translation>%1. Die Map wird über dem geöffneten Bild gezeigt.</translation>
+    </message>
+    <message>
+        <source>The map &quot;%1&quot; of %2 is drawn for its picture shown at %3 pixels, as the page&apos;s &lt;img&gt; gives; the picture is %4 pixels. Keep the map as it is over the picture, or scale it to the picture?</source>
+        <translation>Die Map „%1“ von %2 ist für ihr Bild in der Größe %3 Pixel gezeichnet, wie das &lt;img&gt; der Seite es angibt; das Bild hat %4 Pixel. Die Map unverändert über das Bild legen oder auf das Bild skalieren?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MapPropertiesDialog</name>
+    <message>
+        <source>Map Properties</source>
+        <translation>Map-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Map name</source>
+        <translation>Map-Name</translation>
+    </message>
+    <message>
+        <source>Map &amp;name:</source>
+        <translation>Map-&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Default URL</source>
+        <translation>Standard-URL</translation>
+    </message>
+    <message>
+        <source>&amp;Default URL:</source>
+        <translation>&amp;Standard-URL:</translation>
+    </message>
+    <message>
+        <source>Picture in the page</source>
+        <translation>Bild in der Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Picture in the page:</source>
+        <translation>&amp;Bild in der Seite:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The name of a map in a page is the page&apos;s own: the picture&apos;s usemap points at it. Save Map As puts the map into a page under another name.</source>
+        <translation>Der Name einer Map in einer Seite gehört der Seite: Das usemap des Bildes verweist auf ihn. „Map speichern unter“ legt die Map unter einem anderen Namen in eine Seite.</translation>
+    </message>
+    <message>
+        <source>The name the map gets in a page; the map list offers it when the map is saved as HTML.</source>
+        <translation>Der Name, den die Map in einer Seite bekommt; die Map-Liste bietet ihn an, wenn die Map als HTML gespeichert wird.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::OpenFileDialog</name>
     <message>
         <source>File %1 is read-only.</source>
@@ -1831,6 +2233,17 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Open Map</source>
         <translation>Map öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PropertiesCommands</name>
+    <message>
+        <source>Area Properties</source>
+        <translation>Bereichseigenschaften</translation>
+    </message>
+    <message>
+        <source>A new map put into a page gets this picture; the page&apos;s own &lt;img&gt; stays as it is.</source>
+        <translation>Eine neue Map, die in eine Seite kommt, bekommt dieses Bild; das eigene &lt;img&gt; der Seite bleibt, wie es ist.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "cli/map_loading.h"
 #include "cli/map_saving.h"
 #include "cli/map_texts.h"
+#include "editing/map_naming.h"
 
 namespace quorvel::cli {
 
@@ -37,10 +38,10 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 }
 
 // The new map's name: --name, else the name of the map read from a page, else
-// the file's own name without its extension.
+// one made from the file's own name (MapNameFromFile), as the editor names it.
 std::optional<std::string> NewMapName(const Arguments& args, const LoadedMap& loaded, const std::string& input) {
     if (args.name) return args.name;
-    const std::string name = loaded.type == MapType::HTML ? loaded.doc.MapName : fs::path(input).stem().string();
+    const std::string name = loaded.type == MapType::HTML ? loaded.doc.MapName : MapNameFromFile(input);
     if (const auto why = MapTextProblem(name)) {
         ReportError(Quoted(input) + ": the map name \"" + name + "\" " + *why + "; give --name");
         return std::nullopt;

@@ -32,18 +32,15 @@ std::optional<std::string> MapTextProblem(std::string_view text, LineBreaks line
 }
 
 std::optional<std::string> AttributeNameProblem(std::string_view name) {
-    if (name.empty()) return std::string("is empty");
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 'A' && byte <= 'Z') return std::string("is not in lower case");
-        if (byte <= 0x20 || byte == 0x7F || std::string_view("\"'<>/=").find(c) != std::string_view::npos) {
-            return std::string("holds a character that ends a name in a tag");
-        }
+    const std::optional<AttributeNameFault> fault = AttributeNameFaultOf(name);
+    if (!fault) return std::nullopt;
+    switch (*fault) {
+        case AttributeNameFault::Empty: return std::string("is empty");
+        case AttributeNameFault::NotLowerCase: return std::string("is not in lower case");
+        case AttributeNameFault::EndsName: return std::string("holds a character that ends a name in a tag");
+        case AttributeNameFault::PartOfHotSpot: return std::string("is part of the HotSpot itself");
+        case AttributeNameFault::OwnAlt: return std::string("has its own member \"alt\"");
     }
-    for (const std::string_view own : {"shape", "coords", "href", "nohref"}) {
-        if (name == own) return std::string("is part of the HotSpot itself");
-    }
-    if (name == "alt") return std::string("has its own member \"alt\"");
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "editing/attribute_names.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -30,6 +31,7 @@ std::optional<std::string> MapTextProblem(std::string_view text, LineBreaks line
 // attributes that are the HotSpot itself (shape, coords, href, nohref) nor alt,
 // which has a member of its own.
 std::optional<std::string> AttributeNameProblem(std::string_view name);
+// (The rule itself is AttributeNameFaultOf, editing/attribute_names.h.)
 
 // Why a HotSpot of `kind` cannot have `count` values in use, or nothing: a
 // rectangle or circle has exactly four, a polygon at most kMaxPolygonValues.

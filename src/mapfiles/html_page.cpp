@@ -208,6 +208,10 @@ private:
             NoteMapImage(element);
             return std::nullopt;
         }
+        if (IsHtmlElement(node, GUMBO_TAG_BASE)) {
+            NoteBase(element);
+            return std::nullopt;
+        }
         if (openMaps_ > 0 && IsHtmlElement(node, GUMBO_TAG_AREA)) {
             const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<area");
             if (tag && !InRawText(Position(*tag))) {
@@ -222,7 +226,8 @@ private:
         const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<im");
         if (!tag || InRawText(Position(*tag))) return;
         if (std::optional<std::string> useMap = AttributeValue(element, "usemap"))
-            images_.push_back({std::move(*useMap), AttributeValue(element, "src")});
+            images_.push_back({std::move(*useMap), AttributeValue(element, "src"), AttributeValue(element, "width"),
+                               AttributeValue(element, "height")});
     }
 
     // A "</map>" after the start tag of a map the parser did not close with
@@ -249,8 +254,18 @@ private:
         }
     }
 
+    // The first <base> with an href sets the page's base URL, wherever it
+    // stands; later ones count for nothing.
+    void NoteBase(const GumboElement& element) {
+        if (baseHref_) return;
+        const std::optional<std::string_view> tag = TagProper(Piece(element.original_tag), "<base");
+        if (!tag || InRawText(Position(*tag))) return;
+        baseHref_ = AttributeValue(element, "href");
+    }
+
 public:
     std::vector<PageImage> TakeImages() { return std::move(images_); }
+    std::optional<std::string> TakeBaseHref() { return std::move(baseHref_); }
 
 private:
     void AddMap(const GumboElement& element, std::string_view tag) {
@@ -277,6 +292,7 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> rawText_;
     std::vector<std::size_t> noscriptTags_;  // where the tag of each stretch of rawText_ starts
     std::vector<PageImage> images_;
+    std::optional<std::string> baseHref_;
     std::size_t lastSearchFrom_ = 1;
     std::size_t lastEndTag_ = 0;
     int openMaps_ = 0;
@@ -333,6 +349,7 @@ HtmlPage::HtmlPage(std::string_view bytes, const PageLimits& limits) {
     // the map goes before that <noscript>.
     if (bodyStart) newMapPosition_ = walk.OutsideRawText(shift + *bodyStart);
     images_ = walk.TakeImages();
+    baseHref_ = walk.TakeBaseHref();
 }
 
 std::span<const PageArea> HtmlPage::AreasOf(const PageMap& map) const {

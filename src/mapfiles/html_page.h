@@ -48,10 +48,13 @@ struct PageMap {
     bool Answers(std::string_view mapName) const;
 };
 
-// One <img> element that names a map: its usemap and src as the DOM holds them.
+// One <img> element that names a map: its usemap, src, width and height as
+// the DOM holds them.
 struct PageImage {
     std::string useMap;
     std::optional<std::string> source;
+    std::optional<std::string> width;
+    std::optional<std::string> height;
 };
 
 class HtmlPage {
@@ -74,6 +77,9 @@ public:
     const PageMap* FindMap(std::string_view mapName) const;
     // The <img> elements with a usemap, in tree order.
     const std::vector<PageImage>& MapImages() const { return images_; }
+    // The href of the first <base> that has one, as the DOM holds it: the
+    // page's relative URLs are resolved against it.
+    const std::optional<std::string>& BaseHref() const { return baseHref_; }
     // Where a map new to the page goes: where the parser starts the body
     // (BodyStart), so that the head keeps what it holds and no doctype is
     // passed; before a <noscript> whose text would take it in. Nothing for a
@@ -84,6 +90,7 @@ private:
     std::vector<PageMap> maps_;
     std::vector<PageArea> areas_;
     std::vector<PageImage> images_;
+    std::optional<std::string> baseHref_;
     std::optional<std::size_t> newMapPosition_;
     std::optional<std::string> refusal_;
 };

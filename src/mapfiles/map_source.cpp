@@ -1,10 +1,13 @@
 #include "mapfiles/map_source.h"
 
+#include "editing/map_naming.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 
 #include "mapfiles/html_escape.h"
+#include "editing/map_naming.h"
 #include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
 #include "mapfiles/picture_reference.h"
@@ -296,7 +299,8 @@ std::vector<std::string> HtmlLines(const MapModel& doc, std::string_view imageNa
                                    bool withImgLine, std::string_view savedFile) {
     std::vector<std::string> lines;
     lines.reserve(doc.HotSpots.size() + 4);
-    const std::string name = EscapeAttributeValue(mapName);
+    // A map without a name would be written as usemap="#", which no browser follows.
+    const std::string name = EscapeAttributeValue(WrittenMapName(mapName));
     if (withImgLine) {
         lines.push_back(
             Join("<img src=\"", EscapeAttributeValue(ReferToPicture(imageName, savedFile).url), "\" usemap=\"#", name, "\">"));

@@ -60,7 +60,8 @@ bool IsWritable(const HotSpot& h);
 // or ":" alone, percent-encoded where a browser would otherwise ask for
 // another file (PictureUrl). Attribute values are escaped
 // (EscapeAttributeValue), so that a URL without "&", a double quote or a
-// carriage return stands exactly as stored.
+// carriage return stands exactly as stored. An empty `mapName` is written as
+// kUnnamedMapName (map_naming.h): never <map name="">.
 
 std::vector<std::string> HtmlLines(const MapModel& doc, std::string_view imageName, std::string_view mapName,
                                    bool withImgLine = true, std::string_view savedFile = {});

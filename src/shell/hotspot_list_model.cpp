@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <vector>
 
+#include "editing/area_attributes.h"
 #include "shell/glyphs.h"
 
 namespace quorvel {
@@ -17,6 +18,12 @@ const QString kRowMimeType = QStringLiteral("application/x-quorvel-hotspot-row")
 // afresh (a view shows a few dozen rows at a time).
 constexpr std::size_t kMaxShownRows = 1024;
 
+// A title worth showing: an empty one says nothing.
+const std::string* ShownTitle(const HotSpot& hotSpot) {
+    const AreaAttribute* title = FindAttribute(hotSpot, "title");
+    return title && !title->Value.empty() ? &title->Value : nullptr;
+}
+
 QString KindName(HotSpotKind kind) {
     switch (kind) {
         case HotSpotKind::Polygon: return QCoreApplication::translate("quorvel::HotSpotListModel", "Polygon");
@@ -24,6 +31,12 @@ QString KindName(HotSpotKind kind) {
         case HotSpotKind::Circle: return QCoreApplication::translate("quorvel::HotSpotListModel", "Circle");
     }
     return QCoreApplication::translate("quorvel::HotSpotListModel", "HotSpot");
+}
+
+// The title as a row shows it, for telling whether a row has changed.
+std::string TitleOf(const HotSpot& hotSpot) {
+    const std::string* title = ShownTitle(hotSpot);
+    return title ? *title : std::string();
 }
 
 }  // namespace
@@ -43,17 +56,30 @@ const HotSpot* HotSpotListModel::At(int row) const {
     return &doc_.HotSpots[static_cast<std::size_t>(row)];
 }
 
+// The title comes between the URL and the alt text: where areas share a URL
+// (a page's many "#"), the title is what tells them apart.
 QString HotSpotListModel::RowText(const HotSpot& hotSpot) {
+    const QString dash = QStringLiteral("  \u2014  ");
     QString text = QString::fromStdString(hotSpot.URL);
-    if (hotSpot.Alt) text += QStringLiteral("  \u2014  ") + QString::fromStdString(*hotSpot.Alt);
+    if (const std::string* title = ShownTitle(hotSpot)) text += dash + QString::fromStdString(*title);
+    if (hotSpot.Alt) text += dash + QString::fromStdString(*hotSpot.Alt);
     return text;
 }
 
 QString HotSpotListModel::AccessibleRowText(const HotSpot& hotSpot) {
-    const QString kind = KindName(hotSpot.Kind);
-    const QString url = QString::fromStdString(hotSpot.URL);
-    if (!hotSpot.Alt) return tr("%1, URL %2").arg(kind, url);
-    return tr("%1, URL %2, alt text %3").arg(kind, url, QString::fromStdString(*hotSpot.Alt));
+    QString text = tr("%1, URL %2").arg(KindName(hotSpot.Kind), QString::fromStdString(hotSpot.URL));
+    if (const std::string* title = ShownTitle(hotSpot)) text += tr(", title %1").arg(QString::fromStdString(*title));
+    if (hotSpot.Alt) text += tr(", alt text %1").arg(QString::fromStdString(*hotSpot.Alt));
+    return text;
+}
+
+// The tool tip names each part of the row, which the row itself only
+// separates.
+QString HotSpotListModel::ToolTipText(const HotSpot& hotSpot) {
+    QString text = KindName(hotSpot.Kind) + '\n' + tr("URL: %1").arg(QString::fromStdString(hotSpot.URL));
+    if (const std::string* title = ShownTitle(hotSpot)) text += '\n' + tr("Title: %1").arg(QString::fromStdString(*title));
+    if (hotSpot.Alt) text += '\n' + tr("Alt text: %1").arg(QString::fromStdString(*hotSpot.Alt));
+    return text;
 }
 
 // The row count changes at the end (the views keep their scroll position);
@@ -87,7 +113,7 @@ void HotSpotListModel::Sync() {
     for (auto it = shown_.begin(); it != shown_.end();) {
         const HotSpot* h = At(it->first);
         const ShownRow& was = it->second;
-        if (h && h->Kind == was.kind && h->URL == was.url && h->Alt == was.alt) {
+        if (h && h->Kind == was.kind && h->URL == was.url && h->Alt == was.alt && TitleOf(*h) == was.title) {
             ++it;
             continue;
         }
@@ -109,7 +135,7 @@ QVariant HotSpotListModel::data(const QModelIndex& index, int role) const {
             // The first answer since the row was last compared stands: a
             // change made before an answer given in between must still be
             // told to the views that were answered before it.
-            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt});
+            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt, TitleOf(*h)});
             return RowText(*h);
         case Qt::DecorationRole:
             switch (h->Kind) {
@@ -119,11 +145,11 @@ QVariant HotSpotListModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::ToolTipRole:
-            return KindName(h->Kind);
+            return ToolTipText(*h);
         case Qt::AccessibleTextRole:
             // What a screen reader says of the row: the kind the icon shows,
             // then the texts. Registered as shown, as the display text is.
-            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt});
+            shown_.try_emplace(index.row(), ShownRow{h->Kind, h->URL, h->Alt, TitleOf(*h)});
             return AccessibleRowText(*h);
         default:
             return {};

@@ -1,6 +1,6 @@
 // HotSpotListModel, the rows of the HotSpot list: one row per HotSpot of the
-// map in z-order, front first, each with its kind's icon, its URL and its alt
-// text. The rows are computed from the map when a view asks for them; the model
+// map in z-order, front first, each with its kind's icon, its URL, its title
+// and its alt text. The rows are computed from the map when a view asks for them; the model
 // keeps no copy of the table.
 //
 // The model follows the document: at each change it announces, Sync() brings
@@ -52,10 +52,13 @@ public:
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
 
-    // The text a row shows for a HotSpot: its URL, then its alt text.
+    // The text a row shows for a HotSpot: its URL, then its title (when it has
+    // one that is not empty), then its alt text, apart by dashes.
     static QString RowText(const HotSpot& hotSpot);
-    // What a screen reader says of a row: the kind, the URL, the alt text.
+    // What a screen reader says of a row: the kind, the URL, the title, the alt text.
     static QString AccessibleRowText(const HotSpot& hotSpot);
+    // The row's tool tip: the kind, then each text with its name.
+    static QString ToolTipText(const HotSpot& hotSpot);
 
 private:
     // What a row showed when a view last asked for it.
@@ -63,6 +66,7 @@ private:
         HotSpotKind kind;
         std::string url;
         std::optional<std::string> alt;
+        std::string title;
     };
     bool MoveRowBefore(int from, int before);
     const HotSpot* At(int row) const;

@@ -97,13 +97,18 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", QT_TRANSLATE_NOOP("MainMenu", "Send to &Back"),
                               QKeySequence(Qt::CTRL | Qt::Key_B));
     m.bringForwardOneAction = Item(m.editMenu, "bringForwardOneAction",
-                                   QT_TRANSLATE_NOOP("MainMenu", "Bring F&orward One"),
+                                   QT_TRANSLATE_NOOP("MainMenu", "Br&ing Forward One"),
                                    QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
     m.sendBackwardOneAction = Item(m.editMenu, "sendBackwardOneAction",
                                    QT_TRANSLATE_NOOP("MainMenu", "Send Bac&kward One"),
                                    QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     m.editMenu->addSeparator();
     m.scaleMapAction = Item(m.editMenu, "scaleMapAction", QT_TRANSLATE_NOOP("MainMenu", "Scale &Map..."));
+    m.editMenu->addSeparator();
+    m.areaPropertiesAction =
+        Item(m.editMenu, "areaPropertiesAction", QT_TRANSLATE_NOOP("MainMenu", "Ar&ea Properties..."));
+    m.mapPropertiesAction =
+        Item(m.editMenu, "mapPropertiesAction", QT_TRANSLATE_NOOP("MainMenu", "Map Pr&operties..."));
 }
 
 // The zoom of the drawing area. Zoom In answers Ctrl+= as well, the same key

@@ -35,6 +35,8 @@ struct MainMenuItems {
     QAction* bringForwardOneAction = nullptr;  // Ctrl+]
     QAction* sendBackwardOneAction = nullptr;  // Ctrl+[
     QAction* scaleMapAction = nullptr;
+    QAction* areaPropertiesAction = nullptr;  // the current HotSpot's properties
+    QAction* mapPropertiesAction = nullptr;   // the map's name, Default URL and picture
 
     QMenu* checkMenu = nullptr;
     QAction* checkMapAction = nullptr;  // checks the map, its findings in their panel

@@ -24,6 +24,7 @@
 #include "shell/idle_hook.h"
 #include "shell/message_box_prompts.h"
 #include "shell/selection_commands.h"
+#include "shell/properties_commands.h"
 #include "shell/title_bar.h"
 #include "shell/set_edit_commands.h"
 #include "shell/system_clipboard.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
         menu_);
     ConnectDocument();
     AttachTestMode(*this);
+    properties_ = new PropertiesCommands(*this);
     SetInitialState();
     client->onResize = [this] { onClientResized(); };
     SizeToDesignClientArea();

@@ -42,6 +42,7 @@ namespace quorvel {
 class IdleHook;
 class UrlListDialog;
 class MapFileCommands;
+class MapOpening;
 class WindowFileHost;
 class MapListDialog;
 class SaveMapDialog;
@@ -56,6 +57,7 @@ class ScaleMapDialog;
 class SelectionCommands;
 class SetEditCommands;
 class GridCommands;
+class PropertiesCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -194,12 +196,12 @@ public:
     // Opening files by hand (main_window_opening.cpp): the steps of Open Image
     // and Open Map once the file is known; false when no new map was started
     // or opened. `offerToKeepMap`: Open Image's offer to keep the open map,
-    // scaled, on a picture of another size (not when a map follows).
+    // as it is or scaled, on a picture of another size (not when a map follows).
     bool OpenPictureFile(const QString& file, bool offerToKeepMap);
+    // The map alone over the picture on the screen; the commands open maps
+    // through MapOpening, which brings a page's own picture first.
     bool OpenMapFile(const QString& file, const std::optional<QString>& mapName = std::nullopt);
     void OpenFiles(const FilesToOpen& files);
-    // A page opened with no picture: its map over the picture it shows.
-    void OpenPageWithItsPicture(const QString& page);
     // Files named on the command line: opened at the first activation in
     // place of the Open Image dialog.
     void SetStartFiles(const FilesToOpen& files);
@@ -284,9 +286,9 @@ private:
     void SelectTool(int tool, bool showHint);
     void LoadPicture(const QString& file);
     // Open Image under an open map of HotSpots, for a picture of another size:
-    // offers to keep the map and scale it to the new picture. True when the
-    // command is done with (the map kept and scaled, or the user cancelled);
-    // false goes on as Open Image does, closing the map.
+    // asks whether to keep the map as it is over the new picture or scale it to
+    // the new picture. True when the command is done with (the map kept, or the
+    // user cancelled); false goes on as Open Image does, closing the map.
     bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
     void RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&));
     // The system clipboard's HotSpot, when it holds one, becomes the window's.
@@ -364,6 +366,7 @@ private:
     // The commands make the map list and Save Map As dialogs at their first use.
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;
+    MapOpening* mapOpening_ = nullptr;  // every way of opening a map; a child of the window
     HotSpotListModel* hotSpotListModel_ = nullptr;
     HotSpotListDock* hotSpotListDock_ = nullptr;
     CheckFindingsDock* checkFindingsDock_ = nullptr;
@@ -371,6 +374,7 @@ private:
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
     GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
+    PropertiesCommands* properties_ = nullptr;  // Area and Map Properties, the window's child
 };
 
 }  // namespace quorvel

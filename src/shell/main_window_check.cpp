@@ -108,22 +108,25 @@ void MainWindow::onCheckMap() {
     checkFindingsDock_->raise();
 }
 
+// Keep As It Is puts the new picture under the map as it stands; Scale makes
+// the map fit it (one step of the history); Cancel opens nothing.
 bool MainWindow::OfferToKeepMapOver(const QString& file) {
     if (!doc_.MapOpen || doc_.HotSpots.empty() || image_.Image().isNull()) return false;
     Picture candidate;
     if (!candidate.Load(file).ok() || candidate.Size() == image_.Size()) return false;
     const PictureSize from = ImageSize();
     const PictureSize to{candidate.Size().width(), candidate.Size().height()};
-    const Answer answer = prompts_->Confirm(
-        tr("The new picture is %1 pixels, the map's picture %2. Keep the map and scale it to the new "
-           "picture? (No closes the map and starts a new one.)")
+    const SizeAnswer answer = prompts_->AskAboutMapSize(
+        tr("The new picture is %1 pixels, the map's picture %2. Keep the map as it is over the new picture, or "
+           "scale it to the new picture?")
             .arg(SizeText(to), SizeText(from)));
-    if (answer == Answer::No) return false;
-    if (answer == Answer::Cancel) return true;
+    if (answer == SizeAnswer::Cancel) return true;
     image_ = candidate;
     controls_.canvas->SetPicture(image_.Image());
-    if (!ScaleMapAsOneStep(FactorBetween(from.width, to.width), FactorBetween(from.height, to.height))) {
-        RebuildBuffer();  // the new picture under the map as it was
+    // A map kept as it is, or one whose scaling was refused, lies over the new picture unchanged.
+    if (answer == SizeAnswer::KeepAsItIs ||
+        !ScaleMapAsOneStep(FactorBetween(from.width, to.width), FactorBetween(from.height, to.height))) {
+        RebuildBuffer();
     }
     document_.AnnounceFile();
     return true;

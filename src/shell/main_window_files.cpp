@@ -3,6 +3,7 @@
 // a tool's pending edit first, since each of them reads or replaces the whole
 // table.
 #include "shell/map_list_dialog.h"
+#include "shell/map_opening.h"
 #include "shell/source_dialog.h"
 #include "shell/main_window.h"
 #include "shell/save_map_dialog.h"
@@ -13,6 +14,7 @@ namespace quorvel {
 void MainWindow::CreateFileCommands() {
     fileHost_ = std::make_unique<WindowFileHost>(*this);
     fileCommands_ = std::make_unique<MapFileCommands>(doc_, *fileHost_, this);
+    mapOpening_ = new MapOpening(*this, *fileCommands_);
 }
 
 MapListDialog* MainWindow::mapListDialog() { return &fileCommands_->mapListDialog(); }
@@ -26,7 +28,8 @@ SourceDialog* MainWindow::sourceDialog() {
 
 void MainWindow::onOpenMap() {
     FinishPendingToolEdit();
-    fileCommands_->onOpenMap();
+    if (const std::optional<std::string> file = fileCommands_->openMapDialog().Choose())
+        mapOpening_->Open(QString::fromStdString(*file));
 }
 
 // A save that wrote the map makes its state the saved one in the history; a

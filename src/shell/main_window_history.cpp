@@ -17,6 +17,7 @@
 #include "shell/check_findings_dock.h"
 #include "shell/drawing_area_keys.h"
 #include "shell/history_keys.h"
+#include "shell/properties_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 
@@ -118,7 +119,7 @@ bool MainWindow::onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers) {
         return tools_->TakeBackVertex();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return tools_->ClosePolygon();
+        return tools_->ClosePolygon() || properties_->OpenAreaProperties();
     case Qt::Key_Left:
         return NudgeSelection(-step, 0);
     case Qt::Key_Right:

@@ -10,16 +10,13 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "mapfiles/page_picture.h"
 #include "platform/recent_maps.h"
 #include "shell/main_window.h"
 #include "shell/map_file_commands.h"
+#include "shell/map_opening.h"
 
 namespace quorvel {
 namespace {
-
-// A map is drawn over its picture: Open Map needs one open too.
-QString MapNeedsPicture(const QString& file) { return MainWindow::tr("Open a picture before its map: %1 is a map file.").arg(file); }
 
 // "&1 world.map [countries] (world.png)", the number the item's key.
 QString RecentItemCaption(int number, const RecentMap& entry) {
@@ -43,7 +40,7 @@ bool MainWindow::OpenPictureFile(const QString& file, bool offerToKeepMap) {
 bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& mapName) {
     FinishPendingToolEdit();
     if (!doc_.ImageLoaded) {
-        prompts_->ShowError(MapNeedsPicture(file));
+        prompts_->ShowError(MapOpening::MapNeedsPicture(file));
         return false;
     }
     std::optional<std::string> name;
@@ -51,34 +48,18 @@ bool MainWindow::OpenMapFile(const QString& file, const std::optional<QString>& 
     return fileCommands_->OpenMapFile(file.toStdString(), name);
 }
 
-// The picture first, so that the map opens over it; a picture not opened
-// (the question about unsaved changes cancelled) stops there. A picture alone
-// is opened as Open Image opens it, with the offer to keep the open map on it.
-// A page alone, with no picture open yet, brings the picture it shows.
+// A map opens as Open Map opens it, over the picture named with it, else a
+// page's over the picture the page shows. A picture alone is opened as Open
+// Image opens it, with the question about keeping the open map on it.
 void MainWindow::OpenFiles(const FilesToOpen& files) {
-    if (files.picture.isEmpty() && !doc_.ImageLoaded && IsPageFileName(files.map)) {
-        OpenPageWithItsPicture(files.map);
+    if (!files.map.isEmpty()) {
+        mapOpening_->Open(files.map, {std::nullopt, files.picture, !files.picture.isEmpty()});
         return;
     }
-    if (!files.picture.isEmpty() && !OpenPictureFile(files.picture, files.map.isEmpty())) return;
-    if (!files.map.isEmpty()) OpenMapFile(files.map);
+    if (!files.picture.isEmpty()) OpenPictureFile(files.picture, true);
 }
 
 void MainWindow::SetStartFiles(const FilesToOpen& files) { startFiles_ = files; }
-
-void MainWindow::OpenPageWithItsPicture(const QString& page) {
-    FinishPendingToolEdit();
-    const std::optional<std::string> mapName = fileCommands_->ChoosePageMap(page.toStdString());
-    if (!mapName) return;
-    const PagePicture picture = FindPagePicture(page.toStdString(), *mapName);
-    if (!picture.error.empty()) {
-        prompts_->ShowError(QString::fromStdString(picture.error));
-        return;
-    }
-    // A picture that did not open has said why.
-    if (!OpenPictureFile(QString::fromStdString(picture.path), false) || !doc_.ImageLoaded) return;
-    OpenMapFile(page, QString::fromStdString(*mapName));
-}
 
 // ---- Dropping files on the window ----
 
@@ -125,14 +106,13 @@ void MainWindow::RebuildRecentMenu() {
     menu->setEnabled(!recentMaps_.empty());
 }
 
-// The map's picture is opened first unless it is the one on the screen; a
-// picture that has gone is reported as Open Image reports it, and the map
-// then opens over the new map on the picture there was.
+// The map opens as Open Map opens it, by its name in its page, over the
+// picture its page shows or else the one it was kept with.
 void MainWindow::onOpenRecentMap(int index) {
     if (index < 0 || index >= static_cast<int>(recentMaps_.size())) return;
     const RecentMap entry = recentMaps_[static_cast<std::size_t>(index)];
-    if (!entry.picture.isEmpty() && entry.picture != image_.ImageName() && !OpenPictureFile(entry.picture, false)) return;
-    OpenMapFile(entry.mapFile, entry.mapName.isEmpty() ? std::nullopt : std::optional<QString>(entry.mapName));
+    mapOpening_->Open(entry.mapFile, {entry.mapName.isEmpty() ? std::nullopt : std::optional<QString>(entry.mapName),
+                                      entry.picture});
 }
 
 // ---- The window's layout ----

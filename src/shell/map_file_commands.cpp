@@ -3,12 +3,14 @@
 #include <new>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 
 #include "mapfiles/area_texts.h"
 #include "storage/file_bytes.h"
 #include "mapfiles/map_detection.h"
+#include "editing/map_naming.h"
 #include "shell/map_list_dialog.h"
 #include "mapfiles/map_reader.h"
 #include "mapfiles/map_source.h"
@@ -110,7 +112,8 @@ bool MapFileCommands::PageHoldsMap(const std::string& fileName, const std::optio
     return std::find(names.begin(), names.end(), *mapName) != names.end();
 }
 
-std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode) {
+std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fileName, int mode,
+                                                          const std::string& proposedName) {
     MapListDialog& dialog = mapListDialog();
     PageMapList list;
     {
@@ -124,6 +127,12 @@ std::optional<std::string> MapFileCommands::ChooseMapName(const std::string& fil
         return std::nullopt;
     }
     dialog.Fill(list.names);
+    // A new map is offered the map's own name, or one after its file, marked
+    // so that what the user types takes its place.
+    if (!proposedName.empty()) {
+        dialog.mapNameField->setText(QString::fromStdString(proposedName));
+        dialog.mapNameField->selectAll();
+    }
     dialog.MapListMode = mode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.MapName;
@@ -140,9 +149,12 @@ bool MapFileCommands::SaveMap() {
         doc_.MapFileName = dialog.SaveFileName;
         doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     }
-    if (doc_.MapType == MapType::HTML && doc_.MapName.empty()) {
+    // A new map's first save as HTML chooses its place in the page, even when
+    // Map Properties has named it already.
+    if (doc_.MapType == MapType::HTML && (doc_.MapName.empty() || before.untitled)) {
         // A cancel here leaves the file and type just chosen as the document's.
-        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        const std::optional<std::string> name =
+            ChooseMapName(doc_.MapFileName, kMapListSaving, ProposedMapName(doc_, doc_.MapFileName));
         if (!name) return false;
         doc_.MapName = *name;
     }
@@ -159,10 +171,11 @@ void MapFileCommands::onSaveMapAs() {
     dialog.SetMapTypeIndex(RadioIndexOf(doc_.MapType));
     if (!dialog.Execute()) return;
     if (dialog.SaveMapType == SaveMapDialog::kSvg + 1) return ExportSvgMap(dialog.SaveFileName);
+    const std::string proposedName = ProposedMapName(doc_, dialog.SaveFileName);
     doc_.MapFileName = dialog.SaveFileName;
     doc_.MapType = TypeOfSaveResult(dialog.SaveMapType);
     if (doc_.MapType == MapType::HTML) {
-        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving);
+        const std::optional<std::string> name = ChooseMapName(doc_.MapFileName, kMapListSaving, proposedName);
         if (!name) return;
         doc_.MapName = *name;
     }
@@ -243,11 +256,17 @@ std::optional<std::string> MapFileCommands::ChoosePageMap(const std::string& fil
 }
 
 bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<std::string>& knownMapName) {
+    const std::optional<MapChoice> choice = ChooseMapToOpen(file, knownMapName);
+    return choice && OpenChosenMap(file, *choice);
+}
+
+std::optional<MapFileCommands::MapChoice> MapFileCommands::ChooseMapToOpen(
+    const std::string& file, const std::optional<std::string>& knownMapName) {
     // A FIFO, a device or a folder holds no map: refused before anything is
     // asked or read, so that nothing waits on it and the open map stays.
     if (const std::optional<std::string> why = WhyNotRegularFile(file)) {
         host_.ShowError(file + ": " + *why);
-        return false;
+        return std::nullopt;
     }
     MapType type = MapType::NCSA;
     std::string mapName;
@@ -266,26 +285,30 @@ bool MapFileCommands::OpenMapFile(const std::string& file, const std::optional<s
             }
             if (refused) {
                 host_.ShowError(*refused);
-                return false;
+                return std::nullopt;
             }
             const std::optional<std::string> chosen =
                 PageHoldsMap(file, knownMapName) ? knownMapName : ChooseMapName(file, kMapListOpening);
-            if (!chosen) return false;
+            if (!chosen) return std::nullopt;
             mapName = *chosen;
         }
     } catch (const std::bad_alloc&) {
         // Nothing has been asked or changed yet: the open map stays.
         host_.ShowError(OutOfMemoryMessage(file));
-        return false;
+        return std::nullopt;
     }
+    return MapChoice{type, mapName};
+}
+
+bool MapFileCommands::OpenChosenMap(const std::string& file, const MapChoice& choice) {
     if (!host_.QuerySaveChanges()) return false;
 
-    doc_.MapType = type;
-    doc_.MapName = mapName;
+    doc_.MapType = choice.type;
+    doc_.MapName = choice.mapName;
     ReadResult read;
     try {
         Hourglass busy(host_);
-        read = ReadMapFile(doc_, file, static_cast<char>(type), mapName);
+        read = ReadMapFile(doc_, file, static_cast<char>(choice.type), choice.mapName);
     } catch (const std::bad_alloc&) {
         // The question has closed the open map; no half-read map is left.
         EndFailedOpen(OutOfMemoryMessage(file));

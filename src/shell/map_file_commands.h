@@ -71,6 +71,17 @@ public:
     // known), the question about unsaved changes, the read. True when the
     // map was opened.
     bool OpenMapFile(const std::string& file, const std::optional<std::string>& mapName = std::nullopt);
+    // OpenMapFile in its two halves, for a caller with a step between them
+    // (the picture a page shows): first the checks and the map's type and
+    // name, nothing of the open map touched; none, after a message or a
+    // Cancel, when there is nothing to open. Then the question about unsaved
+    // changes and the read.
+    struct MapChoice {
+        MapType type = MapType::NCSA;
+        std::string mapName;  // the map of an HTML page
+    };
+    std::optional<MapChoice> ChooseMapToOpen(const std::string& file, const std::optional<std::string>& mapName);
+    bool OpenChosenMap(const std::string& file, const MapChoice& choice);
     // The map of a page opened alone, before its picture: the page's only map,
     // or the one chosen from its list as Open Map shows it. None, after a
     // message, when the page cannot be read or holds no map; none on Cancel.
@@ -95,8 +106,10 @@ private:
     FileState Snapshot() const;
     void Restore(const FileState& state);
 
-    // The map list for `fileName` in `mode`; the chosen name, or none on Cancel.
-    std::optional<std::string> ChooseMapName(const std::string& fileName, int mode);
+    // The map list for `fileName` in `mode`, `proposedName` in its name field
+    // for a new map; the chosen name, or none on Cancel.
+    std::optional<std::string> ChooseMapName(const std::string& fileName, int mode,
+                                             const std::string& proposedName = {});
     bool PageHoldsMap(const std::string& fileName, const std::optional<std::string>& mapName);
     // Steps shared by Save Map and Save Map As once file, type and name are known.
     bool WriteAndSettle(const FileState& before);

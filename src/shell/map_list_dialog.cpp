@@ -146,7 +146,7 @@ void MapListDialog::onActivated() {
     } else {
         Uncheck(existingMapChoice);
         newMapChoice->setChecked(true);
-        mapNameField->setFocus();
+        FocusNameField();
     }
 }
 
@@ -157,7 +157,14 @@ void MapListDialog::onExistingMapChosen() {
 
 void MapListDialog::onNewMapChosen() {
     Uncheck(existingMapChoice);
+    FocusNameField();
+}
+
+// The name offered for a new map is marked, so that what the user types
+// takes its place.
+void MapListDialog::FocusNameField() {
     mapNameField->setFocus();
+    mapNameField->selectAll();
 }
 
 std::string MapListDialog::SelectedName() const {

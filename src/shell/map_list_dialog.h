@@ -72,6 +72,7 @@ private:
     // "No Map Name Selected!", then the dialog's own activation, then the focus.
     void RefuseNoName(QWidget* focusAfter);
     std::string SelectedName() const;
+    void FocusNameField();
 };
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "shell/message_box_prompts.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "shell/open_image_dialog.h"
 #include "shell/title_bar.h"
@@ -33,6 +35,26 @@ Answer MessageBoxPrompts::Confirm(const QString& text) {
     default:
         return Answer::Cancel;
     }
+}
+
+// The answers are the box's own buttons, named for what they do, so that
+// the question needs no "Yes means ..." of its own.
+SizeAnswer MessageBoxPrompts::AskAboutMapSize(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()), text,
+                    QMessageBox::NoButton, parent_);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("MessageBoxPrompts", "&Keep As It Is"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* scale = box.addButton(QCoreApplication::translate("MessageBoxPrompts", "&Scale"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("MessageBoxPrompts", "Cancel"), QMessageBox::RejectRole);
+    keep->setObjectName("keepAsItIsButton");
+    scale->setObjectName("scaleButton");
+    cancel->setObjectName("cancelButton");
+    box.setDefaultButton(keep);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == keep) return SizeAnswer::KeepAsItIs;
+    if (box.clickedButton() == scale) return SizeAnswer::Scale;
+    return SizeAnswer::Cancel;
 }
 
 bool MessageBoxPrompts::WarnYesNo(const QString& text) {

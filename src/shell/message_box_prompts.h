@@ -18,6 +18,7 @@ public:
     ~MessageBoxPrompts() override;
 
     Answer Confirm(const QString& text) override;
+    SizeAnswer AskAboutMapSize(const QString& text) override;
     bool WarnYesNo(const QString& text) override;
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;

@@ -14,6 +14,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "editing/map_naming.h"
 #include "mapfiles/map_source.h"
 #include "platform/help_viewer.h"
 #include "platform/url_text.h"
@@ -90,7 +91,7 @@ void SourceDialog::Fill(const MapModel& doc, std::string_view imageName) {
     closeButton->setFocus();
     ncsaPage->setPlainText(SourcePageText(NcsaLines(doc)));
     cernPage->setPlainText(SourcePageText(CernLines(doc)));
-    htmlPage->setPlainText(SourcePageText(HtmlLines(doc, imageName, doc.MapName)));
+    htmlPage->setPlainText(SourcePageText(HtmlLines(doc, imageName, MapNameOf(doc))));
     const bool inPage = doc.MapType == MapType::HTML && !doc.PageEncoding.empty();
     encodingLabel->setText(inPage ? tr("The page is in %1; its map is saved in that encoding.")
                                         .arg(QString::fromStdString(doc.PageEncoding))

@@ -10,12 +10,19 @@ namespace quorvel {
 
 enum class Answer { Yes, No, Cancel };
 
+// A map over a picture of another size: its coordinates kept as they are,
+// scaled to the picture, or neither picture nor map changed.
+enum class SizeAnswer { KeepAsItIs, Scale, Cancel };
+
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
 
     // A confirmation: question icon, Yes, No and Cancel. Closing the box is Cancel.
     virtual Answer Confirm(const QString& text) = 0;
+    // The question about a map over a picture of another size: Keep As It Is,
+    // Scale and Cancel. Closing the box is Cancel.
+    virtual SizeAnswer AskAboutMapSize(const QString& text) = 0;
     // A warning that asks: Yes and No. Closing the box is No.
     virtual bool WarnYesNo(const QString& text) = 0;
     // A warning that only informs: OK.

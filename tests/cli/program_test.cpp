@@ -278,6 +278,12 @@ TEST_F(CliProgramTest, ConvertOneFileToAFileOrStandardOutput) {
     const ProgramRun named = Run({"convert", "nav.map", "--to", "html", "-o", "-", "--name", "m", "--picture", "LOGO.GIF"});
     EXPECT_EQ(named.out, ExampleHtml("m"));
 
+    // As the editor names a map after its file: without the blanks a map name cannot hold.
+    Put("my nav.map", kNcsa);
+    const ProgramRun blank = Run({"convert", "my nav.map", "--to", "html", "-o", "-", "--picture", "LOGO.GIF"});
+    EXPECT_EQ(blank.status, 0) << blank.err;
+    EXPECT_EQ(blank.out, ExampleHtml("mynav"));
+
     Put("page.htm", kPage);
     const ProgramRun fromPage = Run({"convert", "page.htm", "--map", "nav", "--to", "cern", "-o", "-"});
     EXPECT_EQ(fromPage.status, 0) << fromPage.err;

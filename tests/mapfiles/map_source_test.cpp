@@ -203,6 +203,13 @@ TEST(MapSourceTest, MapNameGoesIntoBothPlacesAsStored) {
     EXPECT_EQ(lines[1], "<map name=\"My Map\">");
 }
 
+// A map without a name would point the picture at "#", which no browser follows.
+TEST(MapSourceTest, AnEmptyMapNameIsWrittenAsMap) {
+    const std::vector<std::string> lines = HtmlLines(MapOf({}), "x.gif", "");
+    EXPECT_EQ(lines[0], "<img src=\"x.gif\" usemap=\"#map\">");
+    EXPECT_EQ(lines[1], "<map name=\"map\">");
+}
+
 TEST(MapSourceTest, PictureNameIsThePartAfterTheLastSeparator) {
     EXPECT_EQ(PictureFileName("C:\\PICS\\LOGO.GIF"), "LOGO.GIF");
     EXPECT_EQ(PictureFileName("/home/ann/pics/Logo.gif"), "Logo.gif");

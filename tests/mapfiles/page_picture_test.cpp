@@ -3,6 +3,8 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -85,6 +87,149 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"WebAddress", "https://example.com/logo.gif", std::nullopt},
                       PathCase{"OtherHost", "file://server/logo.gif", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The href of the first <base> that has one, as a browser's document.baseURI
+// takes it.
+struct BaseCase {
+    const char* name;
+    const char* page;
+    std::optional<std::string> href;
+};
+
+void PrintTo(const BaseCase& c, std::ostream* out) { *out << c.name; }
+
+class BaseHrefTest : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(BaseHrefTest, IsTheFirstBaseWithAnHref) {
+    const BaseCase& c = GetParam();
+    EXPECT_EQ(HtmlPage(c.page).BaseHref(), c.href);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BaseHrefTest,
+    ::testing::Values(BaseCase{"None", R"(<img src="a.gif" usemap="#nav">)", std::nullopt},
+                      BaseCase{"InTheHead", R"(<head><base href="../pics/"></head><body>)", "../pics/"},
+                      BaseCase{"OneWithoutHrefIsPassedOver", R"(<base target="_top"><base href="x/">)", "x/"},
+                      BaseCase{"TheFirstCounts", R"(<base href="one/"><base href="two/">)", "one/"},
+                      BaseCase{"InTheBodyCountsToo", R"(<body><p>text</p><base href="late/">)", "late/"},
+                      BaseCase{"ReferencesDecoded", R"(<base href="a&amp;b/">)", "a&b/"},
+                      BaseCase{"InACommentDoesNotCount", R"(<!-- <base href="old/"> --><base href="new/">)", "new/"},
+                      BaseCase{"InNoscriptDoesNotCount", R"(<noscript><base href="old/"></noscript>)", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BasedPathCase {
+    const char* name;
+    const char* base;
+    const char* source;
+    std::optional<std::string> path;
+};
+
+void PrintTo(const BasedPathCase& c, std::ostream* out) { *out << c.name; }
+
+class BasedPicturePathTest : public ::testing::TestWithParam<BasedPathCase> {};
+
+TEST_P(BasedPicturePathTest, TakesALocalBaseInThePagesFolderPlace) {
+    const BasedPathCase& c = GetParam();
+    EXPECT_EQ(PicturePathBesidePage("/site/docs/page.html", c.source, std::string(c.base)), c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BasedPicturePathTest,
+    ::testing::Values(BasedPathCase{"RelativeFolder", "../pics/", "logo.gif", "/site/pics/logo.gif"},
+                      // Without its "/" the last segment is a file's name, as in a browser.
+                      BasedPathCase{"RelativeWithoutSlash", "../pics", "logo.gif", "/site/logo.gif"},
+                      BasedPathCase{"AbsoluteFolder", "/srv/www/", "img/logo.gif", "/srv/www/img/logo.gif"},
+                      BasedPathCase{"FileUrl", "file:///srv/www/index.html", "logo.gif", "/srv/www/logo.gif"},
+                      BasedPathCase{"Blanks", "  ../pics/\n", "logo.gif", "/site/pics/logo.gif"},
+                      BasedPathCase{"AnAbsoluteSourceWins", "../pics/", "/other/logo.gif", "/other/logo.gif"},
+                      // A base on the web is passed over: the page's folder stands.
+                      BasedPathCase{"WebAddress", "https://example.com/pics/", "logo.gif", "/site/docs/logo.gif"},
+                      BasedPathCase{"OtherHost", "file://server/pics/", "logo.gif", "/site/docs/logo.gif"},
+                      BasedPathCase{"EmptyIsThePage", "", "logo.gif", "/site/docs/logo.gif"},
+                      BasedPathCase{"WebSource", "../pics/", "http://example.com/logo.gif", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An <img>'s width or height as a browser reads a dimension, in whole pixels.
+struct DimensionCase {
+    const char* name;
+    std::optional<std::string> value;
+    std::optional<int> pixels;
+};
+
+void PrintTo(const DimensionCase& c, std::ostream* out) { *out << c.name; }
+
+class DimensionTest : public ::testing::TestWithParam<DimensionCase> {};
+
+TEST_P(DimensionTest, IsReadAsABrowserReadsItInWholePixels) {
+    EXPECT_EQ(PixelsOfDimension(GetParam().value), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DimensionTest,
+    ::testing::Values(DimensionCase{"Absent", std::nullopt, std::nullopt},
+                      DimensionCase{"Plain", "400", 400},
+                      DimensionCase{"LeadingBlanks", " \t400", 400},
+                      DimensionCase{"TrailingUnitIgnored", "400px", 400},
+                      DimensionCase{"WholeWithAStop", "400.", 400},
+                      DimensionCase{"Percentage", "50%", std::nullopt},
+                      DimensionCase{"Fraction", "400.5", std::nullopt},
+                      DimensionCase{"Zero", "0", std::nullopt},
+                      DimensionCase{"NoDigits", "px", std::nullopt},
+                      DimensionCase{"Sign", "-400", std::nullopt},
+                      DimensionCase{"Empty", "", std::nullopt},
+                      DimensionCase{"AtTheLimit", "1000000", 1000000},
+                      DimensionCase{"BeyondTheLimit", "1000001", std::nullopt},
+                      DimensionCase{"ManyDigits", "99999999999999999999", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindPagePicture, GivesTheSizeThePageShowsThePictureAt) {
+    const std::string folder = ::testing::TempDir() + "page_picture_shown";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string page = folder + "/page.html";
+    struct Case {
+        const char* image;
+        std::optional<int> width;
+        std::optional<int> height;
+    };
+    const Case cases[] = {
+        {R"(<img src="a.gif" width="400" height=" 300px" usemap="#nav">)", 400, 300},
+        {R"(<img src="a.gif" width="50%" usemap="#nav">)", std::nullopt, std::nullopt},
+        {R"(<img src="a.gif" height="30" usemap="#nav">)", std::nullopt, 30},
+        // The image without a src shows nothing: the size is the next one's.
+        {R"(<img width="9" height="9" usemap="#nav"><img src="http://example.com/a.gif" width="8" usemap="#nav">)", 8,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        std::ofstream(page, std::ios::binary | std::ios::trunc) << c.image << R"(<map name="nav"></map>)";
+        const PagePicture found = FindPagePicture(page, "nav");
+        EXPECT_EQ(found.shownWidth, c.width);
+        EXPECT_EQ(found.shownHeight, c.height);
+    }
+}
+
+// What FindPagePicture tells of a page whose picture is not there: the page,
+// the map, the src and the file that was looked for, and why.
+TEST(FindPagePicture, NamesWhatWasLookedForWhenThePictureIsMissing) {
+    const std::string folder = ::testing::TempDir() + "page_picture_missing";
+    std::filesystem::remove_all(folder);  // nothing of an earlier run
+    std::filesystem::create_directories(folder + "/pics");
+    const std::string page = folder + "/page.html";
+    std::ofstream(page, std::ios::binary) << R"(<base href="pics/"><img src="gone.gif" usemap="#nav"><map name="nav"></map>)";
+    const PagePicture missing = FindPagePicture(page, "nav");
+    EXPECT_EQ(missing.path, "");
+    EXPECT_EQ(missing.error.rfind(page + ": the picture of the map \"nav\" (gone.gif) cannot be read: " + folder +
+                                      "/pics/gone.gif: ",
+                                  0),
+              0u)
+        << missing.error;
+
+    std::ofstream(folder + "/pics/gone.gif", std::ios::binary) << "GIF89a";
+    const PagePicture found = FindPagePicture(page, "nav");
+    EXPECT_EQ(found.error, "");
+    EXPECT_EQ(found.path, folder + "/pics/gone.gif");
+}
 
 }  // namespace
 }  // namespace quorvel

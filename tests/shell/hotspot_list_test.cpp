@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUndoStack>
@@ -21,8 +22,10 @@
 
 #include "main_window_fixture.h"
 #include "map_window_fixture.h"
+#include "shell/area_properties_dialog.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
+#include "support/modal_script.h"
 
 namespace quorvel::testsupport {
 namespace {
@@ -108,8 +111,20 @@ QStringList ExpectedRows(const MapModel& doc) {
     QStringList rows;
     for (const HotSpot& h : doc.HotSpots) {
         QString text = QString::fromStdString(h.URL);
-        if (h.Alt) text += QStringLiteral("  \u2014  ") + QString::fromStdString(*h.Alt);
-        rows << text + " | " + KindText(h.Kind);
+        QString tip = KindText(h.Kind) + "\nURL: " + QString::fromStdString(h.URL);
+        for (const AreaAttribute& a : h.Attributes) {
+            if (a.Name != "title") continue;
+            if (!a.Value.empty()) {
+                text += QStringLiteral("  \u2014  ") + QString::fromStdString(a.Value);
+                tip += "\nTitle: " + QString::fromStdString(a.Value);
+            }
+            break;
+        }
+        if (h.Alt) {
+            text += QStringLiteral("  \u2014  ") + QString::fromStdString(*h.Alt);
+            tip += "\nAlt text: " + QString::fromStdString(*h.Alt);
+        }
+        rows << text + " | " + tip;
     }
     return rows;
 }
@@ -192,6 +207,14 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
     ExpectInStep("its URL typed");
     QTest::keyClicks(C().altTextField, "New one");
     ExpectInStep("its alt text typed");
+    testing::ModalScript titled;
+    titled.On<AreaPropertiesDialog>("area properties", [](AreaPropertiesDialog* d) {
+        QTest::keyClicks(d->titleField, "Its title");
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    QTest::keyClick(C().canvas, Qt::Key_Return);  // Area Properties of the new one
+    EXPECT_TRUE(titled.AllStepsRan()) << titled.Report();
+    ExpectInStep("its title given");
 
     Mouse().Drag(QPoint(20, 20), QPoint(30, 100));  // Move/Edit: the first one moved whole
     ExpectInStep("a HotSpot moved");

@@ -31,6 +31,8 @@ class ScriptedPrompts : public UserPrompts {
 public:
     std::deque<Answer> confirmAnswers;
     std::vector<QString> confirmations;
+    std::deque<SizeAnswer> sizeAnswers;
+    std::vector<QString> sizeQuestions;
     std::vector<QString> errors;
     std::vector<QString> warnings;
     std::deque<std::optional<QString>> pictureChoices;
@@ -44,6 +46,16 @@ public:
         }
         const Answer answer = confirmAnswers.front();
         confirmAnswers.pop_front();
+        return answer;
+    }
+    SizeAnswer AskAboutMapSize(const QString& text) override {
+        sizeQuestions.push_back(text);
+        if (sizeAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question about the map's size: " << text.toStdString();
+            return SizeAnswer::Cancel;
+        }
+        const SizeAnswer answer = sizeAnswers.front();
+        sizeAnswers.pop_front();
         return answer;
     }
     bool WarnYesNo(const QString& text) override {

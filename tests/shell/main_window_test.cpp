@@ -508,11 +508,13 @@ TEST_F(MainWindowTest, OpenImageAsksAfterThePictureIsChosenAndCancelKeepsTheOldO
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);  // the dialog is cancelled: no question
     EXPECT_TRUE(prompts->confirmations.empty());
 
+    // A picture of another size under a map of HotSpots: the question about the map's size.
     prompts->pictureChoices.push_back(Picture(QSize(50, 60), Qt::red, "other.bmp"));
-    prompts->confirmAnswers.push_back(Answer::Cancel);
+    prompts->sizeAnswers.push_back(SizeAnswer::Cancel);
     QTest::mouseClick(C().openImageButton, Qt::LeftButton);
     EXPECT_EQ(prompts->pictureDialogs, 3);
-    EXPECT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_TRUE(prompts->confirmations.empty());
     EXPECT_EQ(C().canvas->Picture(), oldPicture);
     EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_EQ(Doc().LastHotSpot(), 0);

@@ -100,7 +100,7 @@ TEST_F(SourceDialogTest, EmptyMapShowsOnlyTheHtmlFrame) {
     EXPECT_EQ(Text(dlg.ncsaPage), "");
     EXPECT_EQ(Text(dlg.cernPage), "");
     EXPECT_EQ(Text(dlg.htmlPage),
-              "<img src=\"LOGO.GIF\" usemap=\"#\">\n<map name=\"\">\n<area shape=\"default\" nohref>\n</map>");
+              "<img src=\"LOGO.GIF\" usemap=\"#map\">\n<map name=\"map\">\n<area shape=\"default\" nohref>\n</map>");
 }
 
 // A polygon of 40 points: its lines run far past 255 characters and are shown

@@ -330,7 +330,8 @@ TEST_F(WindowFilesTest, FailedSaveKeepsTheMapModifiedAndExitAsksAgain) {
 }
 
 // The Source command on the menu bar: the map's text in all three formats,
-// the HTML one with the map's empty name.
+// the HTML one under "map", the name of a new map until it is saved as HTML
+// (never usemap="#", which no browser follows).
 TEST_F(WindowFilesTest, SourceOnTheMenuBarShowsTheThreeMemos) {
     StartWithExampleMap();
     QString ncsa, cern, html, page;
@@ -346,7 +347,7 @@ TEST_F(WindowFilesTest, SourceOnTheMenuBarShowsTheThreeMemos) {
     ExpectScriptDone(script);
     EXPECT_EQ(ncsa, MemoLines(testing::kExampleNcsa));
     EXPECT_EQ(cern, MemoLines(testing::kExampleCern));
-    EXPECT_EQ(html, MemoLines(WithWindowPicture(testing::ExampleHtml(""))));
+    EXPECT_EQ(html, MemoLines(WithWindowPicture(testing::ExampleHtml("map"))));
     EXPECT_EQ(page, "HTML");
     EXPECT_TRUE(Doc().MapModified);  // as it was: the dialog changes nothing
     EXPECT_EQ(Doc().HotSpots.size(), 3u);

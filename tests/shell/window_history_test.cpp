@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "map_window_fixture.h"
+#include "properties_dialog_guard.h"
 #include "shell/save_map_dialog.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
@@ -380,6 +381,7 @@ public:
     void Run(int events) {
         for (int e = 0; e < events; ++e) {
             const std::string what = Step();
+            cancelAreaProperties_.Settle(&window_);
             window_.AppIdle();
             testing::ExpectModelInvariants(Doc(), "event " + std::to_string(e) + ": " + what);
             if (::testing::Test::HasFatalFailure()) return;
@@ -457,6 +459,7 @@ private:
 
     TestWindow& window_;
     std::mt19937 rng_;
+    CancelAreaProperties cancelAreaProperties_;  // Enter and double clicks may open it
     int undos_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@
 #include "platform/help_window.h"
 #include "shell/check_findings_dock.h"
 #include "shell/hint_dialog.h"
+#include "shell/message_box_prompts.h"
 // GCC 12 reports the optional QString copied in the fixture's scripted
 // picture choice as maybe uninitialised when inlined here; it is not.
 #pragma GCC diagnostic push
@@ -27,6 +29,8 @@
 #include "shell/map_window_fixture.h"
 #pragma GCC diagnostic pop
 #include "shell/translations.h"
+#include "support/map_file_steps.h"
+#include "support/modal_script.h"
 
 namespace quorvel {
 namespace {
@@ -112,6 +116,40 @@ TEST_F(GermanWindowTest, TheCheckFindingsAreGerman) {
     EXPECT_EQ(dock.windowTitle(), QString::fromUtf8("Prüfbefunde"));
     EXPECT_EQ(dock.KindFilter()->itemText(0), "Alle Arten");
     EXPECT_EQ(dock.Summary()->text(), "Befunde: 3");
+}
+
+// The question about a map over a picture of another size, and the real
+// box's three buttons, in German; so is what the status bar says of a page
+// whose picture is not found.
+TEST_F(GermanWindowTest, TheMapSizeQuestionAndThePagePictureNoticeAreGerman) {
+    StartWith({testing::MakeRect(10, 10, 20, 20, "a.htm")});
+    prompts->pictureChoices.push_back(Picture(QSize(120, 60), Qt::red, "wide.bmp"));
+    prompts->sizeAnswers.push_back(SizeAnswer::KeepAsItIs);
+    window->onOpenImage();
+    ASSERT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_EQ(prompts->sizeQuestions[0],
+              QString::fromUtf8("Das neue Bild hat 120 x 60 Pixel, das Bild der Map 240 x 240. Die Map unverändert "
+                                "über das neue Bild legen oder auf das neue Bild skalieren?"));
+
+    QStringList buttons;
+    testsupport::WhenModalOpens([&](QWidget* modal) {
+        for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons()) buttons << button->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    MessageBoxPrompts real(nullptr);
+    EXPECT_EQ(real.AskAboutMapSize("?"), SizeAnswer::Cancel);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Skalieren", QString::fromUtf8("&Unverändert lassen"), "Abbrechen"}));
+
+    const QString page = QDir(pictures.path()).filePath("page.html");
+    testing::WriteBytes(page, "<img src=\"http://example.com/a.gif\" usemap=\"#m\"><map name=\"m\"></map>");
+    testing::ModalScript script;
+    testing::PickMap(script, "m");
+    window->OpenFiles({{}, page});
+    testing::ExpectScriptDone(script);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              page + QString::fromUtf8(": das Bild der Map „m“ ist keine Datei neben der Seite: "
+                                       "http://example.com/a.gif. Die Map wird über dem geöffneten Bild gezeigt."));
 }
 
 // The messages of files that cannot be read or written are built below the

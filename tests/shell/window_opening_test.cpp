@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include "shell/check_findings_dock.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/source_dialog.h"
+#include "shell/start_arguments.h"
 #include "support/byte_files.h"
 #include "support/map_file_steps.h"
 #include "support/modal_script.h"
@@ -95,29 +98,30 @@ TEST_F(WindowOpeningTest, APictureAndAMapDroppedTogetherOpenTheMapOverThePicture
     EXPECT_TRUE(prompts->errors.empty());
 }
 
-// The questions come as with Open Image: the offer to keep the map on a
-// picture of another size, then the question about unsaved changes; Cancel
-// keeps the map and the picture.
+// The questions come as with Open Image: the question about the map over a
+// picture of another size, whose Cancel keeps the map and the picture; then,
+// with a map to follow, the question about unsaved changes.
 TEST_F(WindowOpeningTest, ADropOverUnsavedChangesAsksFirst) {
     StartWithMap(QSize(200, 150));
     ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
     Doc().MapModified = true;
-    prompts->confirmAnswers = {Answer::No, Answer::Cancel};
+    prompts->sizeAnswers = {SizeAnswer::Cancel};
     ASSERT_TRUE(Drop({Picture(QSize(50, 50), Qt::red, "other.bmp")}));
-    ASSERT_EQ(prompts->confirmations.size(), 2u);
-    EXPECT_TRUE(prompts->confirmations[0].startsWith("The new picture is 50")) << prompts->confirmations[0].toStdString();
-    EXPECT_EQ(prompts->confirmations[1], "Save changes to file Untitled?");
+    ASSERT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_TRUE(prompts->sizeQuestions[0].startsWith("The new picture is 50")) << prompts->sizeQuestions[0].toStdString();
+    EXPECT_TRUE(prompts->confirmations.empty());
     EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_EQ(Doc().HotSpots.size(), 1u);
 
     // With a map to follow, the picture is not offered the open map.
     prompts->confirmAnswers = {Answer::Cancel};
     ASSERT_TRUE(Drop({File("two.map", kTwoRectangles), Picture(QSize(60, 60), Qt::blue, "third.bmp")}));
-    ASSERT_EQ(prompts->confirmations.size(), 3u);
-    EXPECT_EQ(prompts->confirmations[2], "Save changes to file Untitled?");
+    ASSERT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_EQ(prompts->confirmations[0], "Save changes to file Untitled?");
+    EXPECT_EQ(prompts->sizeQuestions.size(), 1u);
     prompts->confirmAnswers = {Answer::Cancel};
     ASSERT_TRUE(Drop({File("two.map", kTwoRectangles)}));
-    EXPECT_EQ(prompts->confirmations.size(), 4u);
+    EXPECT_EQ(prompts->confirmations.size(), 2u);
     EXPECT_EQ(Doc().HotSpots.size(), 1u);
     EXPECT_EQ(C().canvas->size(), QSize(200, 150));
     EXPECT_TRUE(Doc().MapModified);
@@ -424,6 +428,286 @@ TEST_F(PageAloneTest, APageThatNamesNoPictureOrNoMapIsRefusedWithItsReason) {
         EXPECT_TRUE(prompts->errors[0].contains(c.reason)) << prompts->errors[0].toStdString();
         EXPECT_FALSE(Doc().ImageLoaded);
     }
+}
+
+// ---- A page's own picture, whichever way the page is opened ----
+
+// Another picture is on the screen, under a map of its own; the page shows
+// its map "nav" over the picture "site/images/own pic.bmp".
+class OwnPictureTest : public WindowOpeningTest {
+protected:
+    void SetUp() override {
+        WindowOpeningTest::SetUp();
+        ASSERT_TRUE(QDir(pictures.path()).mkpath("site/images"));
+        ownPicture = Picture(QSize(90, 60), QColor(10, 200, 30), "site/images/own pic.bmp");
+        otherPicture = Picture(QSize(200, 150), QColor(200, 10, 30), "other.bmp");
+    }
+    QString Page(const std::string& image, const QString& name = "site/page.html",
+                 const std::string& coords = "1,2,30,40") {
+        return File(name, "<html><head><title>t</title></head><body>\n" + image +
+                              "\n<map name=\"nav\"><area shape=\"rect\" coords=\"" + coords +
+                              "\" href=\"s.html\"></map>\n</body></html>\n");
+    }
+    // The page dropped on the window, its map picked from the list.
+    void DropPicking(const QString& page) {
+        ModalScript script;
+        PickMap(script, "nav");
+        ASSERT_TRUE(Drop({page}));
+        ExpectScriptDone(script);
+    }
+    void ExpectTheMapOver(const QString& picture, QSize size) {
+        EXPECT_EQ(QString::fromStdString(window->ImageName()), picture);
+        EXPECT_EQ(C().canvas->size(), size);
+        EXPECT_EQ(Doc().MapName, "nav");
+        ASSERT_EQ(Doc().HotSpots.size(), 1u);
+        EXPECT_EQ(Doc().HotSpots[0].URL, "s.html");
+        EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{1, 2, 30, 40}));
+    }
+    QString StatusMessage() const { return window->statusBar()->currentMessage(); }
+    QString ownPicture;
+    QString otherPicture;
+};
+
+enum class Way { OpenMap, OpenRecent, Drop, StartArguments };
+
+struct WayCase {
+    const char* name;
+    Way way;
+};
+
+void PrintTo(const WayCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningWayTest : public OwnPictureTest, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(OpeningWayTest, ShowsThePagesOwnPicture) {
+    const QString page = Page("<img src=\"images/own%20pic.bmp\" usemap=\"#nav\" alt=\"\">");
+    switch (GetParam().way) {
+        case Way::OpenMap: {
+            StartWithMap(QSize(200, 150));
+            ModalScript script;
+            testing::OpenFile(script, page);
+            PickMap(script, "nav");
+            QTest::mouseClick(C().openMapButton, Qt::LeftButton);
+            ExpectScriptDone(script);
+            break;
+        }
+        case Way::OpenRecent: {
+            // Kept with the other picture: the page's own is the one it shows.
+            ASSERT_EQ(WriteRecentMaps({{page, "nav", otherPicture}}), QString());
+            Start(otherPicture);
+            ClickMenuItem(M().openRecentMenu, M().openRecentMenu->actions().value(0));
+            break;
+        }
+        case Way::Drop:
+            Start(otherPicture);
+            DropPicking(page);
+            break;
+        case Way::StartArguments: {
+            const StartArguments arguments = ParseStartArguments({page});
+            ASSERT_TRUE(arguments.error.isEmpty()) << arguments.error.toStdString();
+            window->SetStartFiles(arguments.files);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            RunIdlePeriod();
+            EXPECT_EQ(prompts->pictureDialogs, 0);
+            break;
+        }
+    }
+    EXPECT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    ExpectTheMapOver(ownPicture, QSize(90, 60));
+    EXPECT_EQ(Title(), "Quorvel - " + page.toStdString() + " [nav] \"HTML\"");
+    EXPECT_EQ(StatusMessage(), "");
+    EXPECT_FALSE(Doc().MapModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpeningWayTest,
+                         ::testing::Values(WayCase{"OpenMap", Way::OpenMap}, WayCase{"OpenRecent", Way::OpenRecent},
+                                           WayCase{"Drop", Way::Drop}, WayCase{"StartArguments", Way::StartArguments}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The page's <base href> to a folder of this machine leads to the picture as a
+// browser's page would; one to the web is passed over for the page's folder.
+TEST_F(OwnPictureTest, ALocalBaseLeadsToThePictureAndARemoteOneIsPassedOver) {
+    ASSERT_TRUE(QDir(pictures.path()).mkpath("site/pages"));
+    Start(otherPicture);
+    DropPicking(Page("<base href=\"../images/\"><img src=\"own%20pic.bmp\" usemap=\"#nav\">", "site/pages/based.html"));
+    EXPECT_TRUE(prompts->errors.empty());
+    ExpectTheMapOver(ownPicture, QSize(90, 60));
+
+    const QString second = Picture(QSize(30, 20), Qt::yellow, "site/images/second.bmp");
+    DropPicking(Page("<base href=\"https://example.com/pics/\"><img src=\"images/second.bmp\" usemap=\"#nav\">"));
+    EXPECT_TRUE(prompts->errors.empty());
+    ExpectTheMapOver(second, QSize(30, 20));
+}
+
+// A picture named with the page (dropped with it, or first on the command
+// line) is the user's choice: the map opens over it, not over the page's own.
+TEST_F(OwnPictureTest, APictureNamedWithThePageIsTakenOverThePagesOwn) {
+    const QString page = Page("<img src=\"images/own%20pic.bmp\" usemap=\"#nav\">");
+    const StartArguments arguments = ParseStartArguments({otherPicture, page});
+    ASSERT_TRUE(arguments.error.isEmpty());
+    window->SetStartFiles(arguments.files);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    RunIdlePeriod();
+    EXPECT_EQ(prompts->pictureDialogs, 0);
+    ExpectTheMapOver(otherPicture, QSize(200, 150));
+
+    const QString third = Picture(QSize(30, 20), Qt::yellow, "third.bmp");
+    ModalScript script;
+    PickMap(script, "nav");
+    ASSERT_TRUE(Drop({page, third}));
+    ExpectScriptDone(script);
+    EXPECT_TRUE(prompts->errors.empty());
+    ExpectTheMapOver(third, QSize(30, 20));
+    EXPECT_EQ(StatusMessage(), "");
+}
+
+// Open Recent of a page that leads to no picture: the picture kept with the
+// entry stands in for it, and the status bar says what was not found.
+TEST_F(OwnPictureTest, OpenRecentFallsBackToThePictureKeptWithTheEntry) {
+    const QString page = Page("<img src=\"images/gone.bmp\" usemap=\"#nav\">");
+    ASSERT_EQ(WriteRecentMaps({{page, "nav", otherPicture}}), QString());
+    Start();  // no picture open
+    ClickMenuItem(M().openRecentMenu, M().openRecentMenu->actions().value(0));
+    EXPECT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    ExpectTheMapOver(otherPicture, QSize(200, 150));
+    EXPECT_TRUE(StatusMessage().startsWith(page + ": the picture of the map \"nav\" (images/gone.bmp) cannot be read: "))
+        << StatusMessage().toStdString();
+}
+
+// The picture the page shows is on the screen already: it is not read again,
+// and the map opens over it with nothing asked about it.
+TEST_F(OwnPictureTest, ThePictureOnTheScreenAlreadyStays) {
+    Start(ownPicture);
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    Doc().MapModified = true;
+    prompts->confirmAnswers = {Answer::No};  // the unsaved map is not saved
+    DropPicking(Page("<img src=\"./images/../images/own%20pic.bmp\" usemap=\"#nav\">"));
+    ASSERT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_EQ(prompts->confirmations[0], "Save changes to file Untitled?");
+    ExpectTheMapOver(ownPicture, QSize(90, 60));
+    EXPECT_EQ(StatusMessage(), "");
+}
+
+// Cancelling the question about unsaved changes opens neither the picture
+// nor the map.
+TEST_F(OwnPictureTest, CancellingTheQuestionAboutChangesOpensNothing) {
+    StartWithMap(QSize(200, 150));
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    Doc().MapModified = true;
+    prompts->confirmAnswers = {Answer::Cancel};
+    DropPicking(Page("<img src=\"images/own%20pic.bmp\" usemap=\"#nav\">"));
+    EXPECT_EQ(prompts->confirmations.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(window->ImageName()), QDir(pictures.path()).filePath("picture.bmp"));
+    EXPECT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_TRUE(Doc().MapUntitled);
+    EXPECT_TRUE(Doc().MapModified);
+}
+
+// A page that leads to no picture here: the map opens over the picture on the
+// screen, and the status bar names the page, the map and what was looked for.
+TEST_F(OwnPictureTest, WithoutAPictureOfItsOwnTheOpenPictureStaysAndTheStatusBarSaysSo) {
+    struct Case {
+        const char* image;
+        const char* told;  // after the page's name
+    };
+    const QString missing = QDir(pictures.path()).filePath("site/images/gone.bmp");
+    const std::string missingText =
+        ": the picture of the map \"nav\" (images/gone.bmp) cannot be read: " + missing.toStdString();
+    const Case cases[] = {
+        {"<img src=\"images/own%20pic.bmp\" usemap=\"#other\">",
+         ": no <img> of the page shows the map \"nav\" (an <img src=... usemap=\"#nav\">). The map is shown over the "
+         "open picture."},
+        {"<img src=\"http://example.com/own.bmp\" usemap=\"#nav\">",
+         ": the picture of the map \"nav\" is not a file beside the page: http://example.com/own.bmp. The map is shown "
+         "over the open picture."},
+        {"<img src=\"images/gone.bmp\" usemap=\"#nav\">", missingText.c_str()},
+    };
+    Start(otherPicture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        const QString page = Page(c.image);
+        DropPicking(page);
+        EXPECT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+        ExpectTheMapOver(otherPicture, QSize(200, 150));
+        EXPECT_TRUE(StatusMessage().startsWith(page + QString::fromStdString(c.told))) << StatusMessage().toStdString();
+        EXPECT_TRUE(StatusMessage().endsWith(". The map is shown over the open picture.")) << StatusMessage().toStdString();
+    }
+}
+
+// A page that shows its picture at another size than the picture's own: the
+// map's coordinates are in the page's size, and the question of a map over a
+// picture of another size decides.
+struct ShownCase {
+    const char* name;
+    const char* image;
+    SizeAnswer answer;
+    const char* question;                  // after the page's name
+    std::vector<std::int16_t> coords;      // the map's first HotSpot after the answer
+    int steps;                             // in the history after the answer
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
+
+class ShownAtAnotherSizeTest : public OwnPictureTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownAtAnotherSizeTest, TheAnswerDecidesTheMapsCoordinates) {
+    const ShownCase& c = GetParam();
+    StartWithMap(QSize(200, 150));
+    ASSERT_TRUE(Doc().AppendHotSpot(HotSpotKind::Rectangle, {1, 1, 9, 9}, -1));
+    const QString page = Page(c.image, "site/page.html", "10,20,60,40");
+    prompts->sizeAnswers = {c.answer};
+    prompts->confirmAnswers = {Answer::No};  // the open map is not saved
+    DropPicking(page);
+    ASSERT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_EQ(prompts->sizeQuestions[0], "The map \"nav\" of " + page + c.question);
+    ASSERT_EQ(Doc().HotSpots.size(), 1u);
+    EXPECT_EQ(Doc().HotSpots[0].Coords, c.coords);
+    EXPECT_EQ(window->History().count(), c.steps);
+    if (c.answer == SizeAnswer::Cancel) {
+        EXPECT_TRUE(prompts->confirmations.empty());  // nothing was closed
+        EXPECT_EQ(QString::fromStdString(window->ImageName()), QDir(pictures.path()).filePath("picture.bmp"));
+        EXPECT_TRUE(Doc().MapUntitled);
+        return;
+    }
+    EXPECT_EQ(QString::fromStdString(window->ImageName()), ownPicture);
+    EXPECT_EQ(Doc().MapName, "nav");
+    EXPECT_EQ(Doc().MapModified, c.steps > 0);
+    if (c.steps > 0) {
+        // One step: undone, the map is as the page has it.
+        window->onUndo();
+        EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{10, 20, 60, 40}));
+        EXPECT_FALSE(Doc().MapModified);
+    }
+}
+
+constexpr const char* kShownTwiceQuestion =
+    " is drawn for its picture shown at 180 x 120 pixels, as the page's <img> gives; the picture is 90 x 60 pixels. "
+    "Keep the map as it is over the picture, or scale it to the picture?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShownAtAnotherSizeTest,
+    ::testing::Values(
+        ShownCase{"KeepAsItIs", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::KeepAsItIs, kShownTwiceQuestion, {10, 20, 60, 40}, 0},
+        ShownCase{"Scale", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::Scale, kShownTwiceQuestion, {5, 10, 30, 20}, 1},
+        ShownCase{"Cancel", "<img src=\"images/own%20pic.bmp\" width=\"180\" height=\"120\" usemap=\"#nav\">",
+                  SizeAnswer::Cancel, kShownTwiceQuestion, {1, 1, 9, 9}, 0},
+        // The side left out follows the other as the picture's proportions go.
+        ShownCase{"OnlyAWidth", "<img src=\"images/own%20pic.bmp\" width=\"45\" usemap=\"#nav\">", SizeAnswer::Scale,
+                  " is drawn for its picture shown at 45 x 30 pixels, as the page's <img> gives; the picture is 90 x "
+                  "60 pixels. Keep the map as it is over the picture, or scale it to the picture?",
+                  {20, 40, 120, 80}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The size the page gives is the picture's own: nothing is asked.
+TEST_F(OwnPictureTest, ShownAtItsOwnSizeNothingIsAsked) {
+    Start(otherPicture);
+    DropPicking(Page("<img src=\"images/own%20pic.bmp\" width=\"90\" height=\"60px\" usemap=\"#nav\">"));
+    EXPECT_TRUE(prompts->sizeQuestions.empty());
+    ExpectTheMapOver(ownPicture, QSize(90, 60));
 }
 
 // ---- File > Open Recent ----

@@ -1,5 +1,6 @@
 // Scale Map, the Check menu with its findings panel and the offer to scale a map to a new picture,
 // through the real widgets.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,11 +13,14 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
 #include "map_window_fixture.h"
 #include "shell/check_findings_dock.h"
+#include "shell/message_box_prompts.h"
 #include "shell/hotspot_list_model.h"
 #include "shell/save_map_dialog.h"
 #include "shell/scale_map_dialog.h"
@@ -322,36 +326,103 @@ TEST_F(WindowCheckFindingsTest, TheViewMenuShowsAndHidesThePanel) {
     EXPECT_FALSE(Dock().isVisible());
 }
 
-TEST_F(WindowScaleCheckTest, OpeningAPictureOfAnotherSizeOffersToScaleTheMap) {
-    StartWith({Rect(10, 20, 110, 80, "a.htm")});
+// Open Image under a map of HotSpots, for a picture of another size: the
+// question names both sizes and offers Keep As It Is, Scale and Cancel.
+struct SizeCase {
+    const char* name;
+    SizeAnswer answer;
+    std::vector<std::string> shapes;  // the map after the answer
+    PictureSize picture;              // the picture after the answer
+    int steps;                        // steps the answer adds to the history
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class MapSizeQuestionTest : public WindowScaleCheckTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(MapSizeQuestionTest, TheAnswerDecidesThePictureAndTheMap) {
+    const SizeCase& c = GetParam();
+    StartWith({Rect(10, 20, 110, 80, "a.htm"), Rect(0, 0, 238, 238, "all.htm")});
+    const std::vector<std::string> before = Shapes(Doc().HotSpots);
+    const bool modifiedBefore = Doc().MapModified;
+    const int stepsBefore = window->History().count();
     prompts->pictureChoices.push_back(Picture(QSize(480, 120), Qt::red, "wide.bmp"));
-    prompts->confirmAnswers.push_back(Answer::Yes);
-    window->onOpenImage();
-    ASSERT_EQ(prompts->confirmations.size(), 1u);
-    EXPECT_EQ(prompts->confirmations[0].toStdString(),
-              "The new picture is 480 x 120 pixels, the map's picture 240 x 240. Keep the map and scale it to the new "
-              "picture? (No closes the map and starts a new one.)");
-    EXPECT_EQ(Shapes(Doc().HotSpots), std::vector<std::string>{"r 20,10 220,40 a.htm"});
-    EXPECT_EQ(window->ImageSize(), (PictureSize{480, 120}));
-    EXPECT_EQ(Box()->size(), QSize(480, 120));
-    EXPECT_TRUE(Doc().MapModified);
+    prompts->sizeAnswers.push_back(c.answer);
+    QTest::mouseClick(C().openImageButton, Qt::LeftButton);
+    ASSERT_EQ(prompts->sizeQuestions.size(), 1u);
+    EXPECT_EQ(prompts->sizeQuestions[0].toStdString(),
+              "The new picture is 480 x 120 pixels, the map's picture 240 x 240. Keep the map as it is over the new "
+              "picture, or scale it to the new picture?");
+    EXPECT_TRUE(prompts->confirmations.empty());
+    EXPECT_EQ(Shapes(Doc().HotSpots), c.shapes);
+    EXPECT_EQ(window->ImageSize(), c.picture);
+    EXPECT_EQ(Box()->size(), QSize(c.picture.width, c.picture.height));
     EXPECT_TRUE(Doc().MapOpen);
+    EXPECT_EQ(window->History().count(), stepsBefore + c.steps);
+    EXPECT_EQ(Doc().MapModified, c.steps > 0 || modifiedBefore);
+
+    // Undone, a scaling gives the map back exactly as it was, over the new picture.
+    if (c.steps > 0) {
+        OpenMenu(M().editMenu);
+        EXPECT_EQ(M().undoAction->text(), "&Undo Scale Map");
+        ClickMenuItem(M().editMenu, M().undoAction);
+        EXPECT_EQ(Shapes(Doc().HotSpots), before);
+        EXPECT_EQ(window->ImageSize(), c.picture);
+    }
 }
 
-TEST_F(WindowScaleCheckTest, NoStartsANewMapOnTheNewPictureAndCancelOpensNothing) {
-    StartWith({Rect(10, 20, 110, 80, "a.htm")});
-    prompts->pictureChoices.push_back(Picture(QSize(100, 100), Qt::red, "small.bmp"));
-    prompts->confirmAnswers.push_back(Answer::Cancel);
-    window->onOpenImage();
-    EXPECT_EQ(window->ImageSize(), (PictureSize{240, 240}));
-    EXPECT_EQ(Doc().HotSpots.size(), 1u);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MapSizeQuestionTest,
+    ::testing::Values(
+        SizeCase{"KeepAsItIs", SizeAnswer::KeepAsItIs, {"r 10,20 110,80 a.htm", "r 0,0 238,238 all.htm"}, {480, 120}, 0},
+        SizeCase{"Scale", SizeAnswer::Scale, {"r 20,10 220,40 a.htm", "r 0,0 476,119 all.htm"}, {480, 120}, 1},
+        SizeCase{"Cancel", SizeAnswer::Cancel, {"r 10,20 110,80 a.htm", "r 0,0 238,238 all.htm"}, {240, 240}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-    prompts->pictureChoices.push_back(Picture(QSize(100, 100), Qt::red, "small.bmp"));
-    prompts->confirmAnswers.push_back(Answer::No);
-    window->onOpenImage();  // nothing modified: no question about changes
-    EXPECT_EQ(prompts->confirmations.size(), 2u);
-    EXPECT_EQ(window->ImageSize(), (PictureSize{100, 100}));
-    EXPECT_TRUE(Doc().HotSpots.empty());
+// The real box: its three buttons, named for screen readers as they read, each
+// giving its answer; Escape and the box's close button are Cancel.
+TEST(RealSizeQuestion, OffersKeepAsItIsScaleAndCancel) {
+    struct Case {
+        const char* button;  // object name; empty: Escape
+        SizeAnswer answer;
+    };
+    const Case cases[] = {{"keepAsItIsButton", SizeAnswer::KeepAsItIs},
+                          {"scaleButton", SizeAnswer::Scale},
+                          {"cancelButton", SizeAnswer::Cancel},
+                          {"", SizeAnswer::Cancel}};
+    MessageBoxPrompts prompts(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QStringList names;
+        QStringList texts;
+        bool seen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->text(), "Keep?");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            for (QAbstractButton* button : box->buttons()) {
+                texts << button->text();
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+                ASSERT_NE(accessible, nullptr);
+                names << accessible->text(QAccessible::Name);
+            }
+            if (*c.button == '\0') {
+                QTest::keyClick(modal, Qt::Key_Escape);
+                return;
+            }
+            auto* chosen = box->findChild<QPushButton*>(c.button);
+            ASSERT_NE(chosen, nullptr);
+            chosen->click();
+        });
+        EXPECT_EQ(prompts.AskAboutMapSize("Keep?"), c.answer);
+        EXPECT_TRUE(seen);
+        texts.sort();
+        names.sort();
+        EXPECT_EQ(texts, QStringList({"&Keep As It Is", "&Scale", "Cancel"}));
+        EXPECT_EQ(names, QStringList({"Cancel", "Keep As It Is", "Scale"}));
+    }
 }
 
 TEST_F(WindowScaleCheckTest, SaveMapAsSvgTakesTheOpenPicturesSize) {

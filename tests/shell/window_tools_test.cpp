@@ -13,6 +13,7 @@
 #include "editing/map_canvas.h"
 #include "editing/tool_context.h"
 #include "map_window_fixture.h"
+#include "properties_dialog_guard.h"
 #include "support/tool_invariants.h"
 
 namespace quorvel::testsupport {
@@ -294,6 +295,7 @@ public:
             const int before = testing::HotSpotsHeld(Doc(), window_.Tools().State());
             const std::vector<HotSpot> table = Doc().HotSpots;
             const std::string what = Step();
+            cancelAreaProperties_.Settle(&window_);
             window_.AppIdle();
             const std::string where = "event " + std::to_string(e) + ": " + what;
             testing::ExpectModelInvariants(Doc(), where);
@@ -396,6 +398,7 @@ private:
 
     TestWindow& window_;
     std::mt19937 rng_;
+    CancelAreaProperties cancelAreaProperties_;  // Enter and double clicks may open it
     int created_ = 0;
     int removed_ = 0;
     int reshaped_ = 0;

@@ -11,7 +11,7 @@ namespace {
 // A step of another kind than the map's own reaches the whole map.
 StepReach ReachOf(const QUndoCommand* step) {
     const auto* mapStep = dynamic_cast<const MapCommand*>(step);
-    if (!mapStep) return {0, StepReach::kToTheEnd, true};
+    if (!mapStep) return {0, StepReach::kToTheEnd, true, true};
     return mapStep->Reach();
 }
 
@@ -38,6 +38,7 @@ void MapDocument::Announced(const QUndoCommand* step, Change change, int rowsBef
     const int last = std::min(reach.last, count - 1);
     if (reach.first <= last) emit hotSpotsChanged(reach.first, last);
     if (reach.defaultUrl) emit defaultUrlChanged();
+    if (reach.mapName) emit fileChanged();
     emit selectionChanged();
     emit announced();
 }

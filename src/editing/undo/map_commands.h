@@ -28,13 +28,15 @@ enum class Applied { No, Already };
 enum CommandId : int { kNudgeId = 1, kHotSpotUrlId, kAltTextId, kDefaultUrlId };
 
 // The entries a step touches, first..last inclusive (rows from `first` on
-// shift when it adds or removes one), and whether it touches the Default URL.
+// shift when it adds or removes one), whether it touches the Default URL, and
+// whether the map's own name (shown in the title) may change.
 // The document announces that much after the step runs either way.
 struct StepReach {
     static constexpr int kToTheEnd = 1 << 30;
     int first = 0;
     int last = kToTheEnd;
     bool defaultUrl = false;
+    bool mapName = false;
 };
 
 class MapCommand : public QUndoCommand {
