@@ -2236,6 +2236,46 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::OutlinePreferences</name>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PreferencesDialog</name>
+    <message>
+        <source>Outline Colour</source>
+        <translation>Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Outline colour</source>
+        <translation>Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Outline colour:</source>
+        <translation>&amp;Umrissfarbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Default outline colour</source>
+        <translation>Standard-Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>Outlines show this colour merged with the inverted picture. Choose one that the
+picture does not have much of, so that the outlines stay visible.</source>
+        <translation>Umrisse zeigen diese Farbe, verknüpft mit dem invertierten Bild. Wählen Sie eine, von der
+das Bild wenig enthält, damit die Umrisse sichtbar bleiben.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::PropertiesCommands</name>
     <message>
         <source>Area Properties</source>

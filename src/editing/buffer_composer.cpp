@@ -137,6 +137,13 @@ QRegion OutlineArea(const std::vector<HotSpot>& shapes, const QRect& picture) {
     return area;
 }
 
+void BufferComposer::SetOutlineColour(const QColor& colour) {
+    if (colour.toRgb() == outlineColour_) return;
+    outlineColour_ = colour.toRgb();
+    for (OutlineStamp& stamp : stamps_) stamp.SetOutlineColour(outlineColour_);
+    Forget();
+}
+
 void BufferComposer::Forget() {
     current_ = false;
     drawn_.clear();
@@ -178,6 +185,7 @@ void BufferComposer::ComposeAll(const QImage& picture, QImage& buffer, const std
     const Rgb32Pixels pixels = Rgb32Pixels::Of(buffer);
     const int bands = bandsWanted_ > 0 ? bandsWanted_ : RowBandCount(picture.width(), picture.height());
     if (stamps_.size() < static_cast<std::size_t>(bands)) stamps_.resize(static_cast<std::size_t>(bands));
+    for (OutlineStamp& stamp : stamps_) stamp.SetOutlineColour(outlineColour_);
     // No two bands share a pixel, and each has a stamp of its own.
     ForEachRowBand(picture.height(), bands, [&](const RowBand& band) {
         ComposeBand(band, picture, pixels, hotSpots, bounds, stamps_[static_cast<std::size_t>(band.index)]);

@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <vector>
 
+#include "editing/canvas_pens.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
 
@@ -37,6 +38,9 @@ public:
     // The buffer no longer holds what this composer drew (a new picture): the
     // next Compose starts afresh.
     void Forget();
+    // The colour the outlines are drawn in; a new colour makes the next
+    // Compose start afresh.
+    void SetOutlineColour(const QColor& colour);
 
 private:
     void ComposeAll(const QImage& picture, QImage& buffer, const std::vector<HotSpot>& hotSpots);
@@ -46,6 +50,7 @@ private:
                        const std::vector<HotSpot>& hotSpots);
 
     int bandsWanted_;
+    QColor outlineColour_ = DefaultOutlineColour();
     // One stamp per band; the first also serves partial recompositions.
     std::vector<OutlineStamp> stamps_;
     // The shapes of the outlines in the buffer, as OutlineShapes gives them.

@@ -12,11 +12,15 @@ void UsePen(QPainter& painter, const QPen& pen, QPainter::CompositionMode mode) 
 
 }  // namespace
 
-QPen BufferPen() { return QPen(QColor(0, 0, 255), kCanvasPenWidth, Qt::SolidLine); }
+QColor DefaultOutlineColour() { return QColor(0, 0, 255); }
+
+QPen BufferPen(const QColor& colour) { return QPen(colour.toRgb(), kCanvasPenWidth, Qt::SolidLine); }
 
 QPen XorPen() { return QPen(QColor(255, 255, 0), kCanvasPenWidth, Qt::SolidLine); }
 
-void UseBufferPen(QPainter& painter) { UsePen(painter, BufferPen(), QPainter::RasterOp_SourceOrNotDestination); }
+void UseBufferPen(QPainter& painter, const QColor& colour) {
+    UsePen(painter, BufferPen(colour), QPainter::RasterOp_SourceOrNotDestination);
+}
 
 void UseXorPen(QPainter& painter) { UsePen(painter, XorPen(), QPainter::RasterOp_SourceXorDestination); }
 

@@ -9,12 +9,18 @@ namespace quorvel {
 
 inline constexpr int kCanvasPenWidth = 2;
 
+// The outlines' colour unless the user chose another: blue (0, 0, 255).
+QColor DefaultOutlineColour();
+
 // The pens alone: solid, width kCanvasPenWidth.
-QPen BufferPen();  // blue (0, 0, 255)
+QPen BufferPen(const QColor& colour = DefaultOutlineColour());
 QPen XorPen();     // yellow (255, 255, 0)
 
-// Blue (0, 0, 255), width 2, pen-or-inverted-screen, clear brush.
-void UseBufferPen(QPainter& painter);
+// The outline colour (blue unless given), width 2, pen-or-inverted-screen,
+// clear brush. Whatever the colour, the pen's operation applied twice equals
+// pen OR the pixel, and three times once, which the buffer's partial
+// recomposition relies on.
+void UseBufferPen(QPainter& painter, const QColor& colour = DefaultOutlineColour());
 // Yellow (255, 255, 0), width 2, exclusive or, clear brush.
 void UseXorPen(QPainter& painter);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "editing/feedback_surface.h"
 #include "editing/map_model.h"
@@ -23,6 +24,14 @@ enum class Tool : std::uint8_t {
 inline constexpr int kToolCount = 7;
 
 enum class MouseButton { Left, Right, Middle };
+
+// The modifier keys held at a mouse event.
+struct ToolModifiers {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool operator==(const ToolModifiers&) const = default;
+};
 
 // The work copy with no polygon under construction: its count (LastCoord) is -1.
 inline HotSpot EmptyWorkHotSpot() {
@@ -66,6 +75,20 @@ struct EditingState {
     std::optional<HotSpot> DragOriginal;
     // Shift is held: the Rectangle tool draws a square.
     bool SquareShapes = false;
+    // The modifiers of the latest mouse event.
+    ToolModifiers Modifiers;
+    // Move/Edit: a rubber band from AnchorPoint is being dragged; BandAdds when
+    // it adds to the selection (Shift or Ctrl at the press) rather than
+    // replacing it.
+    bool Banding = false;
+    bool BandAdds = false;
+    // Move/Edit: a selection of several is being dragged whole. The members and
+    // their values at the press; GroupGhostsAt the offset whose ghosts are on
+    // the screen, when any are.
+    bool MovingGroup = false;
+    std::vector<int> GroupIndices;
+    std::vector<HotSpot> GroupBefores;
+    std::optional<CanvasPoint> GroupGhostsAt;
 
     int WorkCount() const { return WorkHotSpot.LastCoord; }
     // A polygon is under construction exactly when the tool is Polygon or Add

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace quorvel {
 
@@ -130,6 +131,37 @@ bool HitRectangleCorner(const HotSpot& h, int x, int y, DragHandle& handle, int 
     return true;
 }
 
+// The middle of each edge of a rectangle moves that edge alone.
+bool HitRectangleEdge(const HotSpot& h, int x, int y, DragHandle& handle, int reach) {
+    const int x0 = h.Value(0);
+    const int y0 = h.Value(1);
+    const int x1 = h.Value(2);
+    const int y1 = h.Value(3);
+    const int midX = static_cast<int>((static_cast<std::int64_t>(x0) + x1) >> 1);
+    const int midY = static_cast<int>((static_cast<std::int64_t>(y0) + y1) >> 1);
+    const struct {
+        int x, y, cornerX, cornerY;
+    } edges[] = {{midX, y0, kHandleFixed, 1}, {x1, midY, 2, kHandleFixed}, {midX, y1, kHandleFixed, 3},
+                 {x0, midY, 0, kHandleFixed}};
+    for (const auto& e : edges) {
+        if (!IsNear(x, y, e.x, e.y, reach)) continue;
+        handle.DragCornerX = e.cornerX;
+        handle.DragCornerY = e.cornerY;
+        return true;
+    }
+    return false;
+}
+
+bool HitCircleHandle(const HotSpot& h, int x, int y, int reach) {
+    for (const HandlePoint& p : HandlePoints(h))
+        if (IsNear(x, y, p.x, p.y, reach)) return true;
+    return false;
+}
+
+// The value indices a rectangle's handles move, in the order of HandlePoints.
+constexpr DragHandle kRectangleHandles[8] = {{0, 0, 1}, {0, kHandleFixed, 1}, {0, 2, 1}, {0, 2, kHandleFixed},
+                                             {0, 2, 3}, {0, kHandleFixed, 3}, {0, 0, 3}, {0, 0, kHandleFixed}};
+
 bool HitCircumference(const HotSpot& h, int x, int y, int band) {
     const double dist = Distance(h.Value(0), h.Value(1), x, y);
     return RoundHalfEven(CircleRadius(h) - dist) < band;
@@ -146,9 +178,66 @@ bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTol
             return true;
         }
         case HotSpotKind::Rectangle:
-            return HitRectangleCorner(hotSpot, x, y, handle, tolerance.vertex);
+            return HitRectangleCorner(hotSpot, x, y, handle, tolerance.vertex) ||
+                   HitRectangleEdge(hotSpot, x, y, handle, tolerance.vertex);
         case HotSpotKind::Circle:
-            return HitCircumference(hotSpot, x, y, tolerance.circleBand);
+            return HitCircumference(hotSpot, x, y, tolerance.circleBand) ||
+                   HitCircleHandle(hotSpot, x, y, tolerance.vertex);
+    }
+    return false;
+}
+
+std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot) {
+    std::vector<HandlePoint> points;
+    HandlePointsInto(hotSpot, points);
+    return points;
+}
+
+void HandlePointsInto(const HotSpot& hotSpot, std::vector<HandlePoint>& points) {
+    points.clear();
+    switch (hotSpot.Kind) {
+        case HotSpotKind::Polygon: {
+            const int n = PolygonPointCount(hotSpot);
+            for (int k = 0; k < n; ++k) {
+                const auto i = static_cast<std::size_t>(2 * k);
+                points.push_back({hotSpot.Value(i), hotSpot.Value(i + 1)});
+            }
+            return;
+        }
+        case HotSpotKind::Rectangle: {
+            const int x0 = hotSpot.Value(0);
+            const int y0 = hotSpot.Value(1);
+            const int x1 = hotSpot.Value(2);
+            const int y1 = hotSpot.Value(3);
+            const int midX = static_cast<int>((static_cast<std::int64_t>(x0) + x1) >> 1);
+            const int midY = static_cast<int>((static_cast<std::int64_t>(y0) + y1) >> 1);
+            points.insert(points.end(), {{x0, y0}, {midX, y0}, {x1, y0}, {x1, midY}, {x1, y1}, {midX, y1}, {x0, y1},
+                                         {x0, midY}});
+            return;
+        }
+        case HotSpotKind::Circle: {
+            const long r = RoundHalfEven(CircleRadius(hotSpot));
+            const int cx = hotSpot.Value(0);
+            const int cy = hotSpot.Value(1);
+            const auto at = [](long v) { return static_cast<int>(v); };
+            points.insert(points.end(), {{cx, at(cy - r)}, {at(cx + r), cy}, {cx, at(cy + r)}, {at(cx - r), cy}});
+            return;
+        }
+    }
+}
+
+bool HandleAt(const HotSpot& hotSpot, std::size_t k, DragHandle& handle) {
+    switch (hotSpot.Kind) {
+        case HotSpotKind::Polygon:
+            handle.DragVertex = static_cast<int>(2 * k);
+            return true;
+        case HotSpotKind::Rectangle:
+            if (k >= std::size(kRectangleHandles)) return false;
+            handle.DragCornerX = kRectangleHandles[k].DragCornerX;
+            handle.DragCornerY = kRectangleHandles[k].DragCornerY;
+            return true;
+        case HotSpotKind::Circle:
+            return k < 4;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "editing/map_model.h"
 
@@ -59,12 +60,30 @@ bool HotSpotContains(const HotSpot& hotSpot, int x, int y);
 // the point; kNotFound when none does.
 int FindHotSpotAt(const MapModel& doc, int x, int y);
 
+// A rectangle's DragCornerX or DragCornerY when the handle moves only the other
+// axis (the middle of an edge).
+inline constexpr int kHandleFixed = -1;
+
 // The handle grabbed by a press: which values a drag moves.
 struct DragHandle {
     int DragVertex = 0;   // polygons: even value index of the vertex (2k for vertex k)
-    int DragCornerX = 0;  // rectangles: value index of the x being dragged, 0 or 2
-    int DragCornerY = 1;  // rectangles: value index of the y being dragged, 1 or 3
+    int DragCornerX = 0;  // rectangles: value index of the x being dragged, 0 or 2, or kHandleFixed
+    int DragCornerY = 1;  // rectangles: value index of the y being dragged, 1 or 3, or kHandleFixed
 };
+
+// Where a selected HotSpot shows its handles, in picture coordinates: a
+// polygon's vertices in order; a rectangle's corners and the middles of its
+// edges, clockwise from the first corner; a circle's four points at the top,
+// right, bottom and left of the drawn circle.
+struct HandlePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const HandlePoint&) const = default;
+};
+std::vector<HandlePoint> HandlePoints(const HotSpot& hotSpot);
+// The same into `points` (cleared first), which keeps its memory from one
+// HotSpot to the next.
+void HandlePointsInto(const HotSpot& hotSpot, std::vector<HandlePoint>& points);
 
 // Whether (x, y) grabs a handle of the HotSpot; on true, sets the fields of
 // `handle` that belong to its kind and leaves the others alone.
@@ -75,9 +94,15 @@ struct DragHandle {
 //   circle: RoundHalfEven(radius - distance from the centre) < circleBand (4
 //     by default), that is the outer band of the circle, out to the edge of
 //     its hit area (the caller has already found the point inside the hit
-//     area).
+//     area), or near one of its four handle points;
+//   after the corners of a rectangle, the middle of an edge, which moves that
+//   edge alone (the other axis kHandleFixed).
 // `tolerance` says how near is near.
 bool HitHandle(const HotSpot& hotSpot, int x, int y, DragHandle& handle, PickTolerance tolerance = {});
+// Sets the fields of `handle` for the kth of HandlePoints(hotSpot): a
+// polygon's vertex, the values a rectangle's corner or edge middle moves, or
+// nothing for a circle (whose handles all drag its rim). False past the last.
+bool HandleAt(const HotSpot& hotSpot, std::size_t k, DragHandle& handle);
 
 // A vertex of a polygon of the table: the HotSpot's index and the even value
 // index of the vertex.

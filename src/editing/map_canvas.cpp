@@ -9,6 +9,7 @@
 #include "editing/feedback_pen.h"
 #include "editing/grid_overlay.h"
 #include "editing/hotspot_shapes.h"
+#include "editing/selection_handles.h"
 
 
 namespace quorvel {
@@ -88,6 +89,14 @@ QPoint MapCanvas::ToPicture(QPoint canvasPoint) const {
 
 QPoint MapCanvas::ToCanvas(QPoint picturePixel) const { return PointInView(view_, QPoint(), picturePixel.x(), picturePixel.y()); }
 
+void MapCanvas::SetOutlineColour(const QColor& colour) {
+    if (colour.toRgb() == outlineColour_) return;
+    outlineColour_ = colour.toRgb();
+    composer_.SetOutlineColour(outlineColour_);
+    zoomedComposer_.SetOutlineColour(outlineColour_);
+    if (!image_.isNull()) RebuildBuffer();
+}
+
 void MapCanvas::SetZoomStep(int step) {
     const ViewTransform zoom(step);
     if (zoom.Step() == view_.Step()) return;
@@ -150,6 +159,7 @@ void MapCanvas::PaintBoxPaint() {
     }
     CopyPixelsInto(gbuffer_, shown_);
     if (doc_.HasSelection() && !MapHidden()) DrawHighlight();
+    if (!MapHidden()) DrawHandles();
     DrawOverlay();
 }
 
@@ -162,6 +172,7 @@ void MapCanvas::ComposeZoomedView() {
     }
     zoomedComposer_.Compose(image_, OutlinedHotSpots(), view_, visible, shown_);
     if (doc_.HasSelection() && !MapHidden()) DrawHighlight();
+    if (!MapHidden()) DrawHandles();
     DrawOverlay();
 }
 
@@ -184,6 +195,11 @@ void MapCanvas::DrawHighlight() {
     DrawViewShape(painter, shape, ShapeFill::Filled);
     painter.setBrush(Qt::NoBrush);
     DrawViewShape(painter, shape, ShapeFill::Outline);
+}
+
+void MapCanvas::DrawHandles() {
+    if (!doc_.HasSelection()) return;
+    DrawSelectionHandles(shown_, doc_.HotSpots, doc_.SelectedHotSpot.Members(), view_, shownOrigin_);
 }
 
 QRect MapCanvas::VisibleArea() const {
@@ -320,16 +336,22 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
 }
 
 void MapCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mousePressed(event->button(), ToPicture(event->position().toPoint()));
 }
 
-void MapCanvas::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToPicture(event->position().toPoint())); }
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
+    emit mouseMoved(ToPicture(event->position().toPoint()));
+}
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     emit mouseReleased(event->button(), ToPicture(event->position().toPoint()));
 }
 

@@ -1,6 +1,6 @@
 // The drawing area of the main window (the paint box): the opened picture with
-// every HotSpot outlined and the selected one highlighted, at the zoom the
-// View menu chose.
+// every HotSpot outlined, the current one highlighted and every selected one
+// with its handles, at the zoom the View menu chose.
 //
 // Three images stand behind it at actual size: the picture as loaded, the
 // drawing buffer (GBuffer: the picture with all outlines, recomposed by
@@ -23,6 +23,7 @@
 
 #include "editing/buffer_composer.h"
 #include "editing/canvas_overlay.h"
+#include "editing/canvas_pens.h"
 #include "editing/feedback_surface.h"
 #include "editing/grid_settings.h"
 #include "editing/map_model.h"
@@ -95,6 +96,10 @@ public:
     void ShowOverlay(const CanvasOverlay* overlay);
     const CanvasOverlay* Overlay() const { return overlay_; }
 
+    // The colour of every HotSpot's outline, merged with the inverted picture
+    // (blue until set): a new one recomposes the drawing area.
+    void SetOutlineColour(const QColor& colour);
+    QColor OutlineColour() const { return outlineColour_; }
     // The brush colour of the highlight: the button-face colour.
     QColor HighlightBrushColour() const;
 
@@ -105,6 +110,10 @@ public:
     void XorPolyline(const std::vector<CanvasPoint>& points, bool closed) override;
     void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) override;
     std::uint64_t Wipes() const override { return wipes_; }
+
+    // The modifier keys held at the latest mouse event, for the handlers of
+    // the signals below.
+    Qt::KeyboardModifiers MouseModifiers() const { return mouseModifiers_; }
 
 signals:
     // Mouse events at the picture pixel under the cursor. While a button is
@@ -136,6 +145,8 @@ private:
     // The shown image from the buffer, with the selected HotSpot highlighted.
     void PaintBoxPaint();
     void DrawHighlight();
+    // The handles of every selected HotSpot, over the highlight.
+    void DrawHandles();
     // Zoomed: the shown image for the visible part, with the highlight.
     void ComposeZoomedView();
     // Remakes the shown image as it stands (the map unchanged, the view moved
@@ -179,6 +190,8 @@ private:
     bool MapHidden() const { return overlay_ != nullptr && overlay_->HidesMap(); }
     void DrawOverlay();
     const CanvasOverlay* overlay_ = nullptr;
+    Qt::KeyboardModifiers mouseModifiers_;
+    QColor outlineColour_ = DefaultOutlineColour();
     std::uint64_t wipes_ = 0;  // RebuildBuffer and SetPicture, which drop the strokes  // the shown image is remade once, at the end
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/band_selection.h"
+#include "editing/handle_hits.h"
 #include "editing/hit_testing.h"
 
 namespace quorvel {
@@ -127,13 +129,214 @@ void PutBackMoved(ToolContext& ctx) {
     ReportPutBack(ctx, EditAction::Move, st.WorkHotSpot, st.HomeIndex, ctx.Doc.SelectedHotSpot);
 }
 
+// ---- Several HotSpots: the rubber band and the move of the set ----
+
+void StartBand(ToolContext& ctx, CanvasPoint p, bool adds) {
+    EditingState& st = ctx.State;
+    st.Banding = true;
+    st.BandAdds = adds;
+    st.AnchorPoint = st.LastMousePoint = p;
+}
+
+void DragBand(ToolContext& ctx, CanvasPoint p) {
+    EditingState& st = ctx.State;
+    // A band of no extent draws nothing, so the first erase has nothing to undo.
+    ctx.Pen.Rectangle(st.AnchorPoint, st.LastMousePoint);
+    st.LastMousePoint = p;
+    ctx.Pen.Rectangle(st.AnchorPoint, p);
+}
+
+// The band between the press and the release selects what it touches, or with
+// Alt held at the release only what it encloses; a band that never left its
+// press point (a click) selects nothing.
+void FinishBand(ToolContext& ctx, CanvasPoint p) {
+    EditingState& st = ctx.State;
+    st.Banding = false;
+    if (p != st.AnchorPoint) {
+        const BandRect band = BandRect::Between(st.AnchorPoint.x, st.AnchorPoint.y, p.x, p.y);
+        std::vector<int> found =
+            HotSpotsInBand(ctx.Doc, band, st.Modifiers.Alt ? BandRule::Enclosing : BandRule::Touching);
+        HotSpotSelection& selection = ctx.Doc.SelectedHotSpot;
+        if (st.BandAdds && ctx.Doc.HasSelection()) {
+            const int current = selection.Current();
+            found.insert(found.end(), selection.Members().begin(), selection.Members().end());
+            selection.Assign(std::move(found), current);
+        } else {
+            selection.Assign(std::move(found));
+        }
+        ShowSelectionInUrlField(ctx);
+    }
+    ctx.Host.RebuildBuffer();  // wipes the band
+}
+
+// Shift or Ctrl: a HotSpot under the press joins the selection or leaves it; a
+// press on the empty picture starts a band that adds to it.
+void ToggleOrBandAdding(ToolContext& ctx, CanvasPoint p) {
+    const int found = FindHotSpotAt(ctx.Doc, p.x, p.y);
+    if (found == kNotFound) {
+        StartBand(ctx, p, true);
+        return;
+    }
+    if (!ctx.Doc.HasSelection()) ctx.Doc.SelectedHotSpot = kNoSelection;  // a stale index is no member
+    ctx.Doc.SelectedHotSpot.Toggle(found);
+    if (!ctx.Doc.HasSelection()) ctx.Host.SetHotSpotUrlText(std::string());
+    ShowSelectionInUrlField(ctx);
+    ctx.Host.RebuildBuffer();
+}
+
+// A handle shown on a selected HotSpot, grabbed even where it lies outside the
+// HotSpot; the current one's handles come first.
+bool GrabShownHandle(ToolContext& ctx, CanvasPoint p) {
+    if (!ctx.Doc.HasSelection()) return false;
+    const auto grabs = [&](int i) {
+        if (i > ctx.Doc.LastHotSpot()) return false;
+        DragHandle handle{ctx.State.DragVertex, ctx.State.DragCornerX, ctx.State.DragCornerY};
+        return HitShownHandle(ctx.Doc.HotSpots[static_cast<std::size_t>(i)], p.x, p.y, handle, ctx.View);
+    };
+    int grabbed = kNotFound;
+    if (grabs(ctx.Doc.SelectedHotSpot)) {
+        grabbed = ctx.Doc.SelectedHotSpot;
+    } else {
+        for (int i : ctx.Doc.SelectedHotSpot.Members())
+            if (grabs(i)) {
+                grabbed = i;
+                break;
+            }
+    }
+    if (grabbed == kNotFound) return false;
+    // The set stays; the grabbed HotSpot becomes its current one.
+    ctx.Doc.SelectedHotSpot.Add(grabbed);
+    ShowSelectionInUrlField(ctx);
+    DragHandle handle{ctx.State.DragVertex, ctx.State.DragCornerX, ctx.State.DragCornerY};
+    HitShownHandle(Selected(ctx), p.x, p.y, handle, ctx.View);
+    const HotSpot& h = Selected(ctx);
+    EditingState& st = ctx.State;
+    st.DragVertex = handle.DragVertex;
+    st.DragCornerX = handle.DragCornerX;
+    st.DragCornerY = handle.DragCornerY;
+    st.DragKind = h.Kind;
+    st.HandleDrag = true;
+    st.HomeIndex = ctx.Doc.SelectedHotSpot;
+    st.DragOriginal = h;
+    st.LastMousePoint = h.Kind == HotSpotKind::Circle ? ValuePoint(h, 2) : p;
+    return true;
+}
+
+void StartGroupMove(ToolContext& ctx, CanvasPoint p) {
+    EditingState& st = ctx.State;
+    st.MovingGroup = true;
+    st.GroupIndices = ctx.Doc.SelectedHotSpot.Members();
+    st.GroupBefores.clear();
+    st.GroupBefores.reserve(st.GroupIndices.size());
+    for (int i : st.GroupIndices) st.GroupBefores.push_back(ctx.Doc.HotSpots[static_cast<std::size_t>(i)]);
+    st.AnchorPoint = st.LastMousePoint = p;
+    st.GroupGhostsAt.reset();
+}
+
+void GhostGroup(ToolContext& ctx, CanvasPoint offset) {
+    for (const HotSpot& h : ctx.State.GroupBefores) ctx.Pen.Ghost(h, offset.x, offset.y);
+}
+
+// The set stays in the table while it is dragged (the buffer keeps its
+// outlines); ghosts at the offset of the mouse follow it.
+void DragGroup(ToolContext& ctx, CanvasPoint p) {
+    EditingState& st = ctx.State;
+    const CanvasPoint offset{p.x - st.AnchorPoint.x, p.y - st.AnchorPoint.y};
+    if (st.GroupGhostsAt == offset) return;
+    // A move to the press point itself is no drag yet.
+    if (!st.GroupGhostsAt && offset == CanvasPoint{}) return;
+    if (st.GroupGhostsAt) GhostGroup(ctx, *st.GroupGhostsAt);
+    GhostGroup(ctx, offset);
+    st.GroupGhostsAt = offset;
+    st.LastMousePoint = p;
+}
+
+// The members are still what they were at the press: no keyboard command has
+// changed the table or the set meanwhile.
+bool GroupStillInPlace(const ToolContext& ctx) {
+    const EditingState& st = ctx.State;
+    if (ctx.Doc.SelectedHotSpot.Members() != st.GroupIndices) return false;
+    for (std::size_t k = 0; k < st.GroupIndices.size(); ++k) {
+        const int i = st.GroupIndices[k];
+        if (i > ctx.Doc.LastHotSpot() || ctx.Doc.HotSpots[static_cast<std::size_t>(i)] != st.GroupBefores[k])
+            return false;
+    }
+    return true;
+}
+
+void ForgetGroup(EditingState& st) {
+    st.MovingGroup = false;
+    st.GroupIndices.clear();
+    st.GroupBefores.clear();
+    st.GroupGhostsAt.reset();
+}
+
+// Every member shifted by the offset of the last mouse move, reported as one
+// step; a drag back to the start, or one whose set a command changed
+// meanwhile, changes nothing; a press and release without a move is a click.
+void FinishGroupMove(ToolContext& ctx) {
+    EditingState& st = ctx.State;
+    const bool drawn = st.GroupGhostsAt.has_value();
+    const int dx = st.LastMousePoint.x - st.AnchorPoint.x;
+    const int dy = st.LastMousePoint.y - st.AnchorPoint.y;
+    if (drawn && (dx != 0 || dy != 0) && GroupStillInPlace(ctx)) {
+        bool changed = false;
+        for (std::size_t k = 0; k < st.GroupIndices.size(); ++k) {
+            HotSpot& h = ctx.Doc.HotSpots[static_cast<std::size_t>(st.GroupIndices[k])];
+            h = Shifted(st.GroupBefores[k], dx, dy);
+            changed = changed || h != st.GroupBefores[k];
+        }
+        ctx.Host.RebuildBuffer();
+        if (changed)
+            ctx.Host.RecordChange(MapChange::ReplacedSeveral(EditAction::Move, st.GroupIndices,
+                                                             std::move(st.GroupBefores), ctx.Doc.SelectedHotSpot));
+    } else if (drawn) {
+        ctx.Host.RebuildBuffer();
+    } else {
+        // A click on a member, with no drag: the click selects that one alone.
+        ctx.Doc.SelectedHotSpot = ctx.Doc.SelectedHotSpot.Current();
+        ShowSelectionInUrlField(ctx);
+        ctx.Host.RebuildBuffer();
+    }
+    ForgetGroup(st);
+}
+
+// Nothing of the set has moved yet: the ghosts go with a repaint.
+void CancelGroup(ToolContext& ctx) {
+    if (ctx.State.GroupGhostsAt) ctx.Host.RebuildBuffer();
+    ForgetGroup(ctx.State);
+}
+
 }  // namespace
 
 void MoveEditTool::LeftPress(ToolContext& ctx, CanvasPoint p) {
-    SelectHotSpotAt(ctx, p);
     ctx.State.MouseHeld = true;
+    const ToolModifiers m = ctx.State.Modifiers;
+    if (m.Shift || m.Ctrl) {
+        ToggleOrBandAdding(ctx, p);
+        return;
+    }
+    if (GrabShownHandle(ctx, p)) {
+        ctx.Host.RebuildBuffer();
+        return;
+    }
+    const int found = FindHotSpotAt(ctx.Doc, p.x, p.y);
+    if (found != kNotFound && ctx.Doc.HasSelection() && ctx.Doc.SelectedHotSpot.Count() > 1 &&
+        ctx.Doc.SelectedHotSpot.Contains(found)) {
+        // A member of a selection of several: the set stays and moves together.
+        ctx.Doc.SelectedHotSpot.Add(found);
+        ShowSelectionInUrlField(ctx);
+        ctx.Host.RebuildBuffer();
+        if (GrabHandle(ctx, Selected(ctx), p)) return;
+        StartGroupMove(ctx, p);
+        return;
+    }
+    SelectHotSpotAt(ctx, p);
     ctx.Host.RebuildBuffer();
-    if (!ctx.Doc.HasSelection()) return;
+    if (!ctx.Doc.HasSelection()) {
+        StartBand(ctx, p, false);
+        return;
+    }
     const HotSpot& h = Selected(ctx);
     if (GrabHandle(ctx, h, p)) return;
     StartWholeMove(ctx, h, p);
@@ -145,6 +348,10 @@ void MoveEditTool::Move(ToolContext& ctx, CanvasPoint p) {
         DragHandleTo(ctx, p);
     } else if (ctx.State.MovingWhole) {
         DragWhole(ctx, p);
+    } else if (ctx.State.MovingGroup) {
+        DragGroup(ctx, p);
+    } else if (ctx.State.Banding) {
+        DragBand(ctx, p);
     }
 }
 
@@ -155,15 +362,27 @@ void MoveEditTool::LeftRelease(ToolContext& ctx, CanvasPoint p) {
     if (st.MovingWhole && st.Lifted) PutBackMoved(ctx);
     st.MovingWhole = false;
     st.WorkHotSpot = EmptyWorkHotSpot();
+    if (st.MovingGroup) FinishGroupMove(ctx);
+    if (st.Banding) FinishBand(ctx, p);
 }
 
 bool CancelMoveEditDrag(ToolContext& ctx) {
     EditingState& st = ctx.State;
-    if (!st.MouseHeld || (!st.MovingWhole && !st.HandleDrag)) return false;
+    if (!st.MouseHeld) return false;
+    if (st.MovingGroup || st.Banding) {
+        // The set has not moved yet, and a band selects only at its release.
+        CancelGroup(ctx);
+        if (st.Banding) ctx.Host.RebuildBuffer();
+        st.Banding = false;
+        st.MouseHeld = false;
+        return true;
+    }
+    if (!st.MovingWhole && !st.HandleDrag) return false;
     if (st.MovingWhole && st.Lifted) {
         PutBack(ctx, st.WorkHotSpot, st.HomeIndex);
     } else if (st.HandleDrag && st.DragOriginal && DraggedHotSpot(ctx)) {
-        ctx.Doc.ReplaceHotSpot(st.HomeIndex, *st.DragOriginal);
+        // In place, so that a selection of several stays as it is.
+        ctx.Doc.HotSpots[static_cast<std::size_t>(st.HomeIndex)] = *st.DragOriginal;
     }
     st.WorkHotSpot = EmptyWorkHotSpot();
     st.DragOriginal.reset();
@@ -177,6 +396,11 @@ bool CancelMoveEditDrag(ToolContext& ctx) {
 
 void EndInterruptedDrag(ToolContext& ctx) {
     EditingState& st = ctx.State;
+    if (st.MovingGroup) CancelGroup(ctx);
+    if (st.Banding) {
+        st.Banding = false;
+        ctx.Host.RebuildBuffer();
+    }
     if (st.MovingWhole && st.Lifted) {
         if (PutBack(ctx, st.WorkHotSpot, st.HomeIndex)) ctx.Doc.SelectedHotSpot = kNoSelection;
         ctx.Host.RebuildBuffer();
@@ -220,8 +444,9 @@ void ApplyHandle(HotSpot& hotSpot, const EditingState& state, CanvasPoint p) {
             hotSpot.SetValue(static_cast<std::size_t>(state.DragVertex) + 1, y);
             break;
         case HotSpotKind::Rectangle:
-            hotSpot.SetValue(static_cast<std::size_t>(state.DragCornerX), x);
-            hotSpot.SetValue(static_cast<std::size_t>(state.DragCornerY), y);
+            // The middle of an edge moves one axis only.
+            if (state.DragCornerX != kHandleFixed) hotSpot.SetValue(static_cast<std::size_t>(state.DragCornerX), x);
+            if (state.DragCornerY != kHandleFixed) hotSpot.SetValue(static_cast<std::size_t>(state.DragCornerY), y);
             break;
     }
 }

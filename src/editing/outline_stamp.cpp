@@ -63,7 +63,7 @@ void MergeRows(uchar* stampRows, qsizetype stampBytesPerLine, const Rgb32Pixels&
 void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRect& clip) {
     if (buffer.format() != QImage::Format_RGB32) {
         QPainter painter(&buffer);
-        UseBufferPen(painter);
+        UseBufferPen(painter, outlinePen_.color());
         painter.setClipRect(clip);
         DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline);
         return;
@@ -72,9 +72,8 @@ void OutlineStamp::DrawOutline(QImage& buffer, const HotSpot& hotSpot, const QRe
 }
 
 void OutlineStamp::DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot, const QRect& clip) {
-    static const QPen pen = BufferPen();
     const QRect area = HotSpotShapeBounds(hotSpot, QPoint(), kCanvasPenWidth).intersected(clip);
-    DrawStroke(buffer, area, pen, StampMerge::PenOrInverted,
+    DrawStroke(buffer, area, outlinePen_, StampMerge::PenOrInverted,
                [&](QPainter& painter, QPoint offset) { DrawHotSpotShape(painter, hotSpot, ShapeFill::Outline, offset); });
 }
 

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <functional>
 
+#include "editing/canvas_pens.h"
 #include "editing/map_model.h"
 
 namespace quorvel {
@@ -44,6 +45,11 @@ using StampedShape = std::function<void(QPainter& painter, QPoint offset)>;
 // One stamp serves one thread at a time.
 class OutlineStamp {
 public:
+    // The colour of the outlines DrawOutline draws (DefaultOutlineColour
+    // until set).
+    void SetOutlineColour(const QColor& colour) { outlinePen_ = BufferPen(colour); }
+    QColor OutlineColour() const { return outlinePen_.color(); }
+
     // Draws the part within `clip` of the HotSpot's outline (as DrawHotSpotShape
     // with ShapeFill::Outline) with the buffer pen. A buffer that is not
     // Format_RGB32 is drawn on by a painter with the buffer pen instead, which
@@ -67,6 +73,7 @@ private:
     // One image for all strokes, so that Qt sets up its painting of it once:
     // all zero between two tiles, so that each starts on a clean stamp.
     QImage stamp_;
+    QPen outlinePen_ = BufferPen();
 };
 
 }  // namespace quorvel

@@ -32,6 +32,30 @@ void ShowSelectedInUrlField(ToolContext& ctx) {
     ctx.Host.EnableHotSpotUrlField();
 }
 
+std::string SelectionUrl(const MapModel& doc) {
+    const std::vector<int>& members = doc.SelectedHotSpot.Members();
+    if (members.empty() || !doc.HasSelection()) return std::string();
+    const std::string& first = doc.URL(members.front());
+    for (int i : members)
+        if (i > doc.LastHotSpot() || doc.URL(i) != first) return std::string();
+    return first;
+}
+
+void ShowSelectionInUrlField(ToolContext& ctx) {
+    if (ctx.Doc.SelectedHotSpot.Count() <= 1) {
+        if (ctx.Doc.HasSelection()) ShowSelectedInUrlField(ctx);
+        return;
+    }
+    // The field's change handler stores what it is given into the selection;
+    // shown with nothing selected, the text stores nothing.
+    const std::string shared = SelectionUrl(ctx.Doc);
+    const HotSpotSelection chosen = ctx.Doc.SelectedHotSpot;
+    ctx.Doc.SelectedHotSpot = kNoSelection;
+    ctx.Host.SetHotSpotUrlText(shared);
+    ctx.Doc.SelectedHotSpot = chosen;
+    ctx.Host.EnableHotSpotUrlField();
+}
+
 void ShowNewHotSpotInUrlField(ToolContext& ctx) {
     ShowSelectedInUrlField(ctx);
     ctx.Host.FocusHotSpotUrlField();

@@ -10,6 +10,7 @@
 #include "editing/hit_testing.h"
 #include "editing/map_model.h"
 #include "editing/tool_host.h"
+#include "editing/view_transform.h"
 
 namespace quorvel {
 
@@ -21,6 +22,9 @@ struct ToolContext {
     // How near a press must come to a vertex, corner or rim to grab it: set by
     // the drawing area's zoom, so that it stays the same on the screen.
     PickTolerance Tolerance = {};
+    // The drawing area's zoom, for the handles of the selected HotSpots,
+    // which keep their size on the screen.
+    ViewTransform View = ViewTransform(kActualSizeStep);
 };
 
 // One tool's answer to the mouse. The controller runs the steps common to all
@@ -49,6 +53,13 @@ void SelectHotSpotAt(ToolContext& ctx, CanvasPoint p);
 // After an existing HotSpot was selected or put back: the URL field shows its
 // URL and is enabled.
 void ShowSelectedInUrlField(ToolContext& ctx);
+// The URL every selected HotSpot shares; empty when they differ or none is
+// selected.
+std::string SelectionUrl(const MapModel& doc);
+// After the selection changed by Shift/Ctrl+click or a rubber band: a set of
+// one as ShowSelectedInUrlField; of several, the URL they share (else an empty
+// field), shown without storing it into any of them.
+void ShowSelectionInUrlField(ToolContext& ctx);
 // After a HotSpot was drawn: as ShowSelectedInUrlField, and the field takes the
 // focus, so that the new HotSpot's URL can be typed at once.
 void ShowNewHotSpotInUrlField(ToolContext& ctx);

@@ -50,6 +50,8 @@ void ToolController::PaintBoxMouseUp(MouseButton button, int x, int y) {
     state_.MouseHeld = false;
     state_.MovingWhole = false;
     state_.HandleDrag = false;
+    state_.MovingGroup = false;
+    state_.Banding = false;
 }
 
 void ToolController::SelectHotSpotAt(int x, int y) { quorvel::SelectHotSpotAt(ctx_, ToCanvasPoint(x, y)); }

@@ -25,7 +25,8 @@
 //   - ToolHost::RecordChange pushes the finished change onto the undo history;
 //     the change is made already, so the step's first redo changes nothing.
 //   - The drawing area's Escape, Backspace and Enter keys go to CancelGesture,
-//     TakeBackVertex and ClosePolygon; SetSquareShapes follows Shift.
+//     TakeBackVertex and ClosePolygon; SetSquareShapes follows Shift, and
+//     every mouse event passes its modifier keys through SetModifiers first.
 //   - ToolHost::SetHotSpotUrlText sets hotSpotUrlField's text (its change handler runs on
 //     every change, also this one); ShowLimitMessage shows an error box.
 #pragma once
@@ -88,6 +89,14 @@ public:
     // Whether Shift is held, for the mouse events that follow: the Rectangle
     // tool then draws squares.
     void SetSquareShapes(bool square) { state_.SquareShapes = square; }
+    // The modifier keys of the mouse event about to be passed on: Shift also
+    // draws squares; with the Move/Edit tool, Shift or Ctrl at a press adds a
+    // HotSpot to the selection or takes it out (or starts a band that adds),
+    // and Alt at the release of a band selects only what it encloses.
+    void SetModifiers(ToolModifiers modifiers) {
+        state_.Modifiers = modifiers;
+        state_.SquareShapes = modifiers.Shift;
+    }
     // A left-button gesture is held or a polygon is under construction.
     bool GestureInProgress() const { return state_.MouseHeld || state_.PolygonUnderConstruction(); }
 
@@ -103,6 +112,9 @@ public:
     // next mouse event on; its reach is the pick tolerance's vertex reach.
     void SetSnapping(const GridSettings& settings) { snapping_ = settings; }
     const GridSettings& Snapping() const { return snapping_; }
+    // The zoom, for the handles shown on the selected HotSpots, from the next
+    // press on.
+    void SetView(const ViewTransform& view) { ctx_.View = view; }
 
     // The Trace tool's colour tolerance and simplification.
     void SetTraceSettings(const TraceSettings& settings) { trace_.SetSettings(settings); }

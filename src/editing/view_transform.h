@@ -52,6 +52,10 @@ int ZoomOutStep(int step);
 // setting read back, say); 100% for anything that is not a positive number.
 int NearestZoomStep(double factor);
 
+// A selected HotSpot's handle is the square of screen pixels within this many
+// pixels of its point along each axis, at every zoom.
+inline constexpr int kHandleScreenReach = 2;
+
 class ViewTransform {
 public:
     // Out-of-range steps are taken as the nearest end.

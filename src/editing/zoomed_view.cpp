@@ -133,7 +133,7 @@ void ZoomedViewComposer::Compose(const QImage& picture, const std::vector<HotSpo
     const int bands = std::max(1, std::min({static_cast<int>(shapes.size()) / kOutlinesPerBand, processors,
                                             kMaxBands, view.height() / kMinRowsPerBand}));
     if (stamps_.size() < static_cast<std::size_t>(bands)) stamps_.resize(static_cast<std::size_t>(bands));
-    static const QPen pen = BufferPen();
+    const QPen pen = BufferPen(outlineColour_);
     ForEachRowBand(view.height(), bands, [&](const RowBand& band) {
         const QRect rows(0, band.top, view.width(), band.bottom - band.top + 1);
         OutlineStamp& stamp = stamps_[static_cast<std::size_t>(band.index)];

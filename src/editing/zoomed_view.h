@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "editing/canvas_pens.h"
 #include "editing/hotspot_shapes.h"
 #include "editing/map_model.h"
 #include "editing/outline_stamp.h"
@@ -59,8 +60,11 @@ public:
     // view and the screen pixel of its top left.
     using Underlay = std::function<void(QImage& view, QPoint origin)>;
     void SetUnderlay(Underlay underlay) { underlay_ = std::move(underlay); }
+    // The colour of the outlines (DefaultOutlineColour until set).
+    void SetOutlineColour(const QColor& colour) { outlineColour_ = colour.toRgb(); }
 
 private:
+    QColor outlineColour_ = DefaultOutlineColour();
     std::vector<OutlineStamp> stamps_;  // one per band of rows
     Underlay underlay_;
 };

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "shell/outline_preferences.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,6 +62,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectMenu();
     ConnectViewMenu();
     CreateViewControls();
+    outlinePreferences_ = new OutlinePreferences(this, *controls_.canvas, *menu_.viewMenu, *prompts_);
     CreateTraceOptions();
     grid_ = new GridCommands(this, *controls_.canvas, *tools_, menu_);
     CreateHistory();

@@ -48,6 +48,7 @@ class MapListDialog;
 class SaveMapDialog;
 class SourceDialog;
 class TraceOptionsBar;
+class OutlinePreferences;
 class AboutDialog;
 class HintWindow;
 class HotSpotListModel;
@@ -346,6 +347,7 @@ private:
     // through the host.
     std::unique_ptr<WindowToolHost> toolHost_;
     std::unique_ptr<ToolController> tools_;
+    OutlinePreferences* outlinePreferences_ = nullptr;  // View > Preferences, a child of the window
     TraceOptionsBar* traceOptions_ = nullptr;
     // The document's undo history.
     QUndoStack* history_ = nullptr;

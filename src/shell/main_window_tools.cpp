@@ -20,6 +20,10 @@ std::optional<MouseButton> ToolButton(Qt::MouseButton button) {
     }
 }
 
+ToolModifiers ToolModifiersOf(Qt::KeyboardModifiers m) {
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
 }  // namespace
 
 void MainWindow::CreateTools() {
@@ -31,16 +35,19 @@ std::uint8_t MainWindow::ActiveTool() const { return static_cast<std::uint8_t>(t
 
 void MainWindow::onCanvasMousePressed(Qt::MouseButton button, QPoint point) {
     FollowShiftKey();
+    tools_->SetModifiers(ToolModifiersOf(controls_.canvas->MouseModifiers()));
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseDown(*b, point.x(), point.y());
 }
 
 void MainWindow::onCanvasMouseMoved(QPoint point) {
     FollowShiftKey();
+    tools_->SetModifiers(ToolModifiersOf(controls_.canvas->MouseModifiers()));
     tools_->PaintBoxMouseMove(point.x(), point.y());
 }
 
 void MainWindow::onCanvasMouseReleased(Qt::MouseButton button, QPoint point) {
     FollowShiftKey();
+    tools_->SetModifiers(ToolModifiersOf(controls_.canvas->MouseModifiers()));
     if (const std::optional<MouseButton> b = ToolButton(button)) tools_->PaintBoxMouseUp(*b, point.x(), point.y());
 }
 

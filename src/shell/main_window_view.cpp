@@ -72,6 +72,7 @@ QPoint MainWindow::ViewCentre() const {
 
 void MainWindow::onZoomChanged() {
     tools_->SetPickTolerance(controls_.canvas->View().Tolerance());
+    tools_->SetView(controls_.canvas->View());
     status_.zoomLabel->setText(ToQString(ZoomText(controls_.canvas->View())));
 }
 

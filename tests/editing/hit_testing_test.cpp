@@ -152,7 +152,9 @@ std::vector<HandleCase> HandleCases() {
         {"rect_corner_60_10", rect, 59, 11, true, {0, 2, 1}},
         {"rect_corner_10_40", rect, 11, 39, true, {0, 0, 3}},
         {"rect_corner_60_40", rect, 62, 42, true, {0, 2, 3}},
-        {"rect_edge_middle", rect, 35, 10, false, {}},
+        // The middle of an edge moves that edge alone.
+        {"rect_edge_middle", rect, 35, 10, true, {0, kHandleFixed, 1}},
+        {"rect_beside_edge_middle", rect, 25, 10, false, {}},
         // Stored from (60, 40) to (10, 10): the corner (60, 10) is value 0 with value 3.
         {"swapped_rect_corner", MakeRect(60, 40, 10, 10), 59, 11, true, {0, 0, 3}},
         // Both x values in reach: value 0 is taken.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/map_canvas.h"
+#include "editing/handle_pixels.h"
 
 namespace quorvel {
 namespace {
@@ -83,15 +84,15 @@ protected:
     }
 
     // Every pixel of the buffer is either the picture's or the picture's merged
-    // with the blue pen; returns the area of the merged ones.
-    QRect CheckOutlinePixels(const QImage& buffer) {
+    // with the pen (blue unless given); returns the area of the merged ones.
+    QRect CheckOutlinePixels(const QImage& buffer, QRgb pen = kBlue) {
         QRect outlined;
         for (int y = 0; y < buffer.height(); ++y)
             for (int x = 0; x < buffer.width(); ++x) {
                 const QRgb under = picture.pixel(x, y);
                 const QRgb got = Rgb(buffer.pixel(x, y));
                 if (got == Rgb(under)) continue;
-                EXPECT_EQ(got, OrNotPicture(kBlue, under)) << "at " << x << "," << y;
+                EXPECT_EQ(got, OrNotPicture(pen, under)) << "at " << x << "," << y;
                 outlined |= QRect(x, y, 1, 1);
             }
         return outlined;
@@ -126,6 +127,35 @@ TEST_F(CanvasTest, RectangleOutlineMergesTheBluePenWithTheInvertedPicture) {
     EXPECT_NE(Rgb(buffer.pixel(10, 30)), Rgb(picture.pixel(10, 30)));  // left edge
     EXPECT_NE(Rgb(buffer.pixel(30, 20)), Rgb(picture.pixel(30, 20)));  // top edge
     EXPECT_EQ(Rgb(buffer.pixel(30, 30)), Rgb(picture.pixel(30, 30)));  // inside: outline only
+}
+
+// The outline colour of the Preferences: the same outlines merged with that
+// colour, in full and after a partial recomposition, at actual size and zoomed.
+TEST_F(CanvasTest, AChosenOutlineColourDrawsTheSameOutlinesInThatColour) {
+    const QRgb yellow = qRgb(255, 255, 0) & kRgbMask;
+    const QImage blue = BufferWith({Rectangle(10, 20, 50, 40), Circle(120, 80, 140, 80)}).copy();
+    canvas.SetOutlineColour(QColor(255, 255, 0));
+    EXPECT_EQ(canvas.OutlineColour(), QColor(255, 255, 0));
+    const QImage& buffer = canvas.GBuffer();
+    EXPECT_EQ(CheckOutlinePixels(buffer, yellow), CheckOutlinePixels(blue));
+    // One HotSpot moved: the partial recomposition keeps the colour.
+    doc.HotSpots[0] = Rectangle(15, 25, 55, 45);
+    canvas.RebuildBuffer();
+    const QImage partial = canvas.GBuffer().copy();
+    MapModel same;
+    same.ImageLoaded = true;
+    same.HotSpots = doc.HotSpots;
+    MapCanvas fresh(same);
+    fresh.SetPicture(picture);
+    fresh.SetOutlineColour(QColor(255, 255, 0));
+    fresh.RebuildBuffer();
+    EXPECT_TRUE(SameBits(partial, fresh.GBuffer()));
+    CheckOutlinePixels(partial, yellow);
+    // Zoomed in, the view's outlines take it too.
+    canvas.SetZoomStep(9);
+    canvas.RebuildBuffer();
+    const QPoint onEdge = canvas.ToCanvas(QPoint(15, 35)) - canvas.ShownArea().topLeft();
+    EXPECT_EQ(Rgb(canvas.ShownImage().pixel(onEdge)), OrNotPicture(yellow, picture.pixel(15, 35)));
 }
 
 TEST_F(CanvasTest, RectangleStoredFromItsLowerRightCornerIsDrawnAsItsNormalForm) {
@@ -191,18 +221,24 @@ TEST_F(CanvasTest, EveryHotSpotIsOutlinedAndAPolygonWithoutVerticesIsNot) {
 // with the button-face colour; the yellow outline drawn twice leaves no trace.
 class HighlightTest : public CanvasTest {
 protected:
-    // Checks that every shown pixel is the buffer's, or the buffer's tinted;
-    // returns the tinted area and counts the tinted pixels.
+    // Checks that every shown pixel is the buffer's, or the buffer's tinted,
+    // or on a handle of the selection the handle's; returns the tinted area
+    // and counts the tinted pixels.
     QRect CheckHighlight(int* tintedCount = nullptr) {
         const QImage& shown = canvas.ShownImage();
         const QImage& buffer = canvas.GBuffer();
         const QRgb tint = Rgb(canvas.HighlightBrushColour().rgb());
+        const std::vector<QPoint> handles = testing::SelectedHandles(doc, canvas.View(), QPoint());
         QRect tinted;
         int count = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb base = Rgb(buffer.pixel(x, y));
                 const QRgb got = Rgb(shown.pixel(x, y));
+                if (const auto handle = testing::HandlePixel(handles, QPoint(x, y))) {
+                    EXPECT_EQ(got, *handle) << "handle at " << x << "," << y;
+                    continue;
+                }
                 if (got == base) continue;
                 EXPECT_EQ(got, base ^ tint) << "at " << x << "," << y;
                 tinted |= QRect(x, y, 1, 1);
@@ -242,6 +278,23 @@ TEST_F(HighlightTest, OnlyTheSelectedHotSpotIsHighlighted) {
     const QRect tinted = CheckHighlight();
     EXPECT_TRUE(QRect(QPoint(99, 99), QPoint(141, 141)).contains(tinted));
     EXPECT_NE(Rgb(canvas.ShownImage().pixel(120, 120)), Rgb(canvas.GBuffer().pixel(120, 120)));
+}
+
+TEST_F(HighlightTest, EverySelectedHotSpotShowsItsHandlesAndOnlyTheCurrentIsTinted) {
+    doc.HotSpots = {Rectangle(10, 10, 40, 40), Circle(100, 80, 130, 80), Rectangle(150, 10, 180, 40)};
+    doc.SelectedHotSpot.Assign({0, 1}, 1);
+    canvas.RebuildBuffer();
+    const QRect tinted = CheckHighlight();
+    EXPECT_TRUE(QRect(QPoint(69, 49), QPoint(131, 111)).contains(tinted));
+    const QImage& shown = canvas.ShownImage();
+    // Rectangle 0's corner and edge middle, the circle's top: light middles in dark squares.
+    for (QPoint handle : {QPoint(10, 10), QPoint(25, 40), QPoint(100, 50)}) {
+        EXPECT_EQ(Rgb(shown.pixel(handle)), 0xffffffu) << handle.x() << "," << handle.y();
+        EXPECT_EQ(Rgb(shown.pixel(handle + QPoint(2, -2))), 0u) << handle.x() << "," << handle.y();
+        EXPECT_EQ(Rgb(shown.pixel(handle + QPoint(0, -3))), Rgb(canvas.GBuffer().pixel(handle + QPoint(0, -3))));
+    }
+    // The unselected rectangle has none.
+    EXPECT_EQ(Rgb(shown.pixel(150, 10)), Rgb(canvas.GBuffer().pixel(150, 10)));
 }
 
 TEST_F(HighlightTest, SelectedPolygonIsFilledInsideItsOutline) {

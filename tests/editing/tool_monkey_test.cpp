@@ -40,6 +40,11 @@ public:
             const std::string where = "event " + std::to_string(e) + ": " + what;
             ExpectModelInvariants(doc_, where);
             if (::testing::Test::HasFatalFailure()) return;
+            // A selection of several holds only HotSpots of the table, the current one among them.
+            if (doc_.HasSelection()) {
+                for (int m : doc_.SelectedHotSpot.Members()) ASSERT_LE(m, doc_.LastHotSpot()) << where;
+                ASSERT_TRUE(doc_.SelectedHotSpot.Contains(doc_.SelectedHotSpot)) << where;
+            }
             const int change = HotSpotsHeld(doc_, tools_.State()) - before;
             if (change == 0 && doc_.HotSpots != table) ++reshaped_;
             ASSERT_LE(change, 1) << where;
@@ -78,9 +83,20 @@ private:
         return b < 7 ? MouseButton::Left : (b < 9 ? MouseButton::Right : MouseButton::Middle);
     }
 
+    // Now and then Shift, Ctrl or Alt with the mouse event: Move/Edit selects
+    // several, draws bands that add or enclose, and drags the set.
+    void Modifiers() {
+        if (!Chance(25)) {
+            tools_.SetModifiers({});
+            return;
+        }
+        tools_.SetModifiers({Chance(50), Chance(50), Chance(30)});
+    }
+
     std::string Step() {
         const int kind = Pick(0, 99);
         const auto [x, y] = Point();
+        Modifiers();
         const std::string at = " " + std::to_string(x) + "," + std::to_string(y);
         if (kind < 40) {
             tools_.PaintBoxMouseMove(x, y);

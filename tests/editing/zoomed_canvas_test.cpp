@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/map_canvas.h"
+#include "editing/handle_pixels.h"
 #include "editing/tool_test_support.h"
 #include "editing/zoomed_view.h"
 
@@ -158,9 +159,14 @@ TEST_F(ZoomedCanvasTest, HighlightIsTintedAtScreenResolution) {
     Show(kThreeKinds, 0);
     const QRgb tint = Rgb(canvas.HighlightBrushColour().rgb());
     const QImage& shown = canvas.ShownImage();
+    // The handles keep their size on the screen: 5 x 5 pixels at 400% too.
+    const std::vector<QPoint> handles = testing::SelectedHandles(doc, canvas.View(), canvas.ShownArea().topLeft());
+    ASSERT_FALSE(handles.empty());
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (Rgb(shown.pixel(x, y)) != Rgb(plain.pixel(x, y))) {
+            if (const auto handle = testing::HandlePixel(handles, QPoint(x, y))) {
+                ASSERT_EQ(Rgb(shown.pixel(x, y)), *handle) << "handle at " << x << "," << y;
+            } else if (Rgb(shown.pixel(x, y)) != Rgb(plain.pixel(x, y))) {
                 ASSERT_EQ(Rgb(shown.pixel(x, y)), Rgb(plain.pixel(x, y)) ^ tint) << x << "," << y;
             }
     const QPoint inside = canvas.ToCanvas(QPoint(30, 30));

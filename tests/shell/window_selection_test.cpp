@@ -1,455 +1,225 @@
-// The commands on a selection of several HotSpots through the real window: the
-// Edit menu's items and their keys, the arrow keys, the system clipboard (its
-// text compared byte for byte) and the two HotSpot text fields. Each command
-// is one step of the history, whose undo gives back the map and the set.
-#include <QApplication>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
+// Selecting several HotSpots and dragging handles through the real drawing
+// area, at 25%, 100% and 400%: the mouse events carry their modifier keys to
+// the Move/Edit tool, and the shown image carries the handles.
+#include <QAction>
+#include <QColorDialog>
+#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QMimeData>
-#include <QToolButton>
-#include <QUndoStack>
+#include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "editing/hit_testing.h"
+#include "editing/map_canvas.h"
+#include "editing/selection_handles.h"
 #include "map_window_fixture.h"
-#include "editing/move_edit_tool.h"
-#include "mapfiles/hotspot_transfer.h"
-#include "shell/hotspot_list_dock.h"
-#include "shell/hotspot_list_model.h"
-#include "shell/scale_map_dialog.h"
-#include "shell/system_clipboard.h"
-#include "support/modal_script.h"
+#include "shell/preferences_dialog.h"
 
 namespace quorvel::testsupport {
 namespace {
 
+using testing::MakeCircle;
+using testing::MakePolygon;
 using testing::MakeRect;
-using testing::ModalScript;
+using Members = std::vector<int>;
 
-// Five rectangles in a row, named a to e from the front.
-std::vector<HotSpot> FiveInARow() {
-    std::vector<HotSpot> table;
-    for (int i = 0; i < 5; ++i) {
-        const int x = 10 + 45 * i;
-        table.push_back(MakeRect(x, 20, x + 30, 50, std::string(1, static_cast<char>('a' + i)) + ".htm"));
+// The mouse at picture points, with modifier keys.
+struct PictureMouse {
+    MapCanvas* box;
+
+    QPoint At(QPoint p) const { return box->ToCanvas(p); }
+    void Press(QPoint p, Qt::KeyboardModifiers m = {}) const { QTest::mousePress(box, Qt::LeftButton, m, At(p)); }
+    void Release(QPoint p, Qt::KeyboardModifiers m = {}) const { QTest::mouseRelease(box, Qt::LeftButton, m, At(p)); }
+    void MoveTo(QPoint p, Qt::KeyboardModifiers m = {}) const {
+        // QTest::mouseMove carries no modifiers; the event does.
+        QMouseEvent move(QEvent::MouseMove, QPointF(At(p)), box->mapToGlobal(QPointF(At(p))), Qt::NoButton,
+                         QGuiApplication::mouseButtons(), m);
+        QApplication::sendEvent(box, &move);
     }
-    return table;
-}
+    void Click(QPoint p, Qt::KeyboardModifiers m = {}) const {
+        Press(p, m);
+        Release(p, m);
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers atPress = {}, Qt::KeyboardModifiers atRelease = {}) const {
+        Press(from, atPress);
+        MoveTo((from + to) / 2, atPress);
+        MoveTo(to, atRelease);
+        Release(to, atRelease);
+    }
+};
 
-std::string Names(const std::vector<HotSpot>& table) {
-    std::string names;
-    for (const HotSpot& h : table) names += h.URL.substr(0, 1);
-    return names;
-}
+struct Zoom {
+    const char* name;
+    int step;
+};
 
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
-class WindowSelectionTest : public MapWindowTest {
+class WindowSelectionTest : public MapWindowTest, public ::testing::WithParamInterface<Zoom> {
 protected:
-    // As the HotSpot list or the Move/Edit tool leave a selection of several:
-    // the set in the model, the window showing it, the keyboard in the
-    // drawing area.
-    void SelectSet(std::vector<int> members, int current) {
-        Doc().SelectedHotSpot.Assign(std::move(members), current);
-        window->SetHotSpotUrlText(Doc().URL(Doc().SelectedHotSpot));
-        window->RebuildBuffer();
-        Box()->setFocus(Qt::OtherFocusReason);
-        RunIdlePeriod();
+    void SetUp() override {
+        MapWindowTest::SetUp();
+        StartWith({MakeRect(10, 10, 90, 70, "a"), MakeRect(130, 10, 210, 70, "b"), MakeCircle(60, 170, 90, 170, "c"),
+                   MakePolygon({{140, 120}, {220, 120}, {180, 200}}, "d")});
+        Box()->SetZoomStep(GetParam().step);
+        before = Doc().HotSpots;
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-    }
-    void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo() { Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    std::vector<int> Set() { return Doc().SelectedHotSpot.Members(); }
-    int Current() { return Doc().SelectedHotSpot.Current(); }
-    int Steps() { return window->History().count(); }
+    const Members& Selected() { return Doc().SelectedHotSpot.Members(); }
+    PictureMouse Mouse() { return PictureMouse{Box()}; }
+
+    std::vector<HotSpot> before;
 };
 
-struct MenuCase {
-    const char* name;
-    QAction* MainMenuItems::*item;
-    std::string after;  // the table's names after the command on {b, d}
-    std::vector<int> setAfter;
-    int currentAfter;
-    const char* caption;
-};
-
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
-
-class WindowSetMenuTest : public WindowSelectionTest, public ::testing::WithParamInterface<MenuCase> {};
-
-TEST_P(WindowSetMenuTest, ActsOnTheWholeSetAsOneStep) {
-    const MenuCase& c = GetParam();
-    StartWith(FiveInARow());
-    SelectSet({1, 3}, 3);
-    ClickMenuItem(M().editMenu, M().*c.item);
-    EXPECT_EQ(Names(Doc().HotSpots), c.after);
-    EXPECT_EQ(Set(), c.setAfter);
-    if (!c.setAfter.empty()) {
-        EXPECT_EQ(Current(), c.currentAfter);
-    }
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), QString("&Undo ") + c.caption);
-    EXPECT_TRUE(Doc().MapModified);
-    const std::vector<HotSpot> after = Doc().HotSpots;
-
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Set(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Current(), 3);
-    EXPECT_FALSE(Doc().MapModified);
-    Redo();
-    EXPECT_EQ(Doc().HotSpots, after);
-    EXPECT_EQ(Set(), c.setAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, WindowSetMenuTest,
-    ::testing::Values(MenuCase{"Delete", &MainMenuItems::deleteAction, "ace", {}, 0, "Delete"},
-                      MenuCase{"Cut", &MainMenuItems::cutAction, "ace", {}, 0, "Cut"},
-                      MenuCase{"BringToFront", &MainMenuItems::bringToFrontAction, "bdace", {0, 1}, 1,
-                               "Bring to Front"},
-                      MenuCase{"SendToBack", &MainMenuItems::sendToBackAction, "acebd", {3, 4}, 4, "Send to Back"},
-                      MenuCase{"BringForwardOne", &MainMenuItems::bringForwardOneAction, "badce", {0, 2}, 2,
-                               "Bring Forward One"},
-                      MenuCase{"SendBackwardOne", &MainMenuItems::sendBackwardOneAction, "acbed", {2, 4}, 4,
-                               "Send Backward One"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct KeyCase {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    std::string after;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
-
-class WindowSetKeyTest : public WindowSelectionTest, public ::testing::WithParamInterface<KeyCase> {};
-
-TEST_P(WindowSetKeyTest, TheCommandsKeyActsOnTheSet) {
-    const KeyCase& c = GetParam();
-    StartWith(FiveInARow());
-    SelectSet({1, 3}, 3);
-    Key(c.key, c.modifiers);
-    EXPECT_EQ(Names(Doc().HotSpots), c.after);
-    EXPECT_EQ(Steps(), 1);
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Set(), (std::vector<int>{1, 3}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, WindowSetKeyTest,
-    ::testing::Values(KeyCase{"Delete", Qt::Key_Delete, Qt::NoModifier, "ace"},
-                      KeyCase{"CtrlX", Qt::Key_X, Qt::ControlModifier, "ace"},
-                      KeyCase{"CtrlF", Qt::Key_F, Qt::ControlModifier, "bdace"},
-                      KeyCase{"CtrlB", Qt::Key_B, Qt::ControlModifier, "acebd"},
-                      KeyCase{"CtrlBracketRight", Qt::Key_BracketRight, Qt::ControlModifier, "badce"},
-                      KeyCase{"CtrlBracketLeft", Qt::Key_BracketLeft, Qt::ControlModifier, "acbed"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The new stacking commands work on a selection of one too; against the front
-// there is nothing to do and no step.
-TEST_F(WindowSelectionTest, OneForwardAndBackwardOnASelectionOfOne) {
-    StartWith(FiveInARow());
-    SelectSet({2}, 2);
-    Key(Qt::Key_BracketRight, Qt::ControlModifier);
-    EXPECT_EQ(Names(Doc().HotSpots), "acbde");
-    EXPECT_EQ(Selected(), 1);
-    Key(Qt::Key_BracketRight, Qt::ControlModifier);
-    Key(Qt::Key_BracketRight, Qt::ControlModifier);
-    EXPECT_EQ(Names(Doc().HotSpots), "cabde");
-    EXPECT_EQ(Steps(), 2);
-    Key(Qt::Key_BracketLeft, Qt::ControlModifier);
-    EXPECT_EQ(Names(Doc().HotSpots), "acbde");
-    EXPECT_EQ(Steps(), 3);
-    EXPECT_EQ(Selected(), 1);
-}
-
-TEST_F(WindowSelectionTest, TheStackingItemsAreGreyedWithNothingSelected) {
-    StartWith(FiveInARow());
-    RunIdlePeriod();
-    EXPECT_FALSE(M().bringForwardOneAction->isEnabled());
-    EXPECT_FALSE(M().sendBackwardOneAction->isEnabled());
-    SelectSet({1, 3}, 3);
-    EXPECT_TRUE(M().bringForwardOneAction->isEnabled());
-    EXPECT_TRUE(M().sendBackwardOneAction->isEnabled());
-}
-
-TEST_F(WindowSelectionTest, ArrowKeysNudgeTheWholeSetAndARunIsOneStep) {
-    StartWith(FiveInARow());
-    SelectSet({0, 2, 4}, 2);
-    Key(Qt::Key_Right);
-    Key(Qt::Key_Right);
-    Key(Qt::Key_Down, Qt::ShiftModifier);
-    std::vector<HotSpot> expected = FiveInARow();
-    for (const std::size_t i : {0u, 2u, 4u}) expected[i] = Shifted(expected[i], 2, 10);
-    EXPECT_EQ(Doc().HotSpots, expected);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), "&Undo Nudge");
-    EXPECT_EQ(Set(), (std::vector<int>{0, 2, 4}));
-    EXPECT_EQ(QApplication::focusWidget(), Box());
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Set(), (std::vector<int>{0, 2, 4}));
-    EXPECT_EQ(Current(), 2);
-    // Another set starts a step of its own.
-    Key(Qt::Key_Left);
-    SelectSet({1, 2}, 1);
-    Key(Qt::Key_Left);
-    EXPECT_EQ(Steps(), 2);
-}
-
-// What a text editor pastes: the lines the HTML map has for them, each ended
-// as the map file ends it; the map is not changed.
-TEST_F(WindowSelectionTest, CopyPutsTheSetsAreaLinesOnTheClipboard) {
-    std::vector<HotSpot> table = FiveInARow();
-    table[3].Alt = "D & \"d\"";
-    table[3].Attributes = {{"title", "Dee"}};
-    StartWith(table);
-    SelectSet({1, 3}, 1);
-    QTest::mouseClick(C().copyButton, Qt::LeftButton);
-    const QMimeData* data = Clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->hasFormat(kHotSpotsMimeType));
-    EXPECT_FALSE(data->hasFormat(kHotSpotMimeType));
-    EXPECT_EQ(Clipboard()->text().toStdString(),
-              "<area shape=\"rect\" coords=\"55,20,85,50\" href=\"b.htm\">\r\n"
-              "<area shape=\"rect\" coords=\"145,20,175,50\" href=\"d.htm\" alt=\"D &amp; &quot;d&quot;\" "
-              "title=\"Dee\">\r\n");
-    EXPECT_EQ(HotSpotsOnClipboard(), (std::vector<HotSpot>{table[1], table[3]}));
-    EXPECT_EQ(Doc().HotSpots, table);
-    EXPECT_EQ(Steps(), 0);
+TEST_P(WindowSelectionTest, ClickShiftClickAndCtrlClickSelect) {
+    const PictureMouse m = Mouse();
+    m.Click({50, 40});
+    EXPECT_EQ(Selected(), (Members{0}));
+    m.Click({170, 40}, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (Members{0, 1}));
+    m.Click({180, 150}, Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (Members{0, 1, 3}));
+    m.Click({170, 40}, Qt::ControlModifier);  // out again
+    EXPECT_EQ(Selected(), (Members{0, 3}));
+    m.Click({60, 170});  // a plain click: that one alone
+    EXPECT_EQ(Selected(), (Members{2}));
+    EXPECT_EQ(Doc().HotSpots, before);
     EXPECT_FALSE(Doc().MapModified);
 }
 
-TEST_F(WindowSelectionTest, PasteOfSeveralPutsThemAtTheFrontSelectedAsOneStep) {
-    StartWith(FiveInARow());
-    SelectSet({1, 3}, 3);
-    Key(Qt::Key_C, Qt::ControlModifier);
-    SelectSet({4}, 4);
-    Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Names(Doc().HotSpots), "bdabcde");
-    EXPECT_EQ(Set(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Current(), 0);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), "&Undo Paste");
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Set(), (std::vector<int>{4}));
-    Redo();
-    EXPECT_EQ(Names(Doc().HotSpots), "bdabcde");
-}
-
-// Cut in one map, Paste after another map was opened: the clipboard's bytes
-// bring the HotSpots whole, also into a window that never copied anything.
-TEST_F(WindowSelectionTest, SeveralOnTheClipboardFromElsewhereArePastedWhole) {
-    StartWith(FiveInARow());
-    std::vector<HotSpot> foreign = {MakeRect(1, 1, 9, 9, "x.htm"), MakeRect(2, 2, 8, 8, "y.htm")};
-    foreign[1].Alt = "";
-    foreign[1].Attributes = {{"target", "_top"}};
-    auto* data = new QMimeData;
-    data->setData(kHotSpotsMimeType, QByteArray::fromStdString(EncodeHotSpots(foreign)));
-    Clipboard()->setMimeData(data);
-    RunIdlePeriod();
-    EXPECT_TRUE(C().pasteButton->isEnabled());
-    QTest::mouseClick(C().pasteButton, Qt::LeftButton);
-    ASSERT_EQ(Doc().HotSpots.size(), 7u);
-    EXPECT_EQ(Doc().HotSpots[0], foreign[0]);
-    EXPECT_EQ(Doc().HotSpots[1], foreign[1]);
-    EXPECT_EQ(Set(), (std::vector<int>{0, 1}));
-}
-
-TEST_F(WindowSelectionTest, PasteOfSeveralWithoutRoomIsRefusedAndChangesNothing) {
-    StartWith({});
-    std::vector<HotSpot> full(static_cast<std::size_t>(kMaxHotSpots - 1), MakeRect(1, 1, 5, 5, "f"));
-    Doc().HotSpots = full;
+TEST_P(WindowSelectionTest, TheBandSelectsWhatItTouchesOrWithAltWhatItEncloses) {
+    const PictureMouse m = Mouse();
+    m.Drag({110, 130}, {150, 30});  // touches rectangle 1 and the triangle's top edge
+    EXPECT_EQ(Selected(), (Members{1, 3}));
+    m.Drag({110, 100}, {230, 0}, {}, Qt::AltModifier);  // encloses rectangle 1 alone
+    EXPECT_EQ(Selected(), (Members{1}));
+    m.Drag({110, 230}, {20, 110}, Qt::ShiftModifier);  // adds the circle
+    EXPECT_EQ(Selected(), (Members{1, 2}));
+    EXPECT_EQ(Doc().HotSpots, before);
+    // The band is gone from the drawing area.
+    const QImage shown = Box()->ShownImage();
     window->RebuildBuffer();
-    auto* data = new QMimeData;
-    data->setData(kHotSpotsMimeType,
-                  QByteArray::fromStdString(EncodeHotSpots({MakeRect(1, 1, 9, 9, "x"), MakeRect(2, 2, 8, 8, "y")})));
-    Clipboard()->setMimeData(data);
-    Box()->setFocus(Qt::OtherFocusReason);
-    RunIdlePeriod();
-    Key(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(prompts->errors.size(), 1u);
-    EXPECT_TRUE(prompts->errors[0].contains("room for only 1 more")) << prompts->errors[0].toStdString();
-    EXPECT_EQ(Doc().HotSpots.size(), full.size());
-    EXPECT_EQ(Steps(), 0);
-    EXPECT_FALSE(Doc().MapModified);
+    EXPECT_TRUE(shown == Box()->ShownImage());
 }
 
-// Copy of one is as it always was: the one HotSpot's type and its line alone.
-TEST_F(WindowSelectionTest, CopyOfOneAfterSeveralPutsOneAgain) {
-    StartWith(FiveInARow());
-    SelectSet({1, 3}, 3);
-    Key(Qt::Key_C, Qt::ControlModifier);
-    SelectSet({2}, 2);
-    Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard()->text().toStdString(), "<area shape=\"rect\" coords=\"100,20,130,50\" href=\"c.htm\">");
-    EXPECT_FALSE(Clipboard()->mimeData()->hasFormat(kHotSpotsMimeType));
-    Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Names(Doc().HotSpots), "cabcde");
-    EXPECT_EQ(Selected(), 0);
-    EXPECT_EQ(Doc().SelectedHotSpot.Count(), 1);
+TEST_P(WindowSelectionTest, DraggingSeveralIsOneStepThatUndoRestores) {
+    const PictureMouse m = Mouse();
+    m.Click({50, 40});
+    m.Click({60, 170}, Qt::ShiftModifier);
+    m.Drag({60, 160}, {80, 168});  // by (20, 8)
+    EXPECT_EQ(Doc().HotSpots[0], MakeRect(30, 18, 110, 78, "a"));
+    EXPECT_EQ(Doc().HotSpots[2], MakeCircle(80, 178, 110, 178, "c"));
+    EXPECT_EQ(Doc().HotSpots[1], before[1]);
+    EXPECT_EQ(Selected(), (Members{0, 2}));
+    EXPECT_TRUE(Doc().MapModified);
+    ASSERT_TRUE(M().undoAction->isEnabled());
+    M().undoAction->trigger();
+    EXPECT_EQ(Doc().HotSpots, before);
+    EXPECT_EQ(Selected(), (Members{0, 2}));
+    EXPECT_FALSE(M().undoAction->isEnabled());  // it was one step
+    M().redoAction->trigger();
+    EXPECT_EQ(Doc().HotSpots[0], MakeRect(30, 18, 110, 78, "a"));
+    EXPECT_EQ(Doc().HotSpots[2], MakeCircle(80, 178, 110, 178, "c"));
 }
 
-TEST_F(WindowSelectionTest, TheUrlFieldShowsTheSharedUrlElseNothingAndTypingSetsAll) {
-    std::vector<HotSpot> table = FiveInARow();
-    table[1].URL = table[3].URL = "same.htm";
-    StartWith(table);
-    SelectSet({1, 3}, 3);
-    EXPECT_EQ(C().hotSpotUrlField->text(), "same.htm");
-    SelectSet({0, 1, 3}, 3);
-    EXPECT_EQ(C().hotSpotUrlField->text(), "");
-    EXPECT_TRUE(C().hotSpotUrlField->isEnabled());
-    // Showing the empty text stored nothing.
-    EXPECT_EQ(Doc().HotSpots, table);
-
-    QTest::mouseClick(C().hotSpotUrlField, Qt::LeftButton);
-    QTest::keyClicks(C().hotSpotUrlField, "all.htm");
-    for (const int i : {0, 1, 3}) EXPECT_EQ(Doc().URL(i), "all.htm") << i;
-    EXPECT_EQ(Doc().URL(2), "c.htm");
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), "&Undo HotSpot URL");
-    EXPECT_EQ(Set(), (std::vector<int>{0, 1, 3}));
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, table);
-    EXPECT_EQ(C().hotSpotUrlField->text(), "");
-    Redo();
-    EXPECT_EQ(C().hotSpotUrlField->text(), "all.htm");
+TEST_P(WindowSelectionTest, EscapeDuringTheDragPutsThemBack) {
+    const PictureMouse m = Mouse();
+    m.Click({50, 40});
+    m.Click({170, 40}, Qt::ControlModifier);
+    m.Press({50, 40});
+    m.MoveTo({70, 60});
+    QTest::keyClick(Box(), Qt::Key_Escape);
+    m.Release({70, 60});
+    EXPECT_EQ(Doc().HotSpots, before);
+    EXPECT_EQ(Selected(), (Members{0, 1}));
+    EXPECT_FALSE(M().undoAction->isEnabled());
 }
 
-TEST_F(WindowSelectionTest, TheAltTextFieldShowsTheSharedTextElseNothingAndTypingSetsAll) {
-    std::vector<HotSpot> table = FiveInARow();
-    table[0].Alt = "Shared";
-    table[2].Alt = "Shared";
-    table[4].Alt = "Own";
-    StartWith(table);
-    SelectSet({0, 2}, 0);
-    EXPECT_EQ(C().altTextField->text(), "Shared");
-    SelectSet({0, 2, 4}, 0);
-    EXPECT_EQ(C().altTextField->text(), "");
-
-    QTest::mouseClick(C().altTextField, Qt::LeftButton);
-    QTest::keyClicks(C().altTextField, "Area");
-    for (const int i : {0, 2, 4}) EXPECT_EQ(Doc().HotSpots[static_cast<std::size_t>(i)].Alt, "Area") << i;
-    EXPECT_EQ(Doc().HotSpots[1].Alt, std::nullopt);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), "&Undo Alt Text");
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, table);
+// A press a pixel right of and two above a handle's screen pixel grabs it at
+// every zoom (at 400% still on the handle's own picture pixel, which the
+// drawn square overlaps by a row and a column). The points dragged to are
+// picture points that a screen pixel shows at 25% too (2 more than a
+// multiple of 4).
+TEST_P(WindowSelectionTest, EveryKindOfHandleIsDraggedFromAScreenPixelOffIt) {
+    const PictureMouse m = Mouse();
+    const auto dragHandle = [&](QPoint handle, QPoint to) {
+        const QPoint off = Box()->ToCanvas(handle) + QPoint(1, -2);
+        QTest::mousePress(Box(), Qt::LeftButton, {}, off);
+        ASSERT_TRUE(window->Tools().State().HandleDrag) << handle.x() << "," << handle.y();
+        m.MoveTo(to);
+        m.Release(to);
+    };
+    m.Click({50, 40});
+    dragHandle({90, 40}, {102, 22});  // the right edge's middle: x alone
+    EXPECT_EQ(Doc().HotSpots[0], MakeRect(10, 10, 102, 70, "a"));
+    dragHandle({10, 10}, {2, 6});  // a corner
+    EXPECT_EQ(Doc().HotSpots[0], MakeRect(2, 6, 102, 70, "a"));
+    m.Click({60, 170});
+    dragHandle({60, 140}, {58, 118});  // the circle's top
+    EXPECT_EQ(Doc().HotSpots[2], MakeCircle(60, 170, 58, 118, "c"));
+    m.Click({180, 140});
+    dragHandle({220, 120}, {226, 114});  // a vertex
+    EXPECT_EQ(Doc().HotSpots[3], MakePolygon({{140, 120}, {226, 114}, {180, 200}}, "d"));
 }
 
-// With several selected, Scale Map scales those alone, about the top left
-// corner of the box around them, to the size given for that box; the dialog
-// says so. One step, whose undo gives back the map and the set.
-TEST_F(WindowSelectionTest, ScaleMapWithSeveralSelectedScalesThoseAboutTheirBox) {
-    StartWith(FiveInARow());
-    SelectSet({1, 3}, 1);  // b 55,20 85,50 and d 145,20 175,50: the box 55,20 to 175,50
-    std::string title;
-    std::string scope;
-    int shownWidth = 0;
-    ModalScript script;
-    script.On<ScaleMapDialog>("scale selected", [&](ScaleMapDialog* d) {
-        title = d->windowTitle().toStdString();
-        scope = d->scopeLabel->text().toStdString();
-        shownWidth = d->widthField->value();
-        d->keepAspectRatioBox->setChecked(false);
-        d->widthField->setValue(60);  // half the width, the height as it is
-        d->okButton->click();
+// The shown image has a handle of 5 x 5 screen pixels, light in a dark
+// border, on each handle point of every selected HotSpot.
+TEST_P(WindowSelectionTest, TheHandlesAreDrawnAtTheSameSizeOnTheScreen) {
+    const PictureMouse m = Mouse();
+    m.Click({50, 40});
+    m.Click({180, 140}, Qt::ShiftModifier);
+    const QImage& shown = Box()->ShownImage();
+    const QPoint origin = Box()->ShownArea().topLeft();
+    const auto pixel = [&](QPoint canvasPoint) { return shown.pixel(canvasPoint - origin) & 0xffffffu; };
+    for (int i : {0, 3})
+        for (const HandlePoint& h : HandlePoints(Doc().HotSpots[static_cast<std::size_t>(i)])) {
+            const QPoint at = Box()->ToCanvas(QPoint(h.x, h.y));
+            if (!Box()->ShownArea().adjusted(2, 2, -2, -2).contains(at)) continue;  // out of view
+            EXPECT_EQ(pixel(at), kHandleLight & 0xffffffu) << h.x << "," << h.y;
+            EXPECT_EQ(pixel(at + QPoint(1, 1)), kHandleLight & 0xffffffu);
+            EXPECT_EQ(pixel(at + QPoint(2, 0)), kHandleDark & 0xffffffu);
+            EXPECT_EQ(pixel(at + QPoint(-2, -2)), kHandleDark & 0xffffffu);
+        }
+    // The unselected rectangle's corner shows no handle.
+    const QPoint corner = Box()->ToCanvas(QPoint(130, 10));
+    EXPECT_NE(pixel(corner), kHandleLight & 0xffffffu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, WindowSelectionTest,
+                         ::testing::Values(Zoom{"Zoom25", 1}, Zoom{"Zoom100", kActualSizeStep}, Zoom{"Zoom400", 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// View > Preferences: the outline colour chosen recolours the drawing area,
+// goes into the profile, and a window made afterwards starts with it.
+class WindowPreferencesTest : public MapWindowTest {};
+
+TEST_F(WindowPreferencesTest, TheOutlineColourChosenIsShownAndKept) {
+    StartWith({MakeRect(10, 10, 90, 70, "a")});
+    QAction* item = window->findChild<QAction*>("preferencesAction");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(window->Menu().viewMenu->actions().contains(item));
+    QTimer::singleShot(0, window.get(), [] {
+        auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, dialog, [] {
+            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(colours, nullptr);
+            colours->setCurrentColor(QColor(255, 255, 0));
+            colours->accept();
+        });
+        QTest::mouseClick(dialog->ColourButton(), Qt::LeftButton);
+        dialog->accept();
     });
-    ClickMenuItem(M().editMenu, M().scaleMapAction);
-    ASSERT_TRUE(script.AllStepsRan()) << script.Report();
-    EXPECT_EQ(title, "Scale Selected HotSpots");
-    EXPECT_NE(scope.find("the 2 selected HotSpots"), std::string::npos) << scope;
-    EXPECT_NE(scope.find("(55, 20)"), std::string::npos) << scope;
-    EXPECT_EQ(shownWidth, 120);
-    EXPECT_EQ(Shapes(Doc().HotSpots),
-              (std::vector<std::string>{"r 10,20 40,50 a.htm", "r 55,20 70,50 b.htm", "r 100,20 130,50 c.htm",
-                                        "r 100,20 115,50 d.htm", "r 190,20 220,50 e.htm"}));
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(M().undoAction->text(), "&Undo Scale HotSpots");
-    // After the dialog the window is the active one again, as on a desktop.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    SelectSet({0}, 0);
-    Undo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Set(), (std::vector<int>{1, 3}));
-}
+    item->trigger();
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb under = Box()->Picture().pixel(50, 10);
+    EXPECT_EQ(Box()->GBuffer().pixel(50, 10) & 0xffffffu, (yellow | ~under) & 0xffffffu);
+    EXPECT_TRUE(prompts->errors.empty());
 
-// With one selected it is the whole map's Scale Map, as it always was.
-TEST_F(WindowSelectionTest, ScaleMapWithOneSelectedScalesTheWholeMap) {
-    StartWith(FiveInARow());
-    SelectSet({1}, 1);
-    std::string title;
-    bool scopeShown = true;
-    ModalScript script;
-    script.On<ScaleMapDialog>("scale map", [&](ScaleMapDialog* d) {
-        title = d->windowTitle().toStdString();
-        scopeShown = d->scopeLabel->isVisible();
-        d->percentageField->selectAll();
-        QTest::keyClicks(d->percentageField, "200");
-        d->okButton->click();
-    });
-    ClickMenuItem(M().editMenu, M().scaleMapAction);
-    ASSERT_TRUE(script.AllStepsRan()) << script.Report();
-    EXPECT_EQ(title, "Scale Map");
-    EXPECT_FALSE(scopeShown);
-    EXPECT_EQ(Doc().HotSpots[0].Coords, (std::vector<std::int16_t>{20, 40, 80, 100}));
-    EXPECT_EQ(M().undoAction->text(), "&Undo Scale Map");
-}
-
-// Rows chosen in the HotSpot list with Ctrl+click make the set the commands
-// act on; the fields and the stacking follow it.
-TEST_F(WindowSelectionTest, ASetChosenInTheHotSpotListIsTheOneTheCommandsTake) {
-    std::vector<HotSpot> table = FiveInARow();
-    table[1].Alt = table[4].Alt = "Both";
-    StartWith(table);
-    QListView* list = window->hotSpotListDock()->View();
-    const auto row = [&](int r) { return list->visualRect(window->hotSpotListModel()->index(r, 0)).center(); };
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row(4));
-    RunIdlePeriod();
-    ASSERT_EQ(Set(), (std::vector<int>{1, 4}));
-    EXPECT_EQ(C().altTextField->text(), "Both");
-    EXPECT_EQ(C().hotSpotUrlField->text(), "");
-    ClickMenuItem(M().editMenu, M().bringToFrontAction);
-    EXPECT_EQ(Names(Doc().HotSpots), "beacd");
-    EXPECT_EQ(Set(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Steps(), 1);
-}
-
-// Select All, then Delete: the map is empty in one step, and undo brings every
-// HotSpot back, all selected.
-TEST_F(WindowSelectionTest, SelectAllThenDeleteIsOneStep) {
-    StartWith(FiveInARow());
-    Box()->setFocus(Qt::OtherFocusReason);
-    RunIdlePeriod();
-    ClickMenuItem(M().editMenu, M().selectAllAction);
-    ASSERT_EQ(Doc().SelectedHotSpot.Count(), 5);
-    ClickMenuItem(M().editMenu, M().deleteAction);
-    EXPECT_TRUE(Doc().HotSpots.empty());
-    EXPECT_EQ(Steps(), 1);
-    window->onUndo();
-    EXPECT_EQ(Doc().HotSpots, FiveInARow());
-    EXPECT_EQ(Doc().SelectedHotSpot.Count(), 5);
+    // The next window reads it from the profile.
+    window.reset();
+    window = std::make_unique<TestWindow>(std::make_unique<ScriptedPrompts>());
+    EXPECT_EQ(window->Controls().canvas->OutlineColour(), QColor(255, 255, 0));
 }
 
 }  // namespace

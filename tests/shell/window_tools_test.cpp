@@ -414,7 +414,7 @@ TEST_P(WindowMonkeyTest, RandomGesturesThroughTheWidgetsKeepTheMapSound) {
     RunIdlePeriod();
 
     WindowMonkey monkey(*window, GetParam());
-    monkey.Run(3000);
+    monkey.Run(4000);
     if (HasFatalFailure()) return;
     window->FinishPendingToolEdit();
     testing::ExpectModelInvariants(Doc(), "after the pending edit was finished");
