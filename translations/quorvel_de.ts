@@ -673,6 +673,14 @@ der Umriss verfolgt wird, in Pixeln.</translation>
         <source>Map Pr&amp;operties...</source>
         <translation>Map-Eigenschaf&amp;ten...</translation>
     </message>
+    <message>
+        <source>Send Bac&amp;kward One</source>
+        <translation>Eine Ebene nach hinte&amp;n</translation>
+    </message>
+    <message>
+        <source>Br&amp;ing Forward One</source>
+        <translation>Eine Ebene nach v&amp;orne</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowControls</name>
@@ -1270,6 +1278,13 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>SelectionEdits</name>
+    <message>
+        <source>The clipboard holds %1 HotSpots, but the map has room for only %2 more (it holds at most %3). Nothing was pasted.</source>
+        <translation>Die Zwischenablage enthält %1 HotSpots, in der Map ist aber nur noch Platz für %2 (sie nimmt höchstens %3 auf). Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Polygon of %1 points</source>
@@ -1604,6 +1619,18 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Map Properties</source>
         <translation>Map-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Bring Forward One</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward One</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Scale HotSpots</source>
+        <translation>HotSpots skalieren</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2398,18 @@ das Bild wenig enthält, damit die Umrisse sichtbar bleiben.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scale Selected HotSpots</source>
+        <translation>Ausgewählte HotSpots skalieren</translation>
+    </message>
+    <message>
+        <source>To a box &amp;size of:</source>
+        <translation>Auf eine Rahmen&amp;größe von:</translation>
+    </message>
+    <message>
+        <source>Scales the %1 selected HotSpots about the top left corner of the box around them (%2, %3). With one HotSpot or none selected, the whole map is scaled.</source>
+        <translation>Skaliert die %1 ausgewählten HotSpots um die linke obere Ecke des Rahmens um sie (%2, %3). Ist ein HotSpot oder keiner ausgewählt, wird die ganze Map skaliert.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,21 @@ int PolygonPointCount(const HotSpot& h);
 // text and attributes.
 struct HotSpotClipboard {
     HotSpot Entry;
+    // A copy of several: all of them front to back (Entry the first); empty
+    // while the clipboard holds one.
+    std::vector<HotSpot> Several;
     bool ClipboardFull = false;  // set by Copy and Cut, never cleared
 
     void Put(const HotSpot& h) {
         Entry = h;
+        Several.clear();
+        ClipboardFull = true;
+    }
+    void PutSeveral(std::vector<HotSpot> entries) {
+        if (entries.size() == 1) return Put(entries.front());
+        if (entries.empty()) return;
+        Entry = entries.front();
+        Several = std::move(entries);
         ClipboardFull = true;
     }
 };

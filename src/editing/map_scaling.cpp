@@ -101,27 +101,36 @@ std::int64_t ScaledValue(std::int64_t value, ScaleFactor factor) {
 }
 
 ScaleResult ScaleMap(MapModel& doc, ScaleFactor xFactor, ScaleFactor yFactor) {
+    std::vector<int> all(doc.HotSpots.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    return ScaleHotSpots(doc, all, xFactor, yFactor, 0, 0);
+}
+
+ScaleResult ScaleHotSpots(MapModel& doc, const std::vector<int>& indices, ScaleFactor xFactor, ScaleFactor yFactor,
+                          int originX, int originY) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int16_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int16_t>::max();
     // All results first, so that a refusal leaves the map as it was.
-    std::vector<std::vector<std::int16_t>> scaled(doc.HotSpots.size());
-    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
-        const HotSpot& h = doc.HotSpots[i];
+    std::vector<std::vector<std::int16_t>> scaled(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const std::size_t i = static_cast<std::size_t>(indices[k]);
+        const HotSpot& h = doc.HotSpots.at(i);
         const std::size_t count = ValuesInUse(h);
-        scaled[i].reserve(count);
+        scaled[k].reserve(count);
         for (std::size_t v = 0; v < count; ++v) {
-            const std::int64_t result = ScaledValue(h.Coords[v], v % 2 == 0 ? xFactor : yFactor);
+            const std::int64_t origin = v % 2 == 0 ? originX : originY;
+            const std::int64_t result = origin + ScaledValue(h.Coords[v] - origin, v % 2 == 0 ? xFactor : yFactor);
             if (result < lowest || result > highest) {
                 return {false, FilledText(QUORVEL_TR("MapScaling", "HotSpot %1: its %2 value %3 would become %4, "
                                                                    "outside the range of map values (-32768 to 32767)"),
                                           {std::to_string(i), AxisName(v), std::to_string(h.Coords[v]),
                                            std::to_string(result)})};
             }
-            scaled[i].push_back(static_cast<std::int16_t>(result));
+            scaled[k].push_back(static_cast<std::int16_t>(result));
         }
     }
-    for (std::size_t i = 0; i < doc.HotSpots.size(); ++i) {
-        std::copy(scaled[i].begin(), scaled[i].end(), doc.HotSpots[i].Coords.begin());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        std::copy(scaled[k].begin(), scaled[k].end(), doc.HotSpots[static_cast<std::size_t>(indices[k])].Coords.begin());
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editing/map_model.h"
 
@@ -61,5 +62,12 @@ struct ScaleResult {
 // message names the HotSpot and the value. Neither MapModified nor the
 // selection is touched: one call is the whole step a command can undo.
 ScaleResult ScaleMap(MapModel& doc, ScaleFactor xFactor, ScaleFactor yFactor);
+
+// As ScaleMap, for the HotSpots at `indices` alone and about the point
+// (originX, originY): each value's distance from the origin is scaled, so
+// that the origin stays where it is (a selection scaled about a corner of the
+// box around it).
+ScaleResult ScaleHotSpots(MapModel& doc, const std::vector<int>& indices, ScaleFactor xFactor, ScaleFactor yFactor,
+                          int originX, int originY);
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kHeader = "quorvel-hotspot 1\n";
+constexpr std::string_view kSeveralHeader = "quorvel-hotspots 1\n";
 
 void PutText(std::string& out, std::string_view text) {
     out += std::to_string(text.size());
@@ -151,6 +152,36 @@ std::optional<HotSpot> DecodeHotSpot(std::string_view bytes) {
     // What the command line's JSON would not take, the clipboard does not either.
     if (HotSpotProblem(h)) return std::nullopt;
     return h;
+}
+
+std::string EncodeHotSpots(const std::vector<HotSpot>& hotSpots) {
+    std::string out(kSeveralHeader);
+    out += "count " + std::to_string(hotSpots.size()) + "\n";
+    for (const HotSpot& h : hotSpots) {
+        out += "hotspot ";
+        PutText(out, EncodeHotSpot(h));
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<std::vector<HotSpot>> DecodeHotSpots(std::string_view bytes) {
+    Reader in(bytes);
+    if (!in.Take(kSeveralHeader) || !in.Take("count ")) return std::nullopt;
+    const std::optional<std::int16_t> count = in.Value();
+    if (!count || *count < 1 || *count > kMaxHotSpots || !in.Take("\n")) return std::nullopt;
+    std::vector<HotSpot> hotSpots;
+    hotSpots.reserve(static_cast<std::size_t>(*count));
+    for (int k = 0; k < *count; ++k) {
+        if (!in.Take("hotspot ")) return std::nullopt;
+        const std::optional<std::string> one = in.Text();
+        if (!one || !in.Take("\n")) return std::nullopt;
+        std::optional<HotSpot> h = DecodeHotSpot(*one);
+        if (!h) return std::nullopt;
+        hotSpots.push_back(std::move(*h));
+    }
+    if (!in.AtEnd()) return std::nullopt;
+    return hotSpots;
 }
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editing/map_model.h"
 
@@ -25,5 +26,13 @@ std::string EncodeHotSpot(const HotSpot& h);
 // four values, a LastCoord past the values, a text beyond 64 KiB or with a
 // NUL, an attribute name a page cannot hold or that is the area itself).
 std::optional<HotSpot> DecodeHotSpot(std::string_view bytes);
+
+// Several HotSpots in their order: a header with the count, then each one's
+// encoding (as above) as a text of its own.
+std::string EncodeHotSpots(const std::vector<HotSpot>& hotSpots);
+
+// The HotSpots of such an encoding, at least one and at most kMaxHotSpots, or
+// nothing when the bytes are not one or any HotSpot in it is not.
+std::optional<std::vector<HotSpot>> DecodeHotSpots(std::string_view bytes);
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include "mapfiles/map_words.h"
 #include "mapfiles/picture_url.h"
 #include "mapfiles/picture_reference.h"
+#include "storage/atomic_file.h"
 #include "text/ui_text.h"
 
 namespace quorvel {
@@ -314,6 +315,14 @@ std::vector<std::string> HtmlLines(const MapModel& doc, std::string_view imageNa
 }
 
 std::string HtmlAreaLine(const HotSpot& h) { return IsWritable(h) ? HtmlAreaTag(h) : std::string(); }
+
+std::string HtmlAreaLines(const std::vector<HotSpot>& hotSpots) {
+    std::vector<std::string> lines;
+    lines.reserve(hotSpots.size());
+    for (const HotSpot& h : hotSpots)
+        if (IsWritable(h)) lines.push_back(HtmlAreaTag(h));
+    return LinesText(lines);
+}
 
 std::string PictureFileName(std::string_view imageName) {
     const auto cut = imageName.find_last_of("/\\:");

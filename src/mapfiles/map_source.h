@@ -80,6 +80,10 @@ std::string HtmlDefaultAreaTag(std::string_view defaultURL, const std::vector<Ar
 // for a kind code no format knows.
 std::string HtmlAreaLine(const HotSpot& h);
 
+// The <area> lines of several HotSpots in their order, each ended as the
+// written map file ends its lines; a kind code no format knows has no line.
+std::string HtmlAreaLines(const std::vector<HotSpot>& hotSpots);
+
 // The part of a picture's path after its last "/", "\" or ":".
 std::string PictureFileName(std::string_view imageName);
 

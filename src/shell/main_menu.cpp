@@ -96,6 +96,12 @@ void BuildEditMenu(QMenuBar* bar, MainMenuItems& m) {
                                 QKeySequence(Qt::CTRL | Qt::Key_F));
     m.sendToBackAction = Item(m.editMenu, "sendToBackAction", QT_TRANSLATE_NOOP("MainMenu", "Send to &Back"),
                               QKeySequence(Qt::CTRL | Qt::Key_B));
+    m.bringForwardOneAction = Item(m.editMenu, "bringForwardOneAction",
+                                   QT_TRANSLATE_NOOP("MainMenu", "Br&ing Forward One"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    m.sendBackwardOneAction = Item(m.editMenu, "sendBackwardOneAction",
+                                   QT_TRANSLATE_NOOP("MainMenu", "Send Bac&kward One"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     m.editMenu->addSeparator();
     m.scaleMapAction = Item(m.editMenu, "scaleMapAction", QT_TRANSLATE_NOOP("MainMenu", "Scale &Map..."));
     m.editMenu->addSeparator();

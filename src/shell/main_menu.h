@@ -32,6 +32,8 @@ struct MainMenuItems {
     QAction* deselectAction = nullptr;   // Ctrl+Shift+A
     QAction* bringToFrontAction = nullptr;
     QAction* sendToBackAction = nullptr;
+    QAction* bringForwardOneAction = nullptr;  // Ctrl+]
+    QAction* sendBackwardOneAction = nullptr;  // Ctrl+[
     QAction* scaleMapAction = nullptr;
     QAction* areaPropertiesAction = nullptr;  // the current HotSpot's properties
     QAction* mapPropertiesAction = nullptr;   // the map's name, Default URL and picture

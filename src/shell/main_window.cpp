@@ -27,6 +27,7 @@
 #include "shell/selection_commands.h"
 #include "shell/properties_commands.h"
 #include "shell/title_bar.h"
+#include "shell/set_edit_commands.h"
 #include "shell/system_clipboard.h"
 #include "shell/test_mode.h"
 #include "shell/url_field.h"
@@ -65,6 +66,10 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTraceOptions();
     grid_ = new GridCommands(this, *controls_.canvas, *tools_, menu_);
     CreateHistory();
+    setEditCommands_ = new SetEditCommands(
+        this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },
+               [this](QUndoCommand* step) { ApplyStep(step); }, [this](QUndoCommand* step) { PushStep(step); }},
+        menu_);
     ConnectDocument();
     AttachTestMode(*this);
     properties_ = new PropertiesCommands(*this);
@@ -113,7 +118,7 @@ void MainWindow::ConnectControls() {
     // Only the user's typing is an edit: showing a HotSpot's alt text is not.
     connect(c.altTextField, &QLineEdit::textEdited, this, &MainWindow::onAltTextEdited);
     auto* urlFieldKeys = new UrlFieldKeys([this] { return doc_.HasSelection(); },
-                                          [] { return HotSpotOnClipboard().has_value(); },
+                                          [] { return ClipboardHoldsHotSpots(); },
                                           [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
     // A HotSpot copied in another window makes Paste available here at once.
@@ -381,17 +386,27 @@ void MainWindow::onEditMenuOpening() {
     menu_.scaleMapAction->setEnabled(doc_.MapOpen);
 }
 
-void MainWindow::onCut() { RunEditCommand(&CutHotSpot); }
-void MainWindow::onCopy() { RunEditCommand(&CopyHotSpot); }
+void MainWindow::onCut() {
+    if (!setEditCommands_->Cut()) RunEditCommand(&CutHotSpot);
+}
+void MainWindow::onCopy() {
+    if (!setEditCommands_->Copy()) RunEditCommand(&CopyHotSpot);
+}
 // The system clipboard's HotSpot, wherever it was copied; without one there,
 // the last HotSpot this window copied or took from it.
 void MainWindow::onPaste() {
     TakeClipboardHotSpot();
-    RunEditCommand(&PasteHotSpot);
+    if (!setEditCommands_->Paste()) RunEditCommand(&PasteHotSpot);
 }
-void MainWindow::onDelete() { RunEditCommand(&DeleteHotSpot); }
-void MainWindow::onBringToFront() { RunEditCommand(&BringHotSpotToFront); }
-void MainWindow::onSendToBack() { RunEditCommand(&SendHotSpotToBack); }
+void MainWindow::onDelete() {
+    if (!setEditCommands_->Delete()) RunEditCommand(&DeleteHotSpot);
+}
+void MainWindow::onBringToFront() {
+    if (!setEditCommands_->BringToFront()) RunEditCommand(&BringHotSpotToFront);
+}
+void MainWindow::onSendToBack() {
+    if (!setEditCommands_->SendToBack()) RunEditCommand(&SendHotSpotToBack);
+}
 
 void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&)) {
     FinishPendingToolEdit();
@@ -404,7 +419,7 @@ void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboa
 }
 
 void MainWindow::TakeClipboardHotSpot() {
-    if (const std::optional<HotSpot> copied = HotSpotOnClipboard()) clipboard_.Put(*copied);
+    TakeHotSpotsFromClipboard(clipboard_);
 }
 
 // ---- What the commands need of the window ----
@@ -417,7 +432,7 @@ void MainWindow::RebuildBuffer() { document_.AnnounceAllHotSpots(); }
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
     QScopedValueRollback<bool> showing(showingText_, true);
-    SetUrlFieldText(controls_.hotSpotUrlField, text);
+    SetUrlFieldText(controls_.hotSpotUrlField, setEditCommands_->ShownUrl().value_or(text));
     ShowSelectedAltText();
 }
 

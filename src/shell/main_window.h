@@ -56,6 +56,7 @@ class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
 class SelectionCommands;
+class SetEditCommands;
 class GridCommands;
 class PropertiesCommands;
 
@@ -330,6 +331,8 @@ private:
     bool toolsRedrew_ = false;
     // A change announced since the drawing area was last redrawn.
     bool drawingStale_ = false;
+    // The commands on a selection of several (set_edit_commands.h).
+    SetEditCommands* setEditCommands_ = nullptr;
     // The HotSpot that Paste puts in: the system clipboard's whenever it holds
     // one, else the last one this window copied.
     HotSpotClipboard clipboard_;

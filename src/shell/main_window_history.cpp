@@ -19,6 +19,7 @@
 #include "shell/history_keys.h"
 #include "shell/properties_commands.h"
 #include "shell/main_window.h"
+#include "shell/set_edit_commands.h"
 
 namespace quorvel {
 namespace {
@@ -142,6 +143,7 @@ bool MainWindow::onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers) {
 
 bool MainWindow::NudgeSelection(int dx, int dy) {
     if (!doc_.MapOpen || !doc_.HasSelection() || tools_->GestureInProgress()) return false;
+    if (setEditCommands_->Nudge(dx, dy)) return true;
     const int index = doc_.SelectedHotSpot;
     const HotSpot before = doc_.HotSpots[static_cast<std::size_t>(index)];
     ApplyStep(new NudgeHotSpotCommand(doc_, index, before, Shifted(before, dx, dy)));

@@ -52,6 +52,9 @@ void ScaleMapDialog::BuildControls() {
     keepAspectRatioBox->setObjectName(QStringLiteral("keepAspectRatioBox"));
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    scopeLabel = new QLabel(this);
+    scopeLabel->setObjectName(QStringLiteral("scopeLabel"));
+    scopeLabel->setWordWrap(true);
     okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -69,12 +72,13 @@ void ScaleMapDialog::BuildControls() {
     sides->addWidget(heightField);
     grid->addLayout(sides, 1, 1, 1, 2);
     grid->addWidget(keepAspectRatioBox, 2, 1, 1, 2);
-    grid->addWidget(problemLabel, 3, 0, 1, 3);
+    grid->addWidget(scopeLabel, 3, 0, 1, 3);
+    grid->addWidget(problemLabel, 4, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttons, 5, 0, 1, 3);
 
     // Typing into a field chooses its way of scaling.
     connect(percentageField, &QLineEdit::textEdited, byPercentageButton, [this] { byPercentageButton->setChecked(true); });
@@ -85,6 +89,10 @@ void ScaleMapDialog::BuildControls() {
 }
 
 void ScaleMapDialog::Prepare(PictureSize size) {
+    setWindowTitle(tr("Scale Map"));
+    toSizeButton->setText(tr("To a picture &size of:"));
+    scopeLabel->clear();
+    scopeLabel->hide();
     size_ = {std::max(size.width, 1), std::max(size.height, 1)};
     following_ = true;
     widthField->setValue(size_.width);
@@ -98,6 +106,18 @@ void ScaleMapDialog::Prepare(PictureSize size) {
     XFactor = YFactor = ScaleFactor{};
     percentageField->setFocus();
     percentageField->selectAll();
+}
+
+void ScaleMapDialog::PrepareForSelection(PictureSize box, int count, int left, int top) {
+    Prepare(box);
+    setWindowTitle(tr("Scale Selected HotSpots"));
+    toSizeButton->setText(tr("To a box &size of:"));
+    scopeLabel->setText(tr("Scales the %1 selected HotSpots about the top left corner of the box around them (%2, %3). "
+                           "With one HotSpot or none selected, the whole map is scaled.")
+                            .arg(count)
+                            .arg(left)
+                            .arg(top));
+    scopeLabel->show();
 }
 
 void ScaleMapDialog::Follow(QSpinBox* follower, int from, int to, int followerSize) {

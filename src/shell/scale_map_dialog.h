@@ -1,5 +1,7 @@
 // The Scale Map dialog: scale the whole map by a percentage, or to a new width
-// and height of the picture, the aspect ratio kept while the two are linked.
+// and height of the picture, the aspect ratio kept while the two are linked;
+// or, with several HotSpots selected, those alone, to a new size of the box
+// around them.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +27,10 @@ public:
     // Starts over for a map over a picture of `size`: 100 percent, the
     // picture's own width and height, the two linked.
     void Prepare(PictureSize size);
+    // Starts over for the `count` selected HotSpots, whose box is `box` with
+    // its top left corner at (left, top): the dialog says so, and the size is
+    // the box's.
+    void PrepareForSelection(PictureSize box, int count, int left, int top);
 
     // After OK: the factors of the x and the y values.
     ScaleFactor XFactor;
@@ -37,6 +43,7 @@ public:
     QSpinBox* heightField = nullptr;
     QCheckBox* keepAspectRatioBox = nullptr;
     QLabel* problemLabel = nullptr;  // why OK did not close the dialog
+    QLabel* scopeLabel = nullptr;    // what is scaled, shown for a selection
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 

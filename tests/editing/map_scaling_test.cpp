@@ -120,5 +120,23 @@ TEST(ScaleMapTest, AResultBeyondSixteenBitsLeavesTheMapAlone) {
     EXPECT_EQ(low.HotSpots[0].Value(0), -32768);
 }
 
+// A selection scaled about the corner of its box: the others stay, the origin
+// stays where it is, the refusal names the table's own index.
+TEST(ScaleHotSpotsTest, OnlyTheGivenOnesScaleAboutTheOrigin) {
+    MapModel doc = testing::ExampleMap();
+    const MapModel before = doc;
+    ASSERT_TRUE(ScaleHotSpots(doc, {0, 2}, {2, 1}, {1, 2}, 10, 20).ok);
+    EXPECT_EQ(doc.HotSpots[0].Coords, (std::vector<std::int16_t>{10, 20, 210, 50}));  // from 10,20 110,80
+    EXPECT_EQ(doc.HotSpots[1], before.HotSpots[1]);
+    // (5,5) (60,5) (30,40): x 10 + 2(x - 10), y 20 + (y - 20) / 2, halves to even.
+    EXPECT_EQ(doc.HotSpots[2].Coords, (std::vector<std::int16_t>{0, 12, 110, 12, 50, 30}));
+
+    MapModel far = testing::ExampleMap();
+    const ScaleResult refused = ScaleHotSpots(far, {1}, {1000, 1}, {1, 1}, 0, 0);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message.rfind("HotSpot 1: its x value", 0), 0u) << refused.message;
+    EXPECT_EQ(far.HotSpots, before.HotSpots);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -150,5 +150,58 @@ TEST(HotSpotTransferTest, TheGoodBytesOfTheRefusedCasesAreAHotSpot) {
     EXPECT_EQ(h->Attributes, (std::vector<AreaAttribute>{{"title", "t"}}));
 }
 
+// Several HotSpots: each comes back whole, in its order.
+TEST(HotSpotsTransferTest, SeveralComeBackWholeInTheirOrder) {
+    std::vector<HotSpot> all;
+    for (const RoundTripCase& c : RoundTripCases()) all.push_back(c.hotSpot);
+    const std::optional<std::vector<HotSpot>> back = DecodeHotSpots(EncodeHotSpots(all));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, all);
+}
+
+TEST(HotSpotsTransferTest, TheWritingOfSeveral) {
+    const HotSpot a = Shape(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, "a");
+    const HotSpot b = Shape(HotSpotKind::Circle, {5, 6, 7, 8}, -1, "");
+    const std::string one = EncodeHotSpot(a);
+    const std::string two = EncodeHotSpot(b);
+    EXPECT_EQ(EncodeHotSpots({a, b}), "quorvel-hotspots 1\ncount 2\nhotspot " + std::to_string(one.size()) + ":" +
+                                          one + "\nhotspot " + std::to_string(two.size()) + ":" + two + "\n");
+}
+
+std::vector<RefusedCase> RefusedSeveralCases() {
+    const std::string one = EncodeHotSpot(Shape(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, "a"));
+    const std::string item = "hotspot " + std::to_string(one.size()) + ":" + one + "\n";
+    const std::string head = "quorvel-hotspots 1\n";
+    std::string bad = one;
+    bad.replace(bad.find("kind r"), 6, "kind x");
+    return {
+        {"Empty", ""},
+        {"OneHotSpotsBytes", one},
+        {"AnotherVersion", "quorvel-hotspots 2\ncount 1\n" + item},
+        {"NoneCounted", head + "count 0\n"},
+        {"CountAboveTheTable", head + "count 32768\n" + item},
+        {"FewerThanCounted", head + "count 2\n" + item},
+        {"MoreThanCounted", head + "count 1\n" + item + item},
+        {"OneNotAHotSpot", head + "count 2\n" + item + "hotspot " + std::to_string(bad.size()) + ":" + bad + "\n"},
+        {"CutShort", (head + "count 1\n" + item).substr(0, head.size() + 8 + item.size() - 1)},
+        {"SomethingLeftOver", head + "count 1\n" + item + "x"},
+    };
+}
+
+class HotSpotsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(HotSpotsRefusedTest, GivesNothing) { EXPECT_FALSE(DecodeHotSpots(GetParam().bytes).has_value()); }
+
+INSTANTIATE_TEST_SUITE_P(Bytes, HotSpotsRefusedTest, ::testing::ValuesIn(RefusedSeveralCases()),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(HotSpotsTransferTest, TheGoodBytesOfTheRefusedCasesAreSeveral) {
+    const std::string one = EncodeHotSpot(Shape(HotSpotKind::Rectangle, {1, 2, 3, 4}, -1, "a"));
+    const std::string item = "hotspot " + std::to_string(one.size()) + ":" + one + "\n";
+    const std::optional<std::vector<HotSpot>> back = DecodeHotSpots("quorvel-hotspots 1\ncount 2\n" + item + item);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->size(), 2u);
+}
+
 }  // namespace
 }  // namespace quorvel

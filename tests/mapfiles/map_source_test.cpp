@@ -182,6 +182,21 @@ TEST(MapSourceTest, UnknownKindGivesNoLine) {
                             "<area shape=\"default\" href=\"d\">", "</map>"));
 }
 
+// The lines a copy of several puts on the clipboard: the written file's own
+// area lines, byte for byte as it has them between <map> and the default area.
+TEST(MapSourceTest, AreaLinesOfSeveralAreTheWrittenFilesLines) {
+    HotSpot quoted = Spot(HotSpotKind::Rectangle, {1, 2, 3, 4}, "a&b \"c\"\r");
+    quoted.Alt = "<x>";
+    const MapModel doc = MapOf({quoted, Spot(static_cast<HotSpotKind>('x'), {1, 2, 3, 4}, "x"),
+                                Spot(HotSpotKind::Polygon, {5, 5, 60, 5, 30, 40}, "c.htm", 5)});
+    const std::vector<std::string> file = HtmlLines(doc, "p", "m", false);
+    const std::vector<std::string> areas(file.begin() + 1, file.end() - 2);
+    EXPECT_EQ(HtmlAreaLines(doc.HotSpots), LinesText(areas));
+    EXPECT_EQ(HtmlAreaLines(doc.HotSpots),
+              "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a&amp;b &quot;c&quot;&#13;\" alt=\"<x>\">\r\n"
+              "<area shape=\"polygon\" coords=\"5,5,60,5,30,40\" href=\"c.htm\">\r\n");
+}
+
 TEST(MapSourceTest, MapNameGoesIntoBothPlacesAsStored) {
     const std::vector<std::string> lines = HtmlLines(MapOf({}), "x.gif", "My Map");
     EXPECT_EQ(lines[0], "<img src=\"x.gif\" usemap=\"#My Map\">");

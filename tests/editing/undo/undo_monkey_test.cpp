@@ -1,5 +1,5 @@
-// Thousands of random gestures, Edit steps, nudges, typed URLs, undos and
-// redos on a mixed map, with the tools reporting their changes to a real undo
+// Thousands of random gestures, Edit steps (also on sets of several), nudges,
+// typed URLs, undos and redos on a mixed map, with the tools reporting their changes to a real undo
 // history. After every undo and redo the map is the state it had at that point
 // of the history; at the end, undoing everything gives the starting map and
 // redoing everything the final one.
@@ -17,6 +17,7 @@
 #include "editing/tool_test_support.h"
 #include "editing/undo/change_commands.h"
 #include "editing/undo/map_commands.h"
+#include "editing/undo/set_commands.h"
 #include "support/map_state.h"
 #include "support/monkey_dice.h"
 #include "support/tool_invariants.h"
@@ -150,7 +151,7 @@ private:
 
     // The window's own steps, on the selected HotSpot where they need one.
     std::string EditStep() {
-        const int kind = Pick(0, 6);
+        const int kind = Pick(0, 8);
         const int last = doc_.LastHotSpot();
         const int selected = doc_.HasSelection() ? doc_.SelectedHotSpot : -1;
         if (kind == 0 && selected >= 0) {
@@ -186,7 +187,51 @@ private:
                                        visit_ += Pick(0, 1)));
             return "typed alt text";
         }
+        if (kind == 7 && last >= 1) return SetStep(last);
+        if (kind == 8 && doc_.HotSpots.size() + 3 <= static_cast<std::size_t>(kMaxHotSpots)) {
+            Push(new AddHotSpotsCommand(doc_, {0, 1, 2},
+                                        {MakeRect(Pick(0, 200), Pick(0, 200), Pick(0, 200), Pick(0, 200), "q"),
+                                         MakeRect(Pick(0, 200), Pick(0, 200), Pick(0, 200), Pick(0, 200), "r"),
+                                         MakeRect(Pick(0, 200), Pick(0, 200), Pick(0, 200), Pick(0, 200), "s")},
+                                        0, "Paste"));
+            return "paste several";
+        }
         return "nothing to do";
+    }
+
+    // A step on a random set of several, selected as the window would have it.
+    std::string SetStep(int last) {
+        std::vector<int> set;
+        for (int i = 0; i <= last; ++i)
+            if (Chance(30)) set.push_back(i);
+        if (set.size() < 2) set = {0, last};
+        doc_.SelectedHotSpot.Assign(set, set[static_cast<std::size_t>(Pick(0, static_cast<int>(set.size()) - 1))]);
+        const int current = doc_.SelectedHotSpot.Current();
+        const std::optional<Restacking> moves[] = {ToFront(set), ToBack(set, last + 1), OneForward(set),
+                                                   OneBackward(set, last + 1)};
+        switch (Pick(0, 6)) {
+            case 0:
+                Push(new RemoveHotSpotsCommand(doc_, set, EntriesAt(doc_, set), current, "Delete"));
+                return "delete several";
+            case 1:
+                Push(new NudgeHotSpotsCommand(doc_, set, EntriesAt(doc_, set),
+                                              ShiftedEntries(doc_, set, Pick(-10, 10), Pick(-10, 10)), current));
+                return "nudge several";
+            case 2:
+                Push(new SetHotSpotUrlsCommand(doc_, set, "v" + std::to_string(Pick(0, 3)), current,
+                                               visit_ += Pick(0, 1)));
+                return "typed url of several";
+            case 3:
+                Push(new SetAltTextsCommand(doc_, set, std::optional<std::string>("b" + std::to_string(Pick(0, 3))),
+                                            current, visit_ += Pick(0, 1)));
+                return "typed alt text of several";
+            default: {
+                const std::optional<Restacking>& move = moves[Pick(0, 3)];
+                if (!move) return "restack of several that moves nothing";
+                Push(new RestackHotSpotsCommand(doc_, *move, current, "Restack"));
+                return "restack several";
+            }
+        }
     }
 
     void Push(QUndoCommand* command) {
