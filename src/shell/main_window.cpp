@@ -34,6 +34,7 @@
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
 #include "shell/window_file_host.h"
+#include "shell/zoom_commands.h"
 
 namespace quorvel {
 namespace {
@@ -61,7 +62,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     ConnectControls();
     ConnectMenu();
     ConnectViewMenu();
-    CreateViewControls();
+    zoom_ = new ZoomCommands(controls_.canvas, controls_.drawingScrollArea, menu_, *tools_, doc_, statusBar(), this);
     outlinePreferences_ = new OutlinePreferences(this, *controls_.canvas, *menu_.viewMenu, *prompts_);
     CreateTraceOptions();
     grid_ = new GridCommands(this, *controls_.canvas, *tools_, menu_);
@@ -202,7 +203,7 @@ void MainWindow::AppIdle() {
     // the title's "*" follows it here too.
     setWindowModified(doc_.MapOpen && doc_.MapModified);
     checkFindingsDock_->CheckAgainButton()->setEnabled(doc_.MapOpen);
-    UpdateSelectionStatus();
+    zoom_->UpdateSelectionStatus();
 }
 
 void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }

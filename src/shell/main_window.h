@@ -31,7 +31,6 @@
 #include "shell/file_drop.h"
 #include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
-#include "shell/view_controls.h"
 #include "shell/window_tool_host.h"
 
 class QUndoCommand;
@@ -58,6 +57,7 @@ class ScaleMapDialog;
 class SelectionCommands;
 class SetEditCommands;
 class GridCommands;
+class ZoomCommands;
 class PropertiesCommands;
 
 class MainWindow : public QMainWindow {
@@ -213,21 +213,9 @@ public:
     // The window's size, place, panels and zoom as the profile keeps them
     // (written by WriteProfile).
     void RestoreWindowLayout();
-    // The View menu: the zoom of the drawing area (main_window_view.cpp).
-    void onZoomIn();
-    void onZoomOut();
-    void onActualSize();
-    void onFitInWindow();
-    // Zooms to `step` of kZoomSteps, keeping the picture pixel under `anchor`
-    // (a point of the drawing area's viewport) under it where the scroll
-    // bars allow.
-    void ZoomAround(int step, QPoint anchor);
-    // The zoom as screen pixels per picture pixel, 1 at actual size, for the
-    // profile; setting it takes the nearest step. The paint box (Controls().canvas)
-    // signals zoomChanged whenever it changes.
-    double ZoomFactor() const;
-    void SetZoomFactor(double factor);
-    const ViewStatusBar& StatusLabels() const { return status_; }
+    // The View menu's zoom and the status bar.
+    ZoomCommands& Zoom() { return *zoom_; }
+    const ZoomCommands& Zoom() const { return *zoom_; }
     // The mouse tools.
     void onCanvasMousePressed(Qt::MouseButton button, QPoint point);
     void onCanvasMouseMoved(QPoint point);
@@ -311,17 +299,10 @@ private:
     void ConnectViewMenu();     // main_window_list.cpp
     void ScrollHotSpotIntoView(int row);
     void RebuildRecentMenu();
-    void CreateViewControls();  // main_window_view.cpp
     // The Trace tool's options in the status bar, shown while it is chosen
     // (main_window_trace.cpp).
     void CreateTraceOptions();
     void ShowTraceOptions();
-    void onZoomChanged();
-    void ShowCursorPosition(QPoint point);
-    void UpdateSelectionStatus();
-    // The point of the drawing area's viewport that the keys zoom around: the
-    // middle of the part of the picture in view.
-    QPoint ViewCentre() const;
     // The URL list as it stands: the dialog's once it is made.
     UrlList UrlEntries() const;  // main_window_urls.cpp
 
@@ -340,7 +321,6 @@ private:
     std::unique_ptr<UserPrompts> prompts_;
     MainWindowControls controls_;
     MainMenuItems menu_;
-    ViewStatusBar status_;
     std::unique_ptr<IdleHook> idleHook_;
     bool activated_ = false;
     // The mouse tools: they draw on the paint box and talk to the window
@@ -375,6 +355,7 @@ private:
     SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
+    ZoomCommands* zoom_ = nullptr;
     GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
     PropertiesCommands* properties_ = nullptr;  // Area and Map Properties, the window's child
 };

@@ -10,6 +10,7 @@
 #include "shell/grid_commands.h"
 #include "shell/hint_dialog.h"
 #include "shell/main_window.h"
+#include "shell/zoom_commands.h"
 
 namespace quorvel {
 
@@ -53,7 +54,7 @@ void MainWindow::ReadProfile() {
 // keeping the editor open for them would leave the user no way out.
 void MainWindow::WriteProfile() {
     const QString hintsError = ::quorvel::WriteHintsSetting(ShowHints);
-    const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), ZoomFactor()});
+    const QString layoutError = ::quorvel::WriteWindowLayout(WindowLayout{saveGeometry(), saveState(), zoom_->ZoomFactor()});
     const QString traceError = ::quorvel::WriteTraceSetting(tools_->GetTraceSettings());
     QString error = hintsError.isEmpty() ? layoutError : hintsError;
     if (error.isEmpty()) error = traceError;

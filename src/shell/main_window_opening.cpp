@@ -12,6 +12,7 @@
 
 #include "platform/recent_maps.h"
 #include "shell/main_window.h"
+#include "shell/zoom_commands.h"
 #include "shell/map_file_commands.h"
 #include "shell/map_opening.h"
 
@@ -121,7 +122,7 @@ void MainWindow::RestoreWindowLayout() {
     const WindowLayout layout = ReadWindowLayout();
     if (!layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
     if (!layout.state.isEmpty()) restoreState(layout.state);
-    if (layout.zoom) SetZoomFactor(*layout.zoom);
+    if (layout.zoom) zoom_->SetZoomFactor(*layout.zoom);
 }
 
 }  // namespace quorvel

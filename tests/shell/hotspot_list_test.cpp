@@ -374,8 +374,8 @@ TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoViewAtTheZoom) {
     window->ShowHints = false;
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(5, 5, 20, 20, "near.html")));
     ASSERT_TRUE(Doc().AppendHotSpot(Circle(540, 400, 20, "far.html")));
-    window->SetZoomFactor(4.0);
-    ASSERT_EQ(window->ZoomFactor(), 4.0);
+    window->Zoom().SetZoomFactor(4.0);
+    ASSERT_EQ(window->Zoom().ZoomFactor(), 4.0);
     window->RebuildBuffer();
     RunIdlePeriod();
     QScrollArea* area = C().drawingScrollArea;

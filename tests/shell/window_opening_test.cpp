@@ -817,7 +817,7 @@ TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
     Start();
     window->resize(900, 640);
     window->hotSpotListDock()->hide();
-    window->SetZoomFactor(4.0);
+    window->Zoom().SetZoomFactor(4.0);
     QCoreApplication::processEvents();
     const QSize size = window->size();
     ASSERT_TRUE(window->close());
@@ -830,7 +830,7 @@ TEST_F(RecentMapsWindowTest, SizePlaceAndPanelsAreKeptForTheNextRun) {
     Start();
     EXPECT_EQ(window->size(), size);
     EXPECT_FALSE(window->hotSpotListDock()->isVisible());
-    EXPECT_EQ(window->ZoomFactor(), 4.0);
+    EXPECT_EQ(window->Zoom().ZoomFactor(), 4.0);
 }
 
 // The findings panel starts hidden; opened, it is open again at the next run,

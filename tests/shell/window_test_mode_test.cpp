@@ -120,7 +120,7 @@ TEST_F(WindowTestModeTest, TheLinkCursorAndTheHighlightFollowTheAreaTheBrowserTa
 // the part of the zoomed picture in view.
 TEST_F(WindowTestModeTest, AtEveryZoomThePicturePixelUnderThePointerDecides) {
     for (const double zoom : {4.0, 0.25}) {
-        window->SetZoomFactor(zoom);
+        window->Zoom().SetZoomFactor(zoom);
         C().drawingScrollArea->horizontalScrollBar()->setValue(0);
         C().drawingScrollArea->verticalScrollBar()->setValue(0);
         M().testMapAction->setChecked(true);

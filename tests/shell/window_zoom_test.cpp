@@ -135,7 +135,7 @@ TEST_F(WindowZoomTest, TheViewMenuHoldsTheZoomWithItsKeys) {
 
 TEST_F(WindowZoomTest, KeysAndMenuItemsZoomStepByStepAndTheStatusBarSaysHowFar) {
     StartWith({});
-    QLabel* zoom = window->StatusLabels().zoomLabel;
+    QLabel* zoom = window->Zoom().StatusLabels().zoomLabel;
     EXPECT_EQ(StatusText(zoom), "100%");
     Box()->setFocus();
     QTest::keyClick(Box(), Qt::Key_Plus, Qt::ControlModifier);
@@ -148,8 +148,8 @@ TEST_F(WindowZoomTest, KeysAndMenuItemsZoomStepByStepAndTheStatusBarSaysHowFar) 
     EXPECT_EQ(Box()->size(), QSize(80, 80));
     QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(StatusText(zoom), "100%");
-    EXPECT_DOUBLE_EQ(window->ZoomFactor(), 1.0);
-    for (int i = 0; i < 20; ++i) window->onZoomOut();
+    EXPECT_DOUBLE_EQ(window->Zoom().ZoomFactor(), 1.0);
+    for (int i = 0; i < 20; ++i) window->Zoom().onZoomOut();
     EXPECT_EQ(StatusText(zoom), "12.5%");
     ClickMenuItem(M().viewMenu, M().zoomInAction);
     EXPECT_EQ(StatusText(zoom), "25%");
@@ -157,7 +157,7 @@ TEST_F(WindowZoomTest, KeysAndMenuItemsZoomStepByStepAndTheStatusBarSaysHowFar) 
     // largest step at which it fits whole.
     ClickMenuItem(M().viewMenu, M().fitInWindowAction);
     EXPECT_EQ(Step(), kActualSizeStep);
-    window->SetZoomFactor(3.9);
+    window->Zoom().SetZoomFactor(3.9);
     EXPECT_EQ(StatusText(zoom), "400%");
     EXPECT_EQ(window->Tools().Tolerance(), Box()->View().Tolerance());
     EXPECT_EQ(window->Tools().Tolerance().vertex, 0);
@@ -195,21 +195,21 @@ TEST_F(WindowZoomTest, CtrlWheelZoomsAroundThePictureDotUnderTheCursor) {
 
 TEST_F(WindowZoomTest, StatusBarShowsTheCursorsPicturePixelAndTheSelectionsGeometry) {
     StartWith({MakeRect(20, 30, 60, 70)});
-    window->SetZoomFactor(4);
+    window->Zoom().SetZoomFactor(4);
     const PictureMouse m{Box()};
     C().drawingScrollArea->horizontalScrollBar()->setValue(0);
     C().drawingScrollArea->verticalScrollBar()->setValue(0);
     m.MoveTo({41, 27});  // in view
-    EXPECT_EQ(StatusText(window->StatusLabels().cursorLabel), "x 41, y 27");
+    EXPECT_EQ(StatusText(window->Zoom().StatusLabels().cursorLabel), "x 41, y 27");
     m.Click({40, 50});
     RunIdlePeriod();
-    EXPECT_EQ(StatusText(window->StatusLabels().selectionLabel), "Rectangle 20,30 - 60,70");
+    EXPECT_EQ(StatusText(window->Zoom().StatusLabels().selectionLabel), "Rectangle 20,30 - 60,70");
     m.Drag({40, 50}, {45, 52});
     RunIdlePeriod();
-    EXPECT_EQ(StatusText(window->StatusLabels().selectionLabel), "Rectangle 25,32 - 65,72");
+    EXPECT_EQ(StatusText(window->Zoom().StatusLabels().selectionLabel), "Rectangle 25,32 - 65,72");
     m.Click({200, 200});  // nothing there: no selection
     RunIdlePeriod();
-    EXPECT_EQ(StatusText(window->StatusLabels().selectionLabel), "");
+    EXPECT_EQ(StatusText(window->Zoom().StatusLabels().selectionLabel), "");
 }
 
 // The tolerances stay in screen pixels: at 400% one picture pixel (4 screen
@@ -221,10 +221,10 @@ TEST_F(WindowZoomTest, HandleToleranceStaysTheSameOnTheScreen) {
     StartWith({rect});
     const PictureMouse m{Box()};
     m.Click({30, 30});  // selects it
-    window->SetZoomFactor(4);
+    window->Zoom().SetZoomFactor(4);
     m.Drag({61, 41}, {65, 45});
     EXPECT_EQ(Doc().HotSpots.at(0).Coords, MakeRect(14, 14, 66, 46).Coords);  // moved whole
-    window->SetZoomFactor(0.25);
+    window->Zoom().SetZoomFactor(0.25);
     m.Drag({58, 38}, {78, 58});  // 8 pixels inside the corner (66, 46)
     EXPECT_EQ(Doc().HotSpots.at(0).Coords, MakeRect(14, 14, 78, 58).Coords);  // the corner goes to the mouse
 }
