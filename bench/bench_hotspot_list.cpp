@@ -22,6 +22,7 @@
 #include <string>
 
 #include "shell/hotspot_list_dock.h"
+#include "shell/help_commands.h"
 #include "shell/main_window.h"
 #include "shell/user_prompts.h"
 
@@ -87,7 +88,7 @@ void OpenWithList(benchmark::State& state, bool listShown) {
     window.resize(1200, 900);
     window.show();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    window.ShowHints = false;
+    window.Help().ShowHints = false;
     window.hotSpotListDock()->setVisible(listShown);
     PaintCounter listPaints;
     QWidget* list = window.hotSpotListDock()->View()->viewport();

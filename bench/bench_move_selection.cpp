@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "editing/map_canvas.h"
+#include "shell/help_commands.h"
 #include "shell/main_window.h"
 #include "shell/user_prompts.h"
 
@@ -63,7 +64,7 @@ struct WindowWithSelection {
         window.resize(1200, 900);
         window.show();
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-        window.ShowHints = false;
+        window.Help().ShowHints = false;
         MapModel& doc = window.Model();
         std::vector<int> all;
         for (int i = 0; i < kHotSpots; ++i) {

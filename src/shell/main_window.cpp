@@ -33,6 +33,7 @@
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
+#include "shell/help_commands.h"
 #include "shell/window_file_host.h"
 #include "shell/zoom_commands.h"
 
@@ -56,6 +57,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTools();
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
+    help_ = new HelpCommands(this, menu_);
     selectionCommands_ = new SelectionCommands(document_, menu_, [this] { FinishPendingToolEdit(); }, this);
     CreateHotSpotList();
     CreateCheckFindings();
@@ -97,7 +99,6 @@ MainWindow::~MainWindow() {
 // the tool's (Move/Edit) with the ToolController; what is left is the window's
 // own state.
 void MainWindow::SetInitialState() {
-    ShowHints = false;
     UpdateTitleBar();
 }
 
@@ -168,11 +169,7 @@ void MainWindow::ConnectMenu() {
     connect(m.sourceAction, &QAction::triggered, this, &MainWindow::onShowSource);
 
     connect(m.toolsMenu, &QMenu::aboutToShow, this, &MainWindow::onToolsMenuOpening);
-    connect(m.showHintsAction, &QAction::triggered, this, &MainWindow::onToggleHints);
 
-    connect(m.contentsAction, &QAction::triggered, this, &MainWindow::onHelpContents);
-    connect(m.licenseAgreementAction, &QAction::triggered, this, &MainWindow::onLicenseAgreement);
-    connect(m.aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
 }
 
 // The client area opens at its design size, with the panels beside it.
@@ -206,7 +203,7 @@ void MainWindow::AppIdle() {
     zoom_->UpdateSelectionStatus();
 }
 
-void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), ShowHints); }
+void MainWindow::onToolsMenuOpening() { ApplyToolsMenuState(menu_, ToolsAvailable(doc_), help_->ShowHints); }
 
 void MainWindow::onMoveEditTool() { SelectTool(0, true); }
 void MainWindow::onPolygonTool() { SelectTool(1, true); }
@@ -217,7 +214,7 @@ void MainWindow::onRemovePointsTool() { SelectTool(5, true); }
 void MainWindow::onTraceTool() { SelectTool(6, true); }
 
 void MainWindow::SelectTool(int tool, bool showHint) {
-    if (showHint && ShowHints) ShowToolHint(tool);
+    if (showHint && help_->ShowHints) help_->ShowToolHint(tool);
     ToolChosen(tool);
     ShowChosenTool(controls_, menu_, ActiveTool());
     ShowTraceOptions();

@@ -48,8 +48,6 @@ class SaveMapDialog;
 class SourceDialog;
 class TraceOptionsBar;
 class OutlinePreferences;
-class AboutDialog;
-class HintWindow;
 class HotSpotListModel;
 class HotSpotListDock;
 class CheckFindingsDock;
@@ -58,6 +56,7 @@ class SelectionCommands;
 class SetEditCommands;
 class GridCommands;
 class ZoomCommands;
+class HelpCommands;
 class PropertiesCommands;
 
 class MainWindow : public QMainWindow {
@@ -91,11 +90,9 @@ public:
     MapListDialog* mapListDialog();
     SaveMapDialog* saveMapDialog();
     SourceDialog* sourceDialog();
-    AboutDialog* aboutDialog();
-    HintWindow* hintWindow();
     ScaleMapDialog* scaleMapDialog();
-    // Whether choosing a tool shows the hints window.
-    bool ShowHints = false;
+    // The Help menu and the tool hints.
+    HelpCommands& Help() { return *help_; }
     const MainWindowControls& Controls() const { return controls_; }
     const MainMenuItems& Menu() const { return menu_; }
     UserPrompts& Prompts() { return *prompts_; }
@@ -179,11 +176,6 @@ public:
     // window closes: the hints setting and the window's layout.
     void ReadProfile();
     void WriteProfile();
-    void ShowToolHint(int tool);
-    void onToggleHints();
-    void onHelpContents();
-    void onLicenseAgreement();
-    void onAbout();
     // The HotSpot list (main_window_list.cpp).
     HotSpotListModel* hotSpotListModel() const { return hotSpotListModel_; }
     HotSpotListDock* hotSpotListDock() const { return hotSpotListDock_; }
@@ -339,8 +331,6 @@ private:
     // Children of the window once made; none until then.
     UrlListDialog* urlListDialog_ = nullptr;
     SourceDialog* sourceDialog_ = nullptr;
-    AboutDialog* aboutDialog_ = nullptr;
-    HintWindow* hintWindow_ = nullptr;
     ScaleMapDialog* scaleMapDialog_ = nullptr;
     UrlListStore urlList_;
     // The list read from urls.lst, until the URL List dialog is made and takes it.
@@ -356,6 +346,7 @@ private:
     FilesToOpen startFiles_;
     std::vector<RecentMap> recentMaps_;
     ZoomCommands* zoom_ = nullptr;
+    HelpCommands* help_ = nullptr;
     GridCommands* grid_ = nullptr;  // View > Grid, Snap to Grid, Snap to HotSpots
     PropertiesCommands* properties_ = nullptr;  // Area and Map Properties, the window's child
 };

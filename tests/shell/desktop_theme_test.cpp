@@ -135,13 +135,13 @@ TEST_P(DesktopThemeTest, EveryTextOfTheWindowAndItsDialogsReads) {
     StartWithMap();
     const char* theme = GetParam().name;
     ExpectReadableTexts(window.get(), theme);
-    HintWindow* hints = window->hintWindow();
+    HintWindow* hints = window->Help().hintWindow();
     for (int page = 0; page < 6; ++page) {
         hints->ShowPage(page);
         ExpectReadableTexts(hints, theme);
     }
     hints->hide();
-    ExpectReadableTexts(window->aboutDialog(), theme);
+    ExpectReadableTexts(window->Help().aboutDialog(), theme);
     ExpectReadableTexts(window->sourceDialog(), theme);
     ExpectReadableTexts(window->urlListDialog(), theme);
     ExpectReadableTexts(window->saveMapDialog(), theme);

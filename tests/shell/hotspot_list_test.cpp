@@ -350,7 +350,7 @@ TEST_F(HotSpotListTest, ARowChosenSelectsItsHotSpotAndAClickOnThePictureSelectsI
 // brought into it.
 TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoView) {
     StartWithMap(QSize(2000, 1500));
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(10, 10, 40, 40, "near.html")));
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(1900, 1400, 1950, 1450, "far.html")));
     window->RebuildBuffer();
@@ -371,7 +371,7 @@ TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoView) {
 // Zoomed in, the HotSpot is brought into view where the zoom shows it.
 TEST_F(HotSpotListTest, ARowChosenScrollsItsHotSpotIntoViewAtTheZoom) {
     StartWithMap(QSize(600, 450));
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(5, 5, 20, 20, "near.html")));
     ASSERT_TRUE(Doc().AppendHotSpot(Circle(540, 400, 20, "far.html")));
     window->Zoom().SetZoomFactor(4.0);

@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, ButtonsShowTheirHintsAndTakeNoFocus) {
 TEST_F(MainWindowTest, TheStartUpMakesNoDialog) {
     EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
     StartWithMap();
-    ASSERT_TRUE(window->ShowHints);
+    ASSERT_TRUE(window->Help().ShowHints);
     EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
 }
 
@@ -198,8 +198,8 @@ TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
         {"Save Map As", [this] { return window->saveMapDialog(); }},
         {"Map Source", [this] { return window->sourceDialog(); }},
         {"URL List", [this] { return window->urlListDialog(); }},
-        {"About", [this] { return window->aboutDialog(); }},
-        {"hints", [this] { return window->hintWindow(); }},
+        {"About", [this] { return window->Help().aboutDialog(); }},
+        {"hints", [this] { return window->Help().hintWindow(); }},
     };
     for (const auto& [name, dialog] : dialogs) {
         SCOPED_TRACE(name);
@@ -306,7 +306,7 @@ TEST_F(MainWindowTest, ShowHintsIsCheckedExactlyWhenHintsAreOn) {
     Start();
     OpenMenu(M().toolsMenu);
     EXPECT_TRUE(M().showHintsAction->isChecked());  // a profile without the setting: on
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     OpenMenu(M().toolsMenu);
     EXPECT_FALSE(M().showHintsAction->isChecked());
 }

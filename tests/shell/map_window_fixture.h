@@ -67,7 +67,7 @@ protected:
         StartWithMap(QSize(240, 240));
         // With hints on, each tool chosen would bring the hints window to the
         // front and take the keyboard from the URL fields.
-        window->ShowHints = false;
+        window->Help().ShowHints = false;
         for (const HotSpot& h : hotSpots) ASSERT_TRUE(Doc().AppendHotSpot(h));
         Doc().SelectedHotSpot = kNoSelection;
         Doc().MapModified = false;

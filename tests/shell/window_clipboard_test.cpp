@@ -57,7 +57,7 @@ protected:
     // A new map holding `hotSpots`, `selected` selected, no unsaved changes.
     void StartWith(std::vector<HotSpot> hotSpots, int selected) {
         StartWithMap();
-        window->ShowHints = false;
+        window->Help().ShowHints = false;
         Doc().HotSpots = std::move(hotSpots);
         Select(selected);
         C().canvas->setFocus(Qt::MouseFocusReason);

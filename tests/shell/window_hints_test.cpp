@@ -70,7 +70,7 @@ protected:
         return text;
     }
 
-    HintWindow* Hints() { return window->hintWindow(); }
+    HintWindow* Hints() { return window->Help().hintWindow(); }
     bool HintShown(int page) { return Hints()->isVisible() && Hints()->CurrentPage() == page; }
 
     void ChooseByButton(int tool) {
@@ -93,7 +93,7 @@ protected:
 // editor stays the active window.
 TEST_F(WindowHintsTest, EachToolChosenShowsItsPage) {
     StartWithMap();
-    ASSERT_TRUE(window->ShowHints);
+    ASSERT_TRUE(window->Help().ShowHints);
     for (int tool = 0; tool < 6; ++tool) {
         SCOPED_TRACE("tool " + std::to_string(tool));
         ChooseByButton(tool);
@@ -132,7 +132,7 @@ TEST_F(WindowHintsTest, TheUrlFieldKeepsTheKeyboardAfterARectangleIsDrawn) {
 // corner of the screen.
 TEST_F(WindowHintsTest, TheFirstHintOpensAtTheTopLeftCorner) {
     StartWithMap();
-    ASSERT_TRUE(window->ShowHints);
+    ASSERT_TRUE(window->Help().ShowHints);
     EXPECT_EQ(window->findChild<HintWindow*>(), nullptr);
     ChooseByButton(1);
     ASSERT_TRUE(HintShown(1));
@@ -168,7 +168,7 @@ TEST_F(WindowHintsTest, NoMoreHintsThenClosingWritesNo) {
     ASSERT_TRUE(HintShown(2));
     QTest::mouseClick(Hints()->noMoreHintsButton(), Qt::LeftButton);
     EXPECT_FALSE(Hints()->isVisible());
-    EXPECT_FALSE(window->ShowHints);
+    EXPECT_FALSE(window->Help().ShowHints);
     ChooseByButton(3);
     EXPECT_FALSE(Hints()->isVisible());
     OpenMenu(M().toolsMenu);
@@ -195,7 +195,7 @@ TEST_P(ProfileAtStartTest, ReadAtTheFirstActivationAndWrittenAtTheEnd) {
     const ProfileCase& c = GetParam();
     WriteProfile(c.before);
     StartWithMap();
-    EXPECT_EQ(window->ShowHints, c.hintsOn);
+    EXPECT_EQ(window->Help().ShowHints, c.hintsOn);
     ChooseByButton(1);
     EXPECT_EQ(Hints()->isVisible(), c.hintsOn);
     EXPECT_TRUE(prompts->errors.empty());
@@ -221,14 +221,14 @@ TEST_F(WindowHintsTest, ShowHintsTogglesAndACancelledCloseWritesNothing) {
     EXPECT_TRUE(M().showHintsAction->isChecked());
 
     ClickMenuItem(M().toolsMenu, M().showHintsAction);
-    EXPECT_FALSE(window->ShowHints);
+    EXPECT_FALSE(window->Help().ShowHints);
     OpenMenu(M().toolsMenu);
     EXPECT_FALSE(M().showHintsAction->isChecked());
     ChooseByButton(4);
     EXPECT_FALSE(Hints()->isVisible());
 
     ClickMenuItem(M().toolsMenu, M().showHintsAction);
-    EXPECT_TRUE(window->ShowHints);
+    EXPECT_TRUE(window->Help().ShowHints);
     OpenMenu(M().toolsMenu);
     EXPECT_TRUE(M().showHintsAction->isChecked());
     ChooseByButton(4);
@@ -251,7 +251,7 @@ TEST_F(WindowHintsTest, ShowHintsTogglesAndACancelledCloseWritesNothing) {
 TEST_F(WindowHintsTest, AProfileThatCannotBeUsedIsReportedAndTheEditorStillCloses) {
     ASSERT_TRUE(QDir().mkdir(profilePath));
     StartWithMap();
-    EXPECT_TRUE(window->ShowHints);
+    EXPECT_TRUE(window->Help().ShowHints);
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_TRUE(prompts->errors[0].contains(QDir::toNativeSeparators(profilePath))) << prompts->errors[0].toStdString();
     EXPECT_TRUE(window->close());
@@ -272,7 +272,7 @@ TEST_F(WindowHintsTest, AboutOpensTheAboutBox) {
     ClickMenuItem(M().helpMenu, M().aboutAction);
     ExpectScriptDone(script);
     EXPECT_EQ(product, "Quorvel 1.0");
-    EXPECT_FALSE(window->aboutDialog()->isVisible());
+    EXPECT_FALSE(window->Help().aboutDialog()->isVisible());
 }
 
 // The help menu's items open their topics.

@@ -465,7 +465,7 @@ private:
 
 TEST_F(WindowHistoryTest, RandomUseThenUndoAllGivesTheStartAndRedoAllTheEnd) {
     StartWithMap(QSize(240, 240));
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     testing::FillMixedMap(Doc());
     Doc().DefaultURL = "index.htm";
     window->SetDefaultUrlText("index.htm");

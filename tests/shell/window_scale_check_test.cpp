@@ -212,7 +212,7 @@ TEST_F(WindowCheckFindingsTest, CheckMapListsTheFindingsInTheirPanelNumberedFrom
 
 TEST_F(WindowCheckFindingsTest, PickingAFindingSelectsItsHotSpotAndScrollsToIt) {
     StartWithMap(QSize(2000, 1500));
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(10, 10, 40, 40, "near.html")));
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(1900, 1400, 1900, 1450, "far.html")));  // no width
     window->RebuildBuffer();

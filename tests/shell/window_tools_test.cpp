@@ -408,7 +408,7 @@ class WindowMonkeyTest : public WindowToolsTest, public ::testing::WithParamInte
 
 TEST_P(WindowMonkeyTest, RandomGesturesThroughTheWidgetsKeepTheMapSound) {
     StartWithMap(QSize(240, 240));
-    window->ShowHints = false;
+    window->Help().ShowHints = false;
     testing::FillMixedMap(Doc());
     window->RebuildBuffer();
     RunIdlePeriod();

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(image.save(path, "BMP"));
         Start(path);
         ASSERT_TRUE(Doc().MapOpen);
-        window->ShowHints = false;
+        window->Help().ShowHints = false;
         Choose(Tool::Trace);
     }
     CanvasMouse Mouse() { return CanvasMouse{Box()}; }
