@@ -34,6 +34,7 @@
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
 #include "shell/help_commands.h"
+#include "shell/url_list_commands.h"
 #include "shell/window_file_host.h"
 #include "shell/zoom_commands.h"
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateFileCommands();
     menu_ = BuildMainMenu(menuBar());
     help_ = new HelpCommands(this, menu_);
+    urlList_ = new UrlListCommands(this, controls_);
     selectionCommands_ = new SelectionCommands(document_, menu_, [this] { FinishPendingToolEdit(); }, this);
     CreateHotSpotList();
     CreateCheckFindings();
@@ -113,8 +115,6 @@ void MainWindow::ConnectControls() {
     connect(c.pasteButton, &QToolButton::clicked, this, &MainWindow::onPaste);
     connect(c.bringToFrontButton, &QToolButton::clicked, this, &MainWindow::onBringToFront);
     connect(c.sendToBackButton, &QToolButton::clicked, this, &MainWindow::onSendToBack);
-    connect(c.defaultUrlListButton, &QToolButton::clicked, this, &MainWindow::onPickDefaultUrl);
-    connect(c.hotSpotUrlListButton, &QToolButton::clicked, this, &MainWindow::onPickHotSpotUrl);
     connect(c.defaultUrlField, &QLineEdit::textChanged, this, &MainWindow::onDefaultUrlEdited);
     connect(c.hotSpotUrlField, &QLineEdit::textChanged, this, &MainWindow::onHotSpotUrlEdited);
     // Only the user's typing is an edit: showing a HotSpot's alt text is not.
@@ -292,7 +292,7 @@ void MainWindow::FirstActivation() {
     else
         OpenFiles(startFiles_);
     // After the dialog, so that the folder it showed last counts.
-    LoadUrlList();
+    urlList_->LoadUrlList();
 }
 
 // ---- Picture and document state ----
@@ -364,7 +364,7 @@ void MainWindow::onExit() { close(); }
 bool MainWindow::onCloseQuery() {
     FinishPendingToolEdit();
     if (!QuerySaveChanges()) return false;
-    if (!SaveUrlList()) return false;
+    if (!urlList_->SaveUrlList()) return false;
     WriteProfile();
     return true;
 }

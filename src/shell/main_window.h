@@ -29,7 +29,6 @@
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
 #include "shell/file_drop.h"
-#include "shell/url_list_file.h"
 #include "shell/user_prompts.h"
 #include "shell/window_tool_host.h"
 
@@ -39,7 +38,7 @@ class QUndoStack;
 namespace quorvel {
 
 class IdleHook;
-class UrlListDialog;
+class UrlListCommands;
 class MapFileCommands;
 class MapOpening;
 class WindowFileHost;
@@ -83,9 +82,9 @@ public:
     // it: none of them is shown before the user asks for it, and building them
     // all with the window would more than double its start-up. Each one, once
     // made, stays for the whole run with what it remembers between showings.
-    // The URL List dialog, and the file its list is read from and written to.
-    UrlListDialog* urlListDialog();
-    const UrlListStore& UrlListFile() const { return urlList_; }
+    // The URL List: its dialog, its file and the buttons that pick from it.
+    UrlListCommands& Urls() { return *urlList_; }
+    const UrlListCommands& Urls() const { return *urlList_; }
     // The dialogs of the map file commands, the About box and the hints window.
     MapListDialog* mapListDialog();
     SaveMapDialog* saveMapDialog();
@@ -157,11 +156,6 @@ public:
     void onDefaultUrlEdited();
     void onHotSpotUrlEdited();
     void onAltTextEdited();
-    void onPickDefaultUrl();
-    void onPickHotSpotUrl();
-    void LoadUrlList();
-    // Writes the URL list at the end; false keeps the window open.
-    bool SaveUrlList();
     // Scale Map and the map check.
     void onScaleMap();
     bool ScaleMapAsOneStep(const ScaleFactor& xFactor, const ScaleFactor& yFactor);
@@ -295,8 +289,6 @@ private:
     // (main_window_trace.cpp).
     void CreateTraceOptions();
     void ShowTraceOptions();
-    // The URL list as it stands: the dialog's once it is made.
-    UrlList UrlEntries() const;  // main_window_urls.cpp
 
     MapDocument document_;
     MapModel& doc_ = document_.Model();
@@ -329,12 +321,9 @@ private:
     // The program is putting a text into a field: it shows the map, changes it not.
     bool showingText_ = false;
     // Children of the window once made; none until then.
-    UrlListDialog* urlListDialog_ = nullptr;
     SourceDialog* sourceDialog_ = nullptr;
     ScaleMapDialog* scaleMapDialog_ = nullptr;
-    UrlListStore urlList_;
-    // The list read from urls.lst, until the URL List dialog is made and takes it.
-    UrlList urlEntries_;
+    UrlListCommands* urlList_ = nullptr;
     // The commands make the map list and Save Map As dialogs at their first use.
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;

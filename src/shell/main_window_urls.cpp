@@ -1,41 +1,13 @@
-// The main window's URL fields and the URL List: every change of a field's text
-// is the document's data at once, the two buttons pick a URL from the list, and
-// the list is read from urls.lst at the first activation and written back when
-// the window closes. The URL List dialog is made when a button first needs it;
-// until then the list read waits for it in the window.
-#include <QDir>
+// The main window's URL fields: every change of a field's text is the
+// document's data at once, a step of the history per visit of the field.
 #include <QLineEdit>
 
 #include "editing/undo/map_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 #include "shell/url_field.h"
-#include "shell/url_list_dialog.h"
-#include "shell/url_list_prompts.h"
 
 namespace quorvel {
-namespace {
-
-// The URL List buttons: the dialog starts from the field's URL, and after OK
-// the field gets the chosen one (its change handler stores it).
-void ChooseUrlInto(UrlListDialog& dialog, QLineEdit* field) {
-    if (const std::optional<std::string> url = dialog.ChooseUrl(UrlFieldBytes(field))) SetUrlFieldText(field, *url);
-}
-
-}  // namespace
-
-UrlListDialog* MainWindow::urlListDialog() {
-    if (!urlListDialog_) {
-        urlListDialog_ = new UrlListDialog(this);
-        urlListDialog_->SetEntries(urlEntries_);
-    }
-    return urlListDialog_;
-}
-
-// From its first showing on, the dialog's list is the list: the user adds and
-// removes entries there.
-UrlList MainWindow::UrlEntries() const { return urlListDialog_ ? urlListDialog_->Entries() : urlEntries_; }
-
 // The user's typing is one step of the history per visit of the field; a text
 // the program shows is the map's already and only stored.
 void MainWindow::onDefaultUrlEdited() {
@@ -85,30 +57,6 @@ void MainWindow::ShowSelectedAltText() {
     const std::string own = selected && selected->Alt ? *selected->Alt : std::string();
     const std::string alt = setEditCommands_->ShownAltText().value_or(own);
     if (UrlFieldBytes(controls_.altTextField) != alt) SetUrlFieldText(controls_.altTextField, alt);
-}
-
-void MainWindow::onPickDefaultUrl() { ChooseUrlInto(*urlListDialog(), controls_.defaultUrlField); }
-
-void MainWindow::onPickHotSpotUrl() { ChooseUrlInto(*urlListDialog(), controls_.hotSpotUrlField); }
-
-// The list lives in the data folder; a list kept the old way, in the folder
-// where the start-up Open Image dialog left the current directory, is taken
-// over from there once.
-void MainWindow::LoadUrlList() {
-    const UrlListRead read = urlList_.LoadFromDataFolder(QDir::currentPath());
-    if (!read.ok()) ReportUrlListReadError(this, read.error);
-    urlEntries_ = read.entries;
-    if (urlListDialog_) urlListDialog_->SetEntries(urlEntries_);
-}
-
-// A window closed before its first activation never read a list, and writing
-// one then would replace a urls.lst this run never saw: nothing is written.
-// A list that cannot be written is reported, and the user decides whether the
-// program closes without it.
-bool MainWindow::SaveUrlList() {
-    if (urlList_.UrlListPath().isEmpty()) return true;
-    const QString error = urlList_.Save(UrlEntries());
-    return error.isEmpty() || ConfirmCloseWithoutUrlList(this, error);
 }
 
 }  // namespace quorvel

@@ -143,7 +143,7 @@ TEST_P(DesktopThemeTest, EveryTextOfTheWindowAndItsDialogsReads) {
     hints->hide();
     ExpectReadableTexts(window->Help().aboutDialog(), theme);
     ExpectReadableTexts(window->sourceDialog(), theme);
-    ExpectReadableTexts(window->urlListDialog(), theme);
+    ExpectReadableTexts(window->Urls().urlListDialog(), theme);
     ExpectReadableTexts(window->saveMapDialog(), theme);
     ExpectReadableTexts(window->mapListDialog(), theme);
     ExpectReadableTexts(window->scaleMapDialog(), theme);

@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, EachDialogIsMadeOnceAsAChildOfTheWindow) {
         {"map list", [this] { return window->mapListDialog(); }},
         {"Save Map As", [this] { return window->saveMapDialog(); }},
         {"Map Source", [this] { return window->sourceDialog(); }},
-        {"URL List", [this] { return window->urlListDialog(); }},
+        {"URL List", [this] { return window->Urls().urlListDialog(); }},
         {"About", [this] { return window->Help().aboutDialog(); }},
         {"hints", [this] { return window->Help().hintWindow(); }},
     };

@@ -282,8 +282,8 @@ TEST_P(ListFileTest, ReadAtTheFirstActivationAndWrittenBackAtTheClose) {
     const QString path = UrlsLst();
     if (c.atStart) WriteBytes(path, *c.atStart);
     Start();
-    EXPECT_EQ(window->urlListDialog()->Entries(), c.entries);
-    EXPECT_EQ(window->UrlListFile().UrlListPath(), path);
+    EXPECT_EQ(window->Urls().urlListDialog()->Entries(), c.entries);
+    EXPECT_EQ(window->Urls().UrlListFile().UrlListPath(), path);
 
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
@@ -303,7 +303,7 @@ TEST_F(UrlFieldsTest, AListInTheOldPlaceIsTakenOverOnce) {
     WriteBytes(OldUrlsLst(), "old\r\nlist\n");
     ASSERT_FALSE(QFile::exists(DataFolderUrlListPath()));
     Start();
-    EXPECT_EQ(window->urlListDialog()->Entries(), (UrlList{"old", "list"}));
+    EXPECT_EQ(window->Urls().urlListDialog()->Entries(), (UrlList{"old", "list"}));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ReadBytes(DataFolderUrlListPath()), "old\r\nlist\r\n");
     EXPECT_EQ(ReadBytes(OldUrlsLst()), "old\r\nlist\n");
@@ -332,10 +332,10 @@ TEST_F(UrlFieldsTest, AListNeverShownIsWrittenBackAtTheClose) {
 // A dialog asked for before the first activation gets the list read there.
 TEST_F(UrlFieldsTest, ADialogMadeBeforeTheListIsReadGetsTheList) {
     WriteBytes(UrlsLst(), "one\r\ntwo\r\n");
-    UrlListDialog* early = window->urlListDialog();
+    UrlListDialog* early = window->Urls().urlListDialog();
     EXPECT_TRUE(early->Entries().empty());
     Start();
-    EXPECT_EQ(window->urlListDialog(), early);
+    EXPECT_EQ(window->Urls().urlListDialog(), early);
     EXPECT_EQ(early->Entries(), (UrlList{"one", "two"}));
 }
 
@@ -369,7 +369,7 @@ TEST_F(UrlFieldsTest, AListThatCannotBeWrittenAsksAndNoKeepsTheWindowOpen) {
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     EXPECT_THAT(question, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
-    EXPECT_EQ(window->urlListDialog()->Entries(), (UrlList{"keep.htm"}));  // the list is not lost
+    EXPECT_EQ(window->Urls().urlListDialog()->Entries(), (UrlList{"keep.htm"}));  // the list is not lost
 
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
@@ -388,7 +388,7 @@ TEST_F(UrlFieldsTest, AListThatCannotBeReadIsReportedAndStartsEmpty) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return script.AllStepsRan(); })) << script.Report();
     EXPECT_EQ(prompts->pictureDialogs, 1);
     EXPECT_THAT(message, HasSubstr(QDir::toNativeSeparators(UrlsLst()).toStdString()));
-    EXPECT_TRUE(window->urlListDialog()->Entries().empty());
+    EXPECT_TRUE(window->Urls().urlListDialog()->Entries().empty());
 }
 
 }  // namespace
