@@ -33,6 +33,7 @@
 #include "shell/url_field.h"
 #include "shell/url_field_keys.h"
 #include "platform/wait_cursor.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/help_commands.h"
 #include "shell/url_list_commands.h"
 #include "shell/window_file_host.h"
@@ -71,10 +72,11 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     CreateTraceOptions();
     grid_ = new GridCommands(this, *controls_.canvas, *tools_, menu_);
     CreateHistory();
-    setEditCommands_ = new SetEditCommands(
-        this, {doc_, clipboard_, *prompts_, [this] { FinishPendingToolEdit(); },
-               [this](QUndoCommand* step) { ApplyStep(step); }, [this](QUndoCommand* step) { PushStep(step); }},
-        menu_);
+    edit_ = new EditMenuCommands(this,
+                                 {document_, *prompts_, [this] { FinishPendingToolEdit(); },
+                                  [this](QUndoCommand* step) { ApplyStep(step); },
+                                  [this](QUndoCommand* step) { PushStep(step); }},
+                                 menu_, controls_);
     ConnectDocument();
     AttachTestMode(*this);
     properties_ = new PropertiesCommands(*this);
@@ -110,11 +112,6 @@ void MainWindow::ConnectControls() {
     connect(c.newMapButton, &QToolButton::clicked, this, &MainWindow::onNewMap);
     connect(c.openMapButton, &QToolButton::clicked, this, &MainWindow::onOpenMap);
     connect(c.saveMapButton, &QToolButton::clicked, this, &MainWindow::onSaveMap);
-    connect(c.cutButton, &QToolButton::clicked, this, &MainWindow::onCut);
-    connect(c.copyButton, &QToolButton::clicked, this, &MainWindow::onCopy);
-    connect(c.pasteButton, &QToolButton::clicked, this, &MainWindow::onPaste);
-    connect(c.bringToFrontButton, &QToolButton::clicked, this, &MainWindow::onBringToFront);
-    connect(c.sendToBackButton, &QToolButton::clicked, this, &MainWindow::onSendToBack);
     connect(c.defaultUrlField, &QLineEdit::textChanged, this, &MainWindow::onDefaultUrlEdited);
     connect(c.hotSpotUrlField, &QLineEdit::textChanged, this, &MainWindow::onHotSpotUrlEdited);
     // Only the user's typing is an edit: showing a HotSpot's alt text is not.
@@ -123,9 +120,6 @@ void MainWindow::ConnectControls() {
                                           [] { return ClipboardHoldsHotSpots(); },
                                           [this](int key, Qt::KeyboardModifiers m) { return onCommandKey(key, m); },
                                           this);
-    // A HotSpot copied in another window makes Paste available here at once.
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::TakeClipboardHotSpot);
     urlFieldKeys->Watch(c.defaultUrlField);
     urlFieldKeys->Watch(c.hotSpotUrlField);
     urlFieldKeys->Watch(c.altTextField);  // it belongs to the selected HotSpot as its URL field does
@@ -155,13 +149,6 @@ void MainWindow::ConnectMenu() {
     connect(m.closeMapAction, &QAction::triggered, this, &MainWindow::onCloseMap);
     connect(m.exitAction, &QAction::triggered, this, &MainWindow::onExit);
 
-    connect(m.editMenu, &QMenu::aboutToShow, this, &MainWindow::onEditMenuOpening);
-    connect(m.cutAction, &QAction::triggered, this, &MainWindow::onCut);
-    connect(m.copyAction, &QAction::triggered, this, &MainWindow::onCopy);
-    connect(m.pasteAction, &QAction::triggered, this, &MainWindow::onPaste);
-    connect(m.deleteAction, &QAction::triggered, this, &MainWindow::onDelete);
-    connect(m.bringToFrontAction, &QAction::triggered, this, &MainWindow::onBringToFront);
-    connect(m.sendToBackAction, &QAction::triggered, this, &MainWindow::onSendToBack);
     connect(m.scaleMapAction, &QAction::triggered, this, &MainWindow::onScaleMap);
     connect(m.checkMenu, &QMenu::aboutToShow, this, &MainWindow::onCheckMenuOpening);
     connect(m.checkMapAction, &QAction::triggered, this, &MainWindow::onCheckMap);
@@ -194,7 +181,7 @@ void MainWindow::onClientResized() {
 // The File items carry shortcuts, which work only while their items are
 // enabled: they follow the map at every idle time, not only when the menu opens.
 void MainWindow::AppIdle() {
-    ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, clipboard_));
+    ApplyIdleEnabling(controls_, menu_, AppIdleRule(doc_, edit_->Clipboard()));
     ApplyFileMenuEnabling(menu_, FileMenuRule(doc_));
     // A map read or started is modified or not without a step of the history;
     // the title's "*" follows it here too.
@@ -231,26 +218,26 @@ bool MainWindow::onCommandKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (!(modifiers & Qt::ControlModifier)) return false;
-    if (key == Qt::Key_V) TakeClipboardHotSpot();
-    const EditMenuEnabling allowed = EditMenuRule(doc_, clipboard_);
+    if (key == Qt::Key_V) edit_->TakeClipboardHotSpot();
+    const EditMenuEnabling allowed = EditMenuRule(doc_, edit_->Clipboard());
     switch (key) {
     case Qt::Key_X:
-        if (allowed.cut) onCut();
+        if (allowed.cut) edit_->onCut();
         return true;
     case Qt::Key_C:
-        if (allowed.copy) onCopy();
+        if (allowed.copy) edit_->onCopy();
         return true;
     case Qt::Key_V:
-        if (allowed.paste) onPaste();
+        if (allowed.paste) edit_->onPaste();
         return true;
     case Qt::Key_Delete:
-        if (allowed.del) onDelete();
+        if (allowed.del) edit_->onDelete();
         return true;
     case Qt::Key_F:
-        if (allowed.bringToFront) onBringToFront();
+        if (allowed.bringToFront) edit_->onBringToFront();
         return true;
     case Qt::Key_B:
-        if (allowed.sendToBack) onSendToBack();
+        if (allowed.sendToBack) edit_->onSendToBack();
         return true;
     default:
         return false;
@@ -376,50 +363,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// ---- Edit commands ----
-
-void MainWindow::onEditMenuOpening() {
-    TakeClipboardHotSpot();
-    ApplyEditMenuEnabling(menu_, EditMenuRule(doc_, clipboard_));
-    menu_.scaleMapAction->setEnabled(doc_.MapOpen);
-}
-
-void MainWindow::onCut() {
-    if (!setEditCommands_->Cut()) RunEditCommand(&CutHotSpot);
-}
-void MainWindow::onCopy() {
-    if (!setEditCommands_->Copy()) RunEditCommand(&CopyHotSpot);
-}
-// The system clipboard's HotSpot, wherever it was copied; without one there,
-// the last HotSpot this window copied or took from it.
-void MainWindow::onPaste() {
-    TakeClipboardHotSpot();
-    if (!setEditCommands_->Paste()) RunEditCommand(&PasteHotSpot);
-}
-void MainWindow::onDelete() {
-    if (!setEditCommands_->Delete()) RunEditCommand(&DeleteHotSpot);
-}
-void MainWindow::onBringToFront() {
-    if (!setEditCommands_->BringToFront()) RunEditCommand(&BringHotSpotToFront);
-}
-void MainWindow::onSendToBack() {
-    if (!setEditCommands_->SendToBack()) RunEditCommand(&SendHotSpotToBack);
-}
-
-void MainWindow::RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&)) {
-    FinishPendingToolEdit();
-    const EditOutcome outcome = command(doc_, clipboard_);
-    if (outcome.refusal) prompts_->ShowError(ToQString(*outcome.refusal));
-    // A change announces itself through the document, selection and all.
-    if (outcome.change) RecordChange(*outcome.change);
-    else if (outcome.redraw) document_.AnnounceWholeMap();
-    if (outcome.copied) PutHotSpotOnClipboard(clipboard_.Entry);
-}
-
-void MainWindow::TakeClipboardHotSpot() {
-    TakeHotSpotsFromClipboard(clipboard_);
-}
-
 // ---- What the commands need of the window ----
 
 // What the tools and the file commands changed of the model outside a step of
@@ -430,7 +373,7 @@ void MainWindow::RebuildBuffer() { document_.AnnounceAllHotSpots(); }
 // Alt Text field follows it from here too.
 void MainWindow::SetHotSpotUrlText(const std::string& text) {
     QScopedValueRollback<bool> showing(showingText_, true);
-    SetUrlFieldText(controls_.hotSpotUrlField, setEditCommands_->ShownUrl().value_or(text));
+    SetUrlFieldText(controls_.hotSpotUrlField, edit_->Several().ShownUrl().value_or(text));
     ShowSelectedAltText();
 }
 

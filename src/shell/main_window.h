@@ -25,7 +25,6 @@
 #include "editing/tool_controller.h"
 #include "platform/picture.h"
 #include "platform/recent_maps.h"
-#include "shell/edit_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_controls.h"
 #include "shell/file_drop.h"
@@ -52,7 +51,7 @@ class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
 class SelectionCommands;
-class SetEditCommands;
+class EditMenuCommands;
 class GridCommands;
 class ZoomCommands;
 class HelpCommands;
@@ -70,7 +69,9 @@ public:
     const MapDocument& Document() const { return document_; }
     MapModel& Model() { return doc_; }
     const MapModel& Model() const { return doc_; }
-    const HotSpotClipboard& Clipboard() const { return clipboard_; }
+    // The Edit menu's commands and the window's clipboard.
+    EditMenuCommands& Edit() { return *edit_; }
+    const EditMenuCommands& Edit() const { return *edit_; }
     // 0 Move/Edit, 1 Polygon, 2 Rectangle, 3 Circle, 4 Add Points, 5 Remove Points,
     // 6 Trace.
     // The tools own it; the buttons and the menu checks follow it.
@@ -124,14 +125,6 @@ public:
     virtual bool SaveMap();
     bool onCloseQuery();
 
-    // Edit commands.
-    void onEditMenuOpening();
-    void onCut();
-    void onCopy();
-    void onPaste();
-    void onDelete();
-    void onBringToFront();
-    void onSendToBack();
 
     // What the commands need of the window.
     void RebuildBuffer();
@@ -265,9 +258,6 @@ private:
     // the new picture. True when the command is done with (the map kept, or the
     // user cancelled); false goes on as Open Image does, closing the map.
     bool OfferToKeepMapOver(const QString& file);  // main_window_check.cpp
-    void RunEditCommand(EditOutcome (*command)(MapModel&, HotSpotClipboard&));
-    // The system clipboard's HotSpot, when it holds one, becomes the window's.
-    void TakeClipboardHotSpot();
     void CreateTools();         // main_window_tools.cpp
     void CreateHistory();       // main_window_history.cpp
     // The views follow the document (main_window_document.cpp).
@@ -296,11 +286,7 @@ private:
     bool toolsRedrew_ = false;
     // A change announced since the drawing area was last redrawn.
     bool drawingStale_ = false;
-    // The commands on a selection of several (set_edit_commands.h).
-    SetEditCommands* setEditCommands_ = nullptr;
-    // The HotSpot that Paste puts in: the system clipboard's whenever it holds
-    // one, else the last one this window copied.
-    HotSpotClipboard clipboard_;
+    EditMenuCommands* edit_ = nullptr;
     Picture image_;  // the opened picture; the drawing buffer is the paint box's
     std::unique_ptr<UserPrompts> prompts_;
     MainWindowControls controls_;

@@ -12,6 +12,7 @@
 #include "mapfiles/map_source.h"
 #include "shell/check_findings_dock.h"
 #include "shell/hotspot_list_dock.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 #include "shell/scale_map_dialog.h"
@@ -69,7 +70,7 @@ void MainWindow::onScaleMap() {
     if (!doc_.MapOpen) return;
     FinishPendingToolEdit();
     ScaleMapDialog* dialog = scaleMapDialog();
-    if (setEditCommands_->ScaleSelection(*dialog)) return;
+    if (edit_->Several().ScaleSelection(*dialog)) return;
     dialog->Prepare(ImageSize());
     if (dialog->exec() != QDialog::Accepted) return;
     if (dialog->XFactor.IsOne() && dialog->YFactor.IsOne()) return;

@@ -18,6 +18,7 @@
 #include "shell/drawing_area_keys.h"
 #include "shell/history_keys.h"
 #include "shell/properties_commands.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 
@@ -130,7 +131,7 @@ bool MainWindow::onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers) {
         return NudgeSelection(0, step);
     case Qt::Key_Delete:
         if (tools_->GestureInProgress() || !doc_.HasSelection()) return false;
-        onDelete();
+        edit_->onDelete();
         return true;
     case Qt::Key_Tab:
         return SelectNextHotSpot(!(modifiers & Qt::ShiftModifier));
@@ -143,7 +144,7 @@ bool MainWindow::onDrawingAreaKey(int key, Qt::KeyboardModifiers modifiers) {
 
 bool MainWindow::NudgeSelection(int dx, int dy) {
     if (!doc_.MapOpen || !doc_.HasSelection() || tools_->GestureInProgress()) return false;
-    if (setEditCommands_->Nudge(dx, dy)) return true;
+    if (edit_->Several().Nudge(dx, dy)) return true;
     const int index = doc_.SelectedHotSpot;
     const HotSpot before = doc_.HotSpots[static_cast<std::size_t>(index)];
     ApplyStep(new NudgeHotSpotCommand(doc_, index, before, Shifted(before, dx, dy)));

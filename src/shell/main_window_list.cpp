@@ -15,6 +15,7 @@
 #include "shell/command_rules.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/hotspot_list_model.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/main_window.h"
 #include "shell/selection_commands.h"
 
@@ -87,7 +88,7 @@ void MainWindow::ScrollHotSpotIntoView(int row) {
 }
 
 void MainWindow::onDeleteFromList() {
-    if (EditMenuRule(doc_, clipboard_).del) onDelete();
+    if (EditMenuRule(doc_, edit_->Clipboard()).del) edit_->onDelete();
 }
 
 // The one place a row's drag changes the map: one step of the history, the

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "editing/undo/map_commands.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 #include "shell/url_field.h"
@@ -28,7 +29,7 @@ void MainWindow::onHotSpotUrlEdited() {
     if (!doc_.HasSelection()) return;
     const int index = doc_.SelectedHotSpot;
     const std::string bytes = UrlFieldBytes(controls_.hotSpotUrlField);
-    if (setEditCommands_->UrlEdited(LimitText(bytes), showingText_, fieldVisit_)) return;
+    if (edit_->Several().UrlEdited(LimitText(bytes), showingText_, fieldVisit_)) return;
     // The field showing what the HotSpot holds (whole, however long) stores nothing.
     if (bytes == doc_.URL(index)) return;
     const std::string text = LimitText(bytes);  // its first 64 KiB
@@ -47,7 +48,7 @@ void MainWindow::onAltTextEdited() {
     const int index = doc_.SelectedHotSpot;
     const std::string text = UrlFieldBytes(controls_.altTextField);
     std::optional<std::string> alt = text.empty() ? std::nullopt : std::optional<std::string>(LimitText(text));
-    if (setEditCommands_->AltTextEdited(alt, fieldVisit_)) return;
+    if (edit_->Several().AltTextEdited(alt, fieldVisit_)) return;
     PushStep(new SetAltTextCommand(doc_, index, doc_.HotSpots[static_cast<std::size_t>(index)].Alt, std::move(alt),
                                    fieldVisit_));
 }
@@ -55,7 +56,7 @@ void MainWindow::onAltTextEdited() {
 void MainWindow::ShowSelectedAltText() {
     const HotSpot* selected = doc_.HasSelection() ? &doc_.HotSpots[doc_.SelectedHotSpot] : nullptr;
     const std::string own = selected && selected->Alt ? *selected->Alt : std::string();
-    const std::string alt = setEditCommands_->ShownAltText().value_or(own);
+    const std::string alt = edit_->Several().ShownAltText().value_or(own);
     if (UrlFieldBytes(controls_.altTextField) != alt) SetUrlFieldText(controls_.altTextField, alt);
 }
 

@@ -99,7 +99,7 @@ TEST_F(EditCommandsTest, CopyTakesTheWholeEntryAlongAlsoUnusedValues) {
     polygon.URL = "p.html";
     StartWith({polygon}, 0);
     Menu(M().copyAction);
-    EXPECT_EQ(window->Clipboard().Entry, polygon);
+    EXPECT_EQ(window->Edit().Clipboard().Entry, polygon);
     Menu(M().pasteAction);
     EXPECT_EQ(Table()[0], polygon);
 }
@@ -145,7 +145,7 @@ TEST_F(EditCommandsTest, CuttingTheOnlyHotSpotLeavesPasteAvailable) {
     Menu(M().cutAction);
     EXPECT_TRUE(Table().empty());
     EXPECT_EQ(Selected(), -1);
-    EXPECT_TRUE(window->Clipboard().ClipboardFull);
+    EXPECT_TRUE(window->Edit().Clipboard().ClipboardFull);
     RunIdlePeriod();
     EXPECT_TRUE(C().pasteButton->isEnabled());
     EXPECT_FALSE(C().cutButton->isEnabled());
@@ -165,7 +165,7 @@ class ModifiedFlagTest : public EditCommandsTest, public ::testing::WithParamInt
 TEST_P(ModifiedFlagTest, OnlyCommandsThatChangeTheTableSetIt) {
     StartWith({kA, kB, kC}, 1);
     window->SetHotSpotUrlText("b.html");
-    const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kC);  // so that Paste is available
+    const_cast<HotSpotClipboard&>(window->Edit().Clipboard()).Put(kC);  // so that Paste is available
     Doc().MapModified = false;
     Menu(M().*(GetParam().item));
     EXPECT_EQ(Doc().MapModified, GetParam().modified);
@@ -222,10 +222,10 @@ TEST_F(EditCommandsTest, PasteIsRefusedWhileNoMapIsOpen) {
     OpenMenu(M().editMenu);
     EXPECT_FALSE(M().pasteAction->isEnabled());
     Key(Qt::Key_V);
-    window->onPaste();  // even when asked directly
+    window->Edit().onPaste();  // even when asked directly
     EXPECT_TRUE(Table().empty());
     EXPECT_FALSE(Doc().MapModified);
-    EXPECT_TRUE(window->Clipboard().ClipboardFull);  // closing the map keeps the clipboard
+    EXPECT_TRUE(window->Edit().Clipboard().ClipboardFull);  // closing the map keeps the clipboard
 }
 
 TEST_F(EditCommandsTest, PasteIntoAFullTableIsRefusedWithTheLimitMessage) {
@@ -281,7 +281,7 @@ class KeyTest : public EditCommandsTest, public ::testing::WithParamInterface<Ke
 protected:
     void SetUpKeys(int selected) {
         StartWith({kA, kB, kC}, selected);
-        const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kC);
+        const_cast<HotSpotClipboard&>(window->Edit().Clipboard()).Put(kC);
     }
 };
 
@@ -301,7 +301,7 @@ TEST_P(KeyTest, DoesNothingButPasteWithoutASelection) {
         EXPECT_EQ(Table(), (std::vector<HotSpot>{kC, kA, kB, kC}));
     } else {
         EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB, kC}));
-        EXPECT_EQ(window->Clipboard().Entry, kC);  // Ctrl+C copied nothing
+        EXPECT_EQ(window->Edit().Clipboard().Entry, kC);  // Ctrl+C copied nothing
         EXPECT_FALSE(Doc().MapModified);
     }
 }
@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditCommandsTest, CtrlCCopiesTheSelectedHotSpot) {
     StartWith({kA, kB}, 1);
     Key(Qt::Key_C);
-    EXPECT_TRUE(window->Clipboard().ClipboardFull);
-    EXPECT_EQ(window->Clipboard().Entry, kB);
+    EXPECT_TRUE(window->Edit().Clipboard().ClipboardFull);
+    EXPECT_EQ(window->Edit().Clipboard().Entry, kB);
     EXPECT_FALSE(Doc().MapModified);
 }
 
@@ -339,7 +339,7 @@ TEST_F(EditCommandsTest, KeysWorkAlsoWhileTheirMenuItemsAreOutOfDate) {
     ASSERT_FALSE(M().pasteAction->isEnabled());
     Select(1);
     Key(Qt::Key_C);
-    EXPECT_EQ(window->Clipboard().Entry, kB);
+    EXPECT_EQ(window->Edit().Clipboard().Entry, kB);
     Key(Qt::Key_V);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kB, kA, kB}));
     Key(Qt::Key_B);
@@ -350,7 +350,7 @@ TEST_F(EditCommandsTest, OtherShiftKeysHeldWithCtrlDoNotMatter) {
     StartWith({kA, kB}, 0);
     Key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kB}));
-    EXPECT_EQ(window->Clipboard().Entry, kA);
+    EXPECT_EQ(window->Edit().Clipboard().Entry, kA);
     Key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
     Key(Qt::Key_X);  // without Shift now: the menu's shortcut
@@ -362,7 +362,7 @@ TEST_F(EditCommandsTest, KeysWithoutCtrlDoNothing) {
     for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_F, Qt::Key_B})
         Key(key, Qt::NoModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
-    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+    EXPECT_FALSE(window->Edit().Clipboard().ClipboardFull);
 }
 
 // Delete alone is the desktop's key for deleting; Ctrl+Del does it as well.
@@ -370,7 +370,7 @@ TEST_F(EditCommandsTest, DeleteAloneDeletesAsCtrlDelDoes) {
     StartWith({kA, kB}, 1);
     Key(Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
-    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+    EXPECT_FALSE(window->Edit().Clipboard().ClipboardFull);
 }
 
 // Selecting a HotSpot puts the keyboard into the HotSpot URL field, so there
@@ -381,8 +381,8 @@ TEST_F(EditCommandsTest, InAUrlFieldCtrlXAndCtrlCActOnTheSelectedHotSpot) {
     StartWith({kA, kB}, 1);
     C().hotSpotUrlField->setFocus();
     QTest::keyClick(C().hotSpotUrlField, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(window->Clipboard().ClipboardFull);
-    EXPECT_EQ(window->Clipboard().Entry, kB);
+    EXPECT_TRUE(window->Edit().Clipboard().ClipboardFull);
+    EXPECT_EQ(window->Edit().Clipboard().Entry, kB);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, kB}));
     QTest::keyClick(C().hotSpotUrlField, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA}));
@@ -397,9 +397,9 @@ TEST_F(EditCommandsTest, InAUrlFieldTheKeysEditSelectedTextAndCtrlVPastesText) {
     HotSpot bWithoutUrl = kB;  // the field's text was B's URL
     bWithoutUrl.URL.clear();
     EXPECT_EQ(Table(), (std::vector<HotSpot>{kA, bWithoutUrl}));
-    EXPECT_FALSE(window->Clipboard().ClipboardFull);
+    EXPECT_FALSE(window->Edit().Clipboard().ClipboardFull);
     EXPECT_TRUE(C().hotSpotUrlField->text().isEmpty());
-    const_cast<HotSpotClipboard&>(window->Clipboard()).Put(kA);
+    const_cast<HotSpotClipboard&>(window->Edit().Clipboard()).Put(kA);
     QTest::keyClick(C().hotSpotUrlField, Qt::Key_V, Qt::ControlModifier);  // the cut text comes back; no HotSpot pasted
     EXPECT_EQ(Doc().LastHotSpot(), 1);
     EXPECT_EQ(C().hotSpotUrlField->text().toStdString(), kB.URL);

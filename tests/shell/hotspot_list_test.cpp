@@ -218,18 +218,18 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
 
     Mouse().Drag(QPoint(20, 20), QPoint(30, 100));  // Move/Edit: the first one moved whole
     ExpectInStep("a HotSpot moved");
-    window->onSendToBack();
+    window->Edit().onSendToBack();
     ExpectInStep("send to back");
-    window->onBringToFront();
+    window->Edit().onBringToFront();
     ExpectInStep("bring to front");
-    window->onCut();
+    window->Edit().onCut();
     ExpectInStep("cut");
-    window->onPaste();
+    window->Edit().onPaste();
     ExpectInStep("paste");
-    window->onCopy();
-    window->onPaste();
+    window->Edit().onCopy();
+    window->Edit().onPaste();
     ExpectInStep("copy and paste");
-    window->onDelete();
+    window->Edit().onDelete();
     ExpectInStep("delete");
     Mouse().Click(QPoint(120, 40));  // the circle selected on the picture
     ExpectInStep("selected on the picture");
@@ -271,9 +271,9 @@ TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) 
     expectInStep("its URL typed");
     QTest::keyClicks(C().altTextField, "New one");
     expectInStep("its alt text typed");
-    window->onCut();
+    window->Edit().onCut();
     expectInStep("cut");
-    window->onPaste();
+    window->Edit().onPaste();
     expectInStep("paste");
     window->ReorderHotSpot(0, 2);
     expectInStep("reordered");
@@ -285,7 +285,7 @@ TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) 
     expectInStep("redo");
     window->NudgeSelection(3, 0);
     expectInStep("nudged");
-    window->onDelete();
+    window->Edit().onDelete();
     expectInStep("delete");
 
     Doc().MapModified = false;
@@ -486,7 +486,7 @@ TEST_F(HotSpotListTest, AMapOf30000HotSpotsOpensWithARowEach) {
     ClickRow(29999);
     EXPECT_EQ(Selected(), 29999);
     EXPECT_EQ(C().hotSpotUrlField->text(), "u29999.html");
-    window->onDelete();
+    window->Edit().onDelete();
     RunIdlePeriod();
     EXPECT_EQ(Model()->rowCount(), 29999);
     EXPECT_EQ(ListSelection(), -1);
@@ -537,11 +537,11 @@ TEST_P(HotSpotListMonkeyTest, RandomCommandsKeepTheListInStepWithTheMap) {
                 break;
             case 6:
                 what = "cut or paste";
-                if (Doc().HasSelection()) window->onCut(); else if (window->Clipboard().ClipboardFull) window->onPaste();
+                if (Doc().HasSelection()) window->Edit().onCut(); else if (window->Edit().Clipboard().ClipboardFull) window->Edit().onPaste();
                 break;
             case 7:
                 what = "front or back";
-                if (Doc().HasSelection()) (pick(2) ? window->onBringToFront() : window->onSendToBack());
+                if (Doc().HasSelection()) (pick(2) ? window->Edit().onBringToFront() : window->Edit().onSendToBack());
                 break;
             case 8:
                 what = "URL typed";

@@ -22,6 +22,7 @@
 
 #include "platform/profile_setting.h"
 #include "shell/main_window.h"
+#include "shell/edit_menu_commands.h"
 #include "shell/help_commands.h"
 #include "shell/url_list_commands.h"
 #include "shell/zoom_commands.h"

@@ -122,7 +122,7 @@ TEST_F(ClipboardTest, CutPutsTheHotSpotThereAndRemovesIt) {
 TEST_F(ClipboardTest, CopyInOneWindowAndPasteInAnother) {
     StartWith({kA, Full()}, 1);
     StartSecondWindow();
-    ASSERT_FALSE(second->Clipboard().ClipboardFull);
+    ASSERT_FALSE(second->Edit().Clipboard().ClipboardFull);
     RunIdlePeriod();
     EXPECT_FALSE(second->Controls().pasteButton->isEnabled());
 
