@@ -1,4 +1,5 @@
 #include "shell/area_properties_dialog.h"
+#include "shell/ok_cancel_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,17 +102,11 @@ void AreaPropertiesDialog::BuildControls() {
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
     problemLabel->setWordWrap(true);
     column->addWidget(problemLabel);
-    auto* buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(QDialogButtonBox::Ok);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setText(tr("OK"));
-    okButton->setDefault(true);
-    cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setText(tr("Cancel"));
-    column->addWidget(buttons);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this, tr("OK"), tr("Cancel"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    column->addWidget(buttons.box);
     connect(okButton, &QPushButton::clicked, this, &AreaPropertiesDialog::onOk);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     resize(460, 560);
 }
 
