@@ -79,13 +79,22 @@ void OutlineStamp::DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot
 
 void OutlineStamp::DrawStroke(const Rgb32Pixels& target, const QRect& area, const QPen& pen, StampMerge merge,
                               const StampedShape& shape) {
-    DrawStrokes(target, {StampedStroke{area, shape}}, pen, merge);
+    if (!area.intersects(target.Rect())) return;
+    QPainter painter;
+    BeginStamping(painter, pen);
+    StampStroke(painter, target, area, merge, shape);
 }
 
 void OutlineStamp::DrawStrokes(const Rgb32Pixels& target, const std::vector<StampedStroke>& strokes, const QPen& pen,
                                StampMerge merge) {
     const auto onTarget = [&](const StampedStroke& s) { return s.area.intersects(target.Rect()); };
     if (std::none_of(strokes.begin(), strokes.end(), onTarget)) return;
+    QPainter painter;
+    BeginStamping(painter, pen);
+    for (const StampedStroke& stroke : strokes) StampStroke(painter, target, stroke.area, merge, stroke.shape);
+}
+
+void OutlineStamp::BeginStamping(QPainter& painter, const QPen& pen) {
     if (stamp_.isNull()) {
         // Premultiplied ARGB, whose transparent pixel is all zero bits and
         // whose opaque pixels are the colour with alpha 255.
@@ -93,18 +102,19 @@ void OutlineStamp::DrawStrokes(const Rgb32Pixels& target, const std::vector<Stam
         stamp_.fill(Qt::transparent);
     }
     stampBits_ = stamp_.bits();  // taken before the painter holds the stamp
-    QPainter painter(&stamp_);
+    painter.begin(&stamp_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const StampedStroke& stroke : strokes) {
-        const QRect within = stroke.area & target.Rect();
-        for (int top = within.top(); top <= within.bottom(); top += kStampSize.height())
-            for (int left = within.left(); left <= within.right(); left += kStampSize.width())
-                StampTile(painter, target, QRect(QPoint(left, top), kStampSize).intersected(within), merge,
-                          stroke.shape);
-    }
+}
+
+void OutlineStamp::StampStroke(QPainter& painter, const Rgb32Pixels& target, const QRect& area, StampMerge merge,
+                               const StampedShape& shape) {
+    const QRect within = area & target.Rect();
+    for (int top = within.top(); top <= within.bottom(); top += kStampSize.height())
+        for (int left = within.left(); left <= within.right(); left += kStampSize.width())
+            StampTile(painter, target, QRect(QPoint(left, top), kStampSize).intersected(within), merge, shape);
 }
 
 void OutlineStamp::StampTile(QPainter& painter, const Rgb32Pixels& target, const QRect& tile, StampMerge merge,
