@@ -72,8 +72,7 @@ public:
     // Draws the strokes one after the other, each merged before the next is
     // rasterised, so that the pixels are those of DrawStroke called for each
     // in turn (where exclusive-or strokes overlap, each flips the pixels
-    // again). One painter serves them all: setting one up for each stroke
-    // costs a fifth of the drawing of a small one.
+    // again). One painter serves them all.
     void DrawStrokes(const Rgb32Pixels& target, const std::vector<StampedStroke>& strokes, const QPen& pen,
                      StampMerge merge);
 
