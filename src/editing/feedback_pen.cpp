@@ -22,6 +22,10 @@ void FeedbackPen::PolygonOutline(const HotSpot& polygon, bool closed) {
 
 void FeedbackPen::Ghost(const HotSpot& hotSpot, int dx, int dy) { surface_.XorHotSpotOutline(hotSpot, dx, dy); }
 
+void FeedbackPen::Ghosts(const std::vector<HotSpot>& hotSpots, int dx, int dy) {
+    if (!hotSpots.empty()) surface_.XorHotSpotOutlines(hotSpots, dx, dy);
+}
+
 std::vector<CanvasPoint> PolygonPoints(const HotSpot& polygon) {
     const int n = PolygonPointCount(polygon);
     std::vector<CanvasPoint> points;

@@ -25,6 +25,8 @@ public:
     void PolygonOutline(const HotSpot& polygon, bool closed);
     // The shape of a HotSpot shifted by (dx, dy), as the map draws it.
     void Ghost(const HotSpot& hotSpot, int dx, int dy);
+    // The shapes of several HotSpots shifted by (dx, dy), as one stroke.
+    void Ghosts(const std::vector<HotSpot>& hotSpots, int dx, int dy);
     // The surface's count of wipes (FeedbackSurface::Wipes).
     std::uint64_t Wipes() const { return surface_.Wipes(); }
 

@@ -29,6 +29,13 @@ public:
     virtual void XorPolyline(const std::vector<CanvasPoint>& points, bool closed) = 0;
     // The outline of a HotSpot shifted by (dx, dy), drawn as the map shows it.
     virtual void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) = 0;
+    // The outlines of several HotSpots shifted by (dx, dy): the same pixels as
+    // XorHotSpotOutline for each in turn (where two overlap, the second flips
+    // the pixels back), drawn as one stroke that the same call erases. A
+    // surface that draws strokes one by one keeps this.
+    virtual void XorHotSpotOutlines(const std::vector<HotSpot>& hotSpots, int dx, int dy) {
+        for (const HotSpot& h : hotSpots) XorHotSpotOutline(h, dx, dy);
+    }
     // How often the surface has been made afresh without the strokes on it (a
     // repaint from the buffer), so that a tool whose stroke outlives a gesture
     // knows whether drawing it again would erase it.

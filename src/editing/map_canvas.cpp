@@ -259,71 +259,115 @@ void MapCanvas::ToggleStroke(FeedbackStroke stroke) {
     DrawStroke(stroke);
 }
 
-void MapCanvas::DrawStroke(const FeedbackStroke& stroke) {
-    if (shown_.isNull()) return;  // no picture: nothing to draw on
+// The points of a stroke on the shown image, and how the feedback pen draws it.
+struct MapCanvas::ShownStroke {
+    FeedbackStroke::Shape shape = FeedbackStroke::Shape::Polyline;
     std::vector<QPoint> points;
-    points.reserve(stroke.points.size());
-    for (CanvasPoint p : stroke.points) points.push_back(OnShown(p));
-    switch (stroke.shape) {
-    case FeedbackStroke::Shape::Polyline:
-        StrokeXor(PointsBounds(points, kCanvasPenWidth),
-                  [&](QPainter& p, QPoint offset) { DrawPolyline(p, Shifted(points, offset), stroke.closed); });
-        return;
-    case FeedbackStroke::Shape::Rectangle:
-        StrokeXor(PointsBounds(points, kCanvasPenWidth), [&](QPainter& p, QPoint offset) {
-            DrawCornerRectangle(p, points[0] + offset, points[1] + offset);
-        });
-        return;
-    case FeedbackStroke::Shape::Circle: {
-        const int radius = RadiusOnShown(stroke.radius);
-        StrokeXor(CircleBounds(points[0], radius, kCanvasPenWidth),
-                  [&](QPainter& p, QPoint offset) { DrawCircle(p, points[0] + offset, radius); });
-        return;
+    bool closed = false;
+    int radius = 0;
+
+    QRect Bounds() const {
+        return shape == FeedbackStroke::Shape::Circle ? CircleBounds(points[0], radius, kCanvasPenWidth)
+                                                      : PointsBounds(points, kCanvasPenWidth);
     }
+    void Draw(QPainter& painter, QPoint offset) const {
+        switch (shape) {
+        case FeedbackStroke::Shape::Rectangle:
+            DrawCornerRectangle(painter, points[0] + offset, points[1] + offset);
+            return;
+        case FeedbackStroke::Shape::Circle:
+            DrawCircle(painter, points[0] + offset, radius);
+            return;
+        case FeedbackStroke::Shape::Polyline:
+        case FeedbackStroke::Shape::Set:  // never shown as such: its parts are
+            DrawPolyline(painter, Shifted(points, offset), closed);
+            return;
+        }
     }
+};
+
+MapCanvas::ShownStroke MapCanvas::ToShown(const FeedbackStroke& stroke) const {
+    ShownStroke shown{stroke.shape, {}, stroke.closed, RadiusOnShown(stroke.radius)};
+    shown.points.reserve(stroke.points.size());
+    for (CanvasPoint p : stroke.points) shown.points.push_back(OnShown(p));
+    return shown;
 }
 
-void MapCanvas::StrokeXor(const QRect& bounds, const StampedShape& shape) {
+void MapCanvas::DrawStroke(const FeedbackStroke& stroke) {
+    if (shown_.isNull()) return;  // no picture: nothing to draw on
+    std::vector<ShownStroke> shown;
+    if (stroke.shape == FeedbackStroke::Shape::Set) {
+        shown.reserve(stroke.parts.size());
+        for (const FeedbackStroke& part : stroke.parts) shown.push_back(ToShown(part));
+    } else {
+        shown.push_back(ToShown(stroke));
+    }
+    std::vector<StampedStroke> stamped;
+    stamped.reserve(shown.size());
+    for (const ShownStroke& s : shown)
+        stamped.push_back({s.Bounds(), [&s](QPainter& painter, QPoint offset) { s.Draw(painter, offset); }});
+    StrokeXor(stamped);
+}
+
+void MapCanvas::StrokeXor(const std::vector<StampedStroke>& strokes) {
     // The shown image is always Format_RGB32: it is copied from the buffer,
     // which is the picture as SetPicture converted it, or scaled from it.
     static const QPen pen = XorPen();
-    feedbackStamp_.DrawStroke(Rgb32Pixels::Of(shown_), bounds, pen, StampMerge::ExclusiveOr, shape);
-    update(bounds.translated(shownOrigin_).intersected(rect()));
+    feedbackStamp_.DrawStrokes(Rgb32Pixels::Of(shown_), strokes, pen, StampMerge::ExclusiveOr);
+    // One rectangle for all: Qt's region of a thousand scattered rectangles
+    // costs far more to build than repainting what the view shows of their
+    // union (the paint event only copies from the shown image).
+    QRect changed;
+    for (const StampedStroke& s : strokes) changed |= s.area;
+    update(changed.translated(shownOrigin_).intersected(rect()));
 }
 
 void MapCanvas::XorLine(CanvasPoint from, CanvasPoint to) {
-    ToggleStroke({FeedbackStroke::Shape::Polyline, {from, to}, false, 0});
+    ToggleStroke({FeedbackStroke::Shape::Polyline, {from, to}, false, 0, {}});
 }
 
 void MapCanvas::XorRectangle(CanvasPoint corner1, CanvasPoint corner2) {
-    ToggleStroke({FeedbackStroke::Shape::Rectangle, {corner1, corner2}, false, 0});
+    ToggleStroke({FeedbackStroke::Shape::Rectangle, {corner1, corner2}, false, 0, {}});
 }
 
 void MapCanvas::XorEllipse(CanvasPoint centre, int radius) {
-    ToggleStroke({FeedbackStroke::Shape::Circle, {centre}, false, radius});
+    ToggleStroke({FeedbackStroke::Shape::Circle, {centre}, false, radius, {}});
 }
 
 void MapCanvas::XorPolyline(const std::vector<CanvasPoint>& points, bool closed) {
-    ToggleStroke({FeedbackStroke::Shape::Polyline, points, closed, 0});
+    ToggleStroke({FeedbackStroke::Shape::Polyline, points, closed, 0, {}});
 }
 
+namespace {
+
 // The outline as the map draws it: the same strokes as DrawHotSpotShape's.
-void MapCanvas::XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) {
+FeedbackStroke GhostStroke(const HotSpot& hotSpot, int dx, int dy) {
     const auto shifted = [&](std::size_t i) { return CanvasPoint{hotSpot.Value(i) + dx, hotSpot.Value(i + 1) + dy}; };
     switch (hotSpot.Kind) {
     case HotSpotKind::Polygon: {
         std::vector<CanvasPoint> points = PolygonPoints(hotSpot);
         for (CanvasPoint& p : points) p = {p.x + dx, p.y + dy};
-        ToggleStroke({FeedbackStroke::Shape::Polyline, std::move(points), true, 0});
-        return;
+        return {FeedbackStroke::Shape::Polyline, std::move(points), true, 0, {}};
     }
     case HotSpotKind::Rectangle:
-        ToggleStroke({FeedbackStroke::Shape::Rectangle, {shifted(0), shifted(2)}, false, 0});
-        return;
+        return {FeedbackStroke::Shape::Rectangle, {shifted(0), shifted(2)}, false, 0, {}};
     case HotSpotKind::Circle:
-        ToggleStroke({FeedbackStroke::Shape::Circle, {shifted(0)}, false, DrawnCircleRadius(hotSpot)});
-        return;
+        return {FeedbackStroke::Shape::Circle, {shifted(0)}, false, DrawnCircleRadius(hotSpot), {}};
     }
+    return {};
+}
+
+}  // namespace
+
+void MapCanvas::XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) {
+    ToggleStroke(GhostStroke(hotSpot, dx, dy));
+}
+
+void MapCanvas::XorHotSpotOutlines(const std::vector<HotSpot>& hotSpots, int dx, int dy) {
+    FeedbackStroke set{FeedbackStroke::Shape::Set, {}, false, 0, {}};
+    set.parts.reserve(hotSpots.size());
+    for (const HotSpot& h : hotSpots) set.parts.push_back(GhostStroke(h, dx, dy));
+    ToggleStroke(std::move(set));
 }
 
 // ---- Events ----

@@ -37,11 +37,13 @@ namespace quorvel {
 // on the shown image are remembered so that they can be drawn again on a view
 // made afresh, and a stroke drawn a second time is forgotten again.
 struct FeedbackStroke {
-    enum class Shape { Polyline, Rectangle, Circle };
+    // Set: the ghosts of several HotSpots, drawn and forgotten together.
+    enum class Shape { Polyline, Rectangle, Circle, Set };
     Shape shape = Shape::Polyline;
     std::vector<CanvasPoint> points;  // the polyline; two corners; the centre
     bool closed = false;              // polylines
     int radius = 0;                   // circles
+    std::vector<FeedbackStroke> parts;  // a set's strokes, in the order drawn
     bool operator==(const FeedbackStroke&) const = default;
 };
 
@@ -109,6 +111,7 @@ public:
     void XorEllipse(CanvasPoint centre, int radius) override;
     void XorPolyline(const std::vector<CanvasPoint>& points, bool closed) override;
     void XorHotSpotOutline(const HotSpot& hotSpot, int dx, int dy) override;
+    void XorHotSpotOutlines(const std::vector<HotSpot>& hotSpots, int dx, int dy) override;
     std::uint64_t Wipes() const override { return wipes_; }
 
     // The modifier keys held at the latest mouse event, for the handlers of
@@ -163,9 +166,12 @@ private:
     // Draws the stroke on the shown image and remembers or forgets it.
     void ToggleStroke(FeedbackStroke stroke);
     void DrawStroke(const FeedbackStroke& stroke);
-    // Strokes `shape`, which lies within `bounds` of the shown image, with the
-    // feedback pen and repaints `bounds`.
-    void StrokeXor(const QRect& bounds, const StampedShape& shape);
+    // A stroke that is no set, on the shown image.
+    struct ShownStroke;
+    ShownStroke ToShown(const FeedbackStroke& stroke) const;
+    // Strokes the shapes, each within its area of the shown image, one after
+    // the other with the feedback pen, and repaints the union of the areas.
+    void StrokeXor(const std::vector<StampedStroke>& strokes);
     // A picture point and a picture length on the shown image.
     QPoint OnShown(CanvasPoint p) const;
     int RadiusOnShown(int radius) const;

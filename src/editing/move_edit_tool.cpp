@@ -233,9 +233,9 @@ void StartGroupMove(ToolContext& ctx, CanvasPoint p) {
     st.GroupGhostsAt.reset();
 }
 
-void GhostGroup(ToolContext& ctx, CanvasPoint offset) {
-    for (const HotSpot& h : ctx.State.GroupBefores) ctx.Pen.Ghost(h, offset.x, offset.y);
-}
+// One stroke for the whole set: a large selection costs one repaint a step,
+// not one per member.
+void GhostGroup(ToolContext& ctx, CanvasPoint offset) { ctx.Pen.Ghosts(ctx.State.GroupBefores, offset.x, offset.y); }
 
 // The set stays in the table while it is dragged (the buffer keeps its
 // outlines); ghosts at the offset of the mouse follow it.

@@ -79,36 +79,55 @@ void OutlineStamp::DrawOutline(const Rgb32Pixels& buffer, const HotSpot& hotSpot
 
 void OutlineStamp::DrawStroke(const Rgb32Pixels& target, const QRect& area, const QPen& pen, StampMerge merge,
                               const StampedShape& shape) {
-    const QRect within = area & target.Rect();
-    if (within.isEmpty()) return;
+    if (!area.intersects(target.Rect())) return;
+    QPainter painter;
+    BeginStamping(painter, pen);
+    StampStroke(painter, target, area, merge, shape);
+}
+
+void OutlineStamp::DrawStrokes(const Rgb32Pixels& target, const std::vector<StampedStroke>& strokes, const QPen& pen,
+                               StampMerge merge) {
+    const auto onTarget = [&](const StampedStroke& s) { return s.area.intersects(target.Rect()); };
+    if (std::none_of(strokes.begin(), strokes.end(), onTarget)) return;
+    QPainter painter;
+    BeginStamping(painter, pen);
+    for (const StampedStroke& stroke : strokes) StampStroke(painter, target, stroke.area, merge, stroke.shape);
+}
+
+void OutlineStamp::BeginStamping(QPainter& painter, const QPen& pen) {
     if (stamp_.isNull()) {
         // Premultiplied ARGB, whose transparent pixel is all zero bits and
         // whose opaque pixels are the colour with alpha 255.
         stamp_ = QImage(kStampSize, QImage::Format_ARGB32_Premultiplied);
         stamp_.fill(Qt::transparent);
     }
-    for (int top = within.top(); top <= within.bottom(); top += kStampSize.height())
-        for (int left = within.left(); left <= within.right(); left += kStampSize.width())
-            StampTile(target, QRect(QPoint(left, top), kStampSize).intersected(within), pen, merge, shape);
+    stampBits_ = stamp_.bits();  // taken before the painter holds the stamp
+    painter.begin(&stamp_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
 }
 
-void OutlineStamp::StampTile(const Rgb32Pixels& target, const QRect& tile, const QPen& pen, StampMerge merge,
+void OutlineStamp::StampStroke(QPainter& painter, const Rgb32Pixels& target, const QRect& area, StampMerge merge,
+                               const StampedShape& shape) {
+    const QRect within = area & target.Rect();
+    for (int top = within.top(); top <= within.bottom(); top += kStampSize.height())
+        for (int left = within.left(); left <= within.right(); left += kStampSize.width())
+            StampTile(painter, target, QRect(QPoint(left, top), kStampSize).intersected(within), merge, shape);
+}
+
+void OutlineStamp::StampTile(QPainter& painter, const Rgb32Pixels& target, const QRect& tile, StampMerge merge,
                              const StampedShape& shape) {
-    {
-        QPainter painter(&stamp_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // Nothing outside the part that is read back below, which keeps the
-        // rest of the stamp clear.
-        painter.setClipRect(QRect(QPoint(0, 0), tile.size()));
-        shape(painter, -tile.topLeft());
-    }
+    // Nothing outside the part that is read back below, which keeps the rest
+    // of the stamp clear. The painter draws at once, so the stamp holds the
+    // stroke when the call returns.
+    painter.setClipRect(QRect(QPoint(0, 0), tile.size()));
+    shape(painter, -tile.topLeft());
     if (merge == StampMerge::PenOrInverted)
-        MergeRows<PenOrInvertedPixel>(stamp_.bits(), stamp_.bytesPerLine(), target, tile);
+        MergeRows<PenOrInvertedPixel>(stampBits_, stamp_.bytesPerLine(), target, tile);
     else
-        MergeRows<ExclusiveOrPixel>(stamp_.bits(), stamp_.bytesPerLine(), target, tile);
+        MergeRows<ExclusiveOrPixel>(stampBits_, stamp_.bytesPerLine(), target, tile);
 }
 
 }  // namespace quorvel

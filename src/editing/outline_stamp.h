@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "editing/canvas_pens.h"
 #include "editing/map_model.h"
@@ -42,6 +43,12 @@ enum class StampMerge {
 // pixel is covered once.
 using StampedShape = std::function<void(QPainter& painter, QPoint offset)>;
 
+// A shape and the area that holds all it touches.
+struct StampedStroke {
+    QRect area;
+    StampedShape shape;
+};
+
 // One stamp serves one thread at a time.
 class OutlineStamp {
 public:
@@ -62,17 +69,30 @@ public:
     // touches, or the stroke is cut there), merged by `merge`.
     void DrawStroke(const Rgb32Pixels& target, const QRect& area, const QPen& pen, StampMerge merge,
                     const StampedShape& shape);
+    // Draws the strokes one after the other, each merged before the next is
+    // rasterised, so that the pixels are those of DrawStroke called for each
+    // in turn (where exclusive-or strokes overlap, each flips the pixels
+    // again). One painter serves them all.
+    void DrawStrokes(const Rgb32Pixels& target, const std::vector<StampedStroke>& strokes, const QPen& pen,
+                     StampMerge merge);
 
 private:
-    // Rasterises the stroke, clipped to `tile` of the target, into the top
-    // left corner of the stamp, then merges the stamp into the target where it
-    // is set and clears the stamp again.
-    void StampTile(const Rgb32Pixels& target, const QRect& tile, const QPen& pen, StampMerge merge,
+    // Makes the stamp at first use and begins `painter` on it with the pen.
+    void BeginStamping(QPainter& painter, const QPen& pen);
+    // The stroke tile by tile (the part within the target).
+    void StampStroke(QPainter& painter, const Rgb32Pixels& target, const QRect& area, StampMerge merge,
+                     const StampedShape& shape);
+    // Rasterises the stroke with `painter` (on the stamp, with the pen set),
+    // clipped to `tile` of the target, into the top left corner of the stamp,
+    // then merges the stamp into the target where it is set and clears the
+    // stamp again.
+    void StampTile(QPainter& painter, const Rgb32Pixels& target, const QRect& tile, StampMerge merge,
                    const StampedShape& shape);
 
     // One image for all strokes, so that Qt sets up its painting of it once:
     // all zero between two tiles, so that each starts on a clean stamp.
     QImage stamp_;
+    uchar* stampBits_ = nullptr;  // stamp_'s pixels, written while a painter holds it
     QPen outlinePen_ = BufferPen();
 };
 

@@ -11,6 +11,7 @@
 
 #include "editing/map_canvas.h"
 #include "editing/handle_pixels.h"
+#include "editing/tool_test_support.h"
 
 namespace quorvel {
 namespace {
@@ -435,6 +436,38 @@ TEST_F(CanvasTest, AStrokeRepaintsOnlyItsOwnRectangleAndTheScreenShowsIt) {
 
     const QImage onScreen = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(ChangedArea(onScreen, canvas.ShownImage()).isEmpty());
+}
+
+// The moving ghosts of a large selection, drawn as one stroke: the pixels of
+// each ghost drawn in turn (where ghosts overlap or coincide, each flips the
+// pixels again), all repainted, and the same call again gives back the shown
+// image bit for bit.
+TEST_F(CanvasTest, GhostsOfALargeSetAreEachGhostInTurnAndEraseExactly) {
+    const std::vector<HotSpot> set = testing::ScatteredHotSpots(400, picture.width(), picture.height());
+    doc.HotSpots = {Rectangle(30, 30, 90, 70)};
+    doc.SelectedHotSpot = 0;
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    canvas.RebuildBuffer();
+    const QImage before = canvas.ShownImage().copy();
+    MapCanvas oneByOne(doc);
+    oneByOne.SetPicture(picture);
+    oneByOne.RebuildBuffer();
+    for (const HotSpot& h : set) oneByOne.XorHotSpotOutline(h, 6, -3);
+    PaintSpy spy;
+    canvas.installEventFilter(&spy);
+    QCoreApplication::processEvents();
+    spy.painted = QRegion();
+
+    canvas.XorHotSpotOutlines(set, 6, -3);
+    EXPECT_TRUE(SameBits(canvas.ShownImage(), oneByOne.ShownImage()));
+    const QRect changed = ChangedArea(before, canvas.ShownImage());
+    ASSERT_FALSE(changed.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spy.painted.contains(changed));
+
+    canvas.XorHotSpotOutlines(set, 6, -3);
+    EXPECT_TRUE(SameBits(canvas.ShownImage(), before));
 }
 
 TEST(CanvasMouse, ReportsPressMoveAndReleaseInPictureCoordinates) {

@@ -165,6 +165,33 @@ TEST(OutlineStamp, ExclusiveOrStrokesGiveThePaintersPixels) {
         << FirstDifference(got, picture);
 }
 
+// Many strokes through one call (one painter for all, the moving ghosts of a
+// large selection): the pixels of each stroke drawn in turn, where they
+// overlap too, and for strokes larger than the stamp; again, the picture.
+TEST(OutlineStamp, ManyExclusiveOrStrokesAtOnceGiveThePaintersPixels) {
+    const QImage picture = PatternPicture(700, 600);
+    const std::vector<HotSpot> shapes = RandomShapes(300, picture.size(), 17);
+    QImage expected = picture;
+    {
+        QPainter painter(&expected);
+        UseXorPen(painter);
+        for (const HotSpot& h : shapes) DrawHotSpotShape(painter, h, ShapeFill::Outline);
+    }
+    std::vector<StampedStroke> strokes;
+    for (const HotSpot& h : shapes)
+        strokes.push_back({HotSpotShapeBounds(h, QPoint(), kCanvasPenWidth),
+                           [&h](QPainter& p, QPoint offset) { DrawHotSpotShape(p, h, ShapeFill::Outline, offset); }});
+    QImage got = picture;
+    OutlineStamp stamp;
+    stamp.DrawStrokes(Rgb32Pixels::Of(got), strokes, XorPen(), StampMerge::ExclusiveOr);
+    EXPECT_EQ(std::memcmp(got.constBits(), expected.constBits(), static_cast<std::size_t>(got.sizeInBytes())), 0)
+        << FirstDifference(got, expected);
+    EXPECT_NE(std::memcmp(got.constBits(), picture.constBits(), static_cast<std::size_t>(got.sizeInBytes())), 0);
+    stamp.DrawStrokes(Rgb32Pixels::Of(got), strokes, XorPen(), StampMerge::ExclusiveOr);
+    EXPECT_EQ(std::memcmp(got.constBits(), picture.constBits(), static_cast<std::size_t>(got.sizeInBytes())), 0)
+        << FirstDifference(got, picture);
+}
+
 TEST(OutlineStamp, OtherPixelFormatsAreDrawnByThePainter) {
     const QImage picture = PatternPicture(120, 90, QImage::Format_ARGB32);
     ExpectSameAsPainter(picture, RandomShapes(10, picture.size(), 5));

@@ -181,4 +181,26 @@ inline std::vector<CanvasPoint> Vertices(const HotSpot& polygon) {
     return out;
 }
 
+// `count` HotSpots of the three kinds in turn, scattered over a picture of
+// width x height and a little past its edges, many of them overlapping; every
+// tenth repeats the one before it, so that their outlines coincide.
+inline std::vector<HotSpot> ScatteredHotSpots(int count, int width, int height) {
+    std::vector<HotSpot> out;
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 9) {
+            out.push_back(out.back());
+            continue;
+        }
+        const int x = (i * 37) % (width + 40) - 20, y = (i * 53) % (height + 40) - 20;
+        const int size = 4 + (i * 17) % 45;
+        if (i % 3 == 0)
+            out.push_back(MakeRect(x, y, x + size, y + size * 2 / 3));
+        else if (i % 3 == 1)
+            out.push_back(MakeCircle(x, y, x + size / 2, y + i % 7));
+        else
+            out.push_back(MakePolygon({{x, y}, {x + size, y + 4}, {x + size / 3, y + size}, {x - 5, y + size / 2}}));
+    }
+    return out;
+}
+
 }  // namespace quorvel::testing

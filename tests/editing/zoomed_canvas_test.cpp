@@ -230,6 +230,32 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<1>(info.param).name) + "AtStep" + std::to_string(std::get<0>(info.param));
     });
 
+// A large selection's ghosts as one stroke, at every zoom: the pixels of each
+// ghost drawn in turn, and erased bit for bit by the same call.
+class ZoomedGhostSetTest : public ZoomedCanvasTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoomedGhostSetTest, IsEachGhostInTurnAndErasesExactly) {
+    const std::vector<HotSpot> set = testing::ScatteredHotSpots(400, picture.width(), picture.height());
+    canvas.SetZoomStep(GetParam());
+    Show(kThreeKinds, 0);
+    const QImage before = canvas.ShownImage().copy();
+    MapCanvas oneByOne(doc);
+    oneByOne.SetZoomStep(GetParam());
+    oneByOne.SetPicture(picture);
+    oneByOne.RebuildBuffer();
+    for (const HotSpot& h : set) oneByOne.XorHotSpotOutline(h, -4, 9);
+
+    canvas.XorHotSpotOutlines(set, -4, 9);
+    EXPECT_FALSE(SameBits(canvas.ShownImage(), before));
+    EXPECT_TRUE(SameBits(canvas.ShownImage(), oneByOne.ShownImage()));
+    canvas.XorHotSpotOutlines(set, -4, 9);
+    EXPECT_TRUE(SameBits(canvas.ShownImage(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedGhostSetTest,
+                         ::testing::Values(0, kQuarter, kActualSizeStep, kThreeHalves, kFourfold, kZoomStepCount - 1),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
 // A scroll box a little smaller than the zoomed picture, as the main window
 // holds the drawing area.
 class ScrolledCanvasTest : public ::testing::Test {
@@ -296,6 +322,18 @@ TEST_F(ScrolledCanvasTest, AStrokeOutlivesAScrollAndAZoomAndIsStillErasedExactly
     EXPECT_TRUE(SameBits(canvas->ShownImage(), Fresh()));
     canvas->SetZoomStep(kActualSizeStep);
     EXPECT_TRUE(SameBits(canvas->ShownImage(), canvas->GBuffer()));
+}
+
+TEST_F(ScrolledCanvasTest, AGhostSetOutlivesAScrollAndAZoomAndIsStillErasedExactly) {
+    const std::vector<HotSpot> set = testing::ScatteredHotSpots(400, 200, 160);
+    ScrollTo(100, 60);
+    canvas->XorHotSpotOutlines(set, 5, 8);
+    ScrollTo(330, 240);
+    EXPECT_FALSE(SameBits(canvas->ShownImage(), Fresh()));  // the ghosts are still drawn
+    canvas->SetZoomStep(kQuarter);
+    EXPECT_FALSE(SameBits(canvas->ShownImage(), Fresh()));
+    canvas->XorHotSpotOutlines(set, 5, 8);
+    EXPECT_TRUE(SameBits(canvas->ShownImage(), Fresh()));
 }
 
 TEST(ZoomedCanvasMouse, ReportsThePicturePixelUnderTheCursor) {
