@@ -2001,6 +2001,13 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::HotSpotListCommands</name>
+    <message>
+        <source>Reorder</source>
+        <translation>Reihenfolge ändern</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::HotSpotListDock</name>
     <message>
         <source>HotSpot List</source>
@@ -2083,10 +2090,6 @@ der Umriss verfolgt wird, in Pixeln.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Reorder</source>
-        <translation>Reihenfolge ändern</translation>
     </message>
     <message>
         <source>HotSpot %1 %2 &quot;%3&quot; (%4): %5</source>

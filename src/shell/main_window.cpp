@@ -35,6 +35,9 @@
 #include "platform/wait_cursor.h"
 #include "shell/edit_menu_commands.h"
 #include "shell/help_commands.h"
+#include "shell/hotspot_list_commands.h"
+#include "shell/hotspot_list_dock.h"
+#include "shell/command_rules.h"
 #include "shell/url_list_commands.h"
 #include "shell/window_file_host.h"
 #include "shell/zoom_commands.h"
@@ -361,6 +364,38 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+// ---- The panels ----
+
+namespace {
+// The width the HotSpot list opens with beside the drawing area.
+constexpr int kListWidth = 220;
+}  // namespace
+
+void MainWindow::CreateHotSpotList() {
+    list_ = new HotSpotListCommands(
+        this, {document_, controls_.canvas, controls_.drawingScrollArea, selectionCommands_,
+               [this] { FinishPendingToolEdit(); }, [this](QUndoCommand* step) { ApplyStep(step); },
+               [this] {
+                   if (EditMenuRule(doc_, edit_->Clipboard()).del) edit_->onDelete();
+               }});
+    addDockWidget(Qt::RightDockWidgetArea, list_->Dock());
+    resizeDocks({list_->Dock()}, {kListWidth}, Qt::Horizontal);
+}
+
+HotSpotListModel* MainWindow::hotSpotListModel() const { return list_->Model(); }
+HotSpotListDock* MainWindow::hotSpotListDock() const { return list_->Dock(); }
+
+void MainWindow::ConnectViewMenu() {
+    connect(menu_.viewMenu, &QMenu::aboutToShow, this, [this] {
+        menu_.hotSpotListAction->setChecked(!list_->Dock()->isHidden());
+        menu_.checkFindingsAction->setChecked(!checkFindingsDock_->isHidden());
+    });
+    connect(menu_.hotSpotListAction, &QAction::triggered, this,
+            [this](bool checked) { list_->Dock()->setVisible(checked); });
+    connect(menu_.checkFindingsAction, &QAction::triggered, this,
+            [this](bool checked) { checkFindingsDock_->setVisible(checked); });
 }
 
 // ---- What the commands need of the window ----

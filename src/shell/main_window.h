@@ -47,6 +47,7 @@ class SourceDialog;
 class TraceOptionsBar;
 class OutlinePreferences;
 class HotSpotListModel;
+class HotSpotListCommands;
 class HotSpotListDock;
 class CheckFindingsDock;
 class ScaleMapDialog;
@@ -163,16 +164,10 @@ public:
     // window closes: the hints setting and the window's layout.
     void ReadProfile();
     void WriteProfile();
-    // The HotSpot list (main_window_list.cpp).
-    HotSpotListModel* hotSpotListModel() const { return hotSpotListModel_; }
-    HotSpotListDock* hotSpotListDock() const { return hotSpotListDock_; }
-    // Brings the list in step with the map and its selection.
-    void SyncHotSpotList();
-    void onHotSpotRowChosen(int row);
-    void onDeleteFromList();
-    // Moves the HotSpot at `from` to `to` in the z-order, selected there: one
-    // change of the map.
-    void ReorderHotSpot(int from, int to);
+    // The HotSpot list beside the drawing area.
+    HotSpotListCommands& List() { return *list_; }
+    HotSpotListModel* hotSpotListModel() const;
+    HotSpotListDock* hotSpotListDock() const;
     // Opening files by hand (main_window_opening.cpp): the steps of Open Image
     // and Open Map once the file is known; false when no new map was started
     // or opened. `offerToKeepMap`: Open Image's offer to keep the open map,
@@ -270,10 +265,9 @@ private:
     // Shift held draws squares; read at every mouse event.
     void FollowShiftKey();
     void CreateFileCommands();  // main_window_files.cpp
-    void CreateHotSpotList();   // main_window_list.cpp
+    void CreateHotSpotList();
     void CreateCheckFindings();  // main_window_check.cpp
-    void ConnectViewMenu();     // main_window_list.cpp
-    void ScrollHotSpotIntoView(int row);
+    void ConnectViewMenu();
     void RebuildRecentMenu();
     // The Trace tool's options in the status bar, shown while it is chosen
     // (main_window_trace.cpp).
@@ -314,8 +308,7 @@ private:
     std::unique_ptr<WindowFileHost> fileHost_;
     std::unique_ptr<MapFileCommands> fileCommands_;
     MapOpening* mapOpening_ = nullptr;  // every way of opening a map; a child of the window
-    HotSpotListModel* hotSpotListModel_ = nullptr;
-    HotSpotListDock* hotSpotListDock_ = nullptr;
+    HotSpotListCommands* list_ = nullptr;
     CheckFindingsDock* checkFindingsDock_ = nullptr;
     SelectionCommands* selectionCommands_ = nullptr;
     FilesToOpen startFiles_;

@@ -13,6 +13,7 @@
 #include "shell/check_findings_dock.h"
 #include "shell/hotspot_list_dock.h"
 #include "shell/edit_menu_commands.h"
+#include "shell/hotspot_list_commands.h"
 #include "shell/main_window.h"
 #include "shell/set_edit_commands.h"
 #include "shell/scale_map_dialog.h"
@@ -82,9 +83,9 @@ void MainWindow::onScaleMap() {
 // height; the panel starts hidden and opens at the first check.
 void MainWindow::CreateCheckFindings() {
     checkFindingsDock_ = new CheckFindingsDock(this);
-    splitDockWidget(hotSpotListDock_, checkFindingsDock_, Qt::Vertical);
+    splitDockWidget(list_->Dock(), checkFindingsDock_, Qt::Vertical);
     checkFindingsDock_->hide();
-    connect(checkFindingsDock_, &CheckFindingsDock::hotSpotChosen, this, &MainWindow::onHotSpotRowChosen);
+    connect(checkFindingsDock_, &CheckFindingsDock::hotSpotChosen, list_, &HotSpotListCommands::onHotSpotRowChosen);
     connect(checkFindingsDock_, &CheckFindingsDock::checkAgainRequested, this, &MainWindow::onCheckMap);
 }
 

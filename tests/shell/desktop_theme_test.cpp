@@ -229,7 +229,7 @@ void CollectUnnamed(QAccessibleInterface* node, std::vector<std::string>& unname
 TEST_P(DesktopThemeTest, NoInteractiveControlIsUnnamed) {
     StartWithMap();
     Doc().HotSpots.push_back(testing::MakeRect(5, 5, 40, 40, "a.htm"));
-    window->SyncHotSpotList();
+    window->Document().AnnounceAllHotSpots();
     testsupport::RunIdlePeriod();
     std::vector<std::string> unnamed;
     CollectUnnamed(QAccessible::queryAccessibleInterface(window.get()), unnamed);

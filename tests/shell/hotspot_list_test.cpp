@@ -233,7 +233,7 @@ TEST_F(HotSpotListTest, FollowsTheMapAfterEveryCommand) {
     ExpectInStep("delete");
     Mouse().Click(QPoint(120, 40));  // the circle selected on the picture
     ExpectInStep("selected on the picture");
-    window->ReorderHotSpot(1, 3);
+    window->List().ReorderHotSpot(1, 3);
     ExpectInStep("reordered");
     window->onUndo();
     ExpectInStep("undo");
@@ -275,7 +275,7 @@ TEST_F(HotSpotListTest, ASecondListOnTheSameDocumentFollowsEveryChangeUncalled) 
     expectInStep("cut");
     window->Edit().onPaste();
     expectInStep("paste");
-    window->ReorderHotSpot(0, 2);
+    window->List().ReorderHotSpot(0, 2);
     expectInStep("reordered");
     window->onUndo();
     expectInStep("undo");

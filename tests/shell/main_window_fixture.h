@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/edit_menu_commands.h"
 #include "shell/help_commands.h"
+#include "shell/hotspot_list_commands.h"
 #include "shell/url_list_commands.h"
 #include "shell/zoom_commands.h"
 

@@ -56,7 +56,7 @@ protected:
         ASSERT_EQ(Doc().HotSpots.size(), 2u);
     }
 
-    void SelectRow(int row) { window->onHotSpotRowChosen(row); }
+    void SelectRow(int row) { window->List().onHotSpotRowChosen(row); }
 
     void PressEnterOnCanvas() {
         C().canvas->setFocus();
@@ -243,7 +243,7 @@ TEST_F(WindowPropertiesTest, TheListShowsTheTitleWhereTheUrlSaysNothing) {
     PressEnterOnCanvas();
     ExpectScriptDone(script);
     QCoreApplication::processEvents();
-    window->SyncHotSpotList();
+    window->Document().AnnounceAllHotSpots();
     QAbstractItemModel* rows = window->hotSpotListDock()->View()->model();
     EXPECT_EQ(rows->index(0, 0).data().toString(), QString("#  \u2014  Home"));
     EXPECT_EQ(rows->index(1, 0).data().toString(), QString("b.htm  \u2014  Bee  \u2014  B"));

@@ -217,7 +217,7 @@ TEST_F(WindowCheckFindingsTest, PickingAFindingSelectsItsHotSpotAndScrollsToIt) 
     ASSERT_TRUE(Doc().AppendHotSpot(Rect(1900, 1400, 1900, 1450, "far.html")));  // no width
     window->RebuildBuffer();
     RunIdlePeriod();
-    window->onHotSpotRowChosen(0);
+    window->List().onHotSpotRowChosen(0);
     QScrollArea* area = C().drawingScrollArea;
     const auto shown = [area] {
         return QRect(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(),
