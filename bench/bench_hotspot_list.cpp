@@ -24,7 +24,7 @@
 #include "shell/hotspot_list_dock.h"
 #include "shell/help_commands.h"
 #include "shell/main_window.h"
-#include "shell/user_prompts.h"
+#include "silent_prompts.h"
 
 namespace quorvel::bench {
 namespace {
@@ -32,17 +32,6 @@ namespace {
 constexpr int kHotSpots = 30000;
 constexpr double kListAim = 1.5;
 constexpr int kEventRounds = 3;
-
-// No question is expected: a message here would hold up the measurement.
-class SilentPrompts : public UserPrompts {
-public:
-    Answer Confirm(const QString&) override { return Answer::No; }
-    SizeAnswer AskAboutMapSize(const QString&) override { return SizeAnswer::Cancel; }
-    bool WarnYesNo(const QString&) override { return false; }
-    void ShowWarning(const QString&) override {}
-    void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); std::abort(); }
-    std::optional<QString> ChoosePictureFile() override { return std::nullopt; }
-};
 
 void WriteMap(const QString& path, int hotSpots, const char* site) {
     std::ofstream out(path.toStdString(), std::ios::binary);

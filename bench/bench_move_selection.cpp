@@ -20,7 +20,7 @@
 #include "editing/map_canvas.h"
 #include "shell/help_commands.h"
 #include "shell/main_window.h"
-#include "shell/user_prompts.h"
+#include "silent_prompts.h"
 
 namespace quorvel::bench {
 namespace {
@@ -28,19 +28,6 @@ namespace {
 constexpr int kHotSpots = 1000;
 constexpr double kMoveAim = 2;
 constexpr int kEventRounds = 3;
-
-class SilentPrompts : public UserPrompts {
-public:
-    Answer Confirm(const QString&) override { return Answer::No; }
-    SizeAnswer AskAboutMapSize(const QString&) override { return SizeAnswer::Cancel; }
-    bool WarnYesNo(const QString&) override { return false; }
-    void ShowWarning(const QString&) override {}
-    void ShowError(const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        std::abort();
-    }
-    std::optional<QString> ChoosePictureFile() override { return std::nullopt; }
-};
 
 struct Files {
     QTemporaryDir dir;

@@ -55,6 +55,16 @@ def run_generator(generator, seed, width, height, work):
     return folder
 
 
+def generate_pages(generator, work):
+    """Has a generator that takes only the work folder write its pages there,
+    and gives what it expects of them (its expected.json)."""
+    run = subprocess.run([generator, work], capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        raise RuntimeError("the generator failed:\n" + run.stderr)
+    with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
 def find_chromium():
     """$QUORVEL_CHROMIUM, else chromium (or chromium-browser) on PATH."""
     configured = os.environ.get("QUORVEL_CHROMIUM")

@@ -14,17 +14,13 @@ its own id.
 """
 
 import argparse
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 # The helper module beside this script is imported from the source tree, which
 # must not get a byte-code cache.
 sys.dont_write_bytecode = True
-from peer_harness import ChromiumDriver, find_browser_tools
+from peer_harness import ChromiumDriver, find_browser_tools, generate_pages, work_folder
 
 
 def compare(expected, results):
@@ -53,20 +49,14 @@ def main():
     except RuntimeError as missing:
         print(missing, file=sys.stderr)
         return 1
-    work = tempfile.mkdtemp(prefix="quorvel-new-map-")
-    try:
-        run = subprocess.run([args.generator, work], capture_output=True, text=True, timeout=120)
-        if run.returncode != 0:
-            print("the generator failed:\n" + run.stderr, file=sys.stderr)
-            return 1
-        with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
-            expected = json.load(f)
-        jobs = [{"id": name, "url": "file://" + os.path.join(work, name)}
-                for page in expected["pages"] for name in (page["file"], page["saved"])]
-        driver = ChromiumDriver(node, "chromium_new_map.mjs", chromium, jobs, os.path.join(work, "chromium-jobs.json"),
-                                os.path.join(work, "chromium-results.json"),
-                                settings={"mapName": expected["mapName"]})
+    with work_folder("quorvel-new-map-", args.keep) as work:
         try:
+            expected = generate_pages(args.generator, work)
+            jobs = [{"id": name, "url": "file://" + os.path.join(work, name)}
+                    for page in expected["pages"] for name in (page["file"], page["saved"])]
+            driver = ChromiumDriver(node, "chromium_new_map.mjs", chromium, jobs,
+                                    os.path.join(work, "chromium-jobs.json"), os.path.join(work, "chromium-results.json"),
+                                    settings={"mapName": expected["mapName"]})
             results = driver.results()
         except RuntimeError as error:
             print(error, file=sys.stderr)
@@ -76,11 +66,6 @@ def main():
         for fault in faults:
             print(fault)
         return 1 if faults else 0
-    finally:
-        if args.keep:
-            print("work folder:", work)
-        else:
-            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

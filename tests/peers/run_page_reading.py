@@ -17,17 +17,13 @@ its own id.
 """
 
 import argparse
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 # The helper module beside this script is imported from the source tree, which
 # must not get a byte-code cache.
 sys.dont_write_bytecode = True
-from peer_harness import ChromiumDriver, find_browser_tools
+from peer_harness import ChromiumDriver, find_browser_tools, generate_pages, work_folder
 
 HOTSPOT_ITSELF = ("shape", "coords", "href", "nohref", "alt")
 
@@ -106,27 +102,18 @@ def main():
     except RuntimeError as missing:
         print(missing, file=sys.stderr)
         return 1
-    work = tempfile.mkdtemp(prefix="quorvel-pages-")
-    try:
-        run = subprocess.run([args.generator, work], capture_output=True, text=True, timeout=120)
-        if run.returncode != 0:
-            raise SetupError("the generator failed:\n" + run.stderr)
-        with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
-            expected = json.load(f)
-        results = run_chromium(chromium, node, work, expected)
+    with work_folder("quorvel-pages-", args.keep) as work:
+        try:
+            expected = generate_pages(args.generator, work)
+            results = run_chromium(chromium, node, work, expected)
+        except (SetupError, RuntimeError) as error:
+            print(error, file=sys.stderr)
+            return 1
         counts, faults = compare(expected, results)
         print(", ".join(f"{v} {k}" for k, v in counts.items()) + " compared with Chromium")
         for fault in faults:
             print(fault)
         return 1 if faults or counts["points"] == 0 else 0
-    except SetupError as error:
-        print(error, file=sys.stderr)
-        return 1
-    finally:
-        if args.keep:
-            print("work folder:", work)
-        else:
-            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -13,17 +13,13 @@ its own id.
 """
 
 import argparse
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 # The helper module beside this script is imported from the source tree, which
 # must not get a byte-code cache.
 sys.dont_write_bytecode = True
-from peer_harness import ChromiumDriver, find_browser_tools
+from peer_harness import ChromiumDriver, find_browser_tools, generate_pages, work_folder
 
 SKIPPED = 77
 SHOWN_FAULTS = 20
@@ -59,21 +55,15 @@ def main():
     except RuntimeError as missing:
         print(f"skipped: {missing}")
         return SKIPPED
-    work = tempfile.mkdtemp(prefix="quorvel-test-mode-")
-    try:
-        run = subprocess.run([args.generator, work], capture_output=True, text=True, timeout=120)
-        if run.returncode != 0:
-            print("the generator failed:\n" + run.stderr, file=sys.stderr)
-            return 1
-        with open(os.path.join(work, "expected.json"), encoding="utf-8") as f:
-            expected = json.load(f)
-        jobs = [{"id": page["file"], "url": "file://" + os.path.join(work, page["file"])}
-                for page in expected["pages"]]
-        settings = {key: expected[key] for key in ("mapName", "width", "height")}
-        driver = ChromiumDriver(node, "chromium_test_mode.mjs", chromium, jobs,
-                                os.path.join(work, "chromium-jobs.json"), os.path.join(work, "chromium-results.json"),
-                                settings=settings)
+    with work_folder("quorvel-test-mode-", args.keep) as work:
         try:
+            expected = generate_pages(args.generator, work)
+            jobs = [{"id": page["file"], "url": "file://" + os.path.join(work, page["file"])}
+                    for page in expected["pages"]]
+            settings = {key: expected[key] for key in ("mapName", "width", "height")}
+            driver = ChromiumDriver(node, "chromium_test_mode.mjs", chromium, jobs,
+                                    os.path.join(work, "chromium-jobs.json"), os.path.join(work, "chromium-results.json"),
+                                    settings=settings)
             results = driver.results()
         except RuntimeError as error:
             print(error, file=sys.stderr)
@@ -84,11 +74,6 @@ def main():
         for fault in faults[:SHOWN_FAULTS]:
             print(fault)
         return 1 if faults else 0
-    finally:
-        if args.keep:
-            print("work folder:", work)
-        else:
-            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
